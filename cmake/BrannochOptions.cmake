@@ -1,0 +1,34 @@
+# Compiler settings shared by every target of the game.
+add_library(brannoch_options INTERFACE)
+target_compile_options(brannoch_options INTERFACE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+target_compile_definitions(brannoch_options INTERFACE
+    BRANNOCH_VERSION="${PROJECT_VERSION}"
+    QT_NO_KEYWORDS
+    BRANNOCH_SOURCE_RESOURCES="${PROJECT_SOURCE_DIR}/resources")
+
+if(BRANNOCH_SANITIZE)
+    target_compile_options(brannoch_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(brannoch_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+find_program(MOLD_LINKER mold)
+if(MOLD_LINKER)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+pkg_check_modules(SIGCPP REQUIRED IMPORTED_TARGET sigc++-3.0)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(CURL REQUIRED)
+find_package(GTest REQUIRED)
+
+if(NOT BRANNOCH_RULES_ONLY)
+    find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick QuickControls2 Svg ShaderTools Test)
+    qt_standard_project_setup()
+    set(QT_QML_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml)
+    find_package(benchmark REQUIRED)
+endif()

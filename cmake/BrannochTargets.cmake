@@ -1,0 +1,59 @@
+# How the folders of src/ become targets.
+#
+# Rules: every .cpp below a subsystem folder, except those under ui/, form one static library that links no Qt,
+# so a Qt header in a rule fails to compile. Screens: the .cpp and .qml files under a ui/ folder form one static
+# QML module.
+
+function(brannoch_rules NAME)
+    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/ui/")
+    add_library(${NAME} STATIC ${sources})
+    target_include_directories(${NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${NAME} PUBLIC brannoch_options ${ARG_LINKS})
+    set_target_properties(${NAME} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+endfunction()
+
+function(brannoch_screens NAME)
+    cmake_parse_arguments(ARG "" "URI" "LINKS;SINGLETONS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
+    file(GLOB_RECURSE qml CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.qml)
+    file(GLOB_RECURSE shaders CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+        ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.frag ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.vert)
+    foreach(file ${ARG_SINGLETONS})
+        set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+    endforeach()
+    string(REPLACE "." "/" module_path ${ARG_URI})
+    qt_add_library(${NAME} STATIC)
+    qt_add_qml_module(${NAME}
+        URI ${ARG_URI}
+        VERSION 1.0
+        RESOURCE_PREFIX /qt/qml
+        NO_CACHEGEN
+        OUTPUT_DIRECTORY ${QT_QML_OUTPUT_DIRECTORY}/${module_path}
+        QML_FILES ${qml}
+        SOURCES ${sources})
+    if(shaders)
+        qt6_add_shaders(${NAME} "${NAME}_shaders" PREFIX /qt/qml/${ARG_URI} FILES ${shaders})
+    endif()
+    # The type registration includes each screen header by its bare name.
+    set(header_dirs)
+    foreach(file ${sources})
+        get_filename_component(dir ${file} DIRECTORY)
+        list(APPEND header_dirs ${dir})
+    endforeach()
+    list(REMOVE_DUPLICATES header_dirs)
+    target_include_directories(${NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src PRIVATE ${header_dirs})
+    target_link_libraries(${NAME} PUBLIC brannoch_options Qt6::Quick Qt6::Qml ${ARG_LINKS})
+    target_precompile_headers(${NAME} PRIVATE <QObject> <QString> <QQmlEngine>)
+endfunction()
+
+function(brannoch_test NAME)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    add_executable(${NAME} ${ARG_SOURCES})
+    set_target_properties(${NAME} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    target_link_libraries(${NAME} PRIVATE brannoch_options GTest::gtest GTest::gtest_main GTest::gmock ${ARG_LINKS})
+    target_include_directories(${NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    include(GoogleTest)
+    gtest_discover_tests(${NAME} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <functional>
+
+class QQuickWindow;
+
+namespace brannoch {
+
+/// Feeds the frame clock from the window: once per frame, after Qt's animations advanced, with the seconds read
+/// from `now` (the real clock in play, a virtual one in tests). It also keeps the tweener on the frame clock.
+class FrameSource : public QObject {
+public:
+    explicit FrameSource(QQuickWindow* window, std::function<double()> now = {});
+    void Tick();
+
+private:
+    QQuickWindow* _window;
+    QElapsedTimer _timer;
+    std::function<double()> _now;
+};
+
+} // namespace brannoch

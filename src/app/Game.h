@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QQmlApplicationEngine>
+#include <functional>
+#include <memory>
+#include <sigc++/connection.h>
+
+class QQuickWindow;
+
+namespace brannoch {
+
+class FrameSource;
+
+/// The running game: configuration, fonts, the window and the scene in it. The program and the journey tests make
+/// one each, so both start the game the same way.
+class Game {
+public:
+    struct Options {
+        /// Where the frame clock reads its seconds; empty for the real clock.
+        std::function<double()> clock;
+    };
+
+    Game();
+    ~Game();
+
+    /// Loads everything and opens the window. False, with the reason logged, when the game cannot start.
+    bool Start(Options options);
+    QQuickWindow* Window() const { return _window; }
+    QQmlApplicationEngine& Engine() { return _engine; }
+
+private:
+    QQmlApplicationEngine _engine;
+    QQuickWindow* _window = nullptr;
+    FrameSource* _frames = nullptr;
+    sigc::connection _tweens;
+};
+
+} // namespace brannoch

@@ -1,0 +1,91 @@
+#include "interface/animation/Tweener.h"
+
+#include <gtest/gtest.h>
+
+namespace brannoch {
+
+TEST(Tweener, RunsEasedProgressAndCompletesOnce)
+{
+    Tweener tweener;
+    int target = 0;
+    float value = -1;
+    int completions = 0;
+    Tweener::Options options;
+    options.ease = Ease::Linear;
+    options.onComplete = [&] { ++completions; };
+    tweener.Run(
+        &target, 1.0f, [&](float t) { value = t; }, options);
+    tweener.Update(0.25);
+    EXPECT_FLOAT_EQ(value, 0.25f);
+    tweener.Update(1.0);
+    EXPECT_FLOAT_EQ(value, 1.0f);
+    tweener.Update(1.0);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(tweener.Count(), 0u);
+}
+
+TEST(Tweener, KillStopsWithoutCompletingUnlessAsked)
+{
+    Tweener tweener;
+    int a = 0, b = 0;
+    float value = 0;
+    bool completed = false;
+    Tweener::Options options;
+    options.onComplete = [&] { completed = true; };
+    tweener.Run(
+        &a, 1.0f, [&](float t) { value = t; }, options);
+    tweener.Run(&b, 1.0f, [](float) {});
+    tweener.Kill(&a);
+    tweener.Update(2.0);
+    EXPECT_FALSE(completed);
+    EXPECT_FLOAT_EQ(value, 0.0f);
+
+    tweener.Run(
+        &a, 1.0f, [&](float t) { value = t; }, options);
+    tweener.Kill(&a, true);
+    EXPECT_TRUE(completed);
+    EXPECT_FLOAT_EQ(value, 1.0f);
+}
+
+TEST(Tweener, DelayedCallsAndTweensStartedByCallbacks)
+{
+    Tweener tweener;
+    int owner = 0;
+    std::vector<int> order;
+    tweener.Delay(&owner, 0.5f, [&] {
+        order.push_back(1);
+        tweener.Delay(&owner, 0.0f, [&] { order.push_back(2); });
+    });
+    tweener.Update(0.4);
+    EXPECT_TRUE(order.empty());
+    tweener.Update(0.2);
+    EXPECT_EQ(order, std::vector<int>({ 1 }));
+    tweener.Update(0.016);
+    EXPECT_EQ(order, std::vector<int>({ 1, 2 }));
+}
+
+TEST(Tweener, TweenOfADeadTargetIsDropped)
+{
+    Tweener tweener;
+    bool alive = true;
+    int calls = 0;
+    Tweener::Options options;
+    options.alive = [&] { return alive; };
+    options.onComplete = [&] { ++calls; };
+    tweener.Run(
+        &alive, 1.0f, [&](float) { ++calls; }, options);
+    alive = false;
+    tweener.Update(2.0);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(Ease, CurvesStartAtZeroAndEndAtOne)
+{
+    for (int e = static_cast<int>(Ease::Linear); e <= static_cast<int>(Ease::InOutBack); ++e) {
+        EXPECT_NEAR(Evaluate(static_cast<Ease>(e), 0.0f), 0.0f, 1e-5f) << e;
+        EXPECT_NEAR(Evaluate(static_cast<Ease>(e), 1.0f), 1.0f, 1e-5f) << e;
+    }
+    EXPECT_FLOAT_EQ(Evaluate(Ease::InOutQuad, 0.75f), 0.875f);
+}
+
+} // namespace brannoch

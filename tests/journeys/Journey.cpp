@@ -1,0 +1,202 @@
+#include "journeys/Journey.h"
+
+#include "platform/files/Paths.h"
+#include "platform/time/FrameClock.h"
+
+#include <QAnimationDriver>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+namespace brannoch::testing {
+
+namespace {
+/// Qt's animations and the frame clock both read this time, which moves only when a test advances it.
+class VirtualDriver final : public QAnimationDriver {
+public:
+    qint64 elapsed() const override { return _ms; }
+    void Step(qint64 ms)
+    {
+        _ms += ms;
+        advance();
+    }
+    double Seconds() const { return static_cast<double>(_ms) / 1000.0; }
+
+private:
+    qint64 _ms = 0;
+};
+
+VirtualDriver* driver = nullptr;
+
+void Collect(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    fprintf(stderr, "%s\n", qPrintable(message));
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        Complaints().append(message);
+}
+
+void Walk(QQuickItem* item, const std::function<void(QQuickItem*)>& visit)
+{
+    visit(item);
+    for (QQuickItem* child : item->childItems())
+        Walk(child, visit);
+}
+
+bool ReallyVisible(QQuickItem* item)
+{
+    for (QQuickItem* i = item; i; i = i->parentItem()) {
+        if (!i->isVisible() || i->opacity() <= 0.001)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+QStringList& Complaints()
+{
+    static QStringList complaints;
+    return complaints;
+}
+
+void Journey::SetUp()
+{
+    if (!driver) {
+        driver = new VirtualDriver;
+        driver->install();
+        qInstallMessageHandler(Collect);
+    }
+    Complaints().clear();
+    _data = std::make_unique<QTemporaryDir>();
+    Paths::SetDataFolder(_data->path().toStdString());
+    _game = std::make_unique<Game>();
+    Game::Options options;
+    options.clock = [] { return driver->Seconds(); };
+    ASSERT_TRUE(_game->Start(std::move(options)));
+    Window()->resize(1920, 1080);
+    Window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
+    Advance(0.1);
+}
+
+void Journey::TearDown()
+{
+    _game.reset();
+    QCoreApplication::processEvents();
+    QStringList complaints;
+    for (const QString& complaint : Complaints()) {
+        bool allowed = false;
+        for (const QString& expected : allowedWarnings)
+            allowed = allowed || complaint.contains(expected);
+        if (!allowed)
+            complaints.append(complaint);
+    }
+    EXPECT_TRUE(complaints.isEmpty()) << complaints.join("\n").toStdString();
+    Paths::SetDataFolder({});
+    _data.reset();
+}
+
+void Journey::Advance(double seconds)
+{
+    const int frames = std::max(1, static_cast<int>(seconds * 60 + 0.5));
+    for (int i = 0; i < frames; ++i) {
+        driver->Step(16);
+        FrameClock::Instance().AdvanceTo(driver->Seconds());
+        QCoreApplication::processEvents();
+    }
+}
+
+bool Journey::AdvanceUntil(const std::function<bool()>& done, double seconds)
+{
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+        if (done())
+            return true;
+        Advance(1.0 / 60);
+    }
+    return done();
+}
+
+QQuickItem* Journey::Find(const QString& name, bool visibleOnly) const
+{
+    QQuickItem* found = nullptr;
+    Walk(Window()->contentItem(), [&](QQuickItem* item) {
+        if (!found && item->objectName() == name && (!visibleOnly || ReallyVisible(item)))
+            found = item;
+    });
+    return found;
+}
+
+QQuickItem* Journey::Get(const QString& name) const
+{
+    QQuickItem* item = Find(name);
+    EXPECT_NE(item, nullptr) << "no visible item named " << name.toStdString();
+    return item;
+}
+
+QList<QQuickItem*> Journey::FindAll(const QString& name) const
+{
+    QList<QQuickItem*> items;
+    Walk(Window()->contentItem(), [&](QQuickItem* item) {
+        if (item->objectName() == name && ReallyVisible(item))
+            items.append(item);
+    });
+    return items;
+}
+
+QPointF Journey::CentreOf(QQuickItem* item) const
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+
+void Journey::Click(const QString& name)
+{
+    QQuickItem* item = Get(name);
+    if (item)
+        ClickAt(CentreOf(item));
+}
+
+void Journey::ClickAt(QPointF point)
+{
+    QTest::mouseMove(Window(), point.toPoint());
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, point.toPoint());
+    Advance(1.0 / 60);
+}
+
+void Journey::Drag(const QString& name, QPointF by)
+{
+    QQuickItem* item = Get(name);
+    if (!item)
+        return;
+    const QPoint from = CentreOf(item).toPoint();
+    QTest::mousePress(Window(), Qt::LeftButton, {}, from);
+    constexpr int steps = 10;
+    for (int i = 1; i <= steps; ++i) {
+        QTest::mouseMove(Window(), from + (by * i / steps).toPoint());
+        Advance(1.0 / 60);
+    }
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, from + by.toPoint());
+    Advance(1.0 / 60);
+}
+
+void Journey::Type(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(Window(), c.toLatin1());
+    Advance(1.0 / 60);
+}
+
+void Journey::Key(int key)
+{
+    QTest::keyClick(Window(), static_cast<Qt::Key>(key));
+    Advance(1.0 / 60);
+}
+
+void Journey::Screenshot(const QString& path)
+{
+    Advance(1.0 / 60);
+    Window()->grabWindow().save(path);
+}
+
+} // namespace brannoch::testing

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/Game.h"
+
+#include <QPointF>
+#include <QQuickItem>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class QAnimationDriver;
+
+namespace brannoch::testing {
+
+/// A journey: the real game in its real window, driven like a player would, on virtual time.
+///
+/// Each test gets a fresh data folder and a fresh game. Time moves only when the test says so. Any QML warning,
+/// missing text key or missing picture fails the test at its end.
+class Journey : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Runs frames of 1/60 s until `seconds` of virtual time have passed.
+    void Advance(double seconds);
+    /// Advances frame by frame until `done` holds, for at most `seconds`. False when it never held.
+    bool AdvanceUntil(const std::function<bool()>& done, double seconds = 10);
+
+    /// The visible item with this object name, searched through every item of the window (also list delegates).
+    QQuickItem* Find(const QString& name, bool visibleOnly = true) const;
+    QQuickItem* Get(const QString& name) const; // fails the test when absent
+    QList<QQuickItem*> FindAll(const QString& name) const;
+
+    void Click(const QString& name);
+    void ClickAt(QPointF windowPoint);
+    void Drag(const QString& name, QPointF by);
+    void Type(const QString& text);
+    void Key(int key);
+    QPointF CentreOf(QQuickItem* item) const;
+
+    /// Writes what the window shows now to a PNG file.
+    void Screenshot(const QString& path);
+
+    QQuickWindow* Window() const { return _game->Window(); }
+    Game& TheGame() { return *_game; }
+
+    /// Warnings that a test expects, matched as substrings; they do not fail it.
+    QStringList allowedWarnings;
+
+private:
+    std::unique_ptr<QTemporaryDir> _data;
+    std::unique_ptr<Game> _game;
+};
+
+/// What the harness gathered that must fail a journey: QML warnings, missing text keys and missing pictures.
+QStringList& Complaints();
+
+} // namespace brannoch::testing
