@@ -1,6 +1,6 @@
 # Compiler settings shared by every target of the game.
 add_library(brannoch_options INTERFACE)
-target_compile_options(brannoch_options INTERFACE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+target_compile_options(brannoch_options INTERFACE -fpch-preprocess -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 target_compile_definitions(brannoch_options INTERFACE
     BRANNOCH_VERSION="${PROJECT_VERSION}"
     QT_NO_KEYWORDS

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/FrameSource.h"
+#include "core/saves/SavesController.h"
 #include "interface/animation/Tweener.h"
 #include "platform/config/Config.h"
 #include "platform/log/Log.h"
@@ -33,7 +34,9 @@ void LoadFonts()
 }
 } // namespace
 
-Game::Game() = default;
+Game::Game()
+    : _saves(std::make_unique<SavesController>())
+{ }
 
 Game::~Game()
 {

@@ -10,6 +10,7 @@ class QQuickWindow;
 namespace brannoch {
 
 class FrameSource;
+class SavesController;
 
 /// The running game: configuration, fonts, the window and the scene in it. The program and the journey tests make
 /// one each, so both start the game the same way.
@@ -29,6 +30,7 @@ public:
     QQmlApplicationEngine& Engine() { return _engine; }
 
 private:
+    std::unique_ptr<SavesController> _saves; // outlives every scene and the engine
     QQmlApplicationEngine _engine;
     QQuickWindow* _window = nullptr;
     FrameSource* _frames = nullptr;
