@@ -1,5 +1,6 @@
 #include "journeys/Journey.h"
 
+#include "core/text/LanguageController.h"
 #include "platform/files/Paths.h"
 #include "platform/time/FrameClock.h"
 
@@ -69,6 +70,9 @@ void Journey::SetUp()
         qInstallMessageHandler(Collect);
     }
     Complaints().clear();
+    LanguageController::Reset();
+    LanguageController::SetMissingKeyObserver(
+        [](const std::string& key) { Complaints().append(QString("missing text key: ") + key.c_str()); });
     _data = std::make_unique<QTemporaryDir>();
     Paths::SetDataFolder(_data->path().toStdString());
     _game = std::make_unique<Game>();
@@ -83,6 +87,8 @@ void Journey::SetUp()
 
 void Journey::TearDown()
 {
+    if (!_game)
+        return;
     _game.reset();
     QCoreApplication::processEvents();
     QStringList complaints;

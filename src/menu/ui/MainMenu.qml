@@ -32,7 +32,7 @@ Item {
                 objectName: "quitButton"
                 width: 440
                 icon: "logout"
-                text: qsTr("Quit")
+                text: Texts.cap("quit")
                 onClicked: screen.quit()
             }
         }
