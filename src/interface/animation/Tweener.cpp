@@ -14,7 +14,7 @@ Tweener& Tweener::Instance()
 
 std::uint64_t Tweener::Run(Target target, float duration, Apply apply, Options options)
 {
-    Tween tween { _nextId++, target, std::max(0.0f, duration), 0.0f, std::move(apply), std::move(options) };
+    Tween tween { _nextId++, target, std::max(0.0f, duration), 0.0f, std::move(apply), std::move(options), {} };
     const std::uint64_t id = tween.id;
     (_updating ? _pending : _tweens).push_back(std::move(tween));
     return id;
@@ -28,6 +28,17 @@ std::uint64_t Tweener::Delay(Target target, float seconds, Done action, std::fun
     options.onComplete = std::move(action);
     options.alive = std::move(alive);
     return Run(target, 0, {}, std::move(options));
+}
+
+std::uint64_t Tweener::Every(Target target, Step step, std::function<bool()> alive)
+{
+    Options options;
+    options.ease = Ease::Linear;
+    options.alive = std::move(alive);
+    Tween tween { _nextId++, target, 0.0f, 0.0f, {}, std::move(options), std::move(step) };
+    const std::uint64_t id = tween.id;
+    (_updating ? _pending : _tweens).push_back(std::move(tween));
+    return id;
 }
 
 void Tweener::Kill(Target target, bool complete)
@@ -70,11 +81,22 @@ void Tweener::Update(double seconds)
 {
     _updating = true;
     const float step = static_cast<float>(seconds);
+    _frameTime = step;
     for (std::size_t i = 0; i < _tweens.size(); ++i) {
         if (_tweens[i].killed)
             continue;
         if (_tweens[i].options.alive && !_tweens[i].options.alive()) {
             _tweens[i].killed = true;
+            continue;
+        }
+        if (_tweens[i].step) {
+            // Moved out while it runs: the step may start tweens, which can move the list under our feet, and it keeps
+            // its own state from frame to frame.
+            Step routine = std::move(_tweens[i].step);
+            const bool more = routine(step);
+            _tweens[i].step = std::move(routine);
+            if (!more)
+                _tweens[i].killed = true;
             continue;
         }
         // Copy what the callbacks need: they may add tweens, which must not move this one under our feet.
