@@ -13,7 +13,21 @@ namespace brannoch {
 class AnimationTarget {
 public:
     /// The properties that are animated separately; stopping the animations of one leaves the others running.
-    enum class Channel : std::size_t { Alpha, Scale, Color, Position, Size, Text, OffsetMin, OffsetMax, Volume, Count };
+    enum class Channel : std::size_t {
+        Alpha,
+        Scale,
+        Color,
+        Position,
+        PositionY, // y alone, when animated apart from x
+        Size,
+        Height, // height alone, when animated apart from width
+        Rotation,
+        Text,
+        OffsetMin,
+        OffsetMax,
+        Volume,
+        Count
+    };
 
     AnimationTarget() = default;
     AnimationTarget(const AnimationTarget&) = delete;

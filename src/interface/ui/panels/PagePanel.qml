@@ -1,0 +1,27 @@
+import QtQuick
+import Brannoch.Kit
+
+// An app's page: a panel over the whole canvas with the page frame, which fades in when shown and out when its
+// close button is clicked.
+Panel {
+    id: page
+    property alias icon: frame.icon
+    property alias title: frame.title
+    default property alias pageContent: frame.content
+    signal closed
+
+    anchors.fill: parent
+
+    PageFrame {
+        id: frame
+        anchors.fill: parent
+        anchors.leftMargin: Theme.unit * 15
+        anchors.rightMargin: Theme.unit * 15
+        anchors.topMargin: Theme.unit * 7
+        anchors.bottomMargin: Theme.unit * 7
+        onCloseClicked: {
+            page.hide();
+            page.closed();
+        }
+    }
+}

@@ -1,0 +1,109 @@
+#include "journeys/Journey.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqml.h>
+
+namespace brannoch::testing {
+
+/// The kit's panels, buttons and list, on a test page laid over the main menu.
+class KitJourney : public Journey {
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        QQmlComponent component(&TheGame().Engine(), QUrl("qrc:/journeys/qml/KitPages.qml"));
+        _pages = qobject_cast<QQuickItem*>(component.create());
+        ASSERT_NE(_pages, nullptr) << component.errorString().toStdString();
+        _pages->setParentItem(Get("canvas"));
+        Advance(0.1);
+    }
+    void TearDown() override
+    {
+        delete _pages;
+        Journey::TearDown();
+    }
+    int Payments() const { return _pages->property("payments").toInt(); }
+    int Presses() const { return _pages->property("presses").toInt(); }
+    void Show(const QString& name) { QMetaObject::invokeMethod(Find(name, false), "show"); }
+    void DoubleClick(const QString& name)
+    {
+        QQuickItem* item = Get(name);
+        ASSERT_NE(item, nullptr);
+        const QPoint at = CentreOf(item).toPoint();
+        QTest::mouseMove(Window(), at);
+        QTest::mouseDClick(Window(), Qt::LeftButton, {}, at);
+        Advance(1.0 / 60);
+        QTest::mouseClick(Window(), Qt::LeftButton, {}, at);
+        Advance(1.0 / 60);
+    }
+
+    QQuickItem* _pages = nullptr;
+};
+
+TEST_F(KitJourney, AConfirmActsOncePerShowingOfItsPage)
+{
+    DoubleClick("payButton");
+    EXPECT_EQ(Payments(), 1);
+    Advance(0.5);
+    EXPECT_EQ(Find("testPage"), nullptr);
+
+    Show("testPage");
+    Advance(0.5);
+    Click("payButton");
+    Click("payButton");
+    EXPECT_EQ(Payments(), 2);
+}
+
+TEST_F(KitJourney, AClosingPageTakesNoInputDuringItsFade)
+{
+    Click("pageClose");
+    QQuickItem* page = Find("testPage");
+    ASSERT_NE(page, nullptr); // still fading
+    EXPECT_FALSE(page->property("interactive").toBool());
+    Click("pressButton");
+    EXPECT_EQ(Presses(), 0);
+    Advance(0.5);
+    EXPECT_EQ(Find("testPage"), nullptr);
+
+    Show("testPage");
+    Advance(0.1);
+    Click("pressButton");
+    EXPECT_EQ(Presses(), 1);
+}
+
+TEST_F(KitJourney, TheListMakesRoomForAChildThatAppears)
+{
+    QQuickItem* list = Find("list", false);
+    ASSERT_NE(list, nullptr);
+    list->setVisible(true);
+    Advance(0.1);
+    QQuickItem* c = Get("rowC");
+    EXPECT_DOUBLE_EQ(c->y(), 115);
+    EXPECT_DOUBLE_EQ(list->height(), 175);
+    Find("rowB", false)->setVisible(true);
+    Advance(0.25);
+    EXPECT_GT(c->y(), 115);
+    Advance(0.5);
+    EXPECT_DOUBLE_EQ(c->y(), 160);
+    EXPECT_DOUBLE_EQ(list->height(), 220);
+}
+
+TEST_F(KitJourney, TypedAndCountedTextsEndOnTheirText)
+{
+    QQuickItem* balance = Get("balance");
+    QObject* helper = TheGame().Engine().singletonInstance<QObject*>(qmlTypeId("Brannoch.Kit", 1, 0, "Animations"));
+    ASSERT_NE(helper, nullptr);
+    QMetaObject::invokeMethod(helper, "countNumber", Q_ARG(QQuickItem*, balance), Q_ARG(QString, "{0}$"),
+        Q_ARG(qint64, 0), Q_ARG(qint64, 1000000), Q_ARG(qreal, 0.5), Q_ARG(qreal, 0.0));
+    Advance(0.25);
+    const QString halfway = balance->property("text").toString();
+    EXPECT_NE(halfway, "0$");
+    EXPECT_NE(halfway, "1,000,000$");
+    Advance(0.5);
+    EXPECT_EQ(balance->property("text").toString(), "1,000,000$");
+}
+
+} // namespace brannoch::testing
