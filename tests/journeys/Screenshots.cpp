@@ -2,6 +2,9 @@
 #include "journeys/Journey.h"
 
 #include <QDir>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QTest>
 
 namespace brannoch::testing {
 
@@ -25,6 +28,20 @@ TEST_F(Screenshots, MainMenu)
 {
     Advance(1.0);
     Shoot("main-menu");
+}
+
+TEST_F(Screenshots, KitAppPage)
+{
+    QQmlComponent component(&TheGame().Engine(), QUrl("qrc:/journeys/qml/KitPages.qml"));
+    std::unique_ptr<QQuickItem> pages(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(pages, nullptr) << component.errorString().toStdString();
+    pages->setParentItem(Get("canvas"));
+    Find("mainMenu")->setVisible(false);
+    Advance(0.5);
+    Shoot("kit-app-page");
+    QTest::mouseMove(Window(), CentreOf(Get("payButton")).toPoint());
+    Advance(0.3);
+    Shoot("kit-app-page-hover");
 }
 
 } // namespace brannoch::testing
