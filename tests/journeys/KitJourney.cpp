@@ -27,6 +27,7 @@ protected:
     }
     int Payments() const { return _pages->property("payments").toInt(); }
     int Presses() const { return _pages->property("presses").toInt(); }
+    int Ratings() const { return _pages->property("ratings").toInt(); }
     void Show(const QString& name) { QMetaObject::invokeMethod(Find(name, false), "show"); }
     void DoubleClick(const QString& name)
     {
@@ -55,6 +56,41 @@ TEST_F(KitJourney, AConfirmActsOncePerShowingOfItsPage)
     Click("payButton");
     Click("payButton");
     EXPECT_EQ(Payments(), 2);
+}
+
+TEST_F(KitJourney, AConfirmOnAPageThatStaysOpenWaitsForTheNextShowing)
+{
+    DoubleClick("rateButton");
+    Advance(0.2);
+    Click("rateButton");
+    EXPECT_EQ(Ratings(), 1);
+    EXPECT_FALSE(Get("rateButton")->isEnabled());
+
+    QMetaObject::invokeMethod(Get("testPage"), "hideInstantly");
+    Show("testPage");
+    Advance(0.5);
+    EXPECT_TRUE(Get("rateButton")->isEnabled());
+    Click("rateButton");
+    EXPECT_EQ(Ratings(), 2);
+}
+
+TEST_F(KitJourney, AButtonHiddenWhileHoveredOpensAtItsRestLook)
+{
+    QQuickItem* button = Get("pressButton");
+    QQuickItem* face = nullptr;
+    for (QQuickItem* child : button->childItems())
+        face = child->objectName() == "buttonFace" ? child : face;
+    ASSERT_NE(face, nullptr);
+    QTest::mouseMove(Window(), CentreOf(button).toPoint());
+    Advance(0.3);
+    EXPECT_GT(face->scale(), 1.0);
+
+    QMetaObject::invokeMethod(Get("testPage"), "hideInstantly");
+    Advance(0.1);
+    QTest::mouseMove(Window(), QPoint(10, 1000));
+    Show("testPage");
+    Advance(0.5);
+    EXPECT_DOUBLE_EQ(face->scale(), 1.0);
 }
 
 TEST_F(KitJourney, AClosingPageTakesNoInputDuringItsFade)

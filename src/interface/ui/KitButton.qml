@@ -27,6 +27,7 @@ Item {
 
     Item {
         id: face
+        objectName: "buttonFace"
         anchors.fill: parent
 
         Rectangle {

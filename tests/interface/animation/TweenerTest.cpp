@@ -79,6 +79,28 @@ TEST(Tweener, TweenOfADeadTargetIsDropped)
     EXPECT_EQ(calls, 0);
 }
 
+TEST(Tweener, RoutinesKeepTheirStateFromFrameToFrameUntilTheyEnd)
+{
+    Tweener tweener;
+    int owner = 0;
+    std::vector<float> frames;
+    tweener.Every(&owner, [&, total = 0.0f](float seconds) mutable {
+        total += seconds;
+        frames.push_back(total);
+        return total < 0.3f;
+    });
+    for (int i = 0; i < 5; ++i)
+        tweener.Update(0.1);
+    EXPECT_EQ(frames.size(), 3u);
+    EXPECT_NEAR(frames.back(), 0.3f, 1e-5f);
+    EXPECT_FLOAT_EQ(tweener.FrameTime(), 0.1f);
+
+    tweener.Every(&owner, [](float) { return true; });
+    tweener.Update(0.1);
+    tweener.Kill(&owner);
+    EXPECT_EQ(tweener.Count(), 0u);
+}
+
 TEST(Ease, CurvesStartAtZeroAndEndAtOne)
 {
     for (int e = static_cast<int>(Ease::Linear); e <= static_cast<int>(Ease::InOutBack); ++e) {

@@ -7,6 +7,7 @@ Item {
     anchors.fill: parent
     property int payments: 0
     property int presses: 0
+    property int ratings: 0
 
     PagePanel {
         id: page
@@ -26,6 +27,12 @@ Item {
             KitText {
                 objectName: "balance"
                 text: "0$"
+            }
+            // A confirm that leaves its page open: it still acts once per showing.
+            ConfirmButton {
+                objectName: "rateButton"
+                text: "Rate"
+                onConfirmed: root.ratings += 1
             }
         }
         ConfirmButton {
