@@ -26,6 +26,10 @@ protected:
         Journey::TearDown();
     }
     int Payments() const { return _pages->property("payments").toInt(); }
+    QObject* Helper()
+    {
+        return TheGame().Engine().singletonInstance<QObject*>(qmlTypeId("Brannoch.Kit", 1, 0, "Animations"));
+    }
     int Presses() const { return _pages->property("presses").toInt(); }
     int Ratings() const { return _pages->property("ratings").toInt(); }
     void Show(const QString& name) { QMetaObject::invokeMethod(Find(name, false), "show"); }
@@ -110,6 +114,17 @@ TEST_F(KitJourney, AClosingPageTakesNoInputDuringItsFade)
     EXPECT_EQ(Presses(), 1);
 }
 
+TEST_F(KitJourney, AClosingPageGivesUpTheKeyboard)
+{
+    Click("nameField");
+    Type("ab");
+    QQuickItem* field = Get("nameField");
+    EXPECT_EQ(field->property("text").toString(), "ab");
+    Click("pageClose");
+    Type("cd");
+    EXPECT_EQ(field->property("text").toString(), "ab");
+}
+
 TEST_F(KitJourney, TheListMakesRoomForAChildThatAppears)
 {
     QQuickItem* list = Find("list", false);
@@ -127,10 +142,32 @@ TEST_F(KitJourney, TheListMakesRoomForAChildThatAppears)
     EXPECT_DOUBLE_EQ(list->height(), 220);
 }
 
+TEST_F(KitJourney, PagesSwitchAcrossTheCanvasAndRefusalsFlashRed)
+{
+    QObject* helper = Helper();
+    QQuickItem* first = Get("testPage");
+    QQuickItem* second = Find("secondPage", false);
+    QMetaObject::invokeMethod(
+        helper, "pageSwitch", Q_ARG(QQuickItem*, first), Q_ARG(QQuickItem*, second), Q_ARG(bool, false));
+    Advance(0.35);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_DOUBLE_EQ(first->x(), -1920);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_DOUBLE_EQ(second->x(), 0);
+
+    QQuickItem* balance = Find("balance", false);
+    const QColor rest = balance->property("color").value<QColor>();
+    QMetaObject::invokeMethod(helper, "pulse", Q_ARG(QQuickItem*, balance), Q_ARG(QColor, QColor(Qt::red)));
+    Advance(0.3);
+    EXPECT_EQ(balance->property("color").value<QColor>(), QColor(Qt::red));
+    Advance(0.6);
+    EXPECT_EQ(balance->property("color").value<QColor>(), rest);
+}
+
 TEST_F(KitJourney, TypedAndCountedTextsEndOnTheirText)
 {
     QQuickItem* balance = Get("balance");
-    QObject* helper = TheGame().Engine().singletonInstance<QObject*>(qmlTypeId("Brannoch.Kit", 1, 0, "Animations"));
+    QObject* helper = Helper();
     ASSERT_NE(helper, nullptr);
     QMetaObject::invokeMethod(helper, "countNumber", Q_ARG(QQuickItem*, balance), Q_ARG(QString, "{0}$"),
         Q_ARG(qint64, 0), Q_ARG(qint64, 1000000), Q_ARG(qreal, 0.5), Q_ARG(qreal, 0.0));

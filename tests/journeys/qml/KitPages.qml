@@ -28,6 +28,13 @@ Item {
                 objectName: "balance"
                 text: "0$"
             }
+            TextInput {
+                objectName: "nameField"
+                width: 320
+                height: Theme.control
+                color: Theme.text
+                font.pixelSize: Theme.sizeBody
+            }
             // A confirm that leaves its page open: it still acts once per showing.
             ConfirmButton {
                 objectName: "rateButton"
@@ -45,6 +52,13 @@ Item {
                 page.hide();
             }
         }
+    }
+
+    PagePanel {
+        objectName: "secondPage"
+        visible: false
+        icon: "settings"
+        title: "Second"
     }
 
     AnimatedList {

@@ -10,11 +10,15 @@ Panel {
     default property alias pageContent: frame.content
     signal closed
 
-    anchors.fill: parent
+    // Placed by size, not by anchors, so that a page switch can slide it.
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
 
     PageFrame {
         id: frame
-        anchors.fill: parent
+        // Placed by size, not by anchors, so that a page switch can slide it.
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
         anchors.leftMargin: Theme.unit * 15
         anchors.rightMargin: Theme.unit * 15
         anchors.topMargin: Theme.unit * 7

@@ -59,8 +59,12 @@ void PanelItem::setInteractive(bool interactive)
     // Keys stop with the pointer: a field or button of a closing panel gives up the keyboard.
     if (!interactive && window()) {
         QQuickItem* focused = window()->activeFocusItem();
-        if (focused && (focused == this || isAncestorOf(focused)))
-            window()->contentItem()->forceActiveFocus();
+        if (focused && (focused == this || isAncestorOf(focused))) {
+            // The panel is a focus scope: taking the focus from it takes it from everything inside.
+            setFocus(false);
+            if (window()->activeFocusItem() == focused)
+                focused->setFocus(false);
+        }
     }
     Q_EMIT interactiveChanged();
 }
