@@ -40,8 +40,6 @@ void UIPanel::EnablePanel()
         _element.SetScale({ 0, 0, 1 });
         _animations.ScaleIn(_element, 0.25f, 0, Ease::OutBack);
     }
-    if (!alphaAnimation && !scaleAnimation)
-        _element.SetInteractive(true);
     _isEnabled = true;
     ++_showing;
 }
@@ -59,8 +57,6 @@ void UIPanel::DisablePanel()
         _animations.Tweens().Kill(_element.Key(AnimationTarget::Channel::Scale));
         _animations.ScaleOut(_element, 0.25f, 0, Ease::InBack);
     }
-    // A hidden panel takes no input from the start of its hide, whether or not it animates.
-    _element.SetInteractive(false);
     _isEnabled = false;
 }
 
