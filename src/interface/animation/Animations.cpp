@@ -352,7 +352,7 @@ Tweener::Step CountingStep(float time, Ease ease, std::function<void(float eased
             return false;
         }
         started = true;
-        progress += seconds / time;
+        progress += time > 0 ? seconds / time : 1.0f;
         show(Evaluate(ease, std::min(progress, 1.0f)));
         return true;
     };
@@ -459,7 +459,7 @@ Tweener::Step TypingStep(AnimatedElement& label, std::string text, float time, E
             label.SetText(text);
             return false;
         }
-        progress += seconds / time;
+        progress += time > 0 ? seconds / time : 1.0f;
         const float p = Evaluate(ease, progress) * length;
         const float shown = std::clamp(std::trunc(p), 0.0f, length);
         const float fraction = std::clamp(std::trunc((p - shown) * 255.0f), 0.0f, 255.0f);

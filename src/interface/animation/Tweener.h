@@ -64,7 +64,8 @@ public:
     bool HasTweens(Target target) const;
     std::size_t Count() const { return _tweens.size() + _pending.size(); }
 
-    /// Advances every tween by `seconds`. Tweens started during an update begin with the next one.
+    /// Advances every tween by `seconds`. Tweens started during an update begin with the next one. A tween whose
+    /// callback throws is stopped and logged; the others carry on.
     void Update(double seconds);
 
 private:
@@ -78,6 +79,8 @@ private:
         Step step;
         bool killed = false;
     };
+
+    void Advance(std::size_t index, float seconds);
 
     std::vector<Tween> _tweens;
     std::vector<Tween> _pending;
