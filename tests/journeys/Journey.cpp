@@ -74,6 +74,7 @@ void Journey::SetUp()
     LanguageController::Reset();
     LanguageController::SetMissingKeyObserver(
         [](const std::string& key) { Complaints().append(QString("missing text key: ") + key.c_str()); });
+    RuntimeSpritesController::Reset();
     RuntimeSpritesController::SetMissingSpriteObserver(
         [](const std::string& key) { Complaints().append(QString("missing sprite: ") + key.c_str()); });
     _data = std::make_unique<QTemporaryDir>();

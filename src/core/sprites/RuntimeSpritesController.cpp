@@ -227,4 +227,12 @@ void RuntimeSpritesController::SetMissingSpriteObserver(std::function<void(const
     Current().missing = std::move(observer);
 }
 
+void RuntimeSpritesController::Reset()
+{
+    const std::lock_guard lock(Current().mutex);
+    Current().sprites.clear();
+    Current().logged.clear();
+    Current().currentPreview.reset();
+}
+
 } // namespace brannoch

@@ -51,6 +51,9 @@ public:
 
     /// Told of every lookup that found no picture (tests fail on it).
     static void SetMissingSpriteObserver(std::function<void(const std::string& key)> observer);
+
+    /// Forgets every sprite and every logged miss, as at the start of the program (a fresh game in tests).
+    static void Reset();
 };
 
 } // namespace brannoch

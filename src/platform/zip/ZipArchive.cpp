@@ -61,12 +61,15 @@ void ZipWriter::Add(const std::string& name, std::string_view bytes, std::time_t
 {
     if (!_archive)
         throw ZipError("The archive is already finished");
-    // libzip frees the copy once the archive is written.
-    void* copy = std::malloc(bytes.empty() ? 1 : bytes.size());
-    if (!copy)
-        throw ZipError("Out of memory for " + name);
-    std::memcpy(copy, bytes.data(), bytes.size());
-    zip_source_t* source = zip_source_buffer(_archive, copy, bytes.size(), 1);
+    // libzip frees the copy once the archive is written; an empty entry needs none.
+    void* copy = nullptr;
+    if (!bytes.empty()) {
+        copy = std::malloc(bytes.size());
+        if (!copy)
+            throw ZipError("Out of memory for " + name);
+        std::memcpy(copy, bytes.data(), bytes.size());
+    }
+    zip_source_t* source = zip_source_buffer(_archive, copy, bytes.size(), copy ? 1 : 0);
     if (!source) {
         std::free(copy);
         Fail("Cannot add " + name, _archive);

@@ -60,12 +60,13 @@ private:
     DiskFileSystem _disk;
 };
 
-/// Each test asks for keys of its own: the cache lives for the whole run, as in the game.
+/// Each test starts as a fresh program, with an empty cache.
 class Sprites : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Paths::SetDataFolder(data.Path());
+        RuntimeSpritesController::Reset();
         _previousSink = Log::SetSink([this](Log::Level, std::string_view line) { log.emplace_back(line); });
         RuntimeSpritesController::SetMissingSpriteObserver([this](const std::string& key) { missing.push_back(key); });
     }
@@ -198,9 +199,12 @@ TEST_F(Sprites, TheBackgroundLoadOfABuiltInPictureShowsThenCompletesAndCachesNot
     RuntimeSpritesController::LoadSpriteAsync(
         "icon.design", [&](SpritePtr sprite) { order.push_back(sprite ? "shown" : "empty"); },
         [&] { order.push_back("completed"); });
+    EXPECT_TRUE(order.empty());
+    FinishBackground();
+    EXPECT_EQ(order, (std::vector<std::string> { "shown", "completed" }));
+
     RuntimeSpritesController::LoadSpriteAsync(
         "icon.unknown-async", [&](SpritePtr sprite) { order.push_back(sprite ? "shown" : "empty"); });
-    EXPECT_TRUE(order.empty());
     FinishBackground();
     EXPECT_EQ(order, (std::vector<std::string> { "shown", "completed", "empty" }));
     EXPECT_EQ(missing, std::vector<std::string> { "icon.unknown-async" });
