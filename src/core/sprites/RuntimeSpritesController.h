@@ -37,7 +37,8 @@ public:
     static SpritePtr LoadSprite(const std::string& key, bool cache = true);
     /// Gives `show` the sprite of `key`: at once when cached, else when it was read in the background (a built-in
     /// picture read this way is not cached). `completion` runs after `show`, except for a player's picture, where
-    /// it runs as soon as the read began.
+    /// it runs as soon as the read began. Both run on the main thread; an owner that may be gone by then checks
+    /// that it still lives (a `QPointer`, a weak pointer).
     static void LoadSpriteAsync(
         const std::string& key, std::function<void(SpritePtr)> show, std::function<void()> completion = {});
     /// Registers (or replaces) the sprite of `key`.
