@@ -37,6 +37,12 @@ private:
     std::map<fs::path, std::string> _files;
 };
 
+/// Ends a listener with the test.
+struct Listening {
+    sigc::connection connection;
+    ~Listening() { connection.disconnect(); }
+};
+
 class LanguageControllerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -76,7 +82,7 @@ TEST_F(LanguageControllerTest, LooksUpKeysInTheChosenLanguage)
     EXPECT_EQ(LanguageController::GetCapString("nowhere"), "Nowhere");
 
     int changes = 0;
-    const sigc::connection connection = LanguageController::LANGUAGE_CHANGED_EVENT().connect([&] { ++changes; });
+    const Listening listening { LanguageController::LANGUAGE_CHANGED_EVENT().connect([&] { ++changes; }) };
     LanguageController::SelectLanguage("de");
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(LanguageController::GetString("hello"), "hallo");
@@ -94,7 +100,7 @@ TEST_F(LanguageControllerTest, StartsInTheStoredLanguage)
 TEST_F(LanguageControllerTest, AMissingLanguageShowsKeys)
 {
     int changes = 0;
-    const sigc::connection connection = LanguageController::LANGUAGE_CHANGED_EVENT().connect([&] { ++changes; });
+    const Listening listening { LanguageController::LANGUAGE_CHANGED_EVENT().connect([&] { ++changes; }) };
     LanguageController::SelectLanguage("xx");
     EXPECT_EQ(LanguageController::GetString("hello"), "hello");
     EXPECT_EQ(LanguageController::GetString("twice"), "twice");
