@@ -41,6 +41,7 @@ TEST_F(Screenshots, RichText)
                 RichLabel { width: parent.width; markup: "<b>Orbit Courier</b> sold <color=#7EE0B0FF>1,204,600$</color> in its first week" }
                 RichLabel { width: parent.width; markup: "<alpha=#9E>Secondary text at 62 % <alpha=#FF>and back to full" }
                 RichLabel { width: parent.width; markup: "<size=80%>Small print, <size=150%>large, </size>and normal" }
+                RichLabel { width: parent.width; markup: "<sprite=0> 1,000,000  <sprite=1> 84,300  <sprite=2> 127  <sprite=3> 14.09.1999  <sprite=4> <sprite=6> 86  <sprite=8> 73" }
                 RichLabel { width: parent.width; markup: "Founded by " + Texts.literal("<b>Evil</b> & Co <sprite=0>") }
                 RichLabel { width: parent.width; markup: "<i>not one of ours</i> & <color=red>stays</color> literal" }
                 RichLabel { width: parent.width; revealed: 16; markup: "<b>Tidewrack</b> entered <color=#FFD166FF>production</color> today" }

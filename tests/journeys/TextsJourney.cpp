@@ -8,12 +8,38 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QQmlComponent>
+#include <QQuickImageProvider>
 #include <QQuickWindow>
 
 namespace brannoch::testing {
 
+namespace {
+class SquareSprites final : public QQuickImageProvider {
+public:
+    SquareSprites()
+        : QQuickImageProvider(QQuickImageProvider::Image)
+    { }
+    QImage requestImage(const QString&, QSize* size, const QSize& requestedSize) override
+    {
+        const QSize side = requestedSize.isValid() ? requestedSize : QSize(32, 32);
+        QImage image(side, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        if (size)
+            *size = side;
+        return image;
+    }
+};
+} // namespace
+
+void ProvideSpritesIfMissing(QQmlEngine& engine)
+{
+    if (!engine.imageProvider("sprite"))
+        engine.addImageProvider("sprite", new SquareSprites);
+}
+
 std::unique_ptr<QQuickItem> ShowQml(QQmlEngine& engine, QQuickItem* parent, const QString& qml)
 {
+    ProvideSpritesIfMissing(engine);
     QQmlComponent component(&engine);
     component.setData(("import QtQuick\nimport Brannoch.Kit\n" + qml).toUtf8(), QUrl("qrc:/journeys/Texts.qml"));
     std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
@@ -97,6 +123,24 @@ TEST_F(TextsJourney, SizesScaleTheLettering)
     const qreal plain = Get("plain")->implicitWidth();
     EXPECT_GT(Get("large")->implicitWidth(), plain * 1.3);
     EXPECT_LT(Get("small")->implicitWidth(), plain * 0.8);
+}
+
+TEST_F(TextsJourney, PictogramsSitInTheLineAndHideUntilTyped)
+{
+    QQuickItem* root = Show(R"(
+        Column {
+            spacing: 24
+            RichLabel { objectName: "shown"; markup: "<sprite=0> 12" }
+            RichLabel { objectName: "hidden"; markup: "<sprite=0> 12"; revealed: 0 }
+            RichLabel { objectName: "text"; markup: "12" }
+        })");
+    ASSERT_NE(root, nullptr);
+    QQuickItem* shown = Get("shown");
+    QQuickItem* hidden = Get("hidden");
+    EXPECT_GT(InkIn(shown), 24 * 24 / 2);
+    EXPECT_EQ(InkIn(hidden), 0);
+    EXPECT_NEAR(hidden->implicitWidth(), shown->implicitWidth(), 8);
+    EXPECT_GT(shown->implicitWidth(), Get("text")->implicitWidth() + 20);
 }
 
 TEST_F(TextsJourney, EverySelectableFontIsBuiltIn)

@@ -7,6 +7,9 @@
 
 namespace brannoch::testing {
 
+/// Plain squares for the "sprite" pictograms while the game registers no picture provider of its own.
+void ProvideSpritesIfMissing(QQmlEngine& engine);
+
 /// Makes `qml` (imports of QtQuick and the kit included) and puts it above everything in `parent`.
 std::unique_ptr<QQuickItem> ShowQml(QQmlEngine& engine, QQuickItem* parent, const QString& qml);
 

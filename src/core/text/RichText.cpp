@@ -15,6 +15,11 @@ namespace {
 /// What `Escape` puts in place of "<": a character of the private use area that shows as "<" and never opens a tag.
 constexpr std::string_view LiteralLess = "\xEE\x80\x80";
 
+/// One clear pixel, as a picture that takes room and shows nothing.
+constexpr std::string_view ClearPicture
+    = "data:image/"
+      "png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAAC0lEQVR4nGNgAAIAAAUAAXpeqz8AAAAASUVORK5CYII=";
+
 enum class Kind { Text, BoldOpen, BoldClose, ColorOpen, ColorClose, Alpha, SizeOpen, SizeClose, Sprite, Invisible };
 
 struct Token {
@@ -249,10 +254,11 @@ int StyledSize(double scale)
     return best + 1;
 }
 
-/// Literal text in styled-text form: markup characters as entities, line breaks and repeated blanks kept.
-void AppendEscaped(std::string& out, std::string_view run)
+/// Literal text in styled-text form: markup characters as entities, line breaks kept. Styled text drops a blank at
+/// the start, after a picture and after another blank, so those become fixed blanks; `lastWasBlank` carries that
+/// across runs.
+void AppendEscaped(std::string& out, std::string_view run, bool& lastWasBlank)
 {
-    bool lastWasBlank = false;
     ForEachCodePoint(run, [&](std::size_t, std::string_view c) {
         const bool blank = c == " ";
         if (c == LiteralLess || c == "<")
@@ -279,7 +285,7 @@ void AppendEscaped(std::string& out, std::string_view run)
 
 struct Style {
     std::vector<std::uint32_t> colours;
-    std::optional<std::uint8_t> alpha;
+    int alpha = -1; // none: the colour's own
     std::vector<double> scales;
     int bold = 0;
     bool hidden = false;
@@ -287,8 +293,8 @@ struct Style {
     std::uint32_t Colour(std::uint32_t base) const
     {
         std::uint32_t rgba = colours.empty() ? base : colours.back();
-        if (alpha)
-            rgba = (rgba & 0xFFFFFF00u) | *alpha;
+        if (alpha >= 0)
+            rgba = (rgba & 0xFFFFFF00u) | static_cast<std::uint32_t>(alpha);
         if (hidden)
             rgba &= 0xFFFFFF00u;
         return rgba;
@@ -306,12 +312,12 @@ struct Style {
             break;
         case Kind::ColorOpen:
             colours.push_back(token.rgba);
-            alpha.reset();
+            alpha = -1;
             break;
         case Kind::ColorClose:
             if (!colours.empty())
                 colours.pop_back();
-            alpha.reset();
+            alpha = -1;
             break;
         case Kind::Alpha:
             alpha = token.alpha;
@@ -461,20 +467,19 @@ std::string RichText::ToStyledText(std::string_view text, std::uint32_t baseRgba
     std::string out;
     out.reserve(text.size() + 16);
     Style style;
+    bool lastWasBlank = true;
     for (const Token& token : Tokenize(text)) {
         if (token.kind == Kind::Text) {
             std::string content;
-            AppendEscaped(content, token.raw);
+            AppendEscaped(content, token.raw, lastWasBlank);
             AppendStyled(out, style, baseRgba, content);
         } else if (token.kind == Kind::Sprite) {
-            if (style.hidden) {
-                // Keeps roughly the pictogram's room while it is not shown yet.
-                AppendStyled(out, style, baseRgba, "\xE2\x80\x94");
-                continue;
-            }
+            lastWasBlank = true;
             const long side = std::lround(pixelSize * style.Scale());
-            out += fmt::format(R"(<img src="image://sprite/{}" width="{}" height="{}" align="middle">)",
-                SpriteName(token.sprite), side, side);
+            // A pictogram that is not shown yet keeps its room as a clear picture of the same size.
+            const std::string source
+                = style.hidden ? std::string(ClearPicture) : "image://sprite/" + std::string(SpriteName(token.sprite));
+            out += fmt::format(R"(<img src="{}" width="{}" height="{}" align="middle">)", source, side, side);
         } else {
             style.Apply(token);
         }

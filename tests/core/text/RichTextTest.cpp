@@ -33,6 +33,9 @@ TEST(RichText, TurnsTheGameTagsIntoStyledText)
             R"(<img src="image://sprite/icon.technology" width="48" height="48" align="middle">)" },
         { "a\nb", "a<br>b" },
         { "two  blanks", "two &nbsp;blanks" },
+        { " lead", "&nbsp;lead" },
+        { "a <b> b", "a <b>&nbsp;b</b>" },
+        { "<sprite=1> 12", R"(<img src="image://sprite/icon.fans" width="24" height="24" align="middle">&nbsp;12)" },
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(Styled(text), expected) << text;
@@ -99,7 +102,9 @@ TEST(RichText, HidesEverythingAfterTheRevealPoint)
     // Later colours and alphas must not bring the hidden rest back.
     EXPECT_EQ(Styled("ab<invisible>c<color=#FF0000FF>d</color><alpha=#FF>e"),
         "ab<font color=\"#00F4F7FF\">c</font><font color=\"#00FF0000\">d</font><font color=\"#00F4F7FF\">e</font>");
-    EXPECT_EQ(Styled("<invisible><sprite=0>"), "<font color=\"#00F4F7FF\">\xE2\x80\x94</font>");
+    const std::string hidden = Styled("<invisible><sprite=0>");
+    EXPECT_EQ(hidden.find("icon.money"), std::string::npos);
+    EXPECT_NE(hidden.find(R"(width="24" height="24")"), std::string::npos);
 }
 
 } // namespace brannoch
