@@ -90,6 +90,20 @@ TEST_F(TextsJourney, RichLabelShowsTheGameTagsAndNamesLiterally)
     EXPECT_EQ(Get("named")->property("visibleLength").toInt(), 38);
 }
 
+TEST_F(TextsJourney, LiteralTextTakesTheRoomOfPlainText)
+{
+    // Entities, blanks and stray markup must come out exactly as a plain label draws them.
+    QQuickItem* root = Show(R"(
+        Column {
+            readonly property string sample: "  Say \"hi\" & <u>bye</u>  &amp;  <color=red>x\ty"
+            RichLabel { objectName: "rich"; markup: parent.sample }
+            KitText { objectName: "plain"; text: parent.sample.replace("\t", "    ").replace(/ /g, "\u00a0") }
+        })");
+    ASSERT_NE(root, nullptr);
+    EXPECT_GT(Get("plain")->implicitWidth(), 100);
+    EXPECT_DOUBLE_EQ(Get("rich")->implicitWidth(), Get("plain")->implicitWidth());
+}
+
 TEST_F(TextsJourney, TypedTextKeepsItsPlaceAndHidesTheRest)
 {
     QQuickItem* root = Show(R"(

@@ -267,8 +267,6 @@ void AppendEscaped(std::string& out, std::string_view run, bool& lastWasBlank)
             out += "&gt;";
         else if (c == "&")
             out += "&amp;";
-        else if (c == "\"")
-            out += "&quot;";
         else if (c == "\n")
             out += "<br>";
         else if (c == "\r")

@@ -6,9 +6,7 @@
 #include "core/text/Format.h"
 
 #include <charconv>
-#include <cmath>
 #include <fmt/format.h>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -61,25 +59,7 @@ bool IsAsciiLetter(char c)
 }
 bool IsRomanLetter(char c)
 {
-    switch (c) {
-    case 'I':
-    case 'V':
-    case 'X':
-    case 'L':
-    case 'C':
-    case 'D':
-    case 'M':
-    case 'i':
-    case 'v':
-    case 'x':
-    case 'l':
-    case 'c':
-    case 'd':
-    case 'm':
-        return true;
-    default:
-        return false;
-    }
+    return c != '\0' && std::string_view("IVXLCDMivxlcdm").find(c) != std::string_view::npos;
 }
 /// A character of a word for the purpose of word boundaries: letters, digits and "_"; bytes of non-ASCII letters
 /// count as word characters too.

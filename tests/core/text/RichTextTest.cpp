@@ -53,7 +53,7 @@ TEST(RichText, ShowsEverythingElseLiterally)
         { "<size=big>", "&lt;size=big&gt;" },
         { "<<b>x", "&lt;<b>x</b>" },
         { "<b", "&lt;b" },
-        { "<img src=\"file:///etc/passwd\">", "&lt;img src=&quot;file:///etc/passwd&quot;&gt;" },
+        { "<img src=\"file:///etc/passwd\">", "&lt;img src=\"file:///etc/passwd\"&gt;" },
         { "&lt;", "&amp;lt;" },
         { "</color></b></size>stray", "stray" },
     };
