@@ -21,8 +21,8 @@ AudioController* instance = nullptr;
 
 struct AudioController::Series {
     std::string key;
-    double length;
-    double frequency;
+    float length;
+    float frequency;
     float startPitch;
     float endPitch;
     float startVolume;
@@ -154,22 +154,23 @@ void AudioController::SoundTransition(const std::string& key, float length, floa
     auto series = std::make_shared<const Series>(
         Series { key, length, frequency, startPitch, endPitch, startVolume, endVolume, useHaptics });
     if (delay > 0)
-        Tweener::Instance().Delay(instance, delay, [series] { instance->Tick(series, 0); });
+        Tweener::Instance().Delay(instance, delay, [self = instance, series] { self->Tick(series, 0); });
     else
         instance->Tick(series, 0);
 }
 
-void AudioController::Tick(const std::shared_ptr<const Series>& series, double t)
+void AudioController::Tick(const std::shared_ptr<const Series>& series, int step)
 {
+    // Each tick's time is counted from its index, so the count does not drift with rounding: t = 0, f, 2f, ...
+    const float t = static_cast<float>(step) * series->frequency;
     if (t >= series->length)
         return;
-    const auto along = static_cast<float>(t / series->length);
+    const float along = t / series->length;
     Play(series->key, series->startPitch + along * (series->endPitch - series->startPitch),
         series->startVolume + along * (series->endVolume - series->startVolume));
     if (series->useHaptics)
         HapticController::PlayClick();
-    Tweener::Instance().Delay(
-        this, static_cast<float>(series->frequency), [this, series, t] { Tick(series, t + series->frequency); });
+    Tweener::Instance().Delay(this, series->frequency, [this, series, step] { Tick(series, step + 1); });
 }
 
 bool AudioController::AudioEnabled()

@@ -96,7 +96,7 @@ private:
     struct Series;
 
     void Play(const std::string& key, float pitch, float volume);
-    void Tick(const std::shared_ptr<const Series>& series, double t);
+    void Tick(const std::shared_ptr<const Series>& series, int step);
     void OnDeviceChanged();
 
     AudioDevice& _device;

@@ -81,12 +81,12 @@ void HapticController::Pulse(HapticKind kind, double cooldown)
     EnsureInitialized();
     if (!ShouldPlay())
         return;
-    // A pulse with a cooldown is dropped when it follows the previous pulse too closely.
+    // A pulse with a cooldown is dropped when it follows the previous pulse of its kind too closely.
     const double now = FrameClock::Instance().Now();
-    if (cooldown > 0 && instance->_pulsed && now - instance->_lastPulse < cooldown)
+    const auto last = instance->_lastPulse.find(kind);
+    if (cooldown > 0 && last != instance->_lastPulse.end() && now - last->second < cooldown)
         return;
-    instance->_pulsed = true;
-    instance->_lastPulse = now;
+    instance->_lastPulse.insert_or_assign(kind, now);
     instance->_device.Pulse(kind);
 }
 

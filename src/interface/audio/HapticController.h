@@ -2,6 +2,8 @@
 
 #include "platform/audio/HapticDevice.h"
 
+#include <map>
+
 namespace brannoch {
 
 /// The interface's haptic pulses, the touch twin of its sounds: a click, a success, a refusal, a page turn and a
@@ -39,8 +41,7 @@ private:
     HapticDevice& _device;
     bool _initialized = false;
     bool _switchOn = true;
-    bool _pulsed = false;
-    double _lastPulse = 0;
+    std::map<HapticKind, double> _lastPulse; // when each kind last reached the motor
 };
 
 } // namespace brannoch
