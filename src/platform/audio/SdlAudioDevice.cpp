@@ -6,6 +6,10 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#if __has_include(<alsa/asoundlib.h>)
+#include <alsa/asoundlib.h>
+#define BRANNOCH_QUIET_ALSA 1
+#endif
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
@@ -20,12 +24,20 @@ constexpr int FirstChannels = 32;
 constexpr int MostChannels = 256;
 constexpr int ResamplerTail = 1024; // output frames, more than the resampler holds back
 constexpr Uint32 DeviceEvents[] = { SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED };
+
+#ifdef BRANNOCH_QUIET_ALSA
+// Without a sound card ALSA writes a screenful of its own complaints; the one line the game logs says enough.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) { }
+#endif
 } // namespace
 
 SdlAudioDevice::SdlAudioDevice()
 {
     // SDL's events would otherwise take over Ctrl+C and the termination signal from the game.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+#ifdef BRANNOCH_QUIET_ALSA
+    snd_lib_error_set_handler(QuietAlsa);
+#endif
     StartOpening();
 }
 
@@ -37,6 +49,9 @@ SdlAudioDevice::~SdlAudioDevice()
         Mix_CloseAudio();
     if (_subsystem)
         SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
+    // The last part of SDL in use also lets go of SDL's own state (its hints).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
 }
 
 void SdlAudioDevice::StartOpening()
@@ -44,25 +59,33 @@ void SdlAudioDevice::StartOpening()
     _state = State::Opening;
     const bool initialise = !_subsystem;
     _opening = std::async(std::launch::async, [initialise] {
-        Opened opened;
-        if (initialise) {
-            if (SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
-                opened.error = SDL_GetError();
-                return opened;
-            }
-            opened.subsystem = true;
-        }
-        if (Mix_OpenAudioDevice(WantedRate, AUDIO_F32SYS, WantedChannels, BufferFrames, nullptr,
-                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE)
-            != 0) {
-            opened.error = Mix_GetError();
-            if (opened.error.empty())
-                opened.error = "the device does not open";
-            return opened;
-        }
-        Mix_AllocateChannels(FirstChannels);
+        Opened opened = Open(initialise);
+        // SDL keeps state for each thread that called it; this thread is not SDL's own, so it frees that itself.
+        SDL_TLSCleanup();
         return opened;
     });
+}
+
+SdlAudioDevice::Opened SdlAudioDevice::Open(bool initialise)
+{
+    Opened opened;
+    if (initialise) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
+            opened.error = SDL_GetError();
+            return opened;
+        }
+        opened.subsystem = true;
+    }
+    if (Mix_OpenAudioDevice(WantedRate, AUDIO_F32SYS, WantedChannels, BufferFrames, nullptr,
+            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE)
+        != 0) {
+        opened.error = Mix_GetError();
+        if (opened.error.empty())
+            opened.error = "the device does not open";
+        return opened;
+    }
+    Mix_AllocateChannels(FirstChannels);
+    return opened;
 }
 
 void SdlAudioDevice::FinishOpening(bool wait)

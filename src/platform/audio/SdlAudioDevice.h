@@ -49,6 +49,7 @@ private:
     };
 
     void StartOpening();
+    static Opened Open(bool initialise);
     void FinishOpening(bool wait);
     void ReleaseAll();
     std::vector<Playing>::iterator Find(Voice voice);
