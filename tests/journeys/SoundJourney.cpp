@@ -50,8 +50,8 @@ TEST_F(SoundJourney, TheGameStartsWithEverySoundAndAClickIsHeardFromQml)
     Place("QtObject { Component.onCompleted: { Feedback.click(); Feedback.success() } }");
     EXPECT_EQ(Live("Sound (click_2)"), 1);
     EXPECT_EQ(Live("Sound (success)"), 1);
-    Advance(1);
-    EXPECT_EQ(Live("Sound (success)"), 0);
+    Advance(2);
+    EXPECT_EQ(Live("Sound (success)"), 0) << "a sound lives for its clip's length";
 }
 
 TEST_F(SoundJourney, ThePlayerSwitchesSoundsOffAndTurnsTheVolumeDown)

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <system_error>
 
 namespace brannoch {
 
@@ -58,12 +59,17 @@ void SdlAudioDevice::StartOpening()
 {
     _state = State::Opening;
     const bool initialise = !_subsystem;
-    _opening = std::async(std::launch::async, [initialise] {
-        Opened opened = Open(initialise);
-        // SDL keeps state for each thread that called it; this thread is not SDL's own, so it frees that itself.
-        SDL_TLSCleanup();
-        return opened;
-    });
+    try {
+        _opening = std::async(std::launch::async, [initialise] {
+            Opened opened = Open(initialise);
+            // SDL keeps state for each thread that called it; this thread is not SDL's own, so it frees that itself.
+            SDL_TLSCleanup();
+            return opened;
+        });
+    } catch (const std::system_error& error) {
+        _state = State::Silent;
+        Log::Warning(std::string("No sound device, the game runs silent: ") + error.what());
+    }
 }
 
 SdlAudioDevice::Opened SdlAudioDevice::Open(bool initialise)
