@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "support/TempFolder.h"
 
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <chrono>
 #include <cmath>
@@ -89,8 +90,8 @@ protected:
     ScopedVariable driver { "SDL_AUDIODRIVER", "disk" };
     ScopedVariable target { "SDL_DISKAUDIOFILE", file.string() };
 
-    /// Plays what `play` starts on a fresh output that records to `file`, for `seconds` of real time.
-    std::vector<float> Record(const std::function<void(SdlAudioDevice&)>& play, double seconds)
+    /// What `play` starts on a fresh output that records to `file`, once every voice it returned has ended.
+    std::vector<float> Record(const std::function<std::vector<AudioDevice::Voice>(SdlAudioDevice&)>& play)
     {
         int channels = 0;
         {
@@ -101,9 +102,13 @@ protected:
             Uint16 format = 0;
             Mix_QuerySpec(&rate, &format, &channels);
             EXPECT_EQ(format, AUDIO_F32SYS);
-            play(device);
-            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-            device.Update();
+            const std::vector<AudioDevice::Voice> voices = play(device);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (std::any_of(voices.begin(), voices.end(), [&](auto voice) { return device.IsPlaying(voice); })
+                && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            // The mixer has handed over the last samples; give the driver time to write them.
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
         }
         return Recorded(file, channels);
     }
@@ -113,17 +118,15 @@ protected:
 TEST_F(RecordedOutput, APitchedPlayIsHigherAndShorterAndTwoPlaysOverlap)
 {
     const AudioClip tone = Sine(440, 0.3);
-    AudioDevice::Voice first = 0, second = 0;
-    const std::vector<float> sound = Record(
-        [&](SdlAudioDevice& device) {
-            first = device.Play(tone, 1, 1);
-            second = device.Play(tone, 1, 1.5f);
-            EXPECT_NE(first, 0u);
-            EXPECT_NE(second, first);
-            EXPECT_TRUE(device.IsPlaying(first));
-            EXPECT_TRUE(device.IsPlaying(second));
-        },
-        0.6);
+    const std::vector<float> sound = Record([&](SdlAudioDevice& device) {
+        const auto first = device.Play(tone, 1, 1);
+        const auto second = device.Play(tone, 1, 1.5f);
+        EXPECT_NE(first, 0u);
+        EXPECT_NE(second, first);
+        EXPECT_TRUE(device.IsPlaying(first));
+        EXPECT_TRUE(device.IsPlaying(second));
+        return std::vector { first, second };
+    });
     ASSERT_GT(sound.size(), 48000u * 25 / 100);
 
     // While both play, both the clip's own tone and the one a fifth higher sound at once.
@@ -141,7 +144,8 @@ TEST_F(RecordedOutput, AVeryHighPitchIsBentButStillSoundsHigh)
 {
     const AudioClip tone = Sine(300, 0.4, 44100);
     const float speed = PitchCurve::Speed(20);
-    const std::vector<float> sound = Record([&](SdlAudioDevice& device) { device.Play(tone, 1, 20); }, 0.6);
+    const std::vector<float> sound
+        = Record([&](SdlAudioDevice& device) { return std::vector { device.Play(tone, 1, 20) }; });
     EXPECT_NEAR(static_cast<double>(sound.size()) / 48000, 0.4 / speed, 0.003);
     EXPECT_GT(Strength(sound, 300 * speed, 48000), 0.1);
     EXPECT_LT(Strength(sound, 300, 48000), 0.02);
@@ -150,17 +154,47 @@ TEST_F(RecordedOutput, AVeryHighPitchIsBentButStillSoundsHigh)
 TEST_F(RecordedOutput, VolumeScalesAndAStoppedVoiceFallsSilent)
 {
     const AudioClip tone = Sine(440, 0.5);
-    const std::vector<float> sound = Record(
-        [&](SdlAudioDevice& device) {
-            const auto voice = device.Play(tone, 0.25f, 1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            device.Stop(voice);
-            EXPECT_FALSE(device.IsPlaying(voice));
-        },
-        0.3);
+    const std::vector<float> sound = Record([&](SdlAudioDevice& device) {
+        const auto voice = device.Play(tone, 0.25f, 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        device.Stop(voice);
+        EXPECT_FALSE(device.IsPlaying(voice));
+        return std::vector<AudioDevice::Voice>();
+    });
     ASSERT_FALSE(sound.empty());
     EXPECT_LT(static_cast<double>(sound.size()) / 48000, 0.3);
     EXPECT_NEAR(*std::max_element(sound.begin(), sound.end()), 0.4f * 0.25f, 0.01f);
+}
+
+TEST(SdlAudioDevice, ReportsOnlyANewOutputDeviceAndOpensAgainOnReset)
+{
+    ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
+    SdlAudioDevice device;
+    ASSERT_TRUE(device.WaitUntilOpen());
+    int changes = 0;
+    device.onDeviceChanged.connect([&] { ++changes; });
+    const auto push = [](Uint32 type, Uint8 capture) {
+        SDL_Event event {};
+        event.type = type;
+        event.adevice.type = type;
+        event.adevice.iscapture = capture;
+        SDL_PushEvent(&event);
+    };
+    push(SDL_AUDIODEVICEREMOVED, 0);
+    push(SDL_AUDIODEVICEADDED, 1);
+    device.Update();
+    EXPECT_EQ(changes, 0) << "a lost device or a new microphone is no new output";
+    push(SDL_AUDIODEVICEADDED, 0);
+    push(SDL_AUDIODEVICEADDED, 0);
+    device.Update();
+    EXPECT_EQ(changes, 1);
+
+    const AudioClip tone = Sine(440, 0.5);
+    const auto before = device.Play(tone, 1, 1);
+    device.Reset();
+    EXPECT_FALSE(device.IsPlaying(before));
+    EXPECT_TRUE(device.WaitUntilOpen());
+    EXPECT_TRUE(device.IsPlaying(device.Play(tone, 1, 1)));
 }
 
 TEST(SdlAudioDevice, WithoutADeviceTheOutputIsSilentAndSaysSoOnce)
