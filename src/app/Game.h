@@ -14,6 +14,7 @@ class AudioDevice;
 class FrameSource;
 class HapticController;
 class HapticDevice;
+class MainThreadDispatcher;
 class SavesController;
 
 /// The running game: configuration, fonts, the window and the scene in it. The program and the journey tests make
@@ -35,6 +36,7 @@ public:
 
 private:
     std::unique_ptr<SavesController> _saves; // outlives every scene and the engine
+    std::unique_ptr<MainThreadDispatcher> _dispatcher; // brings background results to the main thread
     // Sound and haptics span every scene; the devices outlive the players that use them.
     std::unique_ptr<AudioDevice> _audioDevice;
     std::unique_ptr<HapticDevice> _hapticDevice;
