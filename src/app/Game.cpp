@@ -5,8 +5,13 @@
 #include "core/utility/BackgroundTasks.h"
 #include "core/utility/MainThreadDispatcher.h"
 #include "interface/animation/Tweener.h"
+#include "interface/audio/AudioController.h"
+#include "interface/audio/HapticController.h"
 #include "interface/ui/sprites/SpriteImageProvider.h"
+#include "platform/audio/NoHapticDevice.h"
+#include "platform/audio/SdlAudioDevice.h"
 #include "platform/config/Config.h"
+#include "platform/files/Paths.h"
 #include "platform/log/Log.h"
 #include "platform/time/FrameClock.h"
 
@@ -57,6 +62,12 @@ bool Game::Start(Options options)
         return false;
     }
     LoadFonts();
+    // The output opens in the background; sounds played before it is open are not heard.
+    _audioDevice = std::make_unique<SdlAudioDevice>();
+    _audio = std::make_unique<AudioController>(*_audioDevice);
+    _audio->AddSounds(Paths::Resources() / "Sounds");
+    _hapticDevice = std::make_unique<NoHapticDevice>();
+    _haptics = std::make_unique<HapticController>(*_hapticDevice);
     _tweens = FrameClock::Instance().onFrame.connect([](double seconds) { Tweener::Instance().Update(seconds); });
 
     _engine.addImportPath("qrc:/qt/qml");
