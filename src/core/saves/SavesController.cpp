@@ -52,6 +52,15 @@ std::optional<std::int64_t> YearIn(std::string_view json)
     return year;
 }
 
+/// A stored count plus an amount; a sum beyond the type's range throws instead of wrapping round.
+template <typename Whole> Whole CheckedSum(Whole value, Whole amount, const std::string& key)
+{
+    Whole sum {};
+    if (__builtin_add_overflow(value, amount, &sum))
+        throw std::overflow_error("Adding to \"" + key + "\" goes beyond the range of its number");
+    return sum;
+}
+
 /// Marks a save or a load under way for as long as it lives, also when the work throws.
 class Busy {
 public:
@@ -159,14 +168,14 @@ void SavesController::SetStringSetting(const std::string& key, const std::string
 
 int SavesController::AddIntSetting(const std::string& key, int amount, int fallback)
 {
-    const int sum = GetIntSetting(key, fallback) + amount;
+    const int sum = CheckedSum(GetIntSetting(key, fallback), amount, key);
     SetIntSetting(key, sum);
     return sum;
 }
 
 std::int64_t SavesController::AddLongSetting(const std::string& key, std::int64_t amount, std::int64_t fallback)
 {
-    const std::int64_t sum = GetLongSetting(key, fallback) + amount;
+    const std::int64_t sum = CheckedSum(GetLongSetting(key, fallback), amount, key);
     SetLongSetting(key, sum);
     return sum;
 }
@@ -255,14 +264,14 @@ void SavesController::SetString(const std::string& key, const std::string& value
 
 int SavesController::AddInt(const std::string& key, int amount, int fallback)
 {
-    const int sum = GetInt(key, fallback) + amount;
+    const int sum = CheckedSum(GetInt(key, fallback), amount, key);
     SetInt(key, sum);
     return sum;
 }
 
 std::int64_t SavesController::AddLong(const std::string& key, std::int64_t amount, std::int64_t fallback)
 {
-    const std::int64_t sum = GetLong(key, fallback) + amount;
+    const std::int64_t sum = CheckedSum(GetLong(key, fallback), amount, key);
     SetLong(key, sum);
     return sum;
 }

@@ -77,6 +77,10 @@ TEST_F(SavesControllerTest, SettingAccessorsUseTheCallersDefaultAndStoreOnlyWhen
     SavesController::SetStringSetting("language", "de");
     EXPECT_TRUE(SavesController::TryGetStringSetting("language", language));
     EXPECT_EQ(language, "de");
+
+    SavesController::SetIntSetting("minutes_in_game", INT32_MAX);
+    EXPECT_THROW(SavesController::AddIntSetting("minutes_in_game", 1, 0), std::overflow_error);
+    EXPECT_EQ(SavesController::GetIntSetting("minutes_in_game", 0), INT32_MAX);
 }
 
 TEST_F(SavesControllerTest, SaveAccessorsAndTheFileTableNeedALoadedSave)
