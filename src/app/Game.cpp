@@ -2,8 +2,11 @@
 
 #include "app/FrameSource.h"
 #include "core/saves/SavesController.h"
+#include "core/utility/BackgroundTasks.h"
+#include "core/utility/MainThreadDispatcher.h"
 #include "interface/animation/Tweener.h"
 #include "interface/ui/ScreenGuard.h"
+#include "interface/ui/sprites/SpriteImageProvider.h"
 #include "platform/config/Config.h"
 #include "platform/log/Log.h"
 #include "platform/time/FrameClock.h"
@@ -56,11 +59,13 @@ void SaveOnLeaving(QObject* context)
 
 Game::Game()
     : _saves(std::make_unique<SavesController>())
+    , _dispatcher(std::make_unique<MainThreadDispatcher>())
 { }
 
 Game::~Game()
 {
     _tweens.disconnect();
+    BackgroundTasks::WaitAll(); // a packing that runs finishes its archive before the program ends
 }
 
 bool Game::Start(Options options)
@@ -79,6 +84,7 @@ bool Game::Start(Options options)
     _tweens = FrameClock::Instance().onFrame.connect([](double seconds) { Tweener::Instance().Update(seconds); });
 
     _engine.addImportPath("qrc:/qt/qml");
+    _engine.addImageProvider(QStringLiteral("sprite"), new SpriteImageProvider);
     _engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Brannoch/App/qml/Main.qml")));
     if (_engine.rootObjects().isEmpty())
         return false;

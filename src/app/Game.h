@@ -10,6 +10,7 @@ class QQuickWindow;
 namespace brannoch {
 
 class FrameSource;
+class MainThreadDispatcher;
 class SavesController;
 
 /// The running game: configuration, fonts, the window and the scene in it. The program and the journey tests make
@@ -31,6 +32,7 @@ public:
 
 private:
     std::unique_ptr<SavesController> _saves; // outlives every scene and the engine
+    std::unique_ptr<MainThreadDispatcher> _dispatcher; // brings background results to the main thread
     QQmlApplicationEngine _engine;
     QQuickWindow* _window = nullptr;
     FrameSource* _frames = nullptr;
