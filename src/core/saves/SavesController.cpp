@@ -1,11 +1,10 @@
 #include "core/saves/SavesController.h"
 
 #include "core/saves/RecordJson.h"
-#include "core/utility/RetryIO.h"
+#include "core/utility/FileUtility.h"
 #include "platform/config/Config.h"
 #include "platform/crypto/Cipher.h"
 #include "platform/files/FileSystem.h"
-#include "platform/files/Paths.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -330,12 +329,12 @@ std::filesystem::path SavesController::GetSaveDirectory()
 
 std::filesystem::path SavesController::GetSaveDirectory(int saveId)
 {
-    return Paths::DataFolder() / "SaveData" / ("Save" + std::to_string(saveId)) / "";
+    return FileUtility::SaveFolder() / ("Save" + std::to_string(saveId)) / "";
 }
 
 std::filesystem::path SavesController::SettingsPath()
 {
-    return Paths::DataFolder() / "SaveData" / SettingsFile;
+    return FileUtility::SaveFolder() / SettingsFile;
 }
 
 std::string SavesController::ReadFile(const std::string& name)
@@ -346,7 +345,7 @@ std::string SavesController::ReadFile(const std::string& name)
 std::string SavesController::ReadFile(const std::string& name, int saveId)
 {
     const auto path = GetSaveDirectory(saveId) / name;
-    return Decrypt(RetryIO([&path] { return FileSystem::Current().ReadFile(path); }));
+    return Decrypt(FileUtility::RetryIO([&path] { return FileSystem::Current().ReadFile(path); }));
 }
 
 void SavesController::WriteFile(const std::string& name, const std::string& text)
@@ -356,9 +355,9 @@ void SavesController::WriteFile(const std::string& name, const std::string& text
         throw std::logic_error("No slot is loaded to write " + name + " into");
     const auto folder = GetSaveDirectory(saveId);
     FileSystem& files = FileSystem::Current();
-    RetryIO([&] { files.CreateDirectories(folder); });
+    FileUtility::RetryIO([&] { files.CreateDirectories(folder); });
     // Each try enciphers afresh, so no two writes share a vector.
-    RetryIO([&] { files.ReplaceFile(folder / name, Encrypt(text)); });
+    FileUtility::RetryIO([&] { files.ReplaceFile(folder / name, Encrypt(text)); });
 }
 
 std::string SavesController::Encrypt(std::string_view text)
@@ -387,8 +386,8 @@ void SavesController::LoadSettings()
     _settingsWritable = true;
     try {
         std::string text;
-        if (RetryIO([&] { return files.Exists(path); }))
-            text = RetryIO([&] { return files.ReadFile(path); });
+        if (FileUtility::RetryIO([&] { return files.Exists(path); }))
+            text = FileUtility::RetryIO([&] { return files.ReadFile(path); });
         _settings = IsBlank(text) ? SaveObject {} : RecordJson::FromText<SaveObject>(Cipher::Decrypt(text, key));
     } catch (const std::exception& error) {
         _settingsReadError = error.what();
@@ -406,11 +405,11 @@ void SavesController::SetAsideUnreadableSettings()
     try {
         auto aside = path;
         aside += ".unreadable";
-        for (int n = 2; RetryIO([&] { return files.Exists(aside); }); ++n) {
+        for (int n = 2; FileUtility::RetryIO([&] { return files.Exists(aside); }); ++n) {
             aside = path;
             aside += ".unreadable." + std::to_string(n);
         }
-        RetryIO([&] { files.MoveFile(path, aside); });
+        FileUtility::RetryIO([&] { files.MoveFile(path, aside); });
         Log::Warning("The unreadable settings file was kept as " + aside.filename().string()
             + "; the game starts with new settings.");
     } catch (const std::exception& error) {
@@ -439,8 +438,8 @@ void SavesController::WriteSettings()
     FileSystem& files = FileSystem::Current();
     const auto path = SettingsPath();
     const std::string text = RecordJson::ToText(_settings);
-    RetryIO([&] { files.CreateDirectories(path.parent_path()); });
-    RetryIO([&] { files.ReplaceFile(path, Encrypt(text)); });
+    FileUtility::RetryIO([&] { files.CreateDirectories(path.parent_path()); });
+    FileUtility::RetryIO([&] { files.ReplaceFile(path, Encrypt(text)); });
 }
 
 void SavesController::Save(bool ignoreCloud)

@@ -1,7 +1,6 @@
 #include "core/saves/SavesController.h"
 #include "core/saves/FaultyFileSystem.h"
 #include "core/saves/RecordJson.h"
-#include "core/utility/RetryIO.h"
 #include "platform/config/Config.h"
 #include "platform/crypto/Cipher.h"
 #include "platform/files/Paths.h"
@@ -295,34 +294,6 @@ TEST_F(SavesControllerTest, SlotFilesAreEncipheredInTheSlotFolder)
     WriteRaw(SavesController::GetSaveDirectory(0) / "save_info.json", SavesController::Encrypt(R"({"balance":5})"));
     EXPECT_EQ(SavesController::ReadFile("save_info.json", 0), R"({"balance":5})");
     EXPECT_THROW(SavesController::ReadFile("missing.json", 0), IoError);
-}
-
-TEST(RetryIO, RetriesOnlyInputAndOutputErrorsThreeTimes)
-{
-    int runs = 0;
-    EXPECT_EQ(RetryIO([&runs] {
-        if (++runs < 3)
-            throw IoError("busy");
-        return 7;
-    }),
-        7);
-    EXPECT_EQ(runs, 3);
-
-    runs = 0;
-    EXPECT_THROW(RetryIO([&runs] {
-        ++runs;
-        throw IoError("gone");
-    }),
-        IoError);
-    EXPECT_EQ(runs, 3);
-
-    runs = 0;
-    EXPECT_THROW(RetryIO([&runs] {
-        ++runs;
-        throw std::runtime_error("not a file error");
-    }),
-        std::runtime_error);
-    EXPECT_EQ(runs, 1);
 }
 
 } // namespace brannoch
