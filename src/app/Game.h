@@ -9,7 +9,12 @@ class QQuickWindow;
 
 namespace brannoch {
 
+class AudioController;
+class AudioDevice;
 class FrameSource;
+class HapticController;
+class HapticDevice;
+class MainThreadDispatcher;
 class SavesController;
 
 /// The running game: configuration, fonts, the window and the scene in it. The program and the journey tests make
@@ -31,6 +36,12 @@ public:
 
 private:
     std::unique_ptr<SavesController> _saves; // outlives every scene and the engine
+    std::unique_ptr<MainThreadDispatcher> _dispatcher; // brings background results to the main thread
+    // Sound and haptics span every scene; the devices outlive the players that use them.
+    std::unique_ptr<AudioDevice> _audioDevice;
+    std::unique_ptr<HapticDevice> _hapticDevice;
+    std::unique_ptr<AudioController> _audio;
+    std::unique_ptr<HapticController> _haptics;
     QQmlApplicationEngine _engine;
     QQuickWindow* _window = nullptr;
     FrameSource* _frames = nullptr;

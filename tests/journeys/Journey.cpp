@@ -1,5 +1,6 @@
 #include "journeys/Journey.h"
 
+#include "core/sprites/RuntimeSpritesController.h"
 #include "core/text/LanguageController.h"
 #include "platform/files/Paths.h"
 #include "platform/time/FrameClock.h"
@@ -7,6 +8,7 @@
 #include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +75,9 @@ void Journey::SetUp()
     LanguageController::Reset();
     LanguageController::SetMissingKeyObserver(
         [](const std::string& key) { Complaints().append(QString("missing text key: ") + key.c_str()); });
+    RuntimeSpritesController::Reset();
+    RuntimeSpritesController::SetMissingSpriteObserver(
+        [](const std::string& key) { Complaints().append(QString("missing sprite: ") + key.c_str()); });
     _data = std::make_unique<QTemporaryDir>();
     Paths::SetDataFolder(_data->path().toStdString());
     _game = std::make_unique<Game>();
@@ -89,6 +94,7 @@ void Journey::TearDown()
 {
     if (!_game)
         return;
+    _shown.clear();
     _game.reset();
     QCoreApplication::processEvents();
     QStringList complaints;
@@ -197,6 +203,27 @@ void Journey::Key(int key)
 {
     QTest::keyClick(Window(), static_cast<Qt::Key>(key));
     Advance(1.0 / 60);
+}
+
+QObject* Journey::MakeQml(const QString& qml, bool alone)
+{
+    QQmlComponent component(&_game->Engine());
+    component.setData(("import QtQuick\nimport Brannoch.Kit\n" + qml).toUtf8(), QUrl("qrc:/journeys/Shown.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    EXPECT_NE(object, nullptr) << component.errorString().toStdString();
+    if (!object)
+        return nullptr;
+    if (auto* item = qobject_cast<QQuickItem*>(object.get())) {
+        QQuickItem* canvas = Get("canvas");
+        if (alone) {
+            for (QQuickItem* child : canvas->childItems())
+                child->setVisible(false);
+        }
+        item->setParentItem(canvas);
+        item->setZ(100);
+    }
+    _shown.push_back(std::move(object));
+    return _shown.back().get();
 }
 
 void Journey::Screenshot(const QString& path)

@@ -177,6 +177,15 @@ TEST_F(KitJourney, TypedAndCountedTextsEndOnTheirText)
     EXPECT_NE(halfway, "1,000,000$");
     Advance(0.5);
     EXPECT_EQ(balance->property("text").toString(), "1,000,000$");
+
+    QQuickItem* review = Get("review");
+    const QString text = "<b>Orbit Courier</b> is <color=#7EE0B0FF>a joy</color> <sprite=4>";
+    QMetaObject::invokeMethod(
+        helper, "typeText", Q_ARG(QQuickItem*, review), Q_ARG(QString, text), Q_ARG(qreal, 1.0), Q_ARG(qreal, 0.0));
+    Advance(0.5);
+    EXPECT_TRUE(review->property("markup").toString().contains("<invisible>"));
+    Advance(0.6);
+    EXPECT_EQ(review->property("markup").toString(), text);
 }
 
 } // namespace brannoch::testing

@@ -2,6 +2,8 @@
 
 #include "core/text/Format.h"
 #include "core/text/RichText.h"
+#include "core/text/StringUtility.h"
+#include "interface/audio/Feedback.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,19 +64,6 @@ template <typename Int> Int CountStep(Int start, Int end, double eased)
     return static_cast<Int>(std::clamp(value, low, high));
 }
 
-std::string GroupDigits(std::int64_t value)
-{
-    const std::string digits = fmt::format("{}", value);
-    const std::size_t first = value < 0 ? 1 : 0;
-    std::string grouped(digits.substr(0, first));
-    for (std::size_t i = first; i < digits.size(); ++i) {
-        if (i > first && (digits.size() - i) % 3 == 0)
-            grouped += ',';
-        grouped += digits[i];
-    }
-    return grouped;
-}
-
 /// Fills "{i}" and "{i:Fn}" with real numbers (n decimals for the second form); everything else stays as written.
 std::string FormatReals(std::string_view format, const std::vector<float>& values)
 {
@@ -116,14 +105,13 @@ bool FlagAt(const std::vector<bool>& flags, std::size_t index)
 } // namespace
 
 Animations::Animations(Tweener& tweener)
-    : formatInt(GroupDigits)
-    , formatInt3Symbols(GroupDigits)
-    , _tweener(tweener)
+    : _tweener(tweener)
 { }
 
 Animations& Animations::Instance()
 {
     static Animations animations(Tweener::Instance());
+    static const sigc::connection swipe = animations.onPageSwitch.connect(&Feedback::Swipe);
     return animations;
 }
 
@@ -384,7 +372,8 @@ void Animations::TextFormattedValueAnimation(AnimatedElement& label, std::string
     std::int64_t endValue, float time, float delay, Ease ease)
 {
     StartTextRoutine(label, delay, [this, &label, format, startValue, endValue, time, ease] {
-        auto show = [this, &label, format](std::int64_t value) { label.SetText(Format(format, formatInt(value))); };
+        auto show = [this, &label, format](
+                        std::int64_t value) { label.SetText(Format(format, StringUtility::FormatInt(value))); };
         return CountingStep(
             time, ease, [=](float e) { show(CountStep(startValue, endValue, static_cast<double>(e))); },
             [=] { show(endValue); });
@@ -399,7 +388,8 @@ void Animations::TextFormattedValueAnimationMultiple(AnimatedElement& label, std
         auto show = [=, this, &label](const std::vector<std::int64_t>& values) {
             std::vector<std::string> texts;
             for (std::size_t i = 0; i < values.size(); ++i) {
-                std::string text = FlagAt(to3Symbols, i) ? formatInt3Symbols(values[i]) : formatInt(values[i]);
+                std::string text = FlagAt(to3Symbols, i) ? StringUtility::FormatInt3Symbols(values[i])
+                                                         : StringUtility::FormatInt(values[i]);
                 texts.push_back(FlagAt(addSignForPositive, i) && values[i] >= 0 ? "+" + text : text);
             }
             label.SetText(FormatText(format, texts));
@@ -443,12 +433,51 @@ void Animations::TextValueAnimationMultiple(AnimatedElement& label, std::string 
 }
 
 namespace {
+/// `text` with its first `shown` characters showing, the next one at `opacity` and the rest invisible in place.
+std::string RevealFading(std::string_view text, int shown, std::uint8_t opacity)
+{
+    const std::string upTo = RichText::RevealPrefix(text, shown);
+    const std::string through = RichText::RevealPrefix(text, shown + 1);
+    constexpr std::string_view invisible = "<invisible>";
+    // Both are the raw text with the invisible mark put in at a boundary between tokens: the fading character (with
+    // the tags before it) lies between the two marks, so its alpha tag never cuts a tag.
+    const std::size_t from = upTo.find(invisible);
+    if (from == std::string::npos)
+        return upTo;
+    const std::size_t to = through.find(invisible);
+    const std::string_view rest = text.substr(from);
+    const std::size_t fading = to == std::string::npos ? rest.size() : to - from;
+    // The alpha goes right before the character itself, after the tags that precede it, which it would otherwise
+    // give way to.
+    const std::string_view segment = rest.substr(0, fading);
+    std::size_t at = segment.empty() ? 0 : segment.size() - 1;
+    while (at > 0 && (static_cast<unsigned char>(segment[at]) & 0xC0) == 0x80)
+        --at;
+    if (segment.ends_with('>')) {
+        const std::size_t sprite = segment.rfind("<sprite=");
+        if (sprite != std::string_view::npos
+            && std::all_of(segment.begin() + static_cast<std::ptrdiff_t>(sprite + 8), segment.end() - 1,
+                [](char d) { return d >= '0' && d <= '9'; }))
+            at = sprite;
+    }
+    std::string result(text.substr(0, from));
+    result += segment.substr(0, at);
+    result += StringUtility::AlphaString(opacity);
+    result += segment.substr(at);
+    if (to != std::string::npos) {
+        result += invisible;
+        result += rest.substr(fading);
+    }
+    return result;
+}
+
 /// The step of a typed text: the label starts empty, then shows the first characters of `text` with the rest laid
 /// out but invisible (with `smooth`, the next character fading in), and ends on `text` exactly.
 Tweener::Step TypingStep(AnimatedElement& label, std::string text, float time, Ease ease, bool smooth)
 {
-    const auto length = static_cast<float>(RichText::VisibleLength(text));
-    return [&label, text = std::move(text), time, ease, smooth, length, progress = 0.0f, started = false](
+    const int count = RichText::VisibleLength(text);
+    const auto length = static_cast<float>(count);
+    return [&label, text = std::move(text), time, ease, smooth, length, count, progress = 0.0f, started = false](
                float seconds) mutable {
         if (!started) {
             started = true;
@@ -461,10 +490,11 @@ Tweener::Step TypingStep(AnimatedElement& label, std::string text, float time, E
         }
         progress += time > 0 ? seconds / time : 1.0f;
         const float p = Evaluate(ease, progress) * length;
-        const float shown = std::clamp(std::trunc(p), 0.0f, length);
-        const float fraction = std::clamp(std::trunc((p - shown) * 255.0f), 0.0f, 255.0f);
-        label.SetText(RichText::RevealPrefix(
-            text, static_cast<std::size_t>(shown), smooth ? static_cast<std::uint8_t>(fraction) : std::uint8_t { 0 }));
+        const float whole = std::clamp(std::trunc(p), 0.0f, length);
+        const int shown = static_cast<int>(whole);
+        const auto opacity = static_cast<std::uint8_t>(std::clamp(std::trunc((p - whole) * 255.0f), 0.0f, 255.0f));
+        label.SetText(
+            smooth && shown < count ? RevealFading(text, shown, opacity) : RichText::RevealPrefix(text, shown));
         return true;
     };
 }

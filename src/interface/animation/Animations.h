@@ -95,10 +95,7 @@ public:
 
     /// The interface scale factor: page switches slide by the canvas width divided by it.
     std::function<float()> interfaceScale = [] { return 1.0f; };
-    /// Digit groups of a whole number ("1,234") and its three-symbol form ("1.2k") for counting texts.
-    std::function<std::string(std::int64_t)> formatInt;
-    std::function<std::string(std::int64_t)> formatInt3Symbols;
-    /// Raised at each page switch, for the swipe sound and haptic.
+    /// Raised at each page switch; the game's helper plays the swipe sound and haptic on it.
     sigc::signal<void()> onPageSwitch;
 
 private:

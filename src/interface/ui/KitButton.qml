@@ -2,7 +2,8 @@ import QtQuick
 import Brannoch.Kit
 
 // A button of the kit: glass, or filled with the accent for the one main action of a page. Hover, pressed and
-// disabled each have their own look; its face grows a little under the pointer and gives a little at each click.
+// disabled each have their own look; its face grows a little under the pointer and gives a little at each click,
+// which also sounds.
 Item {
     id: button
     property string text
@@ -67,6 +68,7 @@ Item {
         onExited: animator.exit()
         onClicked: {
             animator.click();
+            Feedback.click();
             button.clicked();
         }
     }

@@ -208,14 +208,32 @@ TEST_F(AnimationsTest, TypedTextFadesEachCharacterInWithoutCuttingMarkup)
     tweener.Update(0.01); // starts, empty
     EXPECT_EQ(label.text, "");
     tweener.Update(0.5);
-    EXPECT_EQ(label.text, "a<alpha=#7F>b<alpha=#00>c");
+    EXPECT_EQ(label.text, "a<alpha=#7F>b<invisible>c");
     Run(0.6);
     EXPECT_EQ(label.text, "abc");
+
+    // The fading alpha stands after the tags before its character, and no tag is ever cut.
+    struct Case {
+        const char* text;
+        double at; // seconds into a typing of 1 s
+        const char* shown;
+    };
+    const Case cases[] = {
+        { "a<color=#FF0000FF>bc", 0.5, "a<color=#FF0000FF><alpha=#7F>b<invisible>c" },
+        { "<b>x</b><sprite=0>y", 0.5, "<b>x</b><alpha=#7F><sprite=0><invisible>y" },
+        { "<size=80%>é", 0.5, "<size=80%><alpha=#7F>é" },
+    };
+    for (const Case& c : cases) {
+        animations.TextPrintSmoothAnimation(label, c.text, 1.0f);
+        tweener.Update(0.01);
+        tweener.Update(c.at);
+        EXPECT_EQ(label.text, c.shown) << c.text;
+    }
 
     animations.TextPrintAnimation(label, "<color=#FF0000FF>ab</color><sprite=0>c", 1.0f);
     tweener.Update(0.01);
     tweener.Update(0.5); // 2 of 4 characters
-    EXPECT_EQ(label.text, "<color=#FF0000FF>ab</color><alpha=#00><sprite=0>c");
+    EXPECT_EQ(label.text, "<color=#FF0000FF>ab<invisible></color><sprite=0>c");
 }
 
 TEST_F(AnimationsTest, OffsetsMoveFromWhereTheLastTransitionStopped)

@@ -28,6 +28,10 @@ Item {
                 objectName: "balance"
                 text: "0$"
             }
+            RichLabel {
+                objectName: "review"
+                width: 900
+            }
             TextInput {
                 objectName: "nameField"
                 width: 320

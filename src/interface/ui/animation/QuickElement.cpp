@@ -138,15 +138,23 @@ void QuickElement::SetOffsetMax(Vec2 offset)
     SetPoint("offsetMax", offset);
 }
 
+namespace {
+/// A rich label shows its `markup`; any other label its `text`.
+const char* TextProperty(const QQuickItem& item)
+{
+    return item.metaObject()->indexOfProperty("markup") >= 0 ? "markup" : "text";
+}
+} // namespace
+
 std::string QuickElement::Text() const
 {
-    return _item ? _item->property("text").toString().toStdString() : std::string();
+    return _item ? _item->property(TextProperty(*_item)).toString().toStdString() : std::string();
 }
 
 void QuickElement::SetText(const std::string& text)
 {
     if (_item)
-        _item->setProperty("text", QString::fromStdString(text));
+        _item->setProperty(TextProperty(*_item), QString::fromStdString(text));
 }
 
 } // namespace brannoch

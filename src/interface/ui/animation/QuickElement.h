@@ -15,6 +15,7 @@ namespace brannoch {
 /// Active is the item's visibility; the alpha its opacity; the colour its `color` property when it has one (else
 /// white at its opacity); the scale is uniform. Input is switched through an `interactive` property when the item
 /// has one (the kit's panels do). Offsets are the `offsetMin` and `offsetMax` points of items that declare them.
+/// The text is a rich label's `markup`, or else the `text` of any label.
 class QuickElement final : public QObject, public AnimatedElement {
     Q_OBJECT
 
