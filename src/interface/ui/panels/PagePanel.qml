@@ -16,9 +16,7 @@ Panel {
 
     PageFrame {
         id: frame
-        // Placed by size, not by anchors, so that a page switch can slide it.
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
+        anchors.fill: parent
         anchors.leftMargin: Theme.unit * 15
         anchors.rightMargin: Theme.unit * 15
         anchors.topMargin: Theme.unit * 7
