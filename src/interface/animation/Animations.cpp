@@ -59,9 +59,12 @@ template <typename Int> Int CountStep(Int start, Int end, double eased)
 {
     const double delta = static_cast<double>(end) - static_cast<double>(start);
     const double value = static_cast<double>(start) + std::trunc(delta * eased);
-    const double low = static_cast<double>(std::min(start, end));
-    const double high = static_cast<double>(std::max(start, end));
-    return static_cast<Int>(std::clamp(value, low, high));
+    // The ends are returned as they are: near the limits of 64 bits a double rounds past them.
+    if (value <= static_cast<double>(std::min(start, end)))
+        return std::min(start, end);
+    if (value >= static_cast<double>(std::max(start, end)))
+        return std::max(start, end);
+    return static_cast<Int>(value);
 }
 
 /// Fills "{i}" and "{i:Fn}" with real numbers (n decimals for the second form); everything else stays as written.

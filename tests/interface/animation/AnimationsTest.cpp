@@ -3,6 +3,7 @@
 #include "interface/animation/FakeElement.h"
 
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -195,6 +196,11 @@ TEST_F(AnimationsTest, CountsRealsAndSeveralValuesWithTheirSigns)
         label, "{0} / {1} / {2}", { 10, 5, 0 }, { 0, -1234, 1500000 }, 0.25f, 0, Ease::Linear, {}, { true, true });
     Run(0.4);
     EXPECT_EQ(label.text, "+0 / -1,234 / 1,500,000");
+
+    // Counts across the whole range stay inside it.
+    animations.TextFormattedValueAnimation(label, "{0}", INT64_MIN, INT64_MAX);
+    Run(0.4);
+    EXPECT_EQ(label.text, "9,223,372,036,854,775,807");
 
     animations.TextValueAnimationMultiple(label, "{0} {1}", { 0, 0 }, { -2.5f, 3 }, 0.25f, 0, Ease::Linear, { true });
     Run(0.4);
