@@ -94,7 +94,7 @@ std::pair<std::string, std::string> Describe(const std::exception_ptr& error, co
         type = TypeName(typeid(e));
         message = e.what();
     } catch (...) { }
-    return { type, type + ": " + message + "\n  in " + step };
+    return { type, type + ": " + message + "\nStep: " + step };
 }
 
 /// Marks a game day under way for as long as it lives, also when the day's end throws.
