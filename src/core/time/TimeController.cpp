@@ -416,8 +416,11 @@ void TimeController::LoadData()
         if (record.startYear >= 1) {
             _startYear = record.startYear;
         } else {
-            const auto parts = SplitAtPoints(_host.TunableString("start_date", "01.01.1995"));
-            _startYear = WholeNumber(parts.at(2), "start_date");
+            const std::string start = _host.TunableString("start_date", "01.01.1995");
+            const auto parts = SplitAtPoints(start);
+            if (parts.size() < 3)
+                throw std::invalid_argument("The start date \"" + start + "\" is not a date");
+            _startYear = WholeNumber(parts[2], start);
         }
         // 0 is an older record's "not set"; a multiplier that is not above 0 would stop or race the clock.
         _timeScaleMultiplier = record.timeScaleMultiplier > 0 ? record.timeScaleMultiplier : 1.0f;
