@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
 #include "app/FrameSource.h"
+#include "app/SceneHost.h"
 #include "core/saves/SavesController.h"
+#include "core/scenes/ScenesController.h"
 #include "interface/animation/Tweener.h"
 #include "platform/config/Config.h"
 #include "platform/log/Log.h"
@@ -36,6 +38,8 @@ void LoadFonts()
 
 Game::Game()
     : _saves(std::make_unique<SavesController>())
+    , _sceneHost(std::make_unique<SceneHost>())
+    , _scenes(std::make_unique<ScenesController>(*_sceneHost, nullptr))
 { }
 
 Game::~Game()
@@ -62,6 +66,12 @@ bool Game::Start(Options options)
     if (!_window)
         return false;
     _frames = new FrameSource(_window, std::move(options.clock));
+
+    _sceneHost->Attach(_window->findChild<QObject*>("sceneLoader"));
+    if (!_sceneHost->OpenNow(options.firstScene)) {
+        Log::Error("No scene named " + options.firstScene);
+        return false;
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <sigc++/connection.h>
+#include <string>
 
 class QQuickWindow;
 
@@ -11,6 +12,8 @@ namespace brannoch {
 
 class FrameSource;
 class SavesController;
+class SceneHost;
+class ScenesController;
 
 /// The running game: configuration, fonts, the window and the scene in it. The program and the journey tests make
 /// one each, so both start the game the same way.
@@ -19,6 +22,8 @@ public:
     struct Options {
         /// Where the frame clock reads its seconds; empty for the real clock.
         std::function<double()> clock;
+        /// The scene the window opens with: start-up for the player; tests may begin elsewhere.
+        std::string firstScene = "Startup";
     };
 
     Game();
@@ -31,6 +36,8 @@ public:
 
 private:
     std::unique_ptr<SavesController> _saves; // outlives every scene and the engine
+    std::unique_ptr<SceneHost> _sceneHost;
+    std::unique_ptr<ScenesController> _scenes;
     QQmlApplicationEngine _engine;
     QQuickWindow* _window = nullptr;
     FrameSource* _frames = nullptr;

@@ -2,7 +2,8 @@ import QtQuick
 import Brannoch.Kit
 import Brannoch.Menu
 
-// The main menu scene: the game's title, the menu's buttons and the version.
+// The main menu scene: the studio's mark and the game's name, the menu's buttons, the floating gamepad and the
+// version; its pages open over it behind a short fade.
 Item {
     id: menu
     objectName: "mainMenu"
@@ -11,29 +12,91 @@ Item {
         id: screen
     }
 
-    KitText {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 220
-        text: "Brannoch"
-        font.pixelSize: 120
-        font.weight: Font.Black
+    MenuPanel {
+        id: settingsState
+    }
+
+    Item {
+        id: title
+        x: 160
+        y: 200
+        width: 720
+        height: 360
+        Image {
+            id: mark
+            width: 200
+            height: 200
+            source: "qrc:/pictures/logo.svg"
+            sourceSize.width: width
+            sourceSize.height: height
+        }
+        KitText {
+            objectName: "gameTitle"
+            anchors.top: mark.bottom
+            anchors.topMargin: Theme.unit
+            text: Texts.get("game_title")
+            font.pixelSize: Theme.sizeTitle * 2.5
+            font.weight: Font.Black
+        }
     }
 
     GlassPanel {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 440
-        width: 520
+        x: 160
+        y: 600
+        width: 488
         height: buttons.implicitHeight + 2 * Theme.gap
         Column {
             id: buttons
             anchors.centerIn: parent
             spacing: Theme.unit * 2
             KitButton {
+                objectName: "settingsButton"
+                width: 440
+                icon: "settings"
+                text: Texts.cap("settings")
+                onClicked: screen.showPanel(settingsState)
+            }
+            KitButton {
                 objectName: "quitButton"
                 width: 440
                 icon: "logout"
                 text: Texts.cap("quit")
                 onClicked: screen.quit()
+            }
+        }
+    }
+
+    // The gamepad floats around its place on the right; y is up in the screen's numbers.
+    Item {
+        id: gamepadPlace
+        x: 1000
+        y: 330
+        width: 640
+        height: 420
+
+        Item {
+            id: gamepadContainer
+            anchors.fill: parent
+            scale: screen.gamepadClickScale
+
+            Image {
+                objectName: "gamepad"
+                readonly property int stage: screen.gamepadStage
+                width: 640
+                height: 420
+                x: screen.gamepadX
+                y: -screen.gamepadHeight
+                rotation: -screen.gamepadRotation
+                scale: screen.gamepadScale
+                source: "qrc:/pictures/gamepad.svg"
+                sourceSize.width: width
+                sourceSize.height: height
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: screen.gamepadClick()
+                }
             }
         }
     }
@@ -46,5 +109,33 @@ Item {
         secondary: true
         font.pixelSize: Theme.sizeSmall
         text: screen.version
+    }
+
+    // Covers the menu while a page is open: the page stands on the moving ground of its own.
+    Background {
+        objectName: "menuTransition"
+        anchors.fill: parent
+        opacity: screen.transitionOpacity
+        visible: screen.transitionActive
+        MouseArea {
+            anchors.fill: parent
+        }
+    }
+
+    // Deepens the ground behind an open page.
+    Rectangle {
+        objectName: "menuBackgroundOverlay"
+        anchors.fill: parent
+        color: Theme.scrim
+        opacity: 0.5
+        visible: screen.backgroundOverlay
+    }
+
+    SettingsPage {
+        anchors.fill: parent
+        opacity: settingsState.opacity
+        visible: settingsState.active
+        enabled: settingsState.interactive
+        onCloseRequested: screen.closePanel(settingsState)
     }
 }
