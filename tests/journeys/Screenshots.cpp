@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QQuickWindow>
 #include <QRectF>
+#include <cmath>
 
 namespace brannoch::testing {
 
@@ -44,7 +45,7 @@ TEST_F(Screenshots, LoadingOverlay)
 {
     Advance(0.5);
     ScenesController::LoadMainMenu();
-    Advance(0.25);
+    Advance(0.3);
     Shoot("loading-overlay");
 }
 
@@ -58,20 +59,29 @@ TEST_F(Screenshots, SettingsPage)
 TEST_F(Screenshots, GamepadStages)
 {
     const QRectF window(0, 0, Window()->width(), Window()->height());
+    auto inView = [&] { return window.contains(CentreOf(Get("gamepad"))); };
     auto clickGamepad = [&](int times) {
         for (int i = 0; i < times; ++i) {
-            AdvanceUntil([&] { return window.contains(CentreOf(Get("gamepad"))); }, 10);
+            AdvanceUntil(inView, 10);
             Click("gamepad");
         }
+    };
+    // Each stage is shown mid-swing: turned and off its place, but in view.
+    auto swinging = [&] {
+        return AdvanceUntil(
+            [&] {
+                return inView() && std::abs(Get("gamepad")->rotation()) > 25 && std::abs(Get("gamepad")->x()) > 120;
+            },
+            10);
     };
     clickGamepad(20);
     Advance(0.3);
     Shoot("gamepad-stage-1");
     clickGamepad(21);
-    Advance(1.0);
+    swinging();
     Shoot("gamepad-stage-2");
     clickGamepad(15);
-    Advance(0.5);
+    swinging();
     Shoot("gamepad-stage-3");
 }
 

@@ -16,6 +16,42 @@ Item {
         id: settingsState
     }
 
+    // The gamepad floats around its place on the right, under the menu's buttons however far it swings; y is up in
+    // the screen's numbers.
+    Item {
+        id: gamepadPlace
+        x: 1000
+        y: 330
+        width: 640
+        height: 420
+
+        Item {
+            id: gamepadContainer
+            anchors.fill: parent
+            scale: screen.gamepadClickScale
+
+            Image {
+                objectName: "gamepad"
+                readonly property int stage: screen.gamepadStage
+                width: 640
+                height: 420
+                x: screen.gamepadX
+                y: -screen.gamepadHeight
+                rotation: -screen.gamepadRotation
+                scale: screen.gamepadScale
+                source: "qrc:/pictures/gamepad.svg"
+                sourceSize.width: width
+                sourceSize.height: height
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: screen.gamepadClick()
+                }
+            }
+        }
+    }
+
     Item {
         id: title
         x: 160
@@ -62,41 +98,6 @@ Item {
                 icon: "logout"
                 text: Texts.cap("quit")
                 onClicked: screen.quit()
-            }
-        }
-    }
-
-    // The gamepad floats around its place on the right; y is up in the screen's numbers.
-    Item {
-        id: gamepadPlace
-        x: 1000
-        y: 330
-        width: 640
-        height: 420
-
-        Item {
-            id: gamepadContainer
-            anchors.fill: parent
-            scale: screen.gamepadClickScale
-
-            Image {
-                objectName: "gamepad"
-                readonly property int stage: screen.gamepadStage
-                width: 640
-                height: 420
-                x: screen.gamepadX
-                y: -screen.gamepadHeight
-                rotation: -screen.gamepadRotation
-                scale: screen.gamepadScale
-                source: "qrc:/pictures/gamepad.svg"
-                sourceSize.width: width
-                sourceSize.height: height
-
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: screen.gamepadClick()
-                }
             }
         }
     }
