@@ -6,7 +6,8 @@ namespace brannoch {
 
 StartupScreen::StartupScreen(QObject* parent)
     : QObject(parent)
-    , _controller(ScenesController::Instance(), nullptr, nullptr)
+    // The game keeps no cloud copy of the saves yet: start-up signs in, when a service is set up, and goes on.
+    , _controller(ScenesController::Instance(), ScenesController::Instance().Saving(), nullptr)
 {
     _connections.push_back(_controller.onChanged.connect([this] { Q_EMIT changed(); }));
     _connections.push_back(_spinner.onChanged.connect([this] { Q_EMIT spinnerChanged(); }));
