@@ -43,8 +43,11 @@ bool SceneHost::BeginLoad(const std::string& scene)
 void SceneHost::Place(const QUrl& page)
 {
     _placing = false;
-    if (_loader)
-        _loader->setProperty("source", page);
+    if (!_loader)
+        return;
+    // Loading the scene that shows already makes it anew (the menu after an import), so clear the loader first.
+    _loader->setProperty("source", QUrl());
+    _loader->setProperty("source", page);
 }
 
 float SceneHost::Progress() const

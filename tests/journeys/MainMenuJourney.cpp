@@ -1,5 +1,8 @@
 #include "journeys/Journey.h"
 
+#include "core/scenes/ScenesController.h"
+
+#include <QPointer>
 #include <QQuickWindow>
 #include <QRectF>
 
@@ -54,6 +57,21 @@ TEST_F(MainMenuJourney, SettingsPageOpensAndClosesOnce)
     ASSERT_TRUE(AdvanceUntil([&] { return Find("settingsPage") == nullptr; }, 1));
     ASSERT_TRUE(AdvanceUntil([&] { return Find("menuTransition") == nullptr; }, 1));
     EXPECT_NE(Find("settingsButton"), nullptr);
+}
+
+TEST_F(MainMenuJourney, ASceneChangeRebuildsTheMenuBehindTheOverlay)
+{
+    const QPointer<QQuickItem> before = Get("mainMenu");
+    ScenesController::LoadMainMenu();
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("loadingPercentage") != nullptr; }, 1));
+    EXPECT_EQ(Get("loadingStatus")->property("text").toString().right(3), "...");
+
+    ASSERT_TRUE(AdvanceUntil([&] { return !ScenesController::Instance().GetOverlay().active; }, 3));
+    EXPECT_TRUE(before.isNull()) << "the old menu scene is gone";
+    EXPECT_NE(Find("mainMenu"), nullptr);
+    EXPECT_EQ(ScenesController::Instance().CurrentScene(), "SampleScene");
+    Click("settingsButton");
+    EXPECT_TRUE(AdvanceUntil([&] { return Find("settingsTitle") != nullptr; }, 1)) << "the new menu takes clicks";
 }
 
 } // namespace brannoch::testing
