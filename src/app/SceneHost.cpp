@@ -57,10 +57,12 @@ float SceneHost::Progress() const
     return _loader->property("progress").toFloat();
 }
 
-bool SceneHost::Loaded() const
+bool SceneHost::Finished() const
 {
-    return !_placing && _loader && _loader->property("status").toInt() == QQmlComponent::Ready
-        && _loader->property("item").value<QObject*>() != nullptr;
+    if (_placing || !_loader)
+        return false;
+    const int status = _loader->property("status").toInt();
+    return status == QQmlComponent::Ready || status == QQmlComponent::Error;
 }
 
 } // namespace brannoch

@@ -27,7 +27,7 @@ public:
 
     bool BeginLoad(const std::string& scene) override;
     float Progress() const override;
-    bool Loaded() const override;
+    bool Finished() const override;
 
 private:
     void Place(const QUrl& page);

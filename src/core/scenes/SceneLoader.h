@@ -13,8 +13,8 @@ public:
     virtual bool BeginLoad(const std::string& scene) = 0;
     /// How far the load begun last has come, from 0 to 1.
     virtual float Progress() const = 0;
-    /// Whether the scene begun last is loaded and showing.
-    virtual bool Loaded() const = 0;
+    /// Whether the load begun last is over: the scene shows, or it could not be built.
+    virtual bool Finished() const = 0;
 };
 
 } // namespace brannoch

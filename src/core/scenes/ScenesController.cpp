@@ -155,7 +155,7 @@ void ScenesController::Frame(double seconds)
     const bool wasIdle = _timeline.Idle() && !_isLoading && !_awaitingFirstScene;
     _timeline.Update(seconds);
 
-    if (_awaitingFirstScene && _loader.Loaded()) {
+    if (_awaitingFirstScene && _loader.Finished()) {
         _awaitingFirstScene = false;
         _timeline.Fade(_overlay.black, 0, 0.25f);
     }
@@ -170,7 +170,7 @@ void ScenesController::Frame(double seconds)
             _overlay.status = Ellipsis("loading_scene");
     }
     // The bar stops where it stands once the scene is in, even short of the end.
-    if (_loadingScene && _loader.Loaded())
+    if (_loadingScene && _loader.Finished())
         Finish();
     if (!wasIdle)
         onChanged.emit();

@@ -20,7 +20,7 @@ public:
         return scene != "Nowhere";
     }
     float Progress() const override { return progress; }
-    bool Loaded() const override { return loaded; }
+    bool Finished() const override { return loaded; }
 
     std::vector<std::string> requests;
     float progress = 0;
