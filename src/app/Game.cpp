@@ -4,7 +4,10 @@
 #include "app/SceneHost.h"
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
+#include "core/utility/BackgroundTasks.h"
+#include "core/utility/MainThreadDispatcher.h"
 #include "interface/animation/Tweener.h"
+#include "interface/ui/sprites/SpriteImageProvider.h"
 #include "platform/config/Config.h"
 #include "platform/log/Log.h"
 #include "platform/time/FrameClock.h"
@@ -38,6 +41,7 @@ void LoadFonts()
 
 Game::Game()
     : _saves(std::make_unique<SavesController>())
+    , _dispatcher(std::make_unique<MainThreadDispatcher>())
     , _sceneHost(std::make_unique<SceneHost>())
     , _scenes(std::make_unique<ScenesController>(*_sceneHost, nullptr))
 { }
@@ -45,6 +49,7 @@ Game::Game()
 Game::~Game()
 {
     _tweens.disconnect();
+    BackgroundTasks::WaitAll(); // a packing that runs finishes its archive before the program ends
 }
 
 bool Game::Start(Options options)
@@ -59,6 +64,7 @@ bool Game::Start(Options options)
     _tweens = FrameClock::Instance().onFrame.connect([](double seconds) { Tweener::Instance().Update(seconds); });
 
     _engine.addImportPath("qrc:/qt/qml");
+    _engine.addImageProvider(QStringLiteral("sprite"), new SpriteImageProvider);
     _engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Brannoch/App/qml/Main.qml")));
     if (_engine.rootObjects().isEmpty())
         return false;

@@ -11,6 +11,7 @@ class QQuickWindow;
 namespace brannoch {
 
 class FrameSource;
+class MainThreadDispatcher;
 class SavesController;
 class SceneHost;
 class ScenesController;
@@ -36,6 +37,7 @@ public:
 
 private:
     std::unique_ptr<SavesController> _saves; // outlives every scene and the engine
+    std::unique_ptr<MainThreadDispatcher> _dispatcher; // brings background results to the main thread
     std::unique_ptr<SceneHost> _sceneHost;
     std::unique_ptr<ScenesController> _scenes;
     QQmlApplicationEngine _engine;

@@ -1,5 +1,6 @@
 #include "journeys/Journey.h"
 
+#include "core/sprites/RuntimeSpritesController.h"
 #include "core/text/LanguageController.h"
 #include "platform/files/Paths.h"
 #include "platform/time/FrameClock.h"
@@ -73,6 +74,9 @@ void Journey::SetUp()
     LanguageController::Reset();
     LanguageController::SetMissingKeyObserver(
         [](const std::string& key) { Complaints().append(QString("missing text key: ") + key.c_str()); });
+    RuntimeSpritesController::Reset();
+    RuntimeSpritesController::SetMissingSpriteObserver(
+        [](const std::string& key) { Complaints().append(QString("missing sprite: ") + key.c_str()); });
     _data = std::make_unique<QTemporaryDir>();
     Paths::SetDataFolder(_data->path().toStdString());
     _game = std::make_unique<Game>();
