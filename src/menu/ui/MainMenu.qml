@@ -20,8 +20,9 @@ Item {
     // the screen's numbers.
     Item {
         id: gamepadPlace
-        x: 1000
-        y: 330
+        anchors.right: parent.right
+        anchors.rightMargin: 280
+        anchors.verticalCenter: parent.verticalCenter
         width: 640
         height: 420
 
@@ -55,7 +56,8 @@ Item {
     Item {
         id: title
         x: 160
-        y: 200
+        anchors.bottom: menuButtons.top
+        anchors.bottomMargin: Theme.gap * 2
         width: 720
         height: 360
         Image {
@@ -77,8 +79,9 @@ Item {
     }
 
     GlassPanel {
+        id: menuButtons
         x: 160
-        y: 600
+        y: parent.height / 2 + 60
         width: 488
         height: buttons.implicitHeight + 2 * Theme.gap
         Column {
