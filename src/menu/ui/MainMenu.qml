@@ -43,9 +43,23 @@ Item {
                 source: "qrc:/pictures/gamepad.svg"
                 sourceSize.width: width
                 sourceSize.height: height
+                // Lit while the pointer is on it, dimmed while pressed.
+                opacity: gamepadMouse.pressed ? 0.85 : 1
+
+                Rectangle {
+                    z: -1
+                    anchors.centerIn: parent
+                    width: parent.width * 0.8
+                    height: parent.height * 0.6
+                    radius: height / 2
+                    color: Theme.accent
+                    opacity: gamepadMouse.containsMouse ? 0.12 : 0
+                }
 
                 MouseArea {
+                    id: gamepadMouse
                     anchors.fill: parent
+                    hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
                     onClicked: screen.gamepadClick()
                 }
