@@ -1,5 +1,6 @@
 #include "menu/MainMenuAnimator.h"
 
+#include "core/random/GlobalRandom.h"
 #include "interface/animation/Tweener.h"
 
 #include <stdexcept>
@@ -13,6 +14,14 @@ constexpr float BounceLimit = 2.25f;
 constexpr float SwingLimit = 3.0f;
 constexpr float Growth = 1.02f;
 } // namespace
+
+MainMenuAnimator::Draws MainMenuAnimator::GlobalDraws()
+{
+    Draws draws;
+    draws.uniform = [](float min, float max) { return GlobalRandom::Range(min, max); };
+    draws.whole = [](int min, int maxExclusive) { return GlobalRandom::Range(min, maxExclusive); };
+    return draws;
+}
 
 MainMenuAnimator::MainMenuAnimator(Draws draws)
     : _draws(std::move(draws))

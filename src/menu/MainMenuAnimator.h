@@ -19,9 +19,9 @@ public:
         float min;
         float max;
     };
-    /// The draws of the gamepad's swings, from the engine's global generator (never the game's own).
+    /// The draws of the gamepad's swings: the engine's global generator (never the game's own), or a test's.
     struct Draws {
-        /// Uniform in [min, max], both ends included.
+        /// Uniform between min and max.
         std::function<float(float min, float max)> uniform;
         /// A whole number in [min, maxExclusive).
         std::function<int(int min, int maxExclusive)> whole;
@@ -36,7 +36,10 @@ public:
         float clickScale = 1; // its container's bounce
     };
 
-    explicit MainMenuAnimator(Draws draws);
+    /// The draws from the global generator.
+    static Draws GlobalDraws();
+
+    explicit MainMenuAnimator(Draws draws = GlobalDraws());
     ~MainMenuAnimator();
     MainMenuAnimator(const MainMenuAnimator&) = delete;
     MainMenuAnimator& operator=(const MainMenuAnimator&) = delete;

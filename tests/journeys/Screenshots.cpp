@@ -1,5 +1,6 @@
 // One picture of every screen and state, written when BRANNOCH_SCREENSHOTS names a folder (scripts/screenshots).
 #include "journeys/Journey.h"
+#include "journeys/TextsJourney.h"
 
 #include "core/scenes/ScenesController.h"
 
@@ -83,6 +84,34 @@ TEST_F(Screenshots, GamepadStages)
     clickGamepad(15);
     swinging();
     Shoot("gamepad-stage-3");
+}
+
+TEST_F(Screenshots, RichText)
+{
+    Get("mainMenu")->setVisible(false);
+    const auto shown = ShowQml(TheGame().Engine(), Get("canvas"), R"qml(
+        GlassPanel {
+            x: 240; y: 140; width: 1440; height: 800
+            Column {
+                x: 64; y: 56; width: parent.width - 128
+                spacing: Theme.gap
+                RichLabel { width: parent.width; font.pixelSize: Theme.sizeTitle; markup: "<b>Rich text</b>" }
+                RichLabel { width: parent.width; markup: "<b>Orbit Courier</b> sold <color=#7EE0B0FF>1,204,600$</color> in its first week" }
+                RichLabel { width: parent.width; markup: "<alpha=#9E>Secondary text at 62 % <alpha=#FF>and back to full" }
+                RichLabel { width: parent.width; markup: "<size=80%>Small print, <size=150%>large, </size>and normal" }
+                RichLabel { width: parent.width; markup: "<sprite=0> 1,000,000  <sprite=1> 84,300  <sprite=2> 127  <sprite=3> 14.09.1999  <sprite=4> <sprite=6> 86  <sprite=8> 73" }
+                RichLabel { width: parent.width; markup: "Founded by " + Texts.literal("<b>Evil</b> & Co <sprite=0>") }
+                RichLabel { width: parent.width; markup: "<i>not one of ours</i> & <color=red>stays</color> literal" }
+                RichLabel { width: parent.width; revealed: 16; markup: "<b>Tidewrack</b> entered <color=#FFD166FF>production</color> today" }
+                RichLabel { width: parent.width / 2; markup: "A very long line of text that does not fit its half of the panel and elides" }
+                Repeater {
+                    model: Texts.fontFamilies
+                    KitText { text: "Brannoch Studios (" + modelData + ")"; font.family: modelData; font.weight: Font.Bold }
+                }
+            }
+        })qml");
+    Advance(0.5);
+    Shoot("rich-text");
 }
 
 } // namespace brannoch::testing
