@@ -107,6 +107,15 @@ void ScenesController::LoadMainScene()
 
 void ScenesController::OpenFirstScene(const std::string& scene)
 {
+    if (scene == GameScene) {
+        // The game opened straight into play: it loads as from the menu, with saving held off until it started.
+        if (_saving)
+            _saving->LockSave(false);
+        LoadMainScene();
+        if (_saving)
+            _saving->UnlockSave(true);
+        return;
+    }
     _currentScene = scene;
     _overlay.black = 1;
     _awaitingFirstScene = true;

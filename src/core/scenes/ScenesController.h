@@ -54,7 +54,8 @@ public:
     /// Any scene: saves first.
     static void LoadScene(const std::string& scene);
 
-    /// Brings in the first scene after start-up without a change sequence: under black that then fades away.
+    /// Brings in the first scene after start-up without a change sequence: under black that then fades away. The
+    /// game scene, opened first, goes through its whole load instead.
     void OpenFirstScene(const std::string& scene);
 
     /// The name of the scene loaded last.

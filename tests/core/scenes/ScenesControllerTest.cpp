@@ -119,6 +119,14 @@ TEST_F(ScenesControllerTest, FirstSceneArrivesUnderBlackThatFades)
     EXPECT_TRUE(saves.calls.empty());
 }
 
+TEST_F(ScenesControllerTest, GameSceneOpenedFirstLoadsWithSavingHeldOff)
+{
+    scenes.OpenFirstScene("MainScene");
+    EXPECT_EQ(saves.calls, (std::vector<std::string> { "lock", "event", "unlock+save" }));
+    RunFrames(0.5);
+    EXPECT_EQ(loader.requests, (std::vector<std::string> { "MainScene" }));
+}
+
 TEST_F(ScenesControllerTest, OnlyOneSceneChangerAtATime)
 {
     FakeSceneLoader other;
