@@ -7,8 +7,14 @@
 #include "core/utility/BackgroundTasks.h"
 #include "core/utility/MainThreadDispatcher.h"
 #include "interface/animation/Tweener.h"
+#include "interface/audio/AudioController.h"
+#include "interface/audio/HapticController.h"
+#include "interface/ui/ScreenGuard.h"
 #include "interface/ui/sprites/SpriteImageProvider.h"
+#include "platform/audio/NoHapticDevice.h"
+#include "platform/audio/SdlAudioDevice.h"
 #include "platform/config/Config.h"
+#include "platform/files/Paths.h"
 #include "platform/log/Log.h"
 #include "platform/time/FrameClock.h"
 
@@ -17,6 +23,8 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
+#include <chrono>
+#include <thread>
 
 Q_IMPORT_QML_PLUGIN(Brannoch_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Brannoch_MenuPlugin)
@@ -36,6 +44,23 @@ void LoadFonts()
     QFont font("Inter");
     font.setPixelSize(24);
     QGuiApplication::setFont(font);
+}
+
+/// Saves when the program goes to the background, loses focus or quits. A save that fails is logged; the game goes
+/// on, and the files it did not reach keep their last whole version.
+void SaveOnLeaving(QObject* context)
+{
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, context, [](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            return;
+        Guarded("Saving when the game lost focus", [] { SavesController::Save(); });
+        if (state == Qt::ApplicationSuspended)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, context, [] {
+        Guarded("Saving on quit", [] { SavesController::Save(); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
 }
 } // namespace
 
@@ -60,7 +85,17 @@ bool Game::Start(Options options)
         Log::Error(error.what());
         return false;
     }
+    // Only a valid configuration reaches the saves: without its key nothing is read or written.
+    if (!Guarded("Reading the settings", [this] { _saves->LoadSettings(); }))
+        return false;
+    SaveOnLeaving(&_engine);
     LoadFonts();
+    // The output opens in the background; sounds played before it is open are not heard.
+    _audioDevice = std::make_unique<SdlAudioDevice>();
+    _audio = std::make_unique<AudioController>(*_audioDevice);
+    _audio->AddSounds(Paths::Resources() / "Sounds");
+    _hapticDevice = std::make_unique<NoHapticDevice>();
+    _haptics = std::make_unique<HapticController>(*_hapticDevice);
     _tweens = FrameClock::Instance().onFrame.connect([](double seconds) { Tweener::Instance().Update(seconds); });
 
     _engine.addImportPath("qrc:/qt/qml");

@@ -10,7 +10,11 @@ class QQuickWindow;
 
 namespace brannoch {
 
+class AudioController;
+class AudioDevice;
 class FrameSource;
+class HapticController;
+class HapticDevice;
 class MainThreadDispatcher;
 class SavesController;
 class SceneHost;
@@ -38,6 +42,11 @@ public:
 private:
     std::unique_ptr<SavesController> _saves; // outlives every scene and the engine
     std::unique_ptr<MainThreadDispatcher> _dispatcher; // brings background results to the main thread
+    // Sound and haptics span every scene; the devices outlive the players that use them.
+    std::unique_ptr<AudioDevice> _audioDevice;
+    std::unique_ptr<HapticDevice> _hapticDevice;
+    std::unique_ptr<AudioController> _audio;
+    std::unique_ptr<HapticController> _haptics;
     std::unique_ptr<SceneHost> _sceneHost;
     std::unique_ptr<ScenesController> _scenes;
     QQmlApplicationEngine _engine;

@@ -8,6 +8,7 @@
 #include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +95,7 @@ void Journey::TearDown()
 {
     if (!_game)
         return;
+    _shown.clear();
     _game.reset();
     QCoreApplication::processEvents();
     QStringList complaints;
@@ -202,6 +204,27 @@ void Journey::Key(int key)
 {
     QTest::keyClick(Window(), static_cast<Qt::Key>(key));
     Advance(1.0 / 60);
+}
+
+QObject* Journey::MakeQml(const QString& qml, bool alone)
+{
+    QQmlComponent component(&_game->Engine());
+    component.setData(("import QtQuick\nimport Brannoch.Kit\n" + qml).toUtf8(), QUrl("qrc:/journeys/Shown.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    EXPECT_NE(object, nullptr) << component.errorString().toStdString();
+    if (!object)
+        return nullptr;
+    if (auto* item = qobject_cast<QQuickItem*>(object.get())) {
+        QQuickItem* canvas = Get("canvas");
+        if (alone) {
+            for (QQuickItem* child : canvas->childItems())
+                child->setVisible(false);
+        }
+        item->setParentItem(canvas);
+        item->setZ(100);
+    }
+    _shown.push_back(std::move(object));
+    return _shown.back().get();
 }
 
 void Journey::Screenshot(const QString& path)

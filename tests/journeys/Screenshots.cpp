@@ -1,13 +1,15 @@
 // One picture of every screen and state, written when BRANNOCH_SCREENSHOTS names a folder (scripts/screenshots).
 #include "journeys/Journey.h"
-#include "journeys/TextsJourney.h"
+#include "platform/services/GameService.h"
 
 #include "core/scenes/ScenesController.h"
 
 #include <QDir>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QRectF>
 #include <cmath>
+#include <memory>
 
 namespace brannoch::testing {
 
@@ -88,8 +90,7 @@ TEST_F(Screenshots, GamepadStages)
 
 TEST_F(Screenshots, RichText)
 {
-    Get("mainMenu")->setVisible(false);
-    const auto shown = ShowQml(TheGame().Engine(), Get("canvas"), R"qml(
+    ShowQml(R"qml(
         GlassPanel {
             x: 240; y: 140; width: 1440; height: 800
             Column {
@@ -112,6 +113,29 @@ TEST_F(Screenshots, RichText)
         })qml");
     Advance(0.5);
     Shoot("rich-text");
+}
+
+TEST_F(Screenshots, SoundSettingsPanel)
+{
+    // As the settings page shows it: over a scrim, in the middle of the canvas.
+    ASSERT_NE(ShowQml("Item { anchors.fill: parent; Rectangle { anchors.fill: parent; color: Theme.scrim } "
+                      "SoundSettingsPanel { anchors.centerIn: parent; width: 760 } }"),
+        nullptr);
+    Advance(0.5);
+    Shoot("sound-settings");
+    Click("soundsToggle");
+    Advance(0.5);
+    Shoot("sound-settings-off");
+}
+
+TEST_F(Screenshots, SoundSettingsPanelOnAPhone)
+{
+    PlatformIdentity::Set(PlatformIdentity::Kind::Android);
+    QQuickItem* panel = ShowQml("SoundSettingsPanel { x: 580; y: 380; width: 760 }");
+    PlatformIdentity::Set(PlatformIdentity::Kind::Desktop);
+    ASSERT_NE(panel, nullptr);
+    Advance(0.5);
+    Shoot("sound-settings-phone");
 }
 
 } // namespace brannoch::testing

@@ -3,7 +3,6 @@
 #include "platform/files/Paths.h"
 
 #include <QDir>
-#include <QQmlComponent>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
 
@@ -14,15 +13,10 @@ protected:
     /// An image on top of the window showing `source`, as a screen would write it.
     QQuickItem* ShowImage(const QString& source)
     {
-        QQmlComponent component(&TheGame().Engine());
-        component.setData(
-            "import QtQuick\nImage { width: 96; height: 96; sourceSize.width: 96; sourceSize.height: 96 }", QUrl());
-        auto* image = qobject_cast<QQuickItem*>(component.create());
-        EXPECT_NE(image, nullptr) << component.errorString().toStdString();
+        QQuickItem* image
+            = ShowQml("Image { width: 96; height: 96; sourceSize.width: 96; sourceSize.height: 96 }", false);
         if (!image)
             return nullptr;
-        image->setParent(Window()->contentItem());
-        image->setParentItem(Window()->contentItem());
         image->setProperty("source", source);
         Advance(0.1);
         return image;

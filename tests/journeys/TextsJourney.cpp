@@ -7,55 +7,15 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
-#include <QQmlComponent>
-#include <QQuickImageProvider>
 #include <QQuickWindow>
 
 namespace brannoch::testing {
 
-namespace {
-class SquareSprites final : public QQuickImageProvider {
-public:
-    SquareSprites()
-        : QQuickImageProvider(QQuickImageProvider::Image)
-    { }
-    QImage requestImage(const QString&, QSize* size, const QSize& requestedSize) override
-    {
-        const QSize side = requestedSize.isValid() ? requestedSize : QSize(32, 32);
-        QImage image(side, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        if (size)
-            *size = side;
-        return image;
-    }
-};
-} // namespace
-
-void ProvideSpritesIfMissing(QQmlEngine& engine)
-{
-    if (!engine.imageProvider("sprite"))
-        engine.addImageProvider("sprite", new SquareSprites);
-}
-
-std::unique_ptr<QQuickItem> ShowQml(QQmlEngine& engine, QQuickItem* parent, const QString& qml)
-{
-    ProvideSpritesIfMissing(engine);
-    QQmlComponent component(&engine);
-    component.setData(("import QtQuick\nimport Brannoch.Kit\n" + qml).toUtf8(), QUrl("qrc:/journeys/Texts.qml"));
-    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
-    EXPECT_NE(item, nullptr) << component.errorString().toStdString();
-    if (item) {
-        item->setParentItem(parent);
-        item->setZ(100);
-    }
-    return item;
-}
-
 QQuickItem* TextsJourney::Show(const QString& qml)
 {
-    _shown = ShowQml(TheGame().Engine(), Get("canvas"), qml);
+    QQuickItem* shown = ShowQml(qml);
     Advance(0.1);
-    return _shown.get();
+    return shown;
 }
 
 /// How many pixels of the item's area differ clearly from the ground: zero when nothing is drawn there.
