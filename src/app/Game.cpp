@@ -3,6 +3,7 @@
 #include "app/FrameSource.h"
 #include "app/SceneHost.h"
 #include "core/saves/SavesController.h"
+#include "core/scenes/SaveServiceSaving.h"
 #include "core/scenes/ScenesController.h"
 #include "core/utility/BackgroundTasks.h"
 #include "core/utility/MainThreadDispatcher.h"
@@ -68,7 +69,8 @@ Game::Game()
     : _saves(std::make_unique<SavesController>())
     , _dispatcher(std::make_unique<MainThreadDispatcher>())
     , _sceneHost(std::make_unique<SceneHost>())
-    , _scenes(std::make_unique<ScenesController>(*_sceneHost, nullptr))
+    , _sceneSaving(std::make_unique<SaveServiceSaving>())
+    , _scenes(std::make_unique<ScenesController>(*_sceneHost, _sceneSaving.get()))
 { }
 
 Game::~Game()

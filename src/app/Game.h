@@ -18,6 +18,7 @@ class HapticDevice;
 class MainThreadDispatcher;
 class SavesController;
 class SceneHost;
+class SceneSaving;
 class ScenesController;
 
 /// The running game: configuration, fonts, the window and the scene in it. The program and the journey tests make
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<AudioController> _audio;
     std::unique_ptr<HapticController> _haptics;
     std::unique_ptr<SceneHost> _sceneHost;
+    std::unique_ptr<SceneSaving> _sceneSaving;
     std::unique_ptr<ScenesController> _scenes;
     QQmlApplicationEngine _engine;
     QQuickWindow* _window = nullptr;

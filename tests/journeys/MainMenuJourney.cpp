@@ -1,10 +1,12 @@
 #include "journeys/Journey.h"
 
+#include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
 
 #include <QPointer>
 #include <QQuickWindow>
 #include <QRectF>
+#include <filesystem>
 
 namespace brannoch::testing {
 
@@ -50,6 +52,7 @@ TEST_F(MainMenuJourney, SettingsPageOpensAndClosesOnce)
     ASSERT_TRUE(AdvanceUntil([&] { return Find("settingsTitle") != nullptr; }, 1));
     Advance(0.5);
     EXPECT_EQ(Get("settingsTitle")->property("text").toString(), "Settings");
+    EXPECT_NE(Get("soundSettingsPanel"), nullptr);
 
     Click("settingsClose");
     // A closing page takes no more clicks, although it still fades.
@@ -62,7 +65,9 @@ TEST_F(MainMenuJourney, SettingsPageOpensAndClosesOnce)
 TEST_F(MainMenuJourney, ASceneChangeRebuildsTheMenuBehindTheOverlay)
 {
     const QPointer<QQuickItem> before = Get("mainMenu");
+    ASSERT_FALSE(std::filesystem::exists(SavesController::SettingsPath()));
     ScenesController::LoadMainMenu();
+    EXPECT_TRUE(std::filesystem::exists(SavesController::SettingsPath())) << "leaving a scene saves first";
     ASSERT_TRUE(AdvanceUntil([&] { return Find("loadingPercentage") != nullptr; }, 1));
     EXPECT_EQ(Get("loadingStatus")->property("text").toString().right(3), "...");
 

@@ -1,8 +1,8 @@
 import QtQuick
 import Brannoch.Kit
 
-// The settings page of the main menu: an app-style page with its title top left and its close top right. The
-// graphics and sound panels of the kit stand side by side below.
+// The settings page of the main menu: an app-style page with its title top left and its close top right, and the
+// kit's settings panels side by side below.
 Item {
     id: page
     objectName: "settingsPage"
@@ -43,12 +43,17 @@ Item {
         onClicked: page.closeRequested()
     }
 
+    // The kit's settings panels, side by side, each half of the page's width.
     Row {
+        id: panels
         objectName: "settingsPanels"
         x: 120
         y: 184
         spacing: Theme.gap
-        // Each panel takes half of the page's width.
         readonly property real panelWidth: (page.width - 240 - Theme.gap) / 2
+
+        SoundSettingsPanel {
+            width: panels.panelWidth
+        }
     }
 }
