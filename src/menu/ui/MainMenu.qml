@@ -61,7 +61,10 @@ Item {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: screen.gamepadClick()
+                    onClicked: {
+                        Feedback.click()
+                        screen.gamepadClick()
+                    }
                 }
             }
         }
