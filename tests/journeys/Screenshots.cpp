@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QRectF>
+#include <QTest>
 #include <cmath>
 #include <memory>
 
@@ -86,6 +87,20 @@ TEST_F(Screenshots, GamepadStages)
     clickGamepad(15);
     swinging();
     Shoot("gamepad-stage-3");
+}
+
+TEST_F(Screenshots, KitAppPage)
+{
+    QQmlComponent component(&TheGame().Engine(), QUrl("qrc:/journeys/qml/KitPages.qml"));
+    std::unique_ptr<QQuickItem> pages(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(pages, nullptr) << component.errorString().toStdString();
+    pages->setParentItem(Get("canvas"));
+    Find("mainMenu")->setVisible(false);
+    Advance(0.5);
+    Shoot("kit-app-page");
+    QTest::mouseMove(Window(), CentreOf(Get("payButton")).toPoint());
+    Advance(0.3);
+    Shoot("kit-app-page-hover");
 }
 
 TEST_F(Screenshots, RichText)
