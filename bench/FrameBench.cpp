@@ -21,7 +21,8 @@ int main(int argc, char* argv[])
     double firstFrame = -1;
     int frames = 0;
     QElapsedTimer measuring;
-    constexpr double warmUp = 2.0;
+    // The game opens on the start-up scene, which hands over to the menu after about 3.5 s.
+    constexpr double warmUp = 5.0;
     constexpr double measured = 5.0;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
         if (firstFrame < 0) {

@@ -1,7 +1,10 @@
 #include "app/Game.h"
 
 #include "app/FrameSource.h"
+#include "app/SceneHost.h"
 #include "core/saves/SavesController.h"
+#include "core/scenes/SaveServiceSaving.h"
+#include "core/scenes/ScenesController.h"
 #include "core/utility/BackgroundTasks.h"
 #include "core/utility/MainThreadDispatcher.h"
 #include "interface/animation/Tweener.h"
@@ -65,6 +68,9 @@ void SaveOnLeaving(QObject* context)
 Game::Game()
     : _saves(std::make_unique<SavesController>())
     , _dispatcher(std::make_unique<MainThreadDispatcher>())
+    , _sceneHost(std::make_unique<SceneHost>())
+    , _sceneSaving(std::make_unique<SaveServiceSaving>())
+    , _scenes(std::make_unique<ScenesController>(*_sceneHost, _sceneSaving.get()))
 { }
 
 Game::~Game()
@@ -103,6 +109,12 @@ bool Game::Start(Options options)
     if (!_window)
         return false;
     _frames = new FrameSource(_window, std::move(options.clock));
+
+    _sceneHost->Attach(_window->findChild<QObject*>("sceneLoader"));
+    if (!_sceneHost->OpenNow(options.firstScene)) {
+        Log::Error("No scene named " + options.firstScene);
+        return false;
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <sigc++/connection.h>
+#include <string>
 
 class QQuickWindow;
 
@@ -16,6 +17,9 @@ class HapticController;
 class HapticDevice;
 class MainThreadDispatcher;
 class SavesController;
+class SceneHost;
+class SceneSaving;
+class ScenesController;
 
 /// The running game: configuration, fonts, the window and the scene in it. The program and the journey tests make
 /// one each, so both start the game the same way.
@@ -24,6 +28,8 @@ public:
     struct Options {
         /// Where the frame clock reads its seconds; empty for the real clock.
         std::function<double()> clock;
+        /// The scene the window opens with: start-up for the player; tests may begin elsewhere.
+        std::string firstScene = "Startup";
     };
 
     Game();
@@ -42,6 +48,9 @@ private:
     std::unique_ptr<HapticDevice> _hapticDevice;
     std::unique_ptr<AudioController> _audio;
     std::unique_ptr<HapticController> _haptics;
+    std::unique_ptr<SceneHost> _sceneHost;
+    std::unique_ptr<SceneSaving> _sceneSaving;
+    std::unique_ptr<ScenesController> _scenes;
     QQmlApplicationEngine _engine;
     QQuickWindow* _window = nullptr;
     FrameSource* _frames = nullptr;

@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Window
 import Brannoch.Kit
-import Brannoch.Menu
+import Brannoch.App
 
-// The game's one window: the moving ground, and the current scene drawn on the 1920 x 1080 canvas.
+// The game's one window: the moving ground, the current scene and the scene changer's overlay, drawn on the
+// 1920 x 1080 canvas.
 Window {
     id: window
     width: 1600
@@ -11,7 +12,7 @@ Window {
     minimumWidth: 1280
     minimumHeight: 720
     visible: true
-    title: "Brannoch"
+    title: Texts.get("game_title")
     color: Theme.ground
 
     Background {
@@ -27,7 +28,12 @@ Window {
         scale: factor
         transformOrigin: Item.TopLeft
 
-        MainMenu {
+        Loader {
+            objectName: "sceneLoader"
+            anchors.fill: parent
+        }
+
+        LoadingOverlay {
             anchors.fill: parent
         }
     }

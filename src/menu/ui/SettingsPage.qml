@@ -1,0 +1,59 @@
+import QtQuick
+import Brannoch.Kit
+
+// The settings page of the main menu: an app-style page with its title top left and its close top right, and the
+// kit's settings panels side by side below.
+Item {
+    id: page
+    objectName: "settingsPage"
+    signal closeRequested
+
+    // Clicks do not fall through to the menu underneath.
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+    }
+
+    Row {
+        x: 120
+        y: 56
+        spacing: Theme.unit * 2
+        Icon {
+            name: "settings"
+            color: Theme.accent
+            font.pixelSize: Theme.sizeTitle
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        KitText {
+            objectName: "settingsTitle"
+            text: Texts.cap("settings")
+            font.pixelSize: Theme.sizeTitle
+            font.weight: Font.Bold
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    KitButton {
+        objectName: "settingsClose"
+        width: height
+        x: page.width - 120 - width
+        y: 56
+        icon: "close"
+        tooltip: Texts.cap("close")
+        onClicked: page.closeRequested()
+    }
+
+    // The kit's settings panels, side by side, each half of the page's width.
+    Row {
+        id: panels
+        objectName: "settingsPanels"
+        x: 120
+        y: 184
+        spacing: Theme.gap
+        readonly property real panelWidth: (page.width - 240 - Theme.gap) / 2
+
+        SoundSettingsPanel {
+            width: panels.panelWidth
+        }
+    }
+}
