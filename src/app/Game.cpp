@@ -3,6 +3,7 @@
 #include "app/FrameSource.h"
 #include "core/saves/SavesController.h"
 #include "interface/animation/Tweener.h"
+#include "interface/ui/screen/DisplaySurface.h"
 #include "platform/config/Config.h"
 #include "platform/log/Log.h"
 #include "platform/time/FrameClock.h"
@@ -54,6 +55,7 @@ bool Game::Start(Options options)
     LoadFonts();
     _tweens = FrameClock::Instance().onFrame.connect([](double seconds) { Tweener::Instance().Update(seconds); });
 
+    DisplaySurface::Prepare();
     _engine.addImportPath("qrc:/qt/qml");
     _engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Brannoch/App/qml/Main.qml")));
     if (_engine.rootObjects().isEmpty())

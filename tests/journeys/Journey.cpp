@@ -1,6 +1,8 @@
 #include "journeys/Journey.h"
 
+#include "core/saves/SavesController.h"
 #include "core/text/LanguageController.h"
+#include "interface/screen/CanvasScaleController.h"
 #include "platform/files/Paths.h"
 #include "platform/time/FrameClock.h"
 
@@ -76,6 +78,8 @@ void Journey::SetUp()
     _data = std::make_unique<QTemporaryDir>();
     Paths::SetDataFolder(_data->path().toStdString());
     _game = std::make_unique<Game>();
+    // Journeys choose their window's size: the game starts windowed, whatever its full-screen default.
+    SavesController::SetBoolSetting(CanvasScaleController::KeyFullScreen, false);
     Game::Options options;
     options.clock = [] { return driver->Seconds(); };
     ASSERT_TRUE(_game->Start(std::move(options)));

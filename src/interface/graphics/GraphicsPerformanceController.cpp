@@ -18,6 +18,10 @@ GraphicsPerformanceController::GraphicsPerformanceController()
     if (instance)
         throw std::logic_error("A second graphics controller was created");
     instance = this;
+    // Until the settings are loaded the stored values are the defaults; the switch of a previous run must not stay.
+    if (SavesController::Exists())
+        _applied = Read();
+    AnimatedBackgroundsController::SetEnabled(_applied.animatedBackgrounds);
 }
 
 GraphicsPerformanceController::~GraphicsPerformanceController()

@@ -12,9 +12,9 @@ public:
     static constexpr const char* KeyUiScaling = "ui_scaling";
     static constexpr const char* KeyFullScreen = "full_screen";
     static constexpr int DefaultUiScaling = 85;
-    /// The scales the settings offer, in per cent: 50, 55, ... 150.
+    /// The scales the settings offer, in per cent: 50, 55, ... 120 (beyond that the settings would not fit).
     static constexpr int LowestUiScaling = 50;
-    static constexpr int HighestUiScaling = 150;
+    static constexpr int HighestUiScaling = 120;
     static constexpr int UiScalingStep = 5;
     static constexpr float CanvasWidth = 1920;
     static constexpr float CanvasHeight = 1080;

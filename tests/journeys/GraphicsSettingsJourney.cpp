@@ -1,0 +1,193 @@
+#include "core/saves/SavesController.h"
+#include "interface/graphics/GraphicsPerformanceController.h"
+#include "interface/screen/CanvasScaleController.h"
+#include "journeys/GraphicsPanels.h"
+#include "journeys/Journey.h"
+
+#include <QImage>
+#include <QQuickWindow>
+
+namespace brannoch::testing {
+
+namespace {
+using Graphics = GraphicsPerformanceController;
+
+/// The share of pixels that differ between two pictures of the same size.
+double Difference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    long long differing = 0;
+    for (int row = 0; row < x.height(); row += 2) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); column += 2) {
+            const int d = std::abs(qRed(p[column]) - qRed(q[column])) + std::abs(qGreen(p[column]) - qGreen(q[column]))
+                + std::abs(qBlue(p[column]) - qBlue(q[column]));
+            differing += d > 3 ? 1 : 0;
+        }
+    }
+    return static_cast<double>(differing) / ((x.width() / 2.0) * (x.height() / 2.0));
+}
+} // namespace
+
+class GraphicsSettingsJourney : public Journey {
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        if (HasFatalFailure())
+            return;
+        CanvasScaleController::SetFullScreen(false);
+        Advance(0.1);
+        Window()->resize(1920, 1080);
+        Advance(0.1);
+    }
+    QQuickItem* Open()
+    {
+        QQuickItem* panel = OpenGraphicsSettings(TheGame().Engine(), Get("canvas"), Find("mainMenu"));
+        Advance(0.2);
+        return panel;
+    }
+    QImage Picture()
+    {
+        Advance(0.2);
+        return Window()->grabWindow();
+    }
+    int RefreshesOverOneSecond()
+    {
+        QQuickItem* backdrop = Find("background", false);
+        QObject* blur = nullptr;
+        for (QQuickItem* child : backdrop->childItems()) {
+            if (child->property("refreshes").isValid())
+                blur = child;
+        }
+        if (!blur)
+            return -1;
+        const int before = blur->property("refreshes").toInt();
+        Advance(1.0);
+        return blur->property("refreshes").toInt() - before;
+    }
+};
+
+TEST_F(GraphicsSettingsJourney, ChoosingAPresetStoresItAndTheScreenShowsIt)
+{
+    ASSERT_NE(Open(), nullptr);
+    Click("graphicsPreset_0");
+    EXPECT_EQ(Graphics::Read(), *GraphicsSettings::Preset(GraphicsSettings::Low));
+    EXPECT_EQ(Get("graphicsAnimatedBackgrounds_0")->property("selected").toBool(), true);
+    EXPECT_EQ(Get("graphicsBlurUpdateRate_0")->property("selected").toBool(), true);
+
+    Click("graphicsDownsample_3");
+    EXPECT_EQ(SavesController::GetIntSetting(Graphics::KeyDownsample, 0), 3);
+    EXPECT_NE(Find("graphicsPresetCustom"), nullptr);
+    EXPECT_FALSE(Get("graphicsPreset_0")->property("selected").toBool());
+
+    Click("graphicsPreset_1");
+    EXPECT_EQ(Graphics::Read(), (GraphicsSettings { 0, 2, true, 1, 60, true }));
+    EXPECT_EQ(Find("graphicsPresetCustom"), nullptr);
+    EXPECT_TRUE(Get("graphicsPreset_1")->property("selected").toBool());
+}
+
+TEST_F(GraphicsSettingsJourney, EachGraphicsSettingChangesThePicture)
+{
+    ASSERT_NE(Open(), nullptr);
+    Click("graphicsPreset_2");
+    // Still backgrounds first, so that only the setting under test can change the picture.
+    const QImage moving = Picture();
+    Click("graphicsAnimatedBackgrounds_0");
+    const QImage still = Picture();
+    EXPECT_GT(Difference(moving, still), 0.01) << "animated backgrounds";
+    EXPECT_LT(Difference(still, Picture()), 0.0001) << "a still background stands still";
+
+    struct Change {
+        const char* choice;
+        const char* back;
+    };
+    for (const Change change : { Change { "graphicsBlurMode_0", "graphicsBlurMode_1" },
+             Change { "graphicsRefraction_0", "graphicsRefraction_2" },
+             Change { "graphicsRefraction_1", "graphicsRefraction_2" },
+             Change { "graphicsDownsample_3", "graphicsDownsample_0" },
+             Change { "graphicsEdgeGlint_0", "graphicsEdgeGlint_1" } }) {
+        const QImage before = Picture();
+        Click(change.choice);
+        EXPECT_GT(Difference(before, Picture()), 0.0005) << change.choice;
+        Click(change.back);
+    }
+}
+
+TEST_F(GraphicsSettingsJourney, TheBlurRefreshesNoMoreOftenThanItsRate)
+{
+    ASSERT_NE(Open(), nullptr);
+    Click("graphicsBlurUpdateRate_0");
+    const int slow = RefreshesOverOneSecond();
+    Click("graphicsBlurUpdateRate_2");
+    const int fast = RefreshesOverOneSecond();
+    EXPECT_GT(slow, 0);
+    EXPECT_LE(slow, 21);
+    EXPECT_GT(fast, slow * 5 / 2);
+    Click("graphicsAnimatedBackgrounds_0");
+    Advance(0.1);
+    EXPECT_EQ(RefreshesOverOneSecond(), 0);
+}
+
+TEST_F(GraphicsSettingsJourney, InterfaceScaleAppliesAtOnceAndSmallerGivesMoreRoom)
+{
+    ASSERT_NE(Open(), nullptr);
+    QQuickItem* canvas = Get("canvas");
+    EXPECT_EQ(Get("interfaceScaleValue")->property("text").toString(), "85 %");
+    const double before = canvas->width();
+    EXPECT_NEAR(before, 1920 / 0.85, 0.5);
+
+    Click("interfaceScaleDown");
+    EXPECT_EQ(SavesController::GetIntSetting(CanvasScaleController::KeyUiScaling, 0), 80);
+    EXPECT_NEAR(canvas->width(), 1920 / 0.8, 0.5);
+    EXPECT_GT(canvas->width(), before);
+
+    for (int i = 0; i < 20; ++i)
+        Click("interfaceScaleUp");
+    EXPECT_EQ(Get("interfaceScaleValue")->property("text").toString(), "120 %");
+    EXPECT_FALSE(Get("interfaceScaleUp")->isEnabled());
+    EXPECT_NEAR(canvas->height(), 1080 / 1.2, 0.5);
+    // The panel still fits the largest interface.
+    QQuickItem* panel = Get("graphicsSettingsPanel");
+    EXPECT_LE(panel->width(), canvas->width());
+    EXPECT_LE(panel->height(), canvas->height());
+}
+
+TEST_F(GraphicsSettingsJourney, TheFrameCounterShowsWhenSwitchedOn)
+{
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Find("fpsText"), nullptr);
+    Click("displayShowFps_1");
+    Advance(0.5);
+    QQuickItem* counter = Get("fpsText");
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->property("text").toString(), "62 fps"); // virtual frames are 16 ms long
+    Click("displayShowFps_0");
+    EXPECT_EQ(Find("fpsText"), nullptr);
+}
+
+TEST_F(GraphicsSettingsJourney, TheWindowResizesFrom720pTo4K)
+{
+    for (const QSize size : { QSize(1280, 720), QSize(1920, 1080), QSize(3840, 2160), QSize(1280, 1024) }) {
+        Window()->resize(size);
+        ASSERT_TRUE(AdvanceUntil([&] { return Window()->contentItem()->size() == QSizeF(size); })) << size.width();
+        Advance(0.1);
+        QQuickItem* canvas = Get("canvas");
+        const double fit = canvas->scale();
+        EXPECT_NEAR(canvas->width() * fit, size.width(), 1) << size.width();
+        EXPECT_NEAR(canvas->height() * fit, size.height(), 1) << size.width();
+        // The canvas holds at least the reference area of the interface scale.
+        EXPECT_GE(canvas->width() + 0.5, 1920 / 0.85);
+        EXPECT_GE(canvas->height() + 0.5, 1080 / 0.85);
+        QQuickItem* quit = Get("quitButton");
+        const QPointF corner = quit->mapToScene(QPointF(quit->width(), quit->height()));
+        EXPECT_LE(corner.x(), size.width());
+        EXPECT_LE(corner.y(), size.height());
+    }
+}
+
+} // namespace brannoch::testing
