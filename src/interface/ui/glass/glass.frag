@@ -47,7 +47,7 @@ void main()
     // The rim is a lens some 28 units deep: the closer to the edge, the more the ground behind shifts inwards.
     float bevel = min(28.0, min(halfSize.x, halfSize.y));
     float rim = clamp(1.0 + d / bevel, 0.0, 1.0);
-    vec2 bend = -normal * rim * rim * 18.0 / viewport;
+    vec2 bend = -normal * rim * rim * 30.0 / viewport;
     vec3 ground;
     if (refraction > 1.5) {
         ground.r = texture(source, behind + bend * 0.7).r;
@@ -58,6 +58,13 @@ void main()
     } else {
         ground = texture(source, behind).rgb;
     }
+
+    // The lip of the lens catches a little light; a chromatic one splits it into a faint fringe.
+    float lip = rim * rim * rim;
+    if (refraction > 0.5)
+        ground += vec3(0.05) * lip;
+    if (refraction > 1.5)
+        ground += vec3(0.035, -0.01, 0.055) * lip * vec3(max(-normal.y, 0.0), 1.0, max(normal.y, 0.0) + 0.3);
 
     float luma = dot(ground, vec3(0.299, 0.587, 0.114));
     vec3 colour = mix(vec3(luma), ground, 1.0 + vibrancy);

@@ -34,10 +34,24 @@ GlassPanel {
 
         Column {
             spacing: Theme.unit * 2
-            KitText {
-                text: Texts.cap("graphics")
-                font.pixelSize: Theme.sizeHeading
-                font.weight: Font.DemiBold
+            Item {
+                width: 720
+                height: heading.implicitHeight
+                KitText {
+                    id: heading
+                    text: Texts.cap("graphics")
+                    font.pixelSize: Theme.sizeHeading
+                    font.weight: Font.DemiBold
+                }
+                KitText {
+                    objectName: "graphicsPresetCustom"
+                    visible: screen.preset === 3
+                    anchors.right: parent.right
+                    anchors.baseline: heading.baseline
+                    secondary: true
+                    font.pixelSize: Theme.sizeSmall
+                    text: Texts.cap("custom")
+                }
             }
             ChoiceRow {
                 objectName: "graphicsPreset"
@@ -45,14 +59,6 @@ GlassPanel {
                 options: [Texts.cap("low"), Texts.cap("medium"), Texts.cap("high")]
                 current: screen.preset
                 onChosen: index => screen.applyPreset(index)
-            }
-            KitText {
-                objectName: "graphicsPresetCustom"
-                visible: screen.preset === 3
-                anchors.right: parent.right
-                secondary: true
-                font.pixelSize: Theme.sizeSmall
-                text: Texts.cap("custom")
             }
             ChoiceRow {
                 objectName: "graphicsBlurMode"

@@ -35,7 +35,7 @@ void main()
         float k = float(i);
         vec2 centre = vec2((0.12 + 0.13 * k + 0.04 * sin(t * (0.05 + 0.011 * k) + k * 2.1)) * aspect,
             0.18 + 0.1 * mod(k * 3.0, 7.0) + 0.05 * cos(t * (0.043 + 0.009 * k) + k));
-        float size = 0.018 + 0.006 * mod(k * 5.0, 3.0);
+        float size = 0.022 + 0.008 * mod(k * 5.0, 3.0);
         colour += spark.rgb * spark.a * glow(p, centre, size) * (0.55 + 0.45 * sin(t * 0.4 + k * 1.3));
     }
 
