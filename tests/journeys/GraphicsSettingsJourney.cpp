@@ -95,11 +95,14 @@ TEST_F(GraphicsSettingsJourney, EachGraphicsSettingChangesThePicture)
 {
     ASSERT_NE(Open(), nullptr);
     Click("graphicsPreset_2");
-    // Still backgrounds first, so that only the setting under test can change the picture.
-    const QImage moving = Picture();
+    // Moving backgrounds change the picture over time; still ones do not. The rest is tested on a still ground,
+    // so that only the setting under test changes the picture.
+    const QImage earlier = Picture();
+    Advance(2.0);
+    EXPECT_GT(Difference(earlier, Picture()), 0.01) << "animated backgrounds";
     Click("graphicsAnimatedBackgrounds_0");
     const QImage still = Picture();
-    EXPECT_GT(Difference(moving, still), 0.01) << "animated backgrounds";
+    Advance(2.0);
     EXPECT_LT(Difference(still, Picture()), 0.0001) << "a still background stands still";
 
     struct Change {
