@@ -29,7 +29,7 @@ Item {
     ShaderEffect {
         id: ground
         anchors.fill: parent
-        visible: background.shaders
+        visible: false
         property real time: background.time
         property real aspect: width / Math.max(1, height)
         property color base: Theme.ground
@@ -38,6 +38,20 @@ Item {
         property color teal: Theme.glowTeal
         property color spark: Theme.glowSpark
         fragmentShader: Qt.resolvedUrl("graphics/ground.frag.qsb")
+    }
+
+    // The ground holds nothing sharp, so it is drawn at a third of the window's size and smoothly enlarged.
+    ShaderEffectSource {
+        id: enlarged
+        anchors.fill: parent
+        visible: background.shaders
+        sourceItem: background.shaders ? ground : null
+        smooth: true
+        onWidthChanged: resize()
+        onHeightChanged: resize()
+        function resize() {
+            textureSize = Qt.size(Math.max(1, Math.ceil(width / 3)), Math.max(1, Math.ceil(height / 3)))
+        }
     }
 
     Loader {

@@ -39,32 +39,36 @@ void main()
         return;
     }
 
-    vec2 e = vec2(1.0, 0.0);
-    vec2 normal = vec2(roundedBox(p + e.xy, halfSize, r) - roundedBox(p - e.xy, halfSize, r),
-        roundedBox(p + e.yx, halfSize, r) - roundedBox(p - e.yx, halfSize, r));
-    normal = length(normal) > 0.0 ? normalize(normal) : vec2(0.0);
-
     // The rim is a lens some 28 units deep: the closer to the edge, the more the ground behind shifts inwards.
+    // Most of a panel lies deeper than that and takes the short way.
     float bevel = min(28.0, min(halfSize.x, halfSize.y));
     float rim = clamp(1.0 + d / bevel, 0.0, 1.0);
-    vec2 bend = -normal * rim * rim * 30.0 / viewport;
     vec3 ground;
-    if (refraction > 1.5) {
-        ground.r = texture(source, behind + bend * 0.7).r;
-        ground.g = texture(source, behind + bend * 1.15).g;
-        ground.b = texture(source, behind + bend * 1.7).b;
-    } else if (refraction > 0.5) {
-        ground = texture(source, behind + bend).rgb;
-    } else {
+    vec2 normal = vec2(0.0);
+    if (rim <= 0.0) {
         ground = texture(source, behind).rgb;
+    } else {
+        // Outward direction of the nearest edge: round in the corners, straight along the sides.
+        vec2 q = abs(p) - halfSize + r;
+        normal = (q.x > 0.0 && q.y > 0.0) ? normalize(q) : (q.x > q.y ? vec2(1.0, 0.0) : vec2(0.0, 1.0));
+        normal *= sign(p);
+        vec2 bend = -normal * rim * rim * 30.0 / viewport;
+        if (refraction > 1.5) {
+            ground.r = texture(source, behind + bend * 0.7).r;
+            ground.g = texture(source, behind + bend * 1.15).g;
+            ground.b = texture(source, behind + bend * 1.7).b;
+        } else if (refraction > 0.5) {
+            ground = texture(source, behind + bend).rgb;
+        } else {
+            ground = texture(source, behind).rgb;
+        }
+        // The lip of the lens catches a little light; a chromatic one splits it into a faint fringe.
+        float lip = rim * rim * rim;
+        if (refraction > 0.5)
+            ground += vec3(0.05) * lip;
+        if (refraction > 1.5)
+            ground += vec3(0.035, -0.01, 0.055) * lip * vec3(max(-normal.y, 0.0), 1.0, max(normal.y, 0.0) + 0.3);
     }
-
-    // The lip of the lens catches a little light; a chromatic one splits it into a faint fringe.
-    float lip = rim * rim * rim;
-    if (refraction > 0.5)
-        ground += vec3(0.05) * lip;
-    if (refraction > 1.5)
-        ground += vec3(0.035, -0.01, 0.055) * lip * vec3(max(-normal.y, 0.0), 1.0, max(normal.y, 0.0) + 0.3);
 
     float luma = dot(ground, vec3(0.299, 0.587, 0.114));
     vec3 colour = mix(vec3(luma), ground, 1.0 + vibrancy);
@@ -73,11 +77,12 @@ void main()
     float body = tint * (1.0 + elevation + 0.35 * (1.0 - coord.y));
     colour = mix(colour, vec3(1.0), clamp(body, 0.0, 1.0));
 
-    float hairline = clamp(1.0 - abs(d + 0.75) / 1.0, 0.0, 1.0);
-    vec4 edge = mix(edgeTop, edgeBottom, smoothstep(0.0, 0.6, coord.y));
-    colour = mix(colour, edge.rgb, hairline * edge.a);
-
-    if (glint > 0.5) {
+    if (rim > 0.0) {
+        float hairline = clamp(1.0 - abs(d + 0.75) / 1.0, 0.0, 1.0);
+        vec4 edge = mix(edgeTop, edgeBottom, smoothstep(0.0, 0.6, coord.y));
+        colour = mix(colour, edge.rgb, hairline * edge.a);
+    }
+    if (glint > 0.5 && rim > 0.0) {
         float lit = pow(max(dot(normal, normalize(vec2(-0.55, -1.0))), 0.0), 6.0);
         float back = pow(max(dot(normal, normalize(vec2(0.55, 1.0))), 0.0), 10.0) * 0.35;
         float band = smoothstep(0.55, 1.0, rim);
