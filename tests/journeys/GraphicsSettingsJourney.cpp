@@ -4,7 +4,9 @@
 #include "journeys/GraphicsPanels.h"
 #include "journeys/Journey.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QProcess>
 #include <QQuickWindow>
 
 namespace brannoch::testing {
@@ -191,6 +193,56 @@ TEST_F(GraphicsSettingsJourney, TheWindowResizesFrom720pTo4K)
         EXPECT_LE(corner.x(), size.width());
         EXPECT_LE(corner.y(), size.height());
     }
+}
+
+} // namespace brannoch::testing
+
+namespace brannoch::testing {
+
+/// The same journey on Qt's software renderer, which has no shaders. The renderer is chosen once per process, so
+/// the test runs in a second process of this program.
+class WithoutShadersJourney : public Journey {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariable("QT_QUICK_BACKEND") != "software")
+            GTEST_SKIP() << "runs in its own process, started by SoftwareRenderer.DrawsPlainGlass";
+        Journey::SetUp();
+    }
+};
+
+TEST(SoftwareRenderer, DrawsPlainGlass)
+{
+    if (qEnvironmentVariable("QT_QUICK_BACKEND") == "software")
+        GTEST_SKIP() << "this is the second process";
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QUICK_BACKEND", "software");
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(
+        QCoreApplication::applicationFilePath(), { "--gtest_filter=WithoutShadersJourney.*", "--gtest_brief=1" });
+    ASSERT_TRUE(child.waitForFinished(120000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+}
+
+TEST_F(WithoutShadersJourney, PanelsArePlainTranslucentGlassAndTheGroundStillMoves)
+{
+    ASSERT_EQ(Window()->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+    QQuickItem* panel = OpenGraphicsSettings(TheGame().Engine(), Get("canvas"), Find("mainMenu"));
+    ASSERT_NE(panel, nullptr);
+    Advance(0.5);
+    EXPECT_FALSE(panel->property("glass").toBool());
+    const QImage before = Window()->grabWindow();
+    Advance(3.0);
+    const QImage after = Window()->grabWindow();
+    EXPECT_FALSE(before.isNull());
+    EXPECT_NE(before, after);
+    Click("graphicsPreset_0");
+    EXPECT_EQ(GraphicsPerformanceController::Read(), *GraphicsSettings::Preset(GraphicsSettings::Low));
+    if (const QString folder = qEnvironmentVariable("BRANNOCH_SCREENSHOTS"); !folder.isEmpty())
+        Window()->grabWindow().save(folder + "/graphics-settings-software.png");
 }
 
 } // namespace brannoch::testing
