@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QQuickWindow>
+#include <QTest>
 
 namespace brannoch::testing {
 
@@ -243,6 +244,41 @@ TEST_F(WithoutShadersJourney, PanelsArePlainTranslucentGlassAndTheGroundStillMov
     EXPECT_EQ(GraphicsPerformanceController::Read(), *GraphicsSettings::Preset(GraphicsSettings::Low));
     if (const QString folder = qEnvironmentVariable("BRANNOCH_SCREENSHOTS"); !folder.isEmpty())
         Window()->grabWindow().save(folder + "/graphics-settings-software.png");
+}
+
+} // namespace brannoch::testing
+
+namespace brannoch::testing {
+
+TEST_F(GraphicsSettingsJourney, AGlassButtonSwellsOnHoverSettlesWhileHeldAndLetsGoWhenLeft)
+{
+    ASSERT_NE(Open(), nullptr);
+    QQuickItem* button = Get("interfaceScaleUp");
+    ASSERT_NE(button, nullptr);
+    QObject* look = nullptr;
+    for (QObject* child : button->children()) {
+        if (child->property("scaleX").isValid())
+            look = child;
+    }
+    ASSERT_NE(look, nullptr);
+    EXPECT_DOUBLE_EQ(look->property("scaleX").toDouble(), 1);
+
+    const QPoint centre = CentreOf(button).toPoint();
+    QTest::mouseMove(Window(), centre);
+    Advance(0.4);
+    EXPECT_NEAR(look->property("scaleX").toDouble(), 1.03, 1e-4);
+
+    QTest::mousePress(Window(), Qt::LeftButton, {}, centre);
+    Advance(0.6);
+    EXPECT_NEAR(look->property("scaleY").toDouble(), 1.02, 1e-4); // the held look
+
+    // Sliding off while held returns it to rest, and letting go elsewhere is no click.
+    QTest::mouseMove(Window(), centre + QPoint(0, 300));
+    Advance(0.5);
+    EXPECT_NEAR(look->property("scaleY").toDouble(), 1, 1e-4);
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, centre + QPoint(0, 300));
+    Advance(0.3);
+    EXPECT_EQ(SavesController::GetIntSetting(CanvasScaleController::KeyUiScaling, 85), 85);
 }
 
 } // namespace brannoch::testing

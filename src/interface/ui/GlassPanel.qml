@@ -7,6 +7,8 @@ Item {
     id: panel
     property real radius: Theme.radius
     property color tint: Theme.glass
+    /// How much whiter than `tint` the body is drawn (a pressed glass button brightens); shaders only.
+    property real tintScale: 1
     property real brightness: 0
     property real vibrancy: 0.2
     property real elevation: 0
@@ -20,7 +22,7 @@ Item {
             property size size: Qt.size(width, height)
             property size viewport: Qt.size(Math.max(1, Window.width), Math.max(1, Window.height))
             property real radius: panel.radius
-            property real tint: panel.tint.a
+            property real tint: panel.tint.a * panel.tintScale
             property real brightness: panel.brightness
             property real vibrancy: panel.vibrancy
             property real refraction: GraphicsLook.refraction

@@ -124,7 +124,7 @@ GlassPanel {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: Theme.unit * 2
-                    KitButton {
+                    GlassButton {
                         objectName: "interfaceScaleDown"
                         icon: "remove"
                         tooltip: Texts.cap("interface_scale_down")
@@ -139,7 +139,7 @@ GlassPanel {
                         font.weight: Font.DemiBold
                         text: Texts.format("per_cent", [screen.uiScaling])
                     }
-                    KitButton {
+                    GlassButton {
                         objectName: "interfaceScaleUp"
                         icon: "add"
                         tooltip: Texts.cap("interface_scale_up")
