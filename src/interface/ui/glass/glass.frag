@@ -39,9 +39,9 @@ void main()
         return;
     }
 
-    // The rim is a lens some 28 units deep: the closer to the edge, the more the ground behind shifts inwards.
+    // The rim is a lens some 28 units deep (less on small glass): the closer to the edge, the more the ground behind shifts inwards.
     // Most of a panel lies deeper than that and takes the short way.
-    float bevel = min(28.0, min(halfSize.x, halfSize.y));
+    float bevel = min(28.0, min(halfSize.x, halfSize.y) * 0.4);
     float rim = clamp(1.0 + d / bevel, 0.0, 1.0);
     vec3 ground;
     vec2 normal = vec2(0.0);
