@@ -15,6 +15,12 @@ Item {
         id: motion
     }
 
+    BackgroundParallax {
+        id: parallax
+        window: background.Window.window
+        running: background.moving && background.shaders
+    }
+
     // The pump that keeps frames coming while the ground moves; the time itself is the frame clock's.
     FrameAnimation {
         running: background.moving && background.shaders
@@ -32,6 +38,7 @@ Item {
         visible: false
         property real time: background.time
         property real aspect: width / Math.max(1, height)
+        property vector2d shift: Qt.vector2d(parallax.offsetX / Math.max(1, width), parallax.offsetY / Math.max(1, height))
         property color base: Theme.ground
         property color indigo: Theme.glowIndigo
         property color violet: Theme.glowViolet

@@ -8,6 +8,7 @@ layout(std140, binding = 0) uniform buf {
     float qt_Opacity;
     float time;
     float aspect;
+    vec2 shift;
     vec4 base;
     vec4 indigo;
     vec4 violet;
@@ -23,7 +24,9 @@ float glow(vec2 p, vec2 centre, float size)
 
 void main()
 {
-    vec2 p = vec2(qt_TexCoord0.x * aspect, qt_TexCoord0.y);
+    // The glows drift with the parallax; the darkening of the corners stays with the window.
+    vec2 uv = qt_TexCoord0 + shift;
+    vec2 p = vec2(uv.x * aspect, uv.y);
     float t = time;
     vec3 colour = base.rgb;
     colour = mix(colour, indigo.rgb, 0.78 * glow(p, vec2((0.18 + 0.06 * sin(t * 0.071)) * aspect, 0.05 + 0.07 * cos(t * 0.057)), 0.62));
