@@ -1,15 +1,15 @@
 // Measures the first frame after launch and the frame rates of the menu and the graphics settings, each with the
 // glass on the high preset unless named otherwise.
 #include "app/Game.h"
-#include "core/saves/SavesController.h"
 #include "interface/graphics/GraphicsPerformanceController.h"
-#include "interface/screen/CanvasScaleController.h"
+#include "platform/files/Paths.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -39,10 +39,13 @@ int main(int argc, char* argv[])
     QElapsedTimer sinceLaunch;
     sinceLaunch.start();
     QGuiApplication application(argc, argv);
+    // A data folder of its own: the figures neither read nor change the player's settings.
+    QTemporaryDir data;
+    Paths::SetDataFolder(data.path().toStdString());
     Game game;
-    // The figures are for a window of a known size, whatever the full-screen default.
-    SavesController::SetBoolSetting(CanvasScaleController::KeyFullScreen, false);
-    if (!game.Start({}))
+    Game::Options options;
+    options.windowed = true; // the figures are for a window of a known size
+    if (!game.Start(std::move(options)))
         return 1;
     QQuickWindow* window = game.Window();
     window->resize(1920, 1080);

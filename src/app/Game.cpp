@@ -2,9 +2,19 @@
 
 #include "app/FrameSource.h"
 #include "core/saves/SavesController.h"
+#include "core/utility/BackgroundTasks.h"
+#include "core/utility/MainThreadDispatcher.h"
 #include "interface/animation/Tweener.h"
+#include "interface/audio/AudioController.h"
+#include "interface/audio/HapticController.h"
+#include "interface/screen/CanvasScaleController.h"
+#include "interface/ui/ScreenGuard.h"
 #include "interface/ui/screen/DisplaySurface.h"
+#include "interface/ui/sprites/SpriteImageProvider.h"
+#include "platform/audio/NoHapticDevice.h"
+#include "platform/audio/SdlAudioDevice.h"
 #include "platform/config/Config.h"
+#include "platform/files/Paths.h"
 #include "platform/log/Log.h"
 #include "platform/time/FrameClock.h"
 
@@ -13,6 +23,8 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
+#include <chrono>
+#include <thread>
 
 Q_IMPORT_QML_PLUGIN(Brannoch_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Brannoch_MenuPlugin)
@@ -33,15 +45,34 @@ void LoadFonts()
     font.setPixelSize(24);
     QGuiApplication::setFont(font);
 }
+
+/// Saves when the program goes to the background, loses focus or quits. A save that fails is logged; the game goes
+/// on, and the files it did not reach keep their last whole version.
+void SaveOnLeaving(QObject* context)
+{
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, context, [](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            return;
+        Guarded("Saving when the game lost focus", [] { SavesController::Save(); });
+        if (state == Qt::ApplicationSuspended)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, context, [] {
+        Guarded("Saving on quit", [] { SavesController::Save(); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+}
 } // namespace
 
 Game::Game()
     : _saves(std::make_unique<SavesController>())
+    , _dispatcher(std::make_unique<MainThreadDispatcher>())
 { }
 
 Game::~Game()
 {
     _tweens.disconnect();
+    BackgroundTasks::WaitAll(); // a packing that runs finishes its archive before the program ends
 }
 
 bool Game::Start(Options options)
@@ -52,11 +83,26 @@ bool Game::Start(Options options)
         Log::Error(error.what());
         return false;
     }
+    // Only a valid configuration reaches the saves: without its key nothing is read or written.
+    if (!Guarded("Reading the settings", [this] { _saves->LoadSettings(); }))
+        return false;
+    SaveOnLeaving(&_engine);
+    if (options.windowed)
+        SavesController::SetBoolSetting(CanvasScaleController::KeyFullScreen, false);
+    if (options.referenceScale)
+        SavesController::SetIntSetting(CanvasScaleController::KeyUiScaling, 100);
     LoadFonts();
+    // The output opens in the background; sounds played before it is open are not heard.
+    _audioDevice = std::make_unique<SdlAudioDevice>();
+    _audio = std::make_unique<AudioController>(*_audioDevice);
+    _audio->AddSounds(Paths::Resources() / "Sounds");
+    _hapticDevice = std::make_unique<NoHapticDevice>();
+    _haptics = std::make_unique<HapticController>(*_hapticDevice);
     _tweens = FrameClock::Instance().onFrame.connect([](double seconds) { Tweener::Instance().Update(seconds); });
 
     DisplaySurface::Prepare();
     _engine.addImportPath("qrc:/qt/qml");
+    _engine.addImageProvider(QStringLiteral("sprite"), new SpriteImageProvider);
     _engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Brannoch/App/qml/Main.qml")));
     if (_engine.rootObjects().isEmpty())
         return false;

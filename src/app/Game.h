@@ -9,7 +9,12 @@ class QQuickWindow;
 
 namespace brannoch {
 
+class AudioController;
+class AudioDevice;
 class FrameSource;
+class HapticController;
+class HapticDevice;
+class MainThreadDispatcher;
 class SavesController;
 
 /// The running game: configuration, fonts, the window and the scene in it. The program and the journey tests make
@@ -19,6 +24,11 @@ public:
     struct Options {
         /// Where the frame clock reads its seconds; empty for the real clock.
         std::function<double()> clock;
+        /// Keeps the window out of full screen, whatever the setting: journeys and benchmarks choose its size.
+        bool windowed = false;
+        /// Draws the canvas at the reference scale, whatever the setting, so that canvas units are pixels of a
+        /// 1920 x 1080 window (journeys).
+        bool referenceScale = false;
     };
 
     Game();
@@ -31,6 +41,12 @@ public:
 
 private:
     std::unique_ptr<SavesController> _saves; // outlives every scene and the engine
+    std::unique_ptr<MainThreadDispatcher> _dispatcher; // brings background results to the main thread
+    // Sound and haptics span every scene; the devices outlive the players that use them.
+    std::unique_ptr<AudioDevice> _audioDevice;
+    std::unique_ptr<HapticDevice> _hapticDevice;
+    std::unique_ptr<AudioController> _audio;
+    std::unique_ptr<HapticController> _haptics;
     QQmlApplicationEngine _engine;
     QQuickWindow* _window = nullptr;
     FrameSource* _frames = nullptr;

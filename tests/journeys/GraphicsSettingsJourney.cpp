@@ -1,7 +1,6 @@
 #include "core/saves/SavesController.h"
 #include "interface/graphics/GraphicsPerformanceController.h"
 #include "interface/screen/CanvasScaleController.h"
-#include "journeys/GraphicsPanels.h"
 #include "journeys/Journey.h"
 
 #include <QCoreApplication>
@@ -50,7 +49,9 @@ protected:
     }
     QQuickItem* Open()
     {
-        QQuickItem* panel = OpenGraphicsSettings(TheGame().Engine(), Get("canvas"), Find("mainMenu"));
+        QQuickItem* panel = ShowQml("GraphicsSettingsPanel { anchors.centerIn: parent }", false);
+        if (QQuickItem* menu = Find("mainMenu"))
+            menu->setVisible(false);
         Advance(0.2);
         return panel;
     }
@@ -143,13 +144,13 @@ TEST_F(GraphicsSettingsJourney, InterfaceScaleAppliesAtOnceAndSmallerGivesMoreRo
 {
     ASSERT_NE(Open(), nullptr);
     QQuickItem* canvas = Get("canvas");
-    EXPECT_EQ(Get("interfaceScaleValue")->property("text").toString(), "85 %");
+    EXPECT_EQ(Get("interfaceScaleValue")->property("text").toString(), "100 %");
     const double before = canvas->width();
-    EXPECT_NEAR(before, 1920 / 0.85, 0.5);
+    EXPECT_NEAR(before, 1920, 0.5);
 
     Click("interfaceScaleDown");
-    EXPECT_EQ(SavesController::GetIntSetting(CanvasScaleController::KeyUiScaling, 0), 80);
-    EXPECT_NEAR(canvas->width(), 1920 / 0.8, 0.5);
+    EXPECT_EQ(SavesController::GetIntSetting(CanvasScaleController::KeyUiScaling, 0), 95);
+    EXPECT_NEAR(canvas->width(), 1920 / 0.95, 0.5);
     EXPECT_GT(canvas->width(), before);
 
     for (int i = 0; i < 20; ++i)
@@ -187,8 +188,8 @@ TEST_F(GraphicsSettingsJourney, TheWindowResizesFrom720pTo4K)
         EXPECT_NEAR(canvas->width() * fit, size.width(), 1) << size.width();
         EXPECT_NEAR(canvas->height() * fit, size.height(), 1) << size.width();
         // The canvas holds at least the reference area of the interface scale.
-        EXPECT_GE(canvas->width() + 0.5, 1920 / 0.85);
-        EXPECT_GE(canvas->height() + 0.5, 1080 / 0.85);
+        EXPECT_GE(canvas->width() + 0.5, 1920);
+        EXPECT_GE(canvas->height() + 0.5, 1080);
         QQuickItem* quit = Get("quitButton");
         const QPointF corner = quit->mapToScene(QPointF(quit->width(), quit->height()));
         EXPECT_LE(corner.x(), size.width());
@@ -231,7 +232,7 @@ TEST(SoftwareRenderer, DrawsPlainGlass)
 TEST_F(WithoutShadersJourney, PanelsArePlainTranslucentGlassAndTheGroundStillMoves)
 {
     ASSERT_EQ(Window()->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
-    QQuickItem* panel = OpenGraphicsSettings(TheGame().Engine(), Get("canvas"), Find("mainMenu"));
+    QQuickItem* panel = ShowQml("GraphicsSettingsPanel { anchors.centerIn: parent }");
     ASSERT_NE(panel, nullptr);
     Advance(0.5);
     EXPECT_FALSE(panel->property("glass").toBool());
@@ -278,7 +279,7 @@ TEST_F(GraphicsSettingsJourney, AGlassButtonSwellsOnHoverSettlesWhileHeldAndLets
     EXPECT_NEAR(look->property("scaleY").toDouble(), 1, 1e-4);
     QTest::mouseRelease(Window(), Qt::LeftButton, {}, centre + QPoint(0, 300));
     Advance(0.3);
-    EXPECT_EQ(SavesController::GetIntSetting(CanvasScaleController::KeyUiScaling, 85), 85);
+    EXPECT_EQ(SavesController::GetIntSetting(CanvasScaleController::KeyUiScaling, 0), 100);
 }
 
 } // namespace brannoch::testing

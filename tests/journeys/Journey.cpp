@@ -1,14 +1,14 @@
 #include "journeys/Journey.h"
 
-#include "core/saves/SavesController.h"
+#include "core/sprites/RuntimeSpritesController.h"
 #include "core/text/LanguageController.h"
-#include "interface/screen/CanvasScaleController.h"
 #include "platform/files/Paths.h"
 #include "platform/time/FrameClock.h"
 
 #include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,13 +75,16 @@ void Journey::SetUp()
     LanguageController::Reset();
     LanguageController::SetMissingKeyObserver(
         [](const std::string& key) { Complaints().append(QString("missing text key: ") + key.c_str()); });
+    RuntimeSpritesController::Reset();
+    RuntimeSpritesController::SetMissingSpriteObserver(
+        [](const std::string& key) { Complaints().append(QString("missing sprite: ") + key.c_str()); });
     _data = std::make_unique<QTemporaryDir>();
     Paths::SetDataFolder(_data->path().toStdString());
     _game = std::make_unique<Game>();
-    // Journeys choose their window's size: the game starts windowed, whatever its full-screen default.
-    SavesController::SetBoolSetting(CanvasScaleController::KeyFullScreen, false);
     Game::Options options;
     options.clock = [] { return driver->Seconds(); };
+    options.windowed = true;
+    options.referenceScale = true;
     ASSERT_TRUE(_game->Start(std::move(options)));
     Window()->resize(1920, 1080);
     Window()->show();
@@ -93,6 +96,7 @@ void Journey::TearDown()
 {
     if (!_game)
         return;
+    _shown.clear();
     _game.reset();
     QCoreApplication::processEvents();
     QStringList complaints;
@@ -201,6 +205,27 @@ void Journey::Key(int key)
 {
     QTest::keyClick(Window(), static_cast<Qt::Key>(key));
     Advance(1.0 / 60);
+}
+
+QObject* Journey::MakeQml(const QString& qml, bool alone)
+{
+    QQmlComponent component(&_game->Engine());
+    component.setData(("import QtQuick\nimport Brannoch.Kit\n" + qml).toUtf8(), QUrl("qrc:/journeys/Shown.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    EXPECT_NE(object, nullptr) << component.errorString().toStdString();
+    if (!object)
+        return nullptr;
+    if (auto* item = qobject_cast<QQuickItem*>(object.get())) {
+        QQuickItem* canvas = Get("canvas");
+        if (alone) {
+            for (QQuickItem* child : canvas->childItems())
+                child->setVisible(false);
+        }
+        item->setParentItem(canvas);
+        item->setZ(100);
+    }
+    _shown.push_back(std::move(object));
+    return _shown.back().get();
 }
 
 void Journey::Screenshot(const QString& path)

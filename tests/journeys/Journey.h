@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 class QAnimationDriver;
 
@@ -40,6 +41,15 @@ protected:
     void Key(int key);
     QPointF CentreOf(QQuickItem* item) const;
 
+    /// Makes `qml` (QtQuick and the kit are imported) and shows it above everything on the canvas until the test
+    /// ends; with `alone` the current scene is hidden behind it.
+    QQuickItem* ShowQml(const QString& qml, bool alone = true)
+    {
+        return qobject_cast<QQuickItem*>(MakeQml(qml, alone));
+    }
+    /// The same for any QML object; one that is no item is only kept alive.
+    QObject* MakeQml(const QString& qml, bool alone = true);
+
     /// Writes what the window shows now to a PNG file.
     void Screenshot(const QString& path);
 
@@ -52,6 +62,7 @@ protected:
 private:
     std::unique_ptr<QTemporaryDir> _data;
     std::unique_ptr<Game> _game;
+    std::vector<std::unique_ptr<QObject>> _shown;
 };
 
 /// What the harness gathered that must fail a journey: QML warnings, missing text keys and missing pictures.

@@ -1,9 +1,11 @@
 // One picture of every screen and state, written when BRANNOCH_SCREENSHOTS names a folder (scripts/screenshots).
-#include "journeys/GraphicsPanels.h"
 #include "journeys/Journey.h"
+#include "platform/services/GameService.h"
 
 #include <QDir>
+#include <QQmlComponent>
 #include <QQuickWindow>
+#include <memory>
 
 namespace brannoch::testing {
 
@@ -24,9 +26,12 @@ protected:
         AdvanceUntil([&] { return Window()->contentItem()->size() == QSizeF(size); });
         Advance(0.3);
     }
+    /// The graphics settings as the settings page hosts them, over the ground alone (the frame counter stays).
     void OpenGraphics()
     {
-        OpenGraphicsSettings(TheGame().Engine(), Get("canvas"), Find("mainMenu"));
+        ShowQml("GraphicsSettingsPanel { anchors.centerIn: parent }", false);
+        if (QQuickItem* menu = Find("mainMenu"))
+            menu->setVisible(false);
         Advance(0.3);
     }
 
@@ -89,7 +94,7 @@ TEST_F(Screenshots, GraphicsSettingsEachChanged)
 TEST_F(Screenshots, InterfaceScales)
 {
     OpenGraphics();
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 8; ++i)
         Click("interfaceScaleDown");
     Advance(0.3);
     Shoot("interface-scale-60");
@@ -97,6 +102,56 @@ TEST_F(Screenshots, InterfaceScales)
         Click("interfaceScaleUp");
     Advance(0.3);
     Shoot("interface-scale-120");
+}
+
+TEST_F(Screenshots, RichText)
+{
+    ShowQml(R"qml(
+        GlassPanel {
+            x: 240; y: 140; width: 1440; height: 800
+            Column {
+                x: 64; y: 56; width: parent.width - 128
+                spacing: Theme.gap
+                RichLabel { width: parent.width; font.pixelSize: Theme.sizeTitle; markup: "<b>Rich text</b>" }
+                RichLabel { width: parent.width; markup: "<b>Orbit Courier</b> sold <color=#7EE0B0FF>1,204,600$</color> in its first week" }
+                RichLabel { width: parent.width; markup: "<alpha=#9E>Secondary text at 62 % <alpha=#FF>and back to full" }
+                RichLabel { width: parent.width; markup: "<size=80%>Small print, <size=150%>large, </size>and normal" }
+                RichLabel { width: parent.width; markup: "<sprite=0> 1,000,000  <sprite=1> 84,300  <sprite=2> 127  <sprite=3> 14.09.1999  <sprite=4> <sprite=6> 86  <sprite=8> 73" }
+                RichLabel { width: parent.width; markup: "Founded by " + Texts.literal("<b>Evil</b> & Co <sprite=0>") }
+                RichLabel { width: parent.width; markup: "<i>not one of ours</i> & <color=red>stays</color> literal" }
+                RichLabel { width: parent.width; revealed: 16; markup: "<b>Tidewrack</b> entered <color=#FFD166FF>production</color> today" }
+                RichLabel { width: parent.width / 2; markup: "A very long line of text that does not fit its half of the panel and elides" }
+                Repeater {
+                    model: Texts.fontFamilies
+                    KitText { text: "Brannoch Studios (" + modelData + ")"; font.family: modelData; font.weight: Font.Bold }
+                }
+            }
+        })qml");
+    Advance(0.5);
+    Shoot("rich-text");
+}
+
+TEST_F(Screenshots, SoundSettingsPanel)
+{
+    // As the settings page shows it: over a scrim, in the middle of the canvas.
+    ASSERT_NE(ShowQml("Item { anchors.fill: parent; Rectangle { anchors.fill: parent; color: Theme.scrim } "
+                      "SoundSettingsPanel { anchors.centerIn: parent; width: 760 } }"),
+        nullptr);
+    Advance(0.5);
+    Shoot("sound-settings");
+    Click("soundsToggle");
+    Advance(0.5);
+    Shoot("sound-settings-off");
+}
+
+TEST_F(Screenshots, SoundSettingsPanelOnAPhone)
+{
+    PlatformIdentity::Set(PlatformIdentity::Kind::Android);
+    QQuickItem* panel = ShowQml("SoundSettingsPanel { x: 580; y: 380; width: 760 }");
+    PlatformIdentity::Set(PlatformIdentity::Kind::Desktop);
+    ASSERT_NE(panel, nullptr);
+    Advance(0.5);
+    Shoot("sound-settings-phone");
 }
 
 } // namespace brannoch::testing

@@ -12,8 +12,8 @@
 namespace brannoch {
 
 /// A text-keyed map that keeps its entries in insertion order, the form in which every map of a stored record is
-/// written: two parallel lists "keys" and "values". Replacing a value keeps its place; removing an entry closes the
-/// gap.
+/// written: two parallel lists "keys" and "values" (see RecordJson). Replacing a value keeps its place; removing an
+/// entry closes the gap.
 template <typename Value> class SerializableDictionary {
 public:
     using Entry = std::pair<std::string, Value>;
@@ -121,6 +121,12 @@ struct KeyValuePairStringString {
     std::string key;
     std::string value;
     bool operator==(const KeyValuePairStringString&) const = default;
+
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("key", self.key);
+        field("value", self.value);
+    }
 };
 
 } // namespace brannoch

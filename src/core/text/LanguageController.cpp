@@ -1,21 +1,24 @@
 #include "core/text/LanguageController.h"
 
 #include "core/saves/SavesController.h"
+#include "core/text/StringUtility.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Paths.h"
 #include "platform/log/Log.h"
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace brannoch {
 
 namespace {
 struct State {
     std::string language = "en";
-    std::unordered_map<std::string, std::string> dictionary;
+    LanguageController::Table dictionary;
     bool initialized = false;
     sigc::signal<void()> changed;
     std::function<void(const std::string&)> missing;
+    std::function<void(const std::string&, const std::string&)> crashKeys;
 };
 
 State& Current()
@@ -24,10 +27,55 @@ State& Current()
     return state;
 }
 
-std::string ToCap(std::string text)
+fs::path LanguageFile(const std::string& name)
 {
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
-        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return Paths::Resources() / "Languages" / (name + ".json");
+}
+
+/// The text of a language resource; empty when it is missing or unreadable.
+std::string ReadResource(const std::string& name)
+{
+    try {
+        const fs::path path = LanguageFile(name);
+        if (!FileSystem::Current().Exists(path))
+            return {};
+        return FileSystem::Current().ReadFile(path);
+    } catch (const IoError&) {
+        return {};
+    }
+}
+
+bool IsBlank(const std::string& text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+/// The entries of a language file in file order; none when the text is not one.
+template <typename Visit> bool ForEachEntry(const std::string& text, Visit visit)
+{
+    const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
+    if (file.is_discarded() || !file.is_object() || !file.contains("values") || !file["values"].is_array())
+        return false;
+    for (const auto& entry : file["values"]) {
+        if (!entry.is_object())
+            continue;
+        const auto id = entry.find("id");
+        const auto value = entry.find("value");
+        if (id == entry.end() || !id->is_string())
+            continue;
+        visit(id->get<std::string>(), value != entry.end() && value->is_string() ? value->get<std::string>() : "");
+    }
+    return true;
+}
+
+/// A custom table's text: the current language, else the English fallback.
+std::string CustomTableText(const std::string& prefix, bool fromResources)
+{
+    if (!fromResources)
+        return {};
+    std::string text = ReadResource(prefix + Current().language);
+    if (IsBlank(text))
+        text = ReadResource(prefix + "_en");
     return text;
 }
 } // namespace
@@ -46,23 +94,17 @@ void LanguageController::SelectLanguage(const std::string& code)
     state.dictionary.clear();
     state.initialized = true;
 
-    std::string text;
-    try {
-        text = FileSystem::Current().ReadFile(Paths::Resources() / "Languages" / (code + ".json"));
-    } catch (const IoError&) {
+    const std::string text = ReadResource(code);
+    const bool read = !text.empty() && ForEachEntry(text, [&](std::string id, std::string value) {
+        state.dictionary.insert_or_assign(std::move(id), std::move(value));
+    });
+    if (!read) {
         Log::Error("Localization file not found");
         return;
-    }
-    const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
-    if (file.is_discarded() || !file.contains("values") || !file["values"].is_array()) {
-        Log::Error("Localization file not found");
-        return;
-    }
-    for (const auto& entry : file["values"]) {
-        if (entry.is_object() && entry.value("id", nlohmann::json()).is_string())
-            state.dictionary[entry["id"].get<std::string>()] = entry.value("value", std::string());
     }
     state.changed.emit();
+    if (state.crashKeys)
+        state.crashKeys("language", code);
 }
 
 void LanguageController::EnsureLoaded()
@@ -87,7 +129,7 @@ std::string LanguageController::GetString(const std::string& key)
 
 std::string LanguageController::GetCapString(const std::string& key)
 {
-    return ToCap(GetString(key));
+    return StringUtility::ToCap(GetString(key));
 }
 
 std::string LanguageController::GetCapStringBold(const std::string& key)
@@ -100,6 +142,40 @@ std::string LanguageController::Localize(const std::string& key, bool cap)
     return cap ? GetCapString(key) : GetString(key);
 }
 
+LanguageController::Table LanguageController::LoadCustomLocalizationFile(const std::string& prefix, bool fromResources)
+{
+    Table table;
+    ForEachEntry(CustomTableText(prefix, fromResources),
+        [&](std::string id, std::string value) { table.insert_or_assign(std::move(id), std::move(value)); });
+    return table;
+}
+
+LanguageController::VariantsTable LanguageController::LoadMultipleVariantsLocalizationFile(
+    const std::string& prefix, bool fromResources)
+{
+    VariantsTable table;
+    ForEachEntry(CustomTableText(prefix, fromResources),
+        [&](const std::string& id, std::string value) { table[id].push_back(std::move(value)); });
+    return table;
+}
+
+void LanguageController::AddLocalizationStrings(
+    const std::vector<std::string>& keys, const std::vector<std::string>& values)
+{
+    if (keys.size() != values.size())
+        throw std::invalid_argument("Localization keys and values differ in number");
+    EnsureLoaded();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        Current().dictionary.insert_or_assign(keys[i], values[i]);
+}
+
+void LanguageController::AddLocalizationFile(const std::string& path)
+{
+    const nlohmann::json file = nlohmann::json::parse(FileSystem::Current().ReadFile(path));
+    AddLocalizationStrings(
+        file.at("keys").get<std::vector<std::string>>(), file.at("values").get<std::vector<std::string>>());
+}
+
 sigc::signal<void()>& LanguageController::LANGUAGE_CHANGED_EVENT()
 {
     return Current().changed;
@@ -110,10 +186,16 @@ void LanguageController::SetMissingKeyObserver(std::function<void(const std::str
     Current().missing = std::move(observer);
 }
 
+void LanguageController::SetCrashReportKeySink(std::function<void(const std::string&, const std::string&)> sink)
+{
+    Current().crashKeys = std::move(sink);
+}
+
 void LanguageController::Reset()
 {
     Current().dictionary.clear();
     Current().initialized = false;
+    Current().language = "en";
 }
 
 } // namespace brannoch

@@ -1,24 +1,64 @@
 #include "interface/ui/TextsBridge.h"
 
+#include "core/saves/SavesController.h"
+#include "core/text/FontsController.h"
 #include "core/text/Format.h"
 #include "core/text/LanguageController.h"
+#include "core/text/RichText.h"
+#include "core/text/StringUtility.h"
 #include "interface/ui/ScreenGuard.h"
 
 namespace brannoch {
+
+namespace {
+std::vector<std::string> ToStrings(const QVariantList& arguments)
+{
+    std::vector<std::string> values;
+    values.reserve(static_cast<std::size_t>(arguments.size()));
+    for (const QVariant& argument : arguments)
+        values.push_back(argument.toString().toStdString());
+    return values;
+}
+
+std::uint32_t ToRgba(const QColor& color)
+{
+    const QRgb argb = color.rgba();
+    return static_cast<std::uint32_t>(qRed(argb)) << 24 | static_cast<std::uint32_t>(qGreen(argb)) << 16
+        | static_cast<std::uint32_t>(qBlue(argb)) << 8 | static_cast<std::uint32_t>(qAlpha(argb));
+}
+} // namespace
 
 TextsBridge::TextsBridge(QObject* parent)
     : QObject(parent)
 {
     Guarded("Texts", [] { LanguageController::EnsureLoaded(); });
-    _changed = LanguageController::LANGUAGE_CHANGED_EVENT().connect([this] {
-        ++_revision;
-        Q_EMIT revisionChanged();
-    });
+    _changed = LanguageController::LANGUAGE_CHANGED_EVENT().connect([this] { Refresh(); });
+    if (SavesController::Exists()) {
+        _settings = SavesController::OnSettingChanged().connect([this](const std::string& key) {
+            if (key == "number_separator")
+                Refresh();
+        });
+    }
 }
 
 TextsBridge::~TextsBridge()
 {
     _changed.disconnect();
+    _settings.disconnect();
+}
+
+void TextsBridge::Refresh()
+{
+    ++_revision;
+    Q_EMIT revisionChanged();
+}
+
+QStringList TextsBridge::fontFamilies() const
+{
+    QStringList families;
+    for (const GameFont& font : FontsController::Fonts())
+        families.append(QString::fromStdString(font.family));
+    return families;
 }
 
 QString TextsBridge::get(const QString& key) const
@@ -44,12 +84,60 @@ QString TextsBridge::format(const QString& key, const QVariantList& arguments) c
 {
     QString text;
     Guarded("Texts.format", [&] {
-        std::vector<std::string> values;
-        values.reserve(static_cast<std::size_t>(arguments.size()));
-        for (const QVariant& argument : arguments)
-            values.push_back(argument.toString().toStdString());
-        text = QString::fromStdString(FormatText(LanguageController::GetString(key.toStdString()), values));
+        text = QString::fromStdString(
+            FormatText(LanguageController::GetString(key.toStdString()), ToStrings(arguments)));
     });
+    return text;
+}
+
+QString TextsBridge::formatRich(const QString& key, const QVariantList& arguments, bool cap) const
+{
+    QString text;
+    Guarded("Texts.formatRich", [&] {
+        const std::string format = cap ? LanguageController::GetCapString(key.toStdString())
+                                       : LanguageController::GetString(key.toStdString());
+        text = QString::fromStdString(RichText::FormatRich(format, ToStrings(arguments)));
+    });
+    return text;
+}
+
+QString TextsBridge::escape(const QString& plain) const
+{
+    QString text;
+    Guarded("Texts.escape", [&] { text = QString::fromStdString(RichText::Escape(plain.toStdString())); });
+    return text;
+}
+
+int TextsBridge::visibleLength(const QString& markup) const
+{
+    int length = 0;
+    Guarded("Texts.visibleLength", [&] { length = RichText::VisibleLength(markup.toStdString()); });
+    return length;
+}
+
+QString TextsBridge::styled(const QString& markup, const QColor& color, int pixelSize, int revealed) const
+{
+    QString text;
+    Guarded("Texts.styled", [&] {
+        std::string source = markup.toStdString();
+        if (revealed >= 0)
+            source = RichText::RevealPrefix(source, revealed);
+        text = QString::fromStdString(RichText::ToStyledText(source, ToRgba(color), pixelSize));
+    });
+    return text;
+}
+
+QString TextsBridge::number(qint64 value) const
+{
+    QString text;
+    Guarded("Texts.number", [&] { text = QString::fromStdString(StringUtility::FormatInt(value)); });
+    return text;
+}
+
+QString TextsBridge::shortNumber(qint64 value) const
+{
+    QString text;
+    Guarded("Texts.shortNumber", [&] { text = QString::fromStdString(StringUtility::FormatInt3Symbols(value)); });
     return text;
 }
 

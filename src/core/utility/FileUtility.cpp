@@ -1,0 +1,289 @@
+#include "core/utility/FileUtility.h"
+
+#include "core/utility/BackgroundTasks.h"
+#include "core/utility/MainThreadDispatcher.h"
+#include "platform/files/Paths.h"
+#include "platform/log/Log.h"
+#include "platform/zip/ZipArchive.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace brannoch {
+
+namespace {
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+FileSystem& Files()
+{
+    return FileSystem::Current();
+}
+
+void CopyTree(const fs::path& origin, const fs::path& target, bool retried)
+{
+    if (!Files().IsDirectory(origin))
+        throw IoError("Source directory not found: " + origin.string());
+    const auto step = [retried](const std::function<void()>& work) {
+        if (retried)
+            FileUtility::RetryIO(work);
+        else
+            work();
+    };
+    step([&] { Files().CreateDirectories(target); });
+    for (const fs::path& file : Files().ListFiles(origin))
+        step([&] { Files().CopyFile(file, target / file.filename()); });
+    for (const fs::path& folder : Files().ListDirectories(origin))
+        CopyTree(folder, target / folder.filename(), retried);
+}
+
+void DeleteTree(const fs::path& folder)
+{
+    for (const fs::path& file : Files().ListFiles(folder))
+        FileUtility::RetryIO([&] { Files().RemoveFile(file); });
+    for (const fs::path& sub : Files().ListDirectories(folder))
+        DeleteTree(sub);
+    FileUtility::RetryIO([&] { Files().RemoveDirectory(folder); });
+}
+
+/// The entry name of `file` inside `folder`: the path below it, with "/" between folders.
+std::string EntryName(const fs::path& folder, const fs::path& file)
+{
+    std::string base = folder.string();
+    if (base.empty() || base.back() != '/')
+        base += '/';
+    std::string name = file.string();
+    if (name.compare(0, base.size(), base) == 0)
+        name.erase(0, base.size());
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return name;
+}
+
+std::time_t LastWriteTime(const fs::path& file)
+{
+    std::error_code error;
+    const auto written = fs::last_write_time(file, error);
+    if (error)
+        return std::time(nullptr);
+    return std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+}
+
+/// Where an entry lands inside `target`, or an error when it would land anywhere else. Backslashes count as
+/// separators, as archives made on some systems use them.
+fs::path ResolveEntry(const fs::path& target, std::string name)
+{
+    std::replace(name.begin(), name.end(), '\\', '/');
+    const fs::path relative(name);
+    if (name.empty() || relative.has_root_path())
+        throw ZipError("Entry outside the target folder: " + name);
+    fs::path root = target.lexically_normal();
+    if (!root.has_filename())
+        root = root.parent_path();
+    const fs::path resolved = (target / relative).lexically_normal();
+    const fs::path inside = resolved.lexically_relative(root);
+    if (inside.empty() || inside == "." || *inside.begin() == "..")
+        throw ZipError("Entry outside the target folder: " + name);
+    return resolved;
+}
+
+/// Shows progress in steps of at least `minStep`.
+class ProgressSteps {
+public:
+    ProgressSteps(FileUtility::Progress progress, float minStep)
+        : _progress(std::move(progress))
+        , _minStep(minStep)
+    { }
+
+    void Reach(float fill)
+    {
+        if (!_progress || fill - _shown < _minStep)
+            return;
+        _shown = fill;
+        FileUtility::AnimateProgress(_progress, fill);
+    }
+
+private:
+    FileUtility::Progress _progress;
+    float _minStep;
+    float _shown = 0;
+};
+
+void Zip(const fs::path& folder, const fs::path& archive, const FileUtility::Progress& progress, float minStep)
+{
+    // A missing folder would otherwise pack into an empty archive and pass for a successful export.
+    if (!Files().IsDirectory(folder))
+        throw IoError("Source directory not found: " + folder.string());
+    const std::vector<fs::path> files = FileUtility::GetDirectoryFiles(folder);
+    ProgressSteps steps(progress, minStep);
+    ZipWriter writer;
+    std::size_t written = 0;
+    for (const fs::path& file : files) {
+        writer.Add(EntryName(folder, file), Files().ReadFile(file), LastWriteTime(file));
+        ++written;
+        steps.Reach(static_cast<float>(written) / static_cast<float>(files.size()));
+    }
+    Files().ReplaceFile(archive, writer.Finish());
+}
+
+void Unzip(const fs::path& archive, const fs::path& target, const FileUtility::Progress& progress, float minStep)
+{
+    if (Files().Exists(target))
+        FileUtility::DeleteDirectory(target);
+    Files().CreateDirectories(target);
+
+    const ZipReader reader(Files().ReadFile(archive));
+    ProgressSteps steps(progress, minStep);
+    for (std::size_t i = 0; i < reader.Count(); ++i) {
+        const ZipReader::Entry entry = reader.EntryAt(i);
+        const fs::path path = ResolveEntry(target, entry.name);
+        switch (entry.kind) {
+        case ZipReader::Kind::Link:
+            throw ZipError("Links are not unpacked: " + entry.name);
+        case ZipReader::Kind::Folder:
+            Files().CreateDirectories(path);
+            break;
+        case ZipReader::Kind::File:
+            Files().CreateDirectories(path.parent_path());
+            Files().ReplaceFile(path, reader.Read(i));
+            break;
+        }
+        const auto done = static_cast<float>(i + 1) / static_cast<float>(FileUtility::UnzipProgressEntries);
+        steps.Reach(std::min(done, 1.0f));
+    }
+}
+
+/// Runs `attempt` up to twice, 100 ms apart, on any error; the last error goes to `onFailure` on the main thread.
+bool TryTwice(const std::function<void()>& attempt, const FileUtility::Failure& onFailure)
+{
+    for (int run = 1;; ++run) {
+        try {
+            attempt();
+            return true;
+        } catch (...) {
+            if (run >= FileUtility::ArchiveTries) {
+                if (onFailure)
+                    MainThreadDispatcher::Enqueue([onFailure, error = std::current_exception()] { onFailure(error); });
+                return false;
+            }
+        }
+        std::this_thread::sleep_for(FileUtility::RetryWait);
+    }
+}
+} // namespace
+
+fs::path FileUtility::SaveFolder()
+{
+    return Paths::DataFolder() / "SaveData";
+}
+
+void FileUtility::WaitBeforeRetry()
+{
+    std::this_thread::sleep_for(RetryWait);
+}
+
+void FileUtility::RetryIO(const std::function<void()>& step)
+{
+    RetryIO([&step] {
+        step();
+        return true;
+    });
+}
+
+void FileUtility::CopyDirectory(const fs::path& origin, const fs::path& target)
+{
+    CopyTree(origin, target, true);
+}
+
+std::shared_future<void> FileUtility::CopyDirectoryAsync(const fs::path& origin, const fs::path& target)
+{
+    return BackgroundTasks::Run([origin, target] { CopyTree(origin, target, false); });
+}
+
+void FileUtility::DeleteDirectory(const fs::path& folder)
+{
+    if (!Files().IsDirectory(folder)) {
+        Log::Warning("Directory not found (skipping delete): " + folder.string());
+        return;
+    }
+    DeleteTree(folder);
+}
+
+void FileUtility::ClearDirectory(const fs::path& folder)
+{
+    if (!Files().IsDirectory(folder)) {
+        Log::Warning("Source directory not found: " + folder.string());
+        return;
+    }
+    for (const fs::path& file : Files().ListFiles(folder))
+        RetryIO([&] { Files().RemoveFile(file); });
+    for (const fs::path& sub : Files().ListDirectories(folder))
+        DeleteDirectory(sub);
+}
+
+std::vector<fs::path> FileUtility::GetDirectoryFiles(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    if (!Files().IsDirectory(folder))
+        return files;
+    files = Files().ListFiles(folder);
+    for (const fs::path& sub : Files().ListDirectories(folder)) {
+        const std::vector<fs::path> below = GetDirectoryFiles(sub);
+        files.insert(files.end(), below.begin(), below.end());
+    }
+    return files;
+}
+
+std::shared_future<void> FileUtility::ZipFolderAsync(const fs::path& folder, const fs::path& archive, Progress progress,
+    Action onSuccess, Failure onFailure, float minDuration, float minStep)
+{
+    return BackgroundTasks::Run([=] {
+        Clock::time_point started;
+        const bool packed = TryTwice(
+            [&] {
+                started = Clock::now();
+                Zip(folder, archive, progress, minStep);
+            },
+            onFailure);
+        if (!packed)
+            return;
+        if (progress)
+            AnimateProgress(progress, 1);
+        const double took = std::chrono::duration<double>(Clock::now() - started).count();
+        if (onSuccess)
+            MainThreadDispatcher::EnqueueAfter(std::max(0.0, static_cast<double>(minDuration) - took), onSuccess);
+    });
+}
+
+std::shared_future<void> FileUtility::UnzipFileAsync(const fs::path& archive, const fs::path& target, Progress progress,
+    Action onSuccess, Failure onFailure, float minStep)
+{
+    return BackgroundTasks::Run([=] {
+        if (!TryTwice([&] { Unzip(archive, target, progress, minStep); }, onFailure))
+            return;
+        if (progress)
+            AnimateProgress(progress, 1);
+        if (onSuccess)
+            MainThreadDispatcher::Enqueue(onSuccess);
+    });
+}
+
+void FileUtility::AnimateProgress(const Progress& progress, float fill)
+{
+    if (progress)
+        MainThreadDispatcher::Enqueue([progress, fill] { progress(fill); });
+}
+
+std::string FileUtility::Describe(const std::exception_ptr& error)
+{
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const std::exception& failure) {
+        return failure.what();
+    } catch (...) {
+        return "unknown error";
+    }
+    return {};
+}
+
+} // namespace brannoch

@@ -1,0 +1,209 @@
+import QtQuick
+import Brannoch.Kit
+
+// The sound part of the settings page: sound effects on or off, their volume and, on phones, vibration. Every
+// change is saved, heard and felt at once.
+GlassPanel {
+    id: panel
+    objectName: "soundSettingsPanel"
+    implicitWidth: 760
+    implicitHeight: content.implicitHeight + 2 * Theme.gap
+
+    component SettingRow: Item {
+        id: row
+        property alias label: caption.text
+        default property alias control: slot.data
+        width: parent ? parent.width : 0
+        height: Theme.control + 2 * Theme.unit
+        KitText {
+            id: caption
+            anchors.left: parent.left
+            anchors.right: slot.left
+            anchors.rightMargin: Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Item {
+            id: slot
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: childrenRect.width
+            height: Theme.control
+        }
+    }
+
+    // An on/off switch: accent-filled when on, glass when off.
+    component Switch: Item {
+        id: toggle
+        property bool checked
+        signal toggled
+        implicitWidth: 96
+        implicitHeight: Theme.control
+        opacity: enabled ? 1 : 0.45
+        Rectangle {
+            id: track
+            anchors.centerIn: parent
+            width: 88
+            height: 48
+            radius: height / 2
+            color: toggle.checked ? (area.pressed ? Qt.darker(Theme.accent, 1.15) : area.containsMouse ? Qt.lighter(Theme.accent, 1.06) : Theme.accent)
+                                  : (area.pressed ? Theme.glassPressed : area.containsMouse ? Theme.glassHover : Theme.glass)
+            border.width: toggle.checked ? 0 : 1.5
+            border.color: Theme.edgeTop
+            Behavior on color {
+                ColorAnimation {
+                    duration: Theme.fast
+                }
+            }
+        }
+        Rectangle {
+            width: 36
+            height: 36
+            radius: height / 2
+            anchors.verticalCenter: track.verticalCenter
+            x: track.x + (toggle.checked ? track.width - width - Theme.unit * 0.75 : Theme.unit * 0.75)
+            color: toggle.checked ? Theme.accentText : Theme.text
+            Behavior on x {
+                NumberAnimation {
+                    duration: Theme.fast
+                    easing.type: Easing.InOutQuad
+                }
+            }
+        }
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: toggle.toggled()
+        }
+    }
+
+    // A slider in whole steps, dragged or clicked anywhere along its track.
+    component StepSlider: Item {
+        id: slider
+        property int value
+        property int steps: 10
+        signal moved(int value)
+        implicitWidth: 360
+        implicitHeight: Theme.control
+        opacity: enabled ? 1 : 0.45
+        Rectangle {
+            id: track
+            x: knob.width / 2
+            width: slider.width - knob.width
+            height: Theme.unit
+            radius: height / 2
+            anchors.verticalCenter: parent.verticalCenter
+            color: Theme.glassHover
+        }
+        Rectangle {
+            x: track.x
+            width: track.width * slider.value / slider.steps
+            height: track.height
+            radius: height / 2
+            anchors.verticalCenter: parent.verticalCenter
+            color: Theme.accent
+        }
+        Rectangle {
+            id: knob
+            width: 40
+            height: 40
+            radius: height / 2
+            x: track.width * slider.value / slider.steps
+            anchors.verticalCenter: parent.verticalCenter
+            color: drag.pressed ? Theme.accent : Theme.text
+            scale: drag.pressed || drag.containsMouse ? 1.12 : 1
+            Behavior on scale {
+                NumberAnimation {
+                    duration: Theme.fast
+                }
+            }
+        }
+        MouseArea {
+            id: drag
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            preventStealing: true
+            function pick(position) {
+                const along = Math.max(0, Math.min(1, (position - track.x) / track.width))
+                const step = Math.round(along * slider.steps)
+                if (step !== slider.value)
+                    slider.moved(step)
+            }
+            onPressed: mouse => pick(mouse.x)
+            onPositionChanged: mouse => {
+                if (pressed)
+                    pick(mouse.x)
+            }
+        }
+    }
+
+    SoundSettings {
+        id: settings
+    }
+
+    Column {
+        id: content
+        x: Theme.gap
+        y: Theme.gap
+        width: panel.width - 2 * Theme.gap
+
+        Row {
+            spacing: Theme.unit * 1.5
+            bottomPadding: Theme.unit
+            Icon {
+                name: "volume_up"
+                color: Theme.accent
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            KitText {
+                text: Texts.cap("audio_settings")
+                font.pixelSize: Theme.sizeHeading
+                font.weight: Font.DemiBold
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+
+        SettingRow {
+            label: Texts.cap("audio_sounds")
+            Switch {
+                objectName: "soundsToggle"
+                checked: settings.soundsEnabled
+                onToggled: settings.soundsEnabled = !settings.soundsEnabled
+            }
+        }
+
+        SettingRow {
+            label: Texts.cap("audio_volume")
+            Row {
+                spacing: Theme.unit * 2
+                StepSlider {
+                    objectName: "volumeSlider"
+                    enabled: settings.soundsEnabled
+                    steps: settings.volumeSteps
+                    value: settings.volumeLevel
+                    onMoved: step => settings.volumeLevel = step
+                }
+                KitText {
+                    objectName: "volumeLabel"
+                    width: 88
+                    anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignRight
+                    secondary: !settings.soundsEnabled
+                    text: Texts.format("audio_volume_percent", [settings.volumePercent])
+                }
+            }
+        }
+
+        SettingRow {
+            visible: settings.hapticsAvailable
+            label: Texts.cap("audio_haptics")
+            Switch {
+                objectName: "hapticsToggle"
+                checked: settings.hapticsEnabled
+                onToggled: settings.hapticsEnabled = !settings.hapticsEnabled
+            }
+        }
+    }
+}
