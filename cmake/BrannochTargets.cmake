@@ -30,6 +30,7 @@ function(brannoch_screens NAME)
         VERSION 1.0
         RESOURCE_PREFIX /qt/qml
         NO_CACHEGEN
+        DEPENDENCIES QtQuick
         OUTPUT_DIRECTORY ${QT_QML_OUTPUT_DIRECTORY}/${module_path}
         QML_FILES ${qml}
         SOURCES ${sources})

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QTest>
 #include <memory>
 
 namespace brannoch::testing {
@@ -102,6 +103,20 @@ TEST_F(Screenshots, InterfaceScales)
         Click("interfaceScaleUp");
     Advance(0.3);
     Shoot("interface-scale-120");
+}
+
+TEST_F(Screenshots, KitAppPage)
+{
+    QQmlComponent component(&TheGame().Engine(), QUrl("qrc:/journeys/qml/KitPages.qml"));
+    std::unique_ptr<QQuickItem> pages(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(pages, nullptr) << component.errorString().toStdString();
+    pages->setParentItem(Get("canvas"));
+    Find("mainMenu")->setVisible(false);
+    Advance(0.5);
+    Shoot("kit-app-page");
+    QTest::mouseMove(Window(), CentreOf(Get("payButton")).toPoint());
+    Advance(0.3);
+    Shoot("kit-app-page-hover");
 }
 
 TEST_F(Screenshots, RichText)
