@@ -10,7 +10,9 @@
 #include "interface/animation/Tweener.h"
 #include "interface/audio/AudioController.h"
 #include "interface/audio/HapticController.h"
+#include "interface/screen/CanvasScaleController.h"
 #include "interface/ui/ScreenGuard.h"
+#include "interface/ui/screen/DisplaySurface.h"
 #include "interface/ui/sprites/SpriteImageProvider.h"
 #include "platform/audio/NoHapticDevice.h"
 #include "platform/audio/SdlAudioDevice.h"
@@ -91,6 +93,10 @@ bool Game::Start(Options options)
     if (!Guarded("Reading the settings", [this] { _saves->LoadSettings(); }))
         return false;
     SaveOnLeaving(&_engine);
+    if (options.windowed)
+        SavesController::SetBoolSetting(CanvasScaleController::KeyFullScreen, false);
+    if (options.referenceScale)
+        SavesController::SetIntSetting(CanvasScaleController::KeyUiScaling, 100);
     LoadFonts();
     // The output opens in the background; sounds played before it is open are not heard.
     _audioDevice = std::make_unique<SdlAudioDevice>();
@@ -100,6 +106,7 @@ bool Game::Start(Options options)
     _haptics = std::make_unique<HapticController>(*_hapticDevice);
     _tweens = FrameClock::Instance().onFrame.connect([](double seconds) { Tweener::Instance().Update(seconds); });
 
+    DisplaySurface::Prepare();
     _engine.addImportPath("qrc:/qt/qml");
     _engine.addImageProvider(QStringLiteral("sprite"), new SpriteImageProvider);
     _engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Brannoch/App/qml/Main.qml")));

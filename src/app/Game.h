@@ -30,6 +30,11 @@ public:
         std::function<double()> clock;
         /// The scene the window opens with: start-up for the player; tests may begin elsewhere.
         std::string firstScene = "Startup";
+        /// Keeps the window out of full screen, whatever the setting: journeys and benchmarks choose its size.
+        bool windowed = false;
+        /// Draws the canvas at the reference scale, whatever the setting, so that canvas units are pixels of a
+        /// 1920 x 1080 window (journeys).
+        bool referenceScale = false;
     };
 
     Game();

@@ -84,6 +84,8 @@ void Journey::SetUp()
     Game::Options options;
     options.clock = [] { return driver->Seconds(); };
     options.firstScene = firstScene;
+    options.windowed = true;
+    options.referenceScale = true;
     ASSERT_TRUE(_game->Start(std::move(options)));
     Window()->resize(1920, 1080);
     Window()->show();

@@ -3,8 +3,8 @@ import QtQuick.Window
 import Brannoch.Kit
 import Brannoch.App
 
-// The game's one window: the moving ground, the current scene and the scene changer's overlay, drawn on the
-// 1920 x 1080 canvas.
+// The game's one window: the moving ground, the current scene and the scene changer's overlay, drawn on the canvas
+// of the interface scale.
 Window {
     id: window
     width: 1600
@@ -19,14 +19,8 @@ Window {
         anchors.fill: parent
     }
 
-    Item {
+    ScreenCanvas {
         id: canvas
-        objectName: "canvas"
-        readonly property real factor: Math.min(window.width / 1920, window.height / 1080)
-        width: window.width / factor
-        height: window.height / factor
-        scale: factor
-        transformOrigin: Item.TopLeft
 
         Loader {
             objectName: "sceneLoader"

@@ -43,17 +43,19 @@ Item {
         onClicked: page.closeRequested()
     }
 
-    // The kit's settings panels, side by side, each half of the page's width.
+    // The kit's settings panels side by side: the graphics at their own width, the sound in the rest of the row.
     Row {
         id: panels
         objectName: "settingsPanels"
         x: 120
         y: 184
         spacing: Theme.gap
-        readonly property real panelWidth: (page.width - 240 - Theme.gap) / 2
 
+        GraphicsSettingsPanel {
+            id: graphics
+        }
         SoundSettingsPanel {
-            width: panels.panelWidth
+            width: Math.max(480, page.width - 240 - Theme.gap - graphics.width)
         }
     }
 }
