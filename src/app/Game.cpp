@@ -87,6 +87,7 @@ bool Game::Start(Options options)
         Config::Load();
     } catch (const ConfigError& error) {
         Log::Error(error.what());
+        _startProblem = error.what();
         return false;
     }
     // Only a valid configuration reaches the saves: without its key nothing is read or written.
