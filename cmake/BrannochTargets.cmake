@@ -35,7 +35,7 @@ function(brannoch_screens NAME)
         QML_FILES ${qml}
         SOURCES ${sources})
     if(shaders)
-        qt6_add_shaders(${NAME} "${NAME}_shaders" PREFIX /qt/qml/${ARG_URI} FILES ${shaders})
+        qt6_add_shaders(${NAME} "${NAME}_shaders" PREFIX /qt/qml/${module_path} FILES ${shaders})
     endif()
     # The type registration includes each screen header by its bare name.
     set(header_dirs)
