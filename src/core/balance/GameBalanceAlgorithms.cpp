@@ -39,7 +39,7 @@ bool WithoutEngine(const Studio& studio)
     return ProjectOf(studio).engine < 0;
 }
 
-/// A real power worked out in double precision and narrowed, as the engine's math library does.
+/// A real power worked out in double precision and narrowed once, so that every platform gets the same result.
 float Pow(float base, float exponent)
 {
     return Conversions::NarrowToFloat(std::pow(static_cast<double>(base), static_cast<double>(exponent)));
