@@ -12,9 +12,10 @@ namespace brannoch {
 /// its connections, what a console of the player's design costs to make and to develop for, how much of the market it
 /// starts with, and how far the company may go into debt.
 ///
-/// Every constant is a tunable value read at the moment of the call, with its default written here. The formulas
-/// read nothing else: what they need of the studio comes in as plain values, so each is a pure function of its
-/// arguments, the tunable values and (for the level growth) the game's random source.
+/// Each rate, power, divisor, threshold and price is a tunable value read at the moment of the call, with its default
+/// written here; the feature counts and day limits of the stages are fixed. The formulas read nothing else: what they
+/// need of the studio comes in as plain values, so each is a pure function of its arguments, the tunable values and
+/// (for the level growth) the game's random source.
 class GameBalanceAlgorithms {
 public:
     /// The cost weights of one feature.
