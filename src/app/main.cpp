@@ -3,8 +3,33 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QSocketNotifier>
+#include <csignal>
+#include <unistd.h>
 
 namespace {
+int quitPipe[2] = { -1, -1 };
+
+/// A request to end the program from outside (logging out, Ctrl+C in a terminal) quits like the Quit button, so the
+/// settings and the game are saved. The handler only writes a byte; the main thread does the rest.
+void QuitOnTerminationSignals(QGuiApplication& application)
+{
+    if (::pipe(quitPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, &application);
+    QObject::connect(notifier, &QSocketNotifier::activated, &application, [] { QGuiApplication::quit(); });
+    struct sigaction action = {};
+    action.sa_handler = [](int) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t written = ::write(quitPipe[1], &byte, 1);
+    };
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+}
+
 /// A plain window that tells the player why the game cannot start, for a problem they can mend (a configuration
 /// file). It needs nothing of the game, so it shows even when the game's own start failed.
 int ShowStartProblem(const std::string& problem)
@@ -33,6 +58,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setOrganizationName("Brannoch");
     QGuiApplication::setApplicationVersion(BRANNOCH_VERSION);
     QGuiApplication application(argc, argv);
+
+    QuitOnTerminationSignals(application);
 
     brannoch::Game game;
     if (!game.Start({}))
