@@ -33,7 +33,7 @@ TEST(Calendar, BlankOrShortTextsCountNoDaysAndOtherTextsAreErrors)
 
 TEST_F(TimeControllerTest, ANewGameStartsPausedOnTheStartDate)
 {
-    host.startDate = "15.06.2001";
+    BalanceValuesController::SetString("start_date", "15.06.2001");
     TimeController& time = Start();
     EXPECT_EQ(TimeController::GetDateString(), "15.06.2001");
     EXPECT_EQ(TimeController::TotalDays(), 1);
@@ -309,7 +309,7 @@ TEST_F(TimeControllerTest, TheDateIsSavedAndLoadedAgainAsItWas)
 TEST_F(TimeControllerTest, OlderRecordsTakeTheirMissingValuesFromTheDefaults)
 {
     SavesController::SetFile("time_data", R"({"day":3,"month":2,"year":1997,"totalDays":750})");
-    host.startDate = "01.01.1990";
+    BalanceValuesController::SetString("start_date", "01.01.1990");
     Start();
     EXPECT_EQ(TimeController::StartYear(), 1990);
     EXPECT_EQ(TimeController::TimeScaleMultiplier(), 1);
@@ -324,6 +324,16 @@ TEST_F(TimeControllerTest, ARecordOffTheCalendarFailsTheLoad)
         SavesController::SetFile("time_data", record);
         clock = std::make_unique<TimeController>(Steps(), &host);
         EXPECT_ANY_THROW(clock->LoadData()) << record;
+    }
+}
+
+TEST_F(TimeControllerTest, AMalformedStartDateFailsTheLoadOfANewGame)
+{
+    for (const char* start : { "1995", "xx.01.1995", "31.02.1995", "01.00.1995" }) {
+        clock.reset();
+        BalanceValuesController::SetString("start_date", start);
+        clock = std::make_unique<TimeController>(Steps(), &host);
+        EXPECT_ANY_THROW(clock->LoadData()) << start;
     }
 }
 
