@@ -176,17 +176,19 @@ TEST_F(TimeControllerTest, TheSecondBadDayInARowStopsTheClockAndLocksSaving)
 {
     TimeController& time = Start();
     time.ClickTimeButton(TimeController::SpeedNormal);
-    failing["daily1"] = { 100, 101 };
-    failing["monthly"] = { 101 };
-    TickUntil("09.04.1995"); // day 99
+    // Day 105 ends a week, so two of its periods fail.
+    failing["daily1"] = { 104, 105 };
+    failing["weekly"] = { 105 };
+    TickUntil("13.04.1995");
     time.Update(1);
-    EXPECT_EQ(TimeController::TotalDays(), 100);
+    EXPECT_EQ(TimeController::TotalDays(), 104);
     EXPECT_FALSE(time.UpdateErrorShown());
     EXPECT_FALSE(SavesController::SaveLocked());
     time.Update(1);
     ASSERT_TRUE(time.UpdateErrorShown());
+    EXPECT_EQ(host.dayErrors.size(), 3u);
     EXPECT_TRUE(TimeController::IsPaused());
-    EXPECT_EQ(time.PanelLayers(), 1);
+    EXPECT_EQ(time.PanelLayers(), 1) << "the panel shows once";
     EXPECT_TRUE(SavesController::SaveLocked());
     EXPECT_THAT(time.UpdateErrorText(), ::testing::HasSubstr("Save version: 1.1.0, game version: "));
     EXPECT_EQ(SavesController::GetInt("time_update_error_consecutive_days", 0), 2);
