@@ -57,6 +57,7 @@ public:
     }
     bool Exists(const fs::path& path) override { return _disk.Exists(path); }
     bool IsDirectory(const fs::path& path) override { return _disk.IsDirectory(path); }
+    bool IsLink(const fs::path& path) override { return _disk.IsLink(path); }
     std::vector<fs::path> ListFiles(const fs::path& folder) override { return _disk.ListFiles(folder); }
     std::vector<fs::path> ListDirectories(const fs::path& folder) override { return _disk.ListDirectories(folder); }
 
