@@ -515,6 +515,11 @@ bool SavesController::SaveNow(bool ignoreCloud)
     }
     // A game scene still loading has records that are half read, or another game's: none of them is asked for.
     if (_slotWritesHeld) {
+        if (_transferLock) {
+            _heldSave = true;
+            Log::Info("Save held until the copy of the saves ends");
+            return false;
+        }
         const Busy busy(_saveLock);
         WriteSettings();
         Log::Info("Only the settings saved: the game is not loaded");
