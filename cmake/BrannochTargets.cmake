@@ -30,11 +30,12 @@ function(brannoch_screens NAME)
         VERSION 1.0
         RESOURCE_PREFIX /qt/qml
         NO_CACHEGEN
+        DEPENDENCIES QtQuick
         OUTPUT_DIRECTORY ${QT_QML_OUTPUT_DIRECTORY}/${module_path}
         QML_FILES ${qml}
         SOURCES ${sources})
     if(shaders)
-        qt6_add_shaders(${NAME} "${NAME}_shaders" PREFIX /qt/qml/${ARG_URI} FILES ${shaders})
+        qt6_add_shaders(${NAME} "${NAME}_shaders" PREFIX /qt/qml/${module_path} FILES ${shaders})
     endif()
     # The type registration includes each screen header by its bare name.
     set(header_dirs)
@@ -44,6 +45,17 @@ function(brannoch_screens NAME)
     endforeach()
     list(REMOVE_DUPLICATES header_dirs)
     target_include_directories(${NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src PRIVATE ${header_dirs})
+    # The meta-object step reruns only for headers it has seen before: when a file comes or goes, drop its stamp.
+    string(REPLACE ";" "\n" source_list "${sources}")
+    set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_sources.txt)
+    set(previous_list "")
+    if(EXISTS ${list_file})
+        file(READ ${list_file} previous_list)
+    endif()
+    if(NOT previous_list STREQUAL "${source_list}")
+        file(WRITE ${list_file} "${source_list}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_autogen/timestamp)
+    endif()
     target_link_libraries(${NAME} PUBLIC brannoch_options Qt6::Quick Qt6::Qml ${ARG_LINKS})
     target_precompile_headers(${NAME} PRIVATE <QObject> <QString> <QQmlEngine>)
 endfunction()

@@ -1,13 +1,18 @@
 #include "app/Game.h"
 
 #include "app/FrameSource.h"
+#include "app/SceneHost.h"
 #include "core/saves/SavesController.h"
+#include "core/scenes/SaveServiceSaving.h"
+#include "core/scenes/ScenesController.h"
 #include "core/utility/BackgroundTasks.h"
 #include "core/utility/MainThreadDispatcher.h"
 #include "interface/animation/Tweener.h"
 #include "interface/audio/AudioController.h"
 #include "interface/audio/HapticController.h"
+#include "interface/screen/CanvasScaleController.h"
 #include "interface/ui/ScreenGuard.h"
+#include "interface/ui/screen/DisplaySurface.h"
 #include "interface/ui/sprites/SpriteImageProvider.h"
 #include "platform/audio/NoHapticDevice.h"
 #include "platform/audio/SdlAudioDevice.h"
@@ -65,6 +70,9 @@ void SaveOnLeaving(QObject* context)
 Game::Game()
     : _saves(std::make_unique<SavesController>())
     , _dispatcher(std::make_unique<MainThreadDispatcher>())
+    , _sceneHost(std::make_unique<SceneHost>())
+    , _sceneSaving(std::make_unique<SaveServiceSaving>())
+    , _scenes(std::make_unique<ScenesController>(*_sceneHost, _sceneSaving.get()))
 { }
 
 Game::~Game()
@@ -80,12 +88,17 @@ bool Game::Start(Options options)
         Config::Load();
     } catch (const ConfigError& error) {
         Log::Error(error.what());
+        _startProblem = error.what();
         return false;
     }
     // Only a valid configuration reaches the saves: without its key nothing is read or written.
     if (!Guarded("Reading the settings", [this] { _saves->LoadSettings(); }))
         return false;
     SaveOnLeaving(&_engine);
+    if (options.windowed)
+        SavesController::SetBoolSetting(CanvasScaleController::KeyFullScreen, false);
+    if (options.referenceScale)
+        SavesController::SetIntSetting(CanvasScaleController::KeyUiScaling, 100);
     LoadFonts();
     // The output opens in the background; sounds played before it is open are not heard.
     _audioDevice = std::make_unique<SdlAudioDevice>();
@@ -95,6 +108,7 @@ bool Game::Start(Options options)
     _haptics = std::make_unique<HapticController>(*_hapticDevice);
     _tweens = FrameClock::Instance().onFrame.connect([](double seconds) { Tweener::Instance().Update(seconds); });
 
+    DisplaySurface::Prepare();
     _engine.addImportPath("qrc:/qt/qml");
     _engine.addImageProvider(QStringLiteral("sprite"), new SpriteImageProvider);
     _engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Brannoch/App/qml/Main.qml")));
@@ -104,6 +118,12 @@ bool Game::Start(Options options)
     if (!_window)
         return false;
     _frames = new FrameSource(_window, std::move(options.clock));
+
+    _sceneHost->Attach(_window->findChild<QObject*>("sceneLoader"));
+    if (!_sceneHost->OpenNow(options.firstScene)) {
+        Log::Error("No scene named " + options.firstScene);
+        return false;
+    }
     return true;
 }
 

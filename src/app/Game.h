@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <sigc++/connection.h>
+#include <string>
 
 class QQuickWindow;
 
@@ -16,6 +17,9 @@ class HapticController;
 class HapticDevice;
 class MainThreadDispatcher;
 class SavesController;
+class SceneHost;
+class SceneSaving;
+class ScenesController;
 
 /// The running game: configuration, fonts, the window and the scene in it. The program and the journey tests make
 /// one each, so both start the game the same way.
@@ -24,6 +28,13 @@ public:
     struct Options {
         /// Where the frame clock reads its seconds; empty for the real clock.
         std::function<double()> clock;
+        /// The scene the window opens with: start-up for the player; tests may begin elsewhere.
+        std::string firstScene = "Startup";
+        /// Keeps the window out of full screen, whatever the setting: journeys and benchmarks choose its size.
+        bool windowed = false;
+        /// Draws the canvas at the reference scale, whatever the setting, so that canvas units are pixels of a
+        /// 1920 x 1080 window (journeys).
+        bool referenceScale = false;
     };
 
     Game();
@@ -31,10 +42,13 @@ public:
 
     /// Loads everything and opens the window. False, with the reason logged, when the game cannot start.
     bool Start(Options options);
+    /// Why the game could not start, in words for the player, when that is something the player can mend.
+    const std::string& StartProblem() const { return _startProblem; }
     QQuickWindow* Window() const { return _window; }
     QQmlApplicationEngine& Engine() { return _engine; }
 
 private:
+    std::string _startProblem;
     std::unique_ptr<SavesController> _saves; // outlives every scene and the engine
     std::unique_ptr<MainThreadDispatcher> _dispatcher; // brings background results to the main thread
     // Sound and haptics span every scene; the devices outlive the players that use them.
@@ -42,6 +56,9 @@ private:
     std::unique_ptr<HapticDevice> _hapticDevice;
     std::unique_ptr<AudioController> _audio;
     std::unique_ptr<HapticController> _haptics;
+    std::unique_ptr<SceneHost> _sceneHost;
+    std::unique_ptr<SceneSaving> _sceneSaving;
+    std::unique_ptr<ScenesController> _scenes;
     QQmlApplicationEngine _engine;
     QQuickWindow* _window = nullptr;
     FrameSource* _frames = nullptr;

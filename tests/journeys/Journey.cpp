@@ -83,6 +83,9 @@ void Journey::SetUp()
     _game = std::make_unique<Game>();
     Game::Options options;
     options.clock = [] { return driver->Seconds(); };
+    options.firstScene = firstScene;
+    options.windowed = true;
+    options.referenceScale = true;
     ASSERT_TRUE(_game->Start(std::move(options)));
     Window()->resize(1920, 1080);
     Window()->show();

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QAnimationDriver;
@@ -58,6 +59,8 @@ protected:
 
     /// Warnings that a test expects, matched as substrings; they do not fail it.
     QStringList allowedWarnings;
+    /// The scene the game opens with; journeys through start-up set "Startup" before SetUp.
+    std::string firstScene = "SampleScene";
 
 private:
     std::unique_ptr<QTemporaryDir> _data;

@@ -2,8 +2,14 @@
 #include "journeys/Journey.h"
 #include "platform/services/GameService.h"
 
+#include "core/scenes/ScenesController.h"
+
 #include <QDir>
 #include <QQmlComponent>
+#include <QQuickWindow>
+#include <QRectF>
+#include <QTest>
+#include <cmath>
 #include <memory>
 
 namespace brannoch::testing {
@@ -16,18 +22,158 @@ protected:
         if (_folder.isEmpty())
             GTEST_SKIP() << "set BRANNOCH_SCREENSHOTS to a folder";
         QDir().mkpath(_folder);
+        // The start-up scene's pictures begin at start-up; every other screen at the main menu.
+        if (QString(::testing::UnitTest::GetInstance()->current_test_info()->name()).startsWith("Startup"))
+            firstScene = "Startup";
         Journey::SetUp();
     }
     void Shoot(const QString& name) { Screenshot(_folder + "/" + name + ".png"); }
+    void ResizeTo(QSize size)
+    {
+        Window()->resize(size);
+        AdvanceUntil([&] { return Window()->contentItem()->size() == QSizeF(size); });
+        Advance(0.3);
+    }
+    /// The graphics settings as the settings page hosts them, over the ground alone (the frame counter stays).
+    void OpenGraphics()
+    {
+        ShowQml("GraphicsSettingsPanel { anchors.centerIn: parent }", false);
+        if (QQuickItem* menu = Find("mainMenu"))
+            menu->setVisible(false);
+        Advance(0.3);
+    }
 
 private:
     QString _folder;
 };
 
+TEST_F(Screenshots, StartupSplash)
+{
+    Advance(1.5);
+    Shoot("splash");
+}
+
 TEST_F(Screenshots, MainMenu)
 {
     Advance(1.0);
     Shoot("main-menu");
+}
+
+TEST_F(Screenshots, LoadingOverlay)
+{
+    Advance(0.5);
+    ScenesController::LoadMainMenu();
+    Advance(0.3);
+    Shoot("loading-overlay");
+}
+
+TEST_F(Screenshots, SettingsPage)
+{
+    Click("settingsButton");
+    Advance(0.6);
+    Shoot("settings-page");
+}
+
+TEST_F(Screenshots, GamepadStages)
+{
+    const QRectF window(0, 0, Window()->width(), Window()->height());
+    auto inView = [&] { return window.contains(CentreOf(Get("gamepad"))); };
+    auto clickGamepad = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            AdvanceUntil(inView, 10);
+            Click("gamepad");
+        }
+    };
+    // Each stage is shown mid-swing: turned and off its place, but in view.
+    auto swinging = [&] {
+        return AdvanceUntil(
+            [&] {
+                return inView() && std::abs(Get("gamepad")->rotation()) > 25 && std::abs(Get("gamepad")->x()) > 120;
+            },
+            10);
+    };
+    clickGamepad(20);
+    Advance(0.3);
+    Shoot("gamepad-stage-1");
+    clickGamepad(21);
+    swinging();
+    Shoot("gamepad-stage-2");
+    clickGamepad(15);
+    swinging();
+    Shoot("gamepad-stage-3");
+}
+
+TEST_F(Screenshots, MainMenuAtEachWindowSize)
+{
+    for (const QSize size : { QSize(1280, 720), QSize(1920, 1080), QSize(3840, 2160) }) {
+        ResizeTo(size);
+        Shoot(QString("main-menu-%1x%2").arg(size.width()).arg(size.height()));
+    }
+}
+
+TEST_F(Screenshots, GraphicsSettings)
+{
+    OpenGraphics();
+    Shoot("graphics-settings");
+    ResizeTo(QSize(1280, 720));
+    Shoot("graphics-settings-1280x720");
+}
+
+TEST_F(Screenshots, GraphicsSettingsEachChanged)
+{
+    OpenGraphics();
+    Click("graphicsPreset_2");
+    Advance(0.3);
+    Shoot("graphics-high");
+    // Each setting changed on its own from the high preset.
+    struct Change {
+        const char* name;
+        const char* choice;
+        const char* back;
+    };
+    for (const Change change : { Change { "graphics-blur-performance", "graphicsBlurMode_0", "graphicsBlurMode_1" },
+             Change { "graphics-refraction-off", "graphicsRefraction_0", "graphicsRefraction_2" },
+             Change { "graphics-refraction-on", "graphicsRefraction_1", "graphicsRefraction_2" },
+             Change { "graphics-backgrounds-still", "graphicsAnimatedBackgrounds_0", "graphicsAnimatedBackgrounds_1" },
+             Change { "graphics-downsample-3", "graphicsDownsample_3", "graphicsDownsample_0" },
+             Change { "graphics-blur-rate-20", "graphicsBlurUpdateRate_0", "graphicsBlurUpdateRate_4" },
+             Change { "graphics-edge-glint-off", "graphicsEdgeGlint_0", "graphicsEdgeGlint_1" },
+             Change { "graphics-frame-counter", "displayShowFps_1", "displayShowFps_0" } }) {
+        Click(change.choice);
+        Advance(0.5);
+        Shoot(change.name);
+        Click(change.back);
+    }
+    Click("graphicsPreset_0");
+    Advance(0.3);
+    Shoot("graphics-low");
+}
+
+TEST_F(Screenshots, InterfaceScales)
+{
+    OpenGraphics();
+    for (int i = 0; i < 8; ++i)
+        Click("interfaceScaleDown");
+    Advance(0.3);
+    Shoot("interface-scale-60");
+    for (int i = 0; i < 12; ++i)
+        Click("interfaceScaleUp");
+    Advance(0.3);
+    Shoot("interface-scale-120");
+}
+
+TEST_F(Screenshots, KitAppPage)
+{
+    QQmlComponent component(&TheGame().Engine(), QUrl("qrc:/journeys/qml/KitPages.qml"));
+    std::unique_ptr<QQuickItem> pages(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(pages, nullptr) << component.errorString().toStdString();
+    pages->setParentItem(Get("canvas"));
+    Find("mainMenu")->setVisible(false);
+    Advance(0.5);
+    Shoot("kit-app-page");
+    QTest::mouseMove(Window(), CentreOf(Get("payButton")).toPoint());
+    Advance(0.3);
+    Shoot("kit-app-page-hover");
 }
 
 TEST_F(Screenshots, RichText)

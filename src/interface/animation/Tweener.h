@@ -20,6 +20,8 @@ public:
     using Target = const void*;
     using Apply = std::function<void(float eased)>;
     using Done = std::function<void()>;
+    /// One step of a routine that runs once per frame: given the frame's seconds, false when it has ended.
+    using Step = std::function<bool(float seconds)>;
 
     struct Options {
         Ease ease = Ease::InOutQuad;
@@ -48,13 +50,22 @@ public:
     /// Calls `action` after `seconds` (a delayed call), owned by `target`.
     std::uint64_t Delay(Target target, float seconds, Done action, std::function<bool()> alive = {});
 
+    /// Runs `step` once on every update, with that update's seconds, until it returns false or is killed. Like every
+    /// tween it starts with the next update.
+    std::uint64_t Every(Target target, Step step, std::function<bool()> alive = {});
+
+    /// The seconds of the update that runs now, or of the last one: what a routine that starts inside an update
+    /// takes as its first frame.
+    float FrameTime() const { return _frameTime; }
+
     /// Stops every tween and delayed call of `target`; with `complete` each first jumps to its end and completes.
     void Kill(Target target, bool complete = false);
     bool IsRunning(std::uint64_t id) const;
     bool HasTweens(Target target) const;
     std::size_t Count() const { return _tweens.size() + _pending.size(); }
 
-    /// Advances every tween by `seconds`. Tweens started during an update begin with the next one.
+    /// Advances every tween by `seconds`. Tweens started during an update begin with the next one. A tween whose
+    /// callback throws is stopped and logged; the others carry on.
     void Update(double seconds);
 
 private:
@@ -65,13 +76,17 @@ private:
         float elapsed;
         Apply apply;
         Options options;
+        Step step;
         bool killed = false;
     };
+
+    void Advance(std::size_t index, float seconds);
 
     std::vector<Tween> _tweens;
     std::vector<Tween> _pending;
     std::uint64_t _nextId = 1;
     bool _updating = false;
+    float _frameTime = 0;
 };
 
 } // namespace brannoch

@@ -1,38 +1,78 @@
 import QtQuick
 import Brannoch.Kit
 
-// The moving ground behind every scene: deep blue under slow indigo, violet and teal glows.
-Rectangle {
-    id: ground
-    color: Theme.ground
+// The moving ground behind every scene: deep blue under slow indigo, violet and teal glows. It also keeps the one
+// blurred copy of itself that every glass panel shows through. Without shaders it falls back to painted glows.
+Item {
+    id: background
+    objectName: "background"
+    readonly property bool shaders: GraphicsInfo.shaderType === GraphicsInfo.RhiShader
+    readonly property bool moving: motion.animated
+    property real time: 0
+    property real clock: 0
 
+    BackgroundMotion {
+        id: motion
+    }
 
-    Repeater {
-        model: [
-            { cx: 0.2, cy: 0.1, size: 0.9, colour: Theme.glowIndigo, speed: 0.11 },
-            { cx: 0.7, cy: 0.05, size: 0.7, colour: Theme.glowViolet, speed: 0.07 },
-            { cx: 0.9, cy: 0.95, size: 0.8, colour: Theme.glowTeal, speed: 0.09 }
-        ]
-        delegate: Item {
-            required property var modelData
-            property real phase
-            NumberAnimation on phase { from: 0; to: Math.PI * 2; duration: 60000 / modelData.speed / 10; loops: Animation.Infinite }
-            x: ground.width * modelData.cx - width / 2 + Math.sin(phase) * ground.width * 0.06
-            y: ground.height * modelData.cy - height / 2 + Math.cos(phase * 0.8) * ground.height * 0.06
-            width: ground.width * modelData.size
-            height: width
-            opacity: 0.55
-            Canvas {
-                anchors.fill: parent
-                onPaint: {
-                    var ctx = getContext("2d")
-                    var g = ctx.createRadialGradient(width / 2, height / 2, 0, width / 2, height / 2, width / 2)
-                    g.addColorStop(0, modelData.colour)
-                    g.addColorStop(1, "transparent")
-                    ctx.fillStyle = g
-                    ctx.fillRect(0, 0, width, height)
-                }
-            }
+    BackgroundParallax {
+        id: parallax
+        window: background.Window.window
+        running: background.moving && background.shaders
+    }
+
+    // The pump that keeps frames coming while the ground moves; the time itself is the frame clock's.
+    FrameAnimation {
+        running: background.moving && background.shaders
+        onRunningChanged: background.clock = GraphicsLook.now()
+        onTriggered: {
+            const now = GraphicsLook.now()
+            background.time += now - background.clock
+            background.clock = now
         }
+    }
+
+    ShaderEffect {
+        id: ground
+        anchors.fill: parent
+        visible: false
+        property real time: background.time
+        property real aspect: width / Math.max(1, height)
+        property vector2d shift: Qt.vector2d(parallax.offsetX / Math.max(1, width), parallax.offsetY / Math.max(1, height))
+        property color base: Theme.ground
+        property color indigo: Theme.glowIndigo
+        property color violet: Theme.glowViolet
+        property color teal: Theme.glowTeal
+        property color spark: Theme.glowSpark
+        fragmentShader: Qt.resolvedUrl("graphics/ground.frag.qsb")
+    }
+
+    // The ground holds nothing sharp, so it is drawn at a third of the window's size and smoothly enlarged.
+    ShaderEffectSource {
+        id: enlarged
+        anchors.fill: parent
+        visible: background.shaders
+        sourceItem: background.shaders ? ground : null
+        smooth: true
+        onWidthChanged: resize()
+        onHeightChanged: resize()
+        function resize() {
+            textureSize = Qt.size(Math.max(1, Math.ceil(width / 3)), Math.max(1, Math.ceil(height / 3)))
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: !background.shaders
+        sourceComponent: PaintedGround {
+            moving: background.moving
+        }
+    }
+
+    GlassBackdrop {
+        anchors.fill: parent
+        active: background.shaders
+        source: ground
+        moving: background.moving
     }
 }

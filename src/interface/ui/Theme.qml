@@ -7,6 +7,7 @@ QtObject {
     readonly property color glowIndigo: "#3b3f9e"
     readonly property color glowViolet: "#6a3a9a"
     readonly property color glowTeal: "#1b6b78"
+    readonly property color glowSpark: Qt.rgba(0.69, 0.94, 1.0, 0.34)
 
     readonly property color text: "#f4f7ff"
     readonly property color textSecondary: Qt.rgba(0.957, 0.969, 1.0, 0.62)

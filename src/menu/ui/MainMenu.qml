@@ -2,7 +2,8 @@ import QtQuick
 import Brannoch.Kit
 import Brannoch.Menu
 
-// The main menu scene: the game's title, the menu's buttons and the version.
+// The main menu scene: the studio's mark and the game's name, the menu's buttons, the floating gamepad and the
+// version; its pages open over it behind a short fade.
 Item {
     id: menu
     objectName: "mainMenu"
@@ -11,23 +12,106 @@ Item {
         id: screen
     }
 
-    KitText {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 220
-        text: "Brannoch"
-        font.pixelSize: 120
-        font.weight: Font.Black
+    MenuPanel {
+        id: settingsState
+    }
+
+    // The gamepad floats around its place on the right, under the menu's buttons however far it swings; y is up in
+    // the screen's numbers.
+    Item {
+        id: gamepadPlace
+        anchors.right: parent.right
+        anchors.rightMargin: 280
+        anchors.verticalCenter: parent.verticalCenter
+        width: 640
+        height: 420
+
+        Item {
+            id: gamepadContainer
+            anchors.fill: parent
+            scale: screen.gamepadClickScale
+
+            Image {
+                objectName: "gamepad"
+                readonly property int stage: screen.gamepadStage
+                width: 640
+                height: 420
+                x: screen.gamepadX
+                y: -screen.gamepadHeight
+                rotation: -screen.gamepadRotation
+                scale: screen.gamepadScale
+                source: "qrc:/pictures/gamepad.svg"
+                sourceSize.width: width
+                sourceSize.height: height
+                // Lit while the pointer is on it, dimmed while pressed.
+                opacity: gamepadMouse.pressed ? 0.85 : 1
+
+                Rectangle {
+                    z: -1
+                    anchors.centerIn: parent
+                    width: parent.width * 0.8
+                    height: parent.height * 0.6
+                    radius: height / 2
+                    color: Theme.accent
+                    opacity: gamepadMouse.containsMouse ? 0.12 : 0
+                }
+
+                MouseArea {
+                    id: gamepadMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        Feedback.click()
+                        screen.gamepadClick()
+                    }
+                }
+            }
+        }
+    }
+
+    Item {
+        id: title
+        x: 160
+        anchors.bottom: menuButtons.top
+        anchors.bottomMargin: Theme.gap * 2
+        width: 720
+        height: 360
+        Image {
+            id: mark
+            width: 200
+            height: 200
+            source: "qrc:/pictures/logo.svg"
+            sourceSize.width: width
+            sourceSize.height: height
+        }
+        KitText {
+            objectName: "gameTitle"
+            anchors.top: mark.bottom
+            anchors.topMargin: Theme.unit
+            text: Texts.get("game_title")
+            font.pixelSize: Theme.sizeTitle * 2.5
+            font.weight: Font.Black
+        }
     }
 
     GlassPanel {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 440
-        width: 520
+        id: menuButtons
+        x: 160
+        y: parent.height / 2 + 60
+        width: 488
         height: buttons.implicitHeight + 2 * Theme.gap
         Column {
             id: buttons
             anchors.centerIn: parent
             spacing: Theme.unit * 2
+            KitButton {
+                objectName: "settingsButton"
+                width: 440
+                icon: "settings"
+                text: Texts.cap("settings")
+                onClicked: screen.showPanel(settingsState)
+            }
             KitButton {
                 objectName: "quitButton"
                 width: 440
@@ -46,5 +130,33 @@ Item {
         secondary: true
         font.pixelSize: Theme.sizeSmall
         text: screen.version
+    }
+
+    // Covers the menu while a page is open: the page stands on the moving ground of its own.
+    Background {
+        objectName: "menuTransition"
+        anchors.fill: parent
+        opacity: screen.transitionOpacity
+        visible: screen.transitionActive
+        MouseArea {
+            anchors.fill: parent
+        }
+    }
+
+    // Deepens the ground behind an open page.
+    Rectangle {
+        objectName: "menuBackgroundOverlay"
+        anchors.fill: parent
+        color: Theme.scrim
+        opacity: 0.5
+        visible: screen.backgroundOverlay
+    }
+
+    SettingsPage {
+        anchors.fill: parent
+        opacity: settingsState.opacity
+        visible: settingsState.active
+        enabled: settingsState.interactive
+        onCloseRequested: screen.closePanel(settingsState)
     }
 }

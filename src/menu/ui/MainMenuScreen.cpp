@@ -1,7 +1,7 @@
 #include "menu/ui/MainMenuScreen.h"
 
 #include "interface/ui/ScreenGuard.h"
-#include "menu/MainMenu.h"
+#include "menu/ui/MenuPanel.h"
 
 #include <QCoreApplication>
 
@@ -9,11 +9,43 @@ namespace brannoch {
 
 MainMenuScreen::MainMenuScreen(QObject* parent)
     : QObject(parent)
-{ }
+    , _animator(std::make_unique<MainMenuAnimator>())
+{
+    _gamepad = _animator->onGamepadChanged.connect([this] { Q_EMIT gamepadChanged(); });
+    _overlays = _animator->onOverlaysChanged.connect([this] { Q_EMIT overlaysChanged(); });
+    _animator->Start();
+}
+
+MainMenuScreen::~MainMenuScreen()
+{
+    _gamepad.disconnect();
+    _overlays.disconnect();
+}
 
 QString MainMenuScreen::version() const
 {
-    return QString::fromStdString(VersionLabel());
+    return QString::fromStdString(MainMenuAnimator::VersionText());
+}
+
+void MainMenuScreen::showPanel(MenuPanel* panel)
+{
+    Guarded("MainMenuScreen::showPanel", [&] {
+        if (panel)
+            _animator->ShowPanel(panel->Page());
+    });
+}
+
+void MainMenuScreen::closePanel(MenuPanel* panel)
+{
+    Guarded("MainMenuScreen::closePanel", [&] {
+        if (panel)
+            _animator->ClosePanel(panel->Page());
+    });
+}
+
+void MainMenuScreen::gamepadClick()
+{
+    Guarded("MainMenuScreen::gamepadClick", [&] { _animator->GamepadClick(); });
 }
 
 void MainMenuScreen::quit()

@@ -13,7 +13,8 @@ public:
 
     static FrameClock& Instance();
 
-    /// Moves the clock to `now` seconds and raises `onFrame` with the time since the previous frame.
+    /// Moves the clock to `now` seconds and raises `onFrame` with the time since the previous frame. A time that is
+    /// not later than the last one is the same frame and raises nothing.
     void AdvanceTo(double now);
     /// Moves the clock by `seconds` (tests).
     void Advance(double seconds) { AdvanceTo(_now + seconds); }

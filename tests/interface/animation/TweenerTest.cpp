@@ -1,6 +1,10 @@
 #include "interface/animation/Tweener.h"
 
+#include "platform/log/Log.h"
+
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 
 namespace brannoch {
 
@@ -77,6 +81,45 @@ TEST(Tweener, TweenOfADeadTargetIsDropped)
     alive = false;
     tweener.Update(2.0);
     EXPECT_EQ(calls, 0);
+}
+
+TEST(Tweener, RoutinesKeepTheirStateFromFrameToFrameUntilTheyEnd)
+{
+    Tweener tweener;
+    int owner = 0;
+    std::vector<float> frames;
+    tweener.Every(&owner, [&, total = 0.0f](float seconds) mutable {
+        total += seconds;
+        frames.push_back(total);
+        return total < 0.3f;
+    });
+    for (int i = 0; i < 5; ++i)
+        tweener.Update(0.1);
+    EXPECT_EQ(frames.size(), 3u);
+    EXPECT_NEAR(frames.back(), 0.3f, 1e-5f);
+    EXPECT_FLOAT_EQ(tweener.FrameTime(), 0.1f);
+
+    tweener.Every(&owner, [](float) { return true; });
+    tweener.Update(0.1);
+    tweener.Kill(&owner);
+    EXPECT_EQ(tweener.Count(), 0u);
+}
+
+TEST(Tweener, AFailingAnimationStopsAloneAndIsLogged)
+{
+    Tweener tweener;
+    int a = 0, b = 0;
+    std::string logged;
+    Log::Sink previous = Log::SetSink([&](Log::Level, std::string_view line) { logged = line; });
+    tweener.Every(&a, [](float) -> bool { throw std::out_of_range("index 3 of 2"); });
+    float value = 0;
+    tweener.Run(&b, 1.0f, [&](float t) { value = t; });
+    tweener.Update(0.5);
+    tweener.Update(0.5);
+    Log::SetSink(previous);
+    EXPECT_FALSE(tweener.HasTweens(&a));
+    EXPECT_FLOAT_EQ(value, 1.0f);
+    EXPECT_NE(logged.find("index 3 of 2"), std::string::npos);
 }
 
 TEST(Ease, CurvesStartAtZeroAndEndAtOne)

@@ -1,0 +1,68 @@
+#include "app/SceneHost.h"
+
+#include "core/scenes/ScenesController.h"
+
+#include <QMetaObject>
+#include <QQmlComponent>
+
+namespace brannoch {
+
+SceneHost::SceneHost()
+{
+    _pages[StartupScene] = QUrl("qrc:/qt/qml/Brannoch/App/qml/StartupScene.qml");
+    _pages[ScenesController::MainMenuScene] = QUrl("qrc:/qt/qml/Brannoch/Menu/ui/MainMenu.qml");
+}
+
+void SceneHost::Attach(QObject* loader)
+{
+    _loader = loader;
+}
+
+bool SceneHost::OpenNow(const std::string& scene)
+{
+    const auto page = _pages.find(scene);
+    if (page == _pages.end() || !_loader)
+        return false;
+    Place(page->second);
+    return true;
+}
+
+bool SceneHost::BeginLoad(const std::string& scene)
+{
+    const auto page = _pages.find(scene);
+    if (page == _pages.end() || !_loader)
+        return false;
+    // The scene that asks for the change may be the one that leaves: replace it once its call has returned.
+    _placing = true;
+    const QUrl url = page->second;
+    QMetaObject::invokeMethod(
+        this, [this, url] { Place(url); }, Qt::QueuedConnection);
+    return true;
+}
+
+void SceneHost::Place(const QUrl& page)
+{
+    _placing = false;
+    if (!_loader)
+        return;
+    // Loading the scene that shows already makes it anew (the menu after an import), so clear the loader first.
+    _loader->setProperty("source", QUrl());
+    _loader->setProperty("source", page);
+}
+
+float SceneHost::Progress() const
+{
+    if (_placing || !_loader)
+        return 0;
+    return _loader->property("progress").toFloat();
+}
+
+bool SceneHost::Finished() const
+{
+    if (_placing || !_loader)
+        return false;
+    const int status = _loader->property("status").toInt();
+    return status == QQmlComponent::Ready || status == QQmlComponent::Error;
+}
+
+} // namespace brannoch

@@ -1,0 +1,100 @@
+import QtQuick
+import Brannoch.Kit
+
+// The blurred ground that every glass panel samples: the ground drawn small, then blurred across and down. It is
+// refreshed at most `GraphicsLook.blurUpdateRate` times a second, and only while the ground moves or changes.
+Item {
+    id: backdrop
+    property Item source
+    property bool active: true
+    property bool moving: true
+    /// How often the blur was redrawn (the frame figures read it).
+    property int refreshes: 0
+    property real refreshedAt: 0
+
+    readonly property int divisor: Math.pow(2, GraphicsLook.downsample + 2)
+    readonly property int smallWidth: Math.max(1, Math.ceil(width / divisor))
+    readonly property int smallHeight: Math.max(1, Math.ceil(height / divisor))
+    readonly property url blurShader: Qt.resolvedUrl(GraphicsLook.balancedBlur ? "blur9.frag.qsb" : "blur5.frag.qsb")
+
+    function resize() {
+        // The ground is drawn straight at the small size, so the blur costs little whatever the window.
+        shrunk.textureSize = Qt.size(smallWidth, smallHeight)
+        refresh()
+    }
+    function refresh() {
+        shrunk.scheduleUpdate()
+        across.scheduleUpdate()
+        blurred.scheduleUpdate()
+        refreshes += 1
+        refreshedAt = GraphicsLook.now()
+    }
+
+    onSmallWidthChanged: resize()
+    onSmallHeightChanged: resize()
+    onBlurShaderChanged: refresh()
+    onActiveChanged: GraphicsLook.backdrop = active ? blurred : null
+    Component.onCompleted: {
+        if (active)
+            GraphicsLook.backdrop = blurred
+        resize()
+    }
+    Component.onDestruction: {
+        if (GraphicsLook.backdrop === blurred)
+            GraphicsLook.backdrop = null
+    }
+
+    FrameAnimation {
+        running: backdrop.active && backdrop.moving
+        onTriggered: {
+            // A little slack, so that a rate equal to the frame rate refreshes every frame.
+            if (GraphicsLook.now() - backdrop.refreshedAt >= 0.9 / GraphicsLook.blurUpdateRate)
+                backdrop.refresh()
+        }
+    }
+
+    ShaderEffectSource {
+        id: shrunk
+        width: backdrop.smallWidth
+        height: backdrop.smallHeight
+        visible: false
+        live: false
+        sourceItem: backdrop.active ? backdrop.source : null
+    }
+    ShaderEffect {
+        id: acrossPass
+        width: backdrop.smallWidth
+        height: backdrop.smallHeight
+        visible: false
+        property var source: shrunk
+        property vector2d step: Qt.vector2d(1 / backdrop.smallWidth, 0)
+        fragmentShader: backdrop.blurShader
+    }
+    ShaderEffectSource {
+        id: across
+        width: backdrop.smallWidth
+        height: backdrop.smallHeight
+        visible: false
+        live: false
+        sourceItem: backdrop.active ? acrossPass : null
+    }
+    ShaderEffect {
+        id: downPass
+        width: backdrop.smallWidth
+        height: backdrop.smallHeight
+        visible: false
+        property var source: across
+        property vector2d step: Qt.vector2d(0, 1 / backdrop.smallHeight)
+        fragmentShader: backdrop.blurShader
+    }
+    ShaderEffectSource {
+        id: blurred
+        objectName: "glassBackdrop"
+        width: backdrop.smallWidth
+        height: backdrop.smallHeight
+        visible: false
+        live: false
+        smooth: true
+        sourceItem: backdrop.active ? downPass : null
+    }
+}

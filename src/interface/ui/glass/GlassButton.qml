@@ -1,0 +1,49 @@
+import QtQuick
+import Brannoch.Kit
+
+// A round glass button with a pictogram that swells on hover and pulses when pressed, harder with quick clicks.
+// Its tooltip names what it does.
+Item {
+    id: button
+    property string icon
+    property string tooltip
+    signal clicked
+
+    implicitWidth: Theme.control
+    implicitHeight: Theme.control
+    opacity: enabled ? 1 : 0.45
+
+    GlassStateAnimator {
+        id: look
+        active: button.enabled && button.visible
+        hovered: mouse.containsMouse
+        pressed: mouse.pressed
+    }
+
+    GlassPanel {
+        anchors.fill: parent
+        radius: height / 2
+        tintScale: look.tintScale
+        brightness: look.brightness
+        vibrancy: look.vibrancy
+        elevation: look.elevation
+        transform: Scale {
+            origin.x: button.width / 2
+            origin.y: button.height / 2
+            xScale: look.scaleX
+            yScale: look.scaleY
+        }
+    }
+    Icon {
+        anchors.centerIn: parent
+        name: button.icon
+        font.pixelSize: Theme.sizeHeading
+    }
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: button.clicked()
+    }
+}

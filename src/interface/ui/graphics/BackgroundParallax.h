@@ -1,0 +1,50 @@
+#pragma once
+
+#include "interface/graphics/UiParallaxController.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWindow>
+#include <QtQml/qqmlregistration.h>
+#include <sigc++/connection.h>
+
+namespace brannoch {
+
+/// The ground's parallax: on a desktop the glows drift a little against the pointer, with a slow idle sway.
+class BackgroundParallax : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* window READ window WRITE setWindow NOTIFY windowChanged)
+    Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
+    Q_PROPERTY(double offsetX READ offsetX NOTIFY offsetChanged)
+    Q_PROPERTY(double offsetY READ offsetY NOTIFY offsetChanged)
+
+public:
+    explicit BackgroundParallax(QObject* parent = nullptr);
+    ~BackgroundParallax() override;
+
+    /// The window whose pointer it follows.
+    QObject* window() const { return _window; }
+    void setWindow(QObject* window);
+    bool running() const { return _running; }
+    void setRunning(bool running);
+    /// The layer's offset from rest, in window pixels.
+    double offsetX() const;
+    double offsetY() const;
+
+Q_SIGNALS:
+    void windowChanged();
+    void runningChanged();
+    void offsetChanged();
+
+private:
+    void Frame(double seconds);
+
+    UiParallaxController _parallax;
+    QPointer<QWindow> _window;
+    bool _running = false;
+    double _time = 0;
+    sigc::connection _frames;
+};
+
+} // namespace brannoch

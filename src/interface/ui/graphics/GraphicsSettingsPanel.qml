@@ -1,0 +1,185 @@
+import QtQuick
+import Brannoch.Kit
+
+// The graphics and display settings: a preset, the six effect settings, the interface scale, full screen and the
+// frame rate. Every choice applies at once; the settings page hosts this panel.
+GlassPanel {
+    id: panel
+    objectName: "graphicsSettingsPanel"
+    implicitWidth: columns.implicitWidth + 2 * Theme.gap * 2
+    implicitHeight: columns.implicitHeight + 2 * Theme.gap * 2
+
+    GraphicsSettingsScreen {
+        id: screen
+    }
+
+    function numbers(list) {
+        return list.map(function (value) { return String(value) })
+    }
+    function indexIn(list, value) {
+        for (var i = 0; i < list.length; ++i) {
+            if (list[i] === value)
+                return i
+        }
+        return -1
+    }
+    function onOff() {
+        return [Texts.cap("off"), Texts.cap("on")]
+    }
+
+    Row {
+        id: columns
+        anchors.centerIn: parent
+        spacing: Theme.gap * 2
+
+        Column {
+            spacing: Theme.unit * 2
+            Item {
+                width: 720
+                height: heading.implicitHeight
+                KitText {
+                    id: heading
+                    text: Texts.cap("graphics")
+                    font.pixelSize: Theme.sizeHeading
+                    font.weight: Font.DemiBold
+                }
+                KitText {
+                    objectName: "graphicsPresetCustom"
+                    visible: screen.preset === 3
+                    anchors.right: parent.right
+                    anchors.baseline: heading.baseline
+                    secondary: true
+                    font.pixelSize: Theme.sizeSmall
+                    text: Texts.cap("custom")
+                }
+            }
+            ChoiceRow {
+                objectName: "graphicsPreset"
+                label: Texts.cap("graphics_preset")
+                options: [Texts.cap("low"), Texts.cap("medium"), Texts.cap("high")]
+                current: screen.preset
+                onChosen: index => screen.applyPreset(index)
+            }
+            ChoiceRow {
+                objectName: "graphicsBlurMode"
+                label: Texts.cap("blur_mode")
+                options: [Texts.cap("performance"), Texts.cap("balanced")]
+                current: screen.blurMode
+                onChosen: index => screen.setBlurMode(index)
+            }
+            ChoiceRow {
+                objectName: "graphicsRefraction"
+                label: Texts.cap("refraction")
+                options: [Texts.cap("off"), Texts.cap("on"), Texts.cap("chromatic")]
+                current: screen.refraction
+                onChosen: index => screen.setRefraction(index)
+            }
+            ChoiceRow {
+                objectName: "graphicsAnimatedBackgrounds"
+                label: Texts.cap("animated_backgrounds")
+                options: panel.onOff()
+                current: screen.animatedBackgrounds ? 1 : 0
+                onChosen: index => screen.setAnimatedBackgrounds(index === 1)
+            }
+            ChoiceRow {
+                objectName: "graphicsDownsample"
+                label: Texts.cap("blur_downsampling")
+                options: panel.numbers(screen.downsampleOptions)
+                current: panel.indexIn(screen.downsampleOptions, screen.downsample)
+                onChosen: index => screen.setDownsample(screen.downsampleOptions[index])
+            }
+            ChoiceRow {
+                objectName: "graphicsBlurUpdateRate"
+                label: Texts.cap("blur_update_rate")
+                options: panel.numbers(screen.blurUpdateRateOptions)
+                current: panel.indexIn(screen.blurUpdateRateOptions, screen.blurUpdateRate)
+                onChosen: index => screen.setBlurUpdateRate(screen.blurUpdateRateOptions[index])
+            }
+            ChoiceRow {
+                objectName: "graphicsEdgeGlint"
+                label: Texts.cap("edge_glint")
+                options: panel.onOff()
+                current: screen.edgeGlint ? 1 : 0
+                onChosen: index => screen.setEdgeGlint(index === 1)
+            }
+        }
+
+        Column {
+            spacing: Theme.unit * 2
+            KitText {
+                text: Texts.cap("display")
+                font.pixelSize: Theme.sizeHeading
+                font.weight: Font.DemiBold
+            }
+            Item {
+                visible: screen.scalingOffered
+                width: 640
+                height: Theme.control
+                KitText {
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Texts.cap("interface_scale")
+                }
+                Row {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Theme.unit * 2
+                    GlassButton {
+                        objectName: "interfaceScaleDown"
+                        icon: "remove"
+                        tooltip: Texts.cap("interface_scale_down")
+                        enabled: screen.canScaleDown
+                        onClicked: screen.stepUiScaling(-1)
+                    }
+                    KitText {
+                        objectName: "interfaceScaleValue"
+                        width: 104
+                        anchors.verticalCenter: parent.verticalCenter
+                        horizontalAlignment: Text.AlignHCenter
+                        font.weight: Font.DemiBold
+                        text: Texts.format("per_cent", [screen.uiScaling])
+                    }
+                    GlassButton {
+                        objectName: "interfaceScaleUp"
+                        icon: "add"
+                        tooltip: Texts.cap("interface_scale_up")
+                        enabled: screen.canScaleUp
+                        onClicked: screen.stepUiScaling(1)
+                    }
+                }
+            }
+            ChoiceRow {
+                objectName: "displayFullScreen"
+                width: 640
+                label: Texts.cap("full_screen")
+                options: panel.onOff()
+                current: screen.fullScreen ? 1 : 0
+                onChosen: index => screen.setFullScreen(index === 1)
+            }
+            ChoiceRow {
+                objectName: "displayTargetFps"
+                width: 640
+                label: Texts.cap("target_fps")
+                options: panel.numbers(screen.targetFpsOptions)
+                current: panel.indexIn(screen.targetFpsOptions, screen.targetFps)
+                onChosen: index => screen.setTargetFps(screen.targetFpsOptions[index])
+            }
+            ChoiceRow {
+                objectName: "displayVSync"
+                width: 640
+                label: Texts.cap("vsync")
+                options: panel.onOff()
+                current: screen.vsync ? 1 : 0
+                onChosen: index => screen.setVSync(index === 1)
+            }
+            ChoiceRow {
+                objectName: "displayShowFps"
+                width: 640
+                label: Texts.cap("frame_counter")
+                options: panel.onOff()
+                current: screen.showFps ? 1 : 0
+                onChosen: index => screen.setShowFps(index === 1)
+            }
+        }
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import Brannoch.Kit
+
+// The ground for renderers without shaders: each glow is painted once and only moves.
+Rectangle {
+    id: ground
+    property bool moving: true
+    color: Theme.ground
+
+    Repeater {
+        model: [
+            { cx: 0.2, cy: 0.1, size: 0.9, colour: Theme.glowIndigo, period: 90000 },
+            { cx: 0.7, cy: 0.05, size: 0.7, colour: Theme.glowViolet, period: 140000 },
+            { cx: 0.9, cy: 0.95, size: 0.8, colour: Theme.glowTeal, period: 110000 }
+        ]
+        delegate: Item {
+            required property var modelData
+            property real phase
+            NumberAnimation on phase {
+                from: 0
+                to: Math.PI * 2
+                duration: modelData.period
+                loops: Animation.Infinite
+                running: ground.moving
+            }
+            x: ground.width * modelData.cx - width / 2 + Math.sin(phase) * ground.width * 0.06
+            y: ground.height * modelData.cy - height / 2 + Math.cos(phase * 0.8) * ground.height * 0.06
+            width: ground.width * modelData.size
+            height: width
+            opacity: 0.55
+            Canvas {
+                anchors.fill: parent
+                onPaint: {
+                    var ctx = getContext("2d")
+                    var g = ctx.createRadialGradient(width / 2, height / 2, 0, width / 2, height / 2, width / 2)
+                    g.addColorStop(0, modelData.colour)
+                    g.addColorStop(1, "transparent")
+                    ctx.fillStyle = g
+                    ctx.fillRect(0, 0, width, height)
+                }
+            }
+        }
+    }
+}

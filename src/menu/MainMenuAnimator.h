@@ -1,0 +1,92 @@
+#pragma once
+
+#include "interface/animation/Ease.h"
+#include "menu/MenuPage.h"
+
+#include <functional>
+#include <memory>
+#include <sigc++/signal.h>
+#include <string>
+
+namespace brannoch {
+
+/// The frame of the main menu: it opens and closes the menu's pages behind a short fade, shows the game's version,
+/// and floats the gamepad decoration, which bounces when clicked and, clicked on and on, breaks into wild swings.
+/// One per menu scene.
+class MainMenuAnimator {
+public:
+    struct Range {
+        float min;
+        float max;
+    };
+    /// The draws of the gamepad's swings: the engine's global generator (never the game's own), or a test's.
+    struct Draws {
+        /// Uniform between min and max.
+        std::function<float(float min, float max)> uniform;
+        /// A whole number in [min, maxExclusive).
+        std::function<int(int min, int maxExclusive)> whole;
+    };
+    /// The gamepad as it stands: anchored positions are relative to its place at the start (y up), angles are
+    /// counter-clockwise degrees.
+    struct Gamepad {
+        float height = 0;
+        float x = 0;
+        float rotation = 0;
+        float scale = 1; // the picture's swing scale
+        float clickScale = 1; // its container's bounce
+    };
+
+    /// The draws from the global generator.
+    static Draws GlobalDraws();
+
+    explicit MainMenuAnimator(Draws draws = GlobalDraws());
+    ~MainMenuAnimator();
+    MainMenuAnimator(const MainMenuAnimator&) = delete;
+    MainMenuAnimator& operator=(const MainMenuAnimator&) = delete;
+
+    /// The menu scene's frame; throws std::logic_error outside the menu.
+    static MainMenuAnimator& Instance();
+    static bool Exists();
+
+    /// "v" and the application version.
+    static std::string VersionText();
+
+    /// Starts the first swing (upward).
+    void Start();
+
+    void ShowPanel(MenuPage& panel);
+    void ClosePanel(MenuPage& panel);
+    void GamepadClick();
+
+    const Gamepad& GetGamepad() const { return _gamepad; }
+    /// How many clicks have grown the gamepad, as a factor from 1.
+    float GamepadSize() const { return _size; }
+    /// 1 while it only bounces, 2 once it swings sideways, 3 once it swings wildest.
+    int GamepadStage() const;
+    const MenuPage& TransitionOverlay() const { return _transition; }
+    bool BackgroundOverlayActive() const { return _backgroundOverlay; }
+
+    Range positionRange { 50, 100 };
+    Range timeRange { 1, 3 };
+    Range scaleRange { 0.03f, 0.05f };
+    Ease downEase = Ease::InQuad;
+    Ease upEase = Ease::OutQuad;
+
+    sigc::signal<void()> onGamepadChanged;
+    /// The transition or the background overlay changed.
+    sigc::signal<void()> onOverlaysChanged;
+
+private:
+    void Swing();
+    void Tween(const void* target, float& value, float to, float seconds, Ease ease, std::function<void()> done = {});
+
+    Draws _draws;
+    Gamepad _gamepad;
+    float _size = 1;
+    MenuPage _transition;
+    bool _backgroundOverlay = false;
+    sigc::connection _transitionChanged;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+} // namespace brannoch
