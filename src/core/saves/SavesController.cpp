@@ -813,6 +813,13 @@ SavesController::LoadedSlot SavesController::ReadSlot(int saveId)
         throw failure(SaveDataFile, error.what());
     }
     if (IsBlank(document)) {
+        // A slot with records but no document is a damaged company, not a new one: starting afresh would write a
+        // new company over its records with the first save.
+        for (const auto& file : files.ListFiles(folder)) {
+            const std::string name = file.filename().string();
+            if (file.extension() == ".json" && name != SaveInfoFile && name != "themes.json")
+                throw failure(SaveDataFile, "it is missing or empty, but the slot holds the records " + name);
+        }
         loaded.save = CreateSave();
         loaded.slot.saveVersion = _runningVersion;
         loaded.slot.customDataFiles = GetBoolSetting("custom_data_files", false);

@@ -46,6 +46,8 @@ TEST_F(SlotLoadingTest, DamagedSlotsFailClearlyAndAreNeverWrittenOver)
     };
     const Damage damages[] = {
         { "empty", "company_data.json", [](std::string& text) { text.clear(); } },
+        { "empty", "save_data.json", [](std::string& text) { text.clear(); } },
+        { "missing", "save_data.json", nullptr },
         { "empty summary", "save_info.json", [](std::string& text) { text.clear(); } },
         { "zeroed", "save_data.json", [](std::string& text) { text.assign(text.size(), '\0'); } },
         { "cut short", "save_data.json", [](std::string& text) { text.resize(text.size() / 2); } },
