@@ -3,7 +3,7 @@
 #include "core/saves/RecordJson.h"
 #include "core/saves/SaveBackups.h"
 #include "core/saves/SlotFolders.h"
-#include "core/saves/SlotLoadError.h"
+#include "core/saves/SlotReader.h"
 #include "core/utility/FileUtility.h"
 #include "core/utility/MainThreadDispatcher.h"
 #include "platform/config/Config.h"
@@ -89,14 +89,6 @@ private:
     bool& _flag;
 };
 } // namespace
-
-/// What reading a slot gives, held apart until all of it was read.
-struct SavesController::LoadedSlot {
-    SaveObject save;
-    StringDictionary files;
-    SlotState slot;
-    MigrationSystem migrations;
-};
 
 SavesController::SavesController()
     : _runningVersion(BRANNOCH_VERSION)
@@ -770,7 +762,8 @@ bool SavesController::LoadSave(int saveId)
             SetIntSetting("save_id", -1);
             return false;
         }
-        LoadedSlot loaded = ReadSlot(saveId);
+        SlotReader::Slot loaded = SlotReader::Read(
+            saveId, { _runningVersion, _migrations, GetBoolSetting("custom_data_files", false), Now() });
         _save = std::move(loaded.save);
         _files = std::move(loaded.files);
         _slot = std::move(loaded.slot);
@@ -783,122 +776,6 @@ bool SavesController::LoadSave(int saveId)
     }
     _saveLoaded.emit();
     return true;
-}
-
-SavesController::LoadedSlot SavesController::ReadSlot(int saveId)
-{
-    FileSystem& files = FileSystem::Current();
-    const auto folder = SlotFolders::Slot(saveId);
-    const auto read = [&files](const std::filesystem::path& path) {
-        return FileUtility::RetryIO([&] { return files.ReadFile(path); });
-    };
-    // Every failure names the file, so that the load-failure notice and the error report say what is damaged.
-    const auto failure = [saveId](const std::string& file, const std::string& why) {
-        return SlotLoadError("The file " + file + " of slot " + std::to_string(saveId) + " cannot be read: " + why);
-    };
-    const auto decipher = [&](const std::filesystem::path& path) {
-        try {
-            return Decrypt(read(path));
-        } catch (const std::exception& error) {
-            throw failure(path.filename().string(), error.what());
-        }
-    };
-    LoadedSlot loaded;
-    const auto documentPath = folder / SaveDataFile;
-    std::string document;
-    try {
-        if (files.Exists(documentPath))
-            document = read(documentPath);
-    } catch (const std::exception& error) {
-        throw failure(SaveDataFile, error.what());
-    }
-    if (IsBlank(document)) {
-        // A slot with records but no document is a damaged company, not a new one: starting afresh would write a
-        // new company over its records with the first save.
-        for (const auto& file : files.ListFiles(folder)) {
-            const std::string name = file.filename().string();
-            if (file.extension() == ".json" && name != SaveInfoFile && name != "themes.json")
-                throw failure(SaveDataFile, "it is missing or empty, but the slot holds the records " + name);
-        }
-        loaded.save = CreateSave();
-        loaded.slot.saveVersion = _runningVersion;
-        loaded.slot.customDataFiles = GetBoolSetting("custom_data_files", false);
-        Log::Info("Save created:\n\n" + RecordJson::ToText(loaded.save));
-        return loaded;
-    }
-
-    try {
-        loaded.save = RecordJson::FromText<SaveObject>(Decrypt(document));
-    } catch (const std::exception& error) {
-        throw failure(SaveDataFile, error.what());
-    }
-    for (const std::string& key : loaded.save.files) {
-        if (!SlotFolders::IsFileKey(key)) {
-            Log::Warning("A file key that names no file in the slot is skipped: " + key);
-            continue;
-        }
-        const auto path = folder / (key + ".json");
-        if (!files.Exists(path))
-            continue;
-        std::string record = decipher(path);
-        // A record that is not JSON would only fail later, in its component, after other records were taken.
-        try {
-            RecordJson::Parse(record);
-        } catch (const std::exception& error) {
-            throw failure(path.filename().string(), error.what());
-        }
-        loaded.files.Set(key, std::move(record));
-    }
-
-    const auto infoPath = folder / SaveInfoFile;
-    if (!files.Exists(infoPath))
-        throw failure(SaveInfoFile, "it is missing");
-    SaveInfo info;
-    try {
-        info = RecordJson::FromText<SaveInfo>(decipher(infoPath));
-    } catch (const SlotLoadError&) {
-        throw;
-    } catch (const std::exception& error) {
-        throw failure(SaveInfoFile, error.what());
-    }
-    loaded.slot.difficulty = info.difficulty;
-    loaded.slot.sandboxEnabled = info.sandboxEnabled;
-    loaded.slot.customDataFiles = info.customDataFiles;
-    loaded.slot.saveVersion = info.saveVersion;
-    RepairOldGameData(saveId, info, loaded.slot);
-    loaded.slot.backups = SaveBackups::BuildList(saveId, info, Now());
-
-    loaded.migrations = _migrations;
-    loaded.migrations.RegisterMigration("1.0.5", "engine_technologies");
-    loaded.migrations.PerformMigrations(info.lastSaveVersion, _runningVersion);
-    Log::Info("Save loaded\nSave version: " + loaded.slot.saveVersion + "\nCustom data files: "
-        + TrueOrFalse(loaded.slot.customDataFiles) + "\nLast save version: " + info.lastSaveVersion);
-    return loaded;
-}
-
-void SavesController::RepairOldGameData(int saveId, SaveInfo& info, SlotState& slot)
-{
-    // Slots of one release were marked "1.1" while still holding the older research table; their conversion would
-    // never run. The repair never fails a load.
-    try {
-        if (slot.saveVersion != "1.1")
-            return;
-        FileSystem& files = FileSystem::Current();
-        const auto gameData = SlotFolders::Slot(saveId) / "GameData";
-        const auto table = gameData / "research_technologies.json";
-        if (!files.Exists(table))
-            return;
-        if (FileUtility::RetryIO([&] { return files.ReadFile(table); }).find("engine_coding_level_2")
-            == std::string::npos)
-            return;
-        slot.saveVersion = "1.0.4";
-        info.saveVersion = "1.0.4";
-        WriteSaveInfo(saveId, info);
-        SlotFolders::DeleteFolder(gameData);
-        Log::Info("Corrected corrupted save (1.1 with old GameData): set version to 1.0.4 and removed GameData folder");
-    } catch (const std::exception& error) {
-        Log::Warning(std::string("The old game data of the slot could not be corrected: ") + error.what());
-    }
 }
 
 SaveInfo SavesController::ReadSaveInfo(int saveId)
@@ -998,21 +875,8 @@ std::tm SavesController::Now() const
 void SavesController::DuplicateSave(int saveId)
 {
     Log::Info("Duplicating save: " + std::to_string(saveId));
-    FileSystem& files = FileSystem::Current();
     const int count = GetIntSetting("saves_number", 0);
-    const auto target = SlotFolders::Slot(count);
-    // A folder past the last slot is left from a copy that never finished; it is no company's.
-    if (files.Exists(target) || files.IsLink(target)) {
-        const auto trash = SlotFolders::NewTrash(target.filename().string());
-        FileUtility::RetryIO([&] { files.MoveFile(target, trash); });
-        SlotFolders::DeleteFolderQuietly(trash);
-    }
-    try {
-        FileUtility::CopyDirectory(SlotFolders::Slot(saveId), target);
-    } catch (...) {
-        SlotFolders::DeleteFolderQuietly(target);
-        throw;
-    }
+    SlotFolders::CopySlot(saveId, count);
     SetIntSetting("saves_number", count + 1);
     WriteSettings();
 }
@@ -1020,43 +884,16 @@ void SavesController::DuplicateSave(int saveId)
 void SavesController::DeleteSave(int saveId)
 {
     Log::Info("Deleting save: " + std::to_string(saveId));
-    FileSystem& files = FileSystem::Current();
     const int count = GetIntSetting("saves_number", 0);
     if (saveId < 0 || saveId >= count)
         throw std::out_of_range("There is no slot " + std::to_string(saveId) + " to delete");
-    const auto slot = SlotFolders::Slot(saveId);
     // A slot without a summary (never started, or a copy cut short) lists no backups; one that cannot be read
     // stops the delete before anything is touched.
-    const SaveInfo summary = files.Exists(slot / SaveInfoFile) ? ReadSaveInfo(saveId) : SaveInfo {};
+    const bool summarised = FileSystem::Current().Exists(SlotFolders::Slot(saveId) / SaveInfoFile);
+    const SaveInfo summary = summarised ? ReadSaveInfo(saveId) : SaveInfo {};
 
-    // Each folder leaves its place in one step, so that the numbers never point at half a company.
-    std::vector<std::filesystem::path> trash;
-    const auto moveAside = [&](const std::filesystem::path& folder) {
-        if (!files.Exists(folder) && !files.IsLink(folder))
-            return;
-        auto aside = SlotFolders::NewTrash(folder.filename().string());
-        FileUtility::RetryIO([&] { files.MoveFile(folder, aside); });
-        trash.push_back(std::move(aside));
-    };
-    const auto moveDown = [&](const std::filesystem::path& from, const std::filesystem::path& to) {
-        if (files.Exists(from) || files.IsLink(from))
-            FileUtility::RetryIO([&] { files.MoveFile(from, to); });
-    };
-    moveAside(slot);
-    for (const std::string& suffix : SlotFolders::OlderBackupSuffixes())
-        moveAside(SlotFolders::OlderBackup(saveId, suffix));
-    const int remaining = count - 1;
-    for (int k = saveId; k < remaining; ++k) {
-        Log::Info("Moving " + std::to_string(k + 1) + " to " + std::to_string(k));
-        moveDown(SlotFolders::Slot(k + 1), SlotFolders::Slot(k));
-        for (const std::string& suffix : SlotFolders::OlderBackupSuffixes())
-            moveDown(SlotFolders::OlderBackup(k + 1, suffix), SlotFolders::OlderBackup(k, suffix));
-    }
-    if (files.Exists(SlotFolders::Slot(remaining))) {
-        Log::Info("Deleting " + std::to_string(remaining));
-        moveAside(SlotFolders::Slot(remaining));
-    }
-    SetIntSetting("saves_number", remaining);
+    const std::vector<std::filesystem::path> trash = SlotFolders::RemoveSlot(saveId, count);
+    SetIntSetting("saves_number", count - 1);
     if (_saveId == saveId)
         _saveId = -1;
     else if (_saveId > saveId)

@@ -3,6 +3,7 @@
 #include "core/saves/MigrationSystem.h"
 #include "core/saves/SaveInfo.h"
 #include "core/saves/SerializableDictionary.h"
+#include "core/saves/SlotState.h"
 
 #include <ctime>
 #include <filesystem>
@@ -243,22 +244,10 @@ public:
     void ReplaceSave(SaveObject save, StringDictionary files);
 
 private:
-    /// What a slot load holds in memory besides the two documents.
-    struct SlotState {
-        std::string saveVersion;
-        SaveInfo::Difficulty difficulty = SaveInfo::Difficulty::Default;
-        bool sandboxEnabled = false;
-        bool customDataFiles = false;
-        std::vector<SaveInfo::BackupData> backups;
-    };
-    struct LoadedSlot;
-
     SaveObject& Document();
     void WriteSettings();
     void SetAsideUnreadableSettings();
     void LoadSavedSlotAtStart();
-    LoadedSlot ReadSlot(int saveId);
-    void RepairOldGameData(int saveId, SaveInfo& info, SlotState& slot);
     bool SaveNow(bool ignoreCloud);
     void GatherSummary();
     SaveInfo CurrentSummary() const;

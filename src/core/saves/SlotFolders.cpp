@@ -152,6 +152,57 @@ fs::path SlotFolders::NewTrash(const std::string& name)
     return trash;
 }
 
+void SlotFolders::CopySlot(int saveId, int target)
+{
+    FileSystem& files = FileSystem::Current();
+    const auto folder = Slot(target);
+    if (files.Exists(folder) || files.IsLink(folder)) {
+        const auto trash = NewTrash(folder.filename().string());
+        FileUtility::RetryIO([&] { files.MoveFile(folder, trash); });
+        DeleteFolderQuietly(trash);
+    }
+    try {
+        FileUtility::CopyDirectory(Slot(saveId), folder);
+    } catch (...) {
+        DeleteFolderQuietly(folder);
+        throw;
+    }
+}
+
+std::vector<fs::path> SlotFolders::RemoveSlot(int saveId, int count)
+{
+    FileSystem& files = FileSystem::Current();
+    const auto present = [&files](const fs::path& folder) { return files.Exists(folder) || files.IsLink(folder); };
+    std::vector<fs::path> trash;
+    const auto moveAside = [&](const fs::path& folder) {
+        if (!present(folder))
+            return;
+        auto aside = NewTrash(folder.filename().string());
+        FileUtility::RetryIO([&] { files.MoveFile(folder, aside); });
+        trash.push_back(std::move(aside));
+    };
+    const auto moveDown = [&](const fs::path& from, const fs::path& to) {
+        if (present(from))
+            FileUtility::RetryIO([&] { files.MoveFile(from, to); });
+    };
+
+    moveAside(Slot(saveId));
+    for (const std::string& suffix : OlderBackupSuffixes())
+        moveAside(OlderBackup(saveId, suffix));
+    const int remaining = count - 1;
+    for (int k = saveId; k < remaining; ++k) {
+        Log::Info("Moving " + std::to_string(k + 1) + " to " + std::to_string(k));
+        moveDown(Slot(k + 1), Slot(k));
+        for (const std::string& suffix : OlderBackupSuffixes())
+            moveDown(OlderBackup(k + 1, suffix), OlderBackup(k, suffix));
+    }
+    if (present(Slot(remaining))) {
+        Log::Info("Deleting " + std::to_string(remaining));
+        moveAside(Slot(remaining));
+    }
+    return trash;
+}
+
 int SlotFolders::CountSlotFolders()
 {
     FileSystem& files = FileSystem::Current();

@@ -41,6 +41,14 @@ public:
     static std::filesystem::path NewTrash(const std::string& name);
     static std::filesystem::path TrashFolder();
 
+    /// Copies slot `saveId` into the folder of slot `target`, first clearing away a folder left there by a copy that
+    /// never finished. A copy that fails is cleared away too, and its error passes on.
+    static void CopySlot(int saveId, int target);
+    /// Takes slot `saveId` and its backups of the older layout out of the numbering and moves the later slots of
+    /// `count`, with theirs, down by one. Each folder moves in one step, so that a number never names half a company;
+    /// returns where the removed folders went, for deleting once the new count is stored.
+    static std::vector<std::filesystem::path> RemoveSlot(int saveId, int count);
+
     /// The number of slots that the "Save{n}" folders holding a save document show: the highest such n plus 1.
     static int CountSlotFolders();
 };

@@ -1,3 +1,4 @@
+#include "core/saves/GameSceneSaves.h"
 #include "core/saves/SaveFolderFixture.h"
 #include "core/saves/SlotLoadError.h"
 
@@ -145,7 +146,7 @@ TEST_F(SlotLoadingTest, TheGameSceneWritesItsSlotOnlyBetweenItsLoadAndItsEnd)
 
     // A load order that has not finished (or failed) writes the settings only.
     testing::SaveFolderFixture::Company other { "Wrong Game", 999, 30 };
-    SavesController::BeginGameScene();
+    auto scene = std::make_unique<GameSceneSaves>();
     SavesController::AddSceneWriter([&other] { SavesController::SetFile("company_data", CompanyRecord(other)); });
     SavesController::SetSummarySource([&other] { return SavesController::SummaryFields { other.name, 999, "" }; });
     SavesController::SetIntSetting("music_volume", 3);
@@ -155,7 +156,7 @@ TEST_F(SlotLoadingTest, TheGameSceneWritesItsSlotOnlyBetweenItsLoadAndItsEnd)
     EXPECT_NE(now["settings.json"], saved.at("settings.json"));
     now["settings.json"] = saved.at("settings.json");
     EXPECT_EQ(now, saved);
-    LeaveGame();
+    scene = nullptr; // the load failed, and the player went back to the menu
 
     // In the main menu, the writers of the game that ended are gone, and the summary stays as it was.
     const std::string record = SavesController::GetFile("company_data", "");
