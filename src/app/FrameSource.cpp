@@ -1,9 +1,9 @@
 #include "app/FrameSource.h"
 
-#include "interface/animation/Tweener.h"
 #include "interface/graphics/FrameRateSettings.h"
 #include "interface/ui/ScreenGuard.h"
 #include "platform/time/FrameClock.h"
+#include "platform/time/Tweener.h"
 
 #include <QQuickWindow>
 #include <algorithm>
