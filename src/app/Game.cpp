@@ -7,7 +7,6 @@
 #include "core/scenes/ScenesController.h"
 #include "core/utility/BackgroundTasks.h"
 #include "core/utility/MainThreadDispatcher.h"
-#include "interface/animation/Tweener.h"
 #include "interface/audio/AudioController.h"
 #include "interface/audio/HapticController.h"
 #include "interface/screen/CanvasScaleController.h"
@@ -20,6 +19,7 @@
 #include "platform/files/Paths.h"
 #include "platform/log/Log.h"
 #include "platform/time/FrameClock.h"
+#include "platform/time/Tweener.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -87,6 +87,7 @@ bool Game::Start(Options options)
         Config::Load();
     } catch (const ConfigError& error) {
         Log::Error(error.what());
+        _startProblem = error.what();
         return false;
     }
     // Only a valid configuration reaches the saves: without its key nothing is read or written.

@@ -42,10 +42,13 @@ public:
 
     /// Loads everything and opens the window. False, with the reason logged, when the game cannot start.
     bool Start(Options options);
+    /// Why the game could not start, in words for the player, when that is something the player can mend.
+    const std::string& StartProblem() const { return _startProblem; }
     QQuickWindow* Window() const { return _window; }
     QQmlApplicationEngine& Engine() { return _engine; }
 
 private:
+    std::string _startProblem;
     std::unique_ptr<SavesController> _saves; // outlives every scene and the engine
     std::unique_ptr<MainThreadDispatcher> _dispatcher; // brings background results to the main thread
     // Sound and haptics span every scene; the devices outlive the players that use them.

@@ -1,7 +1,7 @@
 #include "menu/LoadingBar.h"
 
-#include "interface/animation/Tweener.h"
 #include "platform/time/FrameClock.h"
+#include "platform/time/Tweener.h"
 
 #include <cmath>
 

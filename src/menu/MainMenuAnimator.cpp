@@ -1,7 +1,7 @@
 #include "menu/MainMenuAnimator.h"
 
 #include "core/random/GlobalRandom.h"
-#include "interface/animation/Tweener.h"
+#include "platform/time/Tweener.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/animation/Ease.h"
 #include "menu/MenuPage.h"
+#include "platform/time/Ease.h"
 
 #include <functional>
 #include <memory>

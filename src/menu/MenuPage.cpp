@@ -1,6 +1,6 @@
 #include "menu/MenuPage.h"
 
-#include "interface/animation/Tweener.h"
+#include "platform/time/Tweener.h"
 
 #include <memory>
 

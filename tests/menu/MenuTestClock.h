@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/animation/Tweener.h"
 #include "platform/time/FrameClock.h"
+#include "platform/time/Tweener.h"
 
 #include <sigc++/connection.h>
 

@@ -110,7 +110,7 @@ void InitializationSceneController::LoadMenu(float delay)
     onLoadingBar.emit(false, 0.25f);
     const float wait = std::max(_loadDelay, delay);
     _timeline.After(wait, [this] {
-        _timeline.Fade(_view.black, 1, 0.25f, SceneTimeline::Curve::InOutQuad);
+        _timeline.Fade(_view.black, 1, 0.25f, Ease::InOutQuad);
         _timeline.After(0.5f, [this] { _scenes.OpenFirstScene(ScenesController::MainMenuScene); });
     });
 }
@@ -122,7 +122,7 @@ void InitializationSceneController::SetStatus(const std::string& text, Tone tone
         _view.fromTone = _view.tone;
         _view.tone = tone;
         _view.toneMix = 0;
-        _timeline.Fade(_view.toneMix, 1, 0.25f, SceneTimeline::Curve::Linear);
+        _timeline.Fade(_view.toneMix, 1, 0.25f, Ease::Linear);
     }
     onChanged.emit();
 }

@@ -71,7 +71,7 @@ void ScenesController::LoadScene(const std::string& scene)
     ON_START_LOADING_SCENE().emit(scene);
     if (self._saving)
         self._saving->Save();
-    self.Begin(10, SceneTimeline::Curve::OutQuart);
+    self.Begin(10, Ease::OutQuart);
     self._timeline.After(0.25f, [&self, scene] {
         self._progressBase = 0;
         self._progressShare = 1;
@@ -84,7 +84,7 @@ void ScenesController::LoadMainScene()
     ScenesController& self = Instance();
     ON_START_LOADING_SCENE().emit(GameScene);
     Log::Info("Loading main scene");
-    self.Begin(15, SceneTimeline::Curve::OutQuad);
+    self.Begin(15, Ease::OutQuad);
     self._timeline.After(0.25f, [&self] {
         self._isLoading = true;
         self._loadingScene = false;
@@ -124,7 +124,7 @@ void ScenesController::OpenFirstScene(const std::string& scene)
     onChanged.emit();
 }
 
-void ScenesController::Begin(float titleSeconds, SceneTimeline::Curve titleCurve)
+void ScenesController::Begin(float titleSeconds, Ease titleCurve)
 {
     _timeline.Clear();
     _overlay.active = true;
@@ -155,7 +155,7 @@ void ScenesController::Finish()
     _isLoading = false;
     _loadingScene = false;
     _timeline.Fade(
-        _overlay.alpha, 0, 0.5f, SceneTimeline::Curve::InOutQuad, [this] { _overlay.active = false; }, 0.5f);
+        _overlay.alpha, 0, 0.5f, Ease::InOutQuad, [this] { _overlay.active = false; }, 0.5f);
     ON_SCENE_CHANGED().emit(_currentScene);
 }
 

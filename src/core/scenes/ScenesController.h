@@ -71,7 +71,7 @@ public:
     sigc::signal<void()> onChanged;
 
 private:
-    void Begin(float titleSeconds, SceneTimeline::Curve titleCurve);
+    void Begin(float titleSeconds, Ease titleCurve);
     void StartSceneLoad(const std::string& scene);
     void Finish();
     void Frame(double seconds);

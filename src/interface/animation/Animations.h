@@ -1,7 +1,7 @@
 #pragma once
 
 #include "interface/animation/AnimatedElement.h"
-#include "interface/animation/Tweener.h"
+#include "platform/time/Tweener.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "interface/animation/AnimatedElement.h"
-#include "interface/animation/Ease.h"
+#include "platform/time/Ease.h"
 
 namespace brannoch {
 

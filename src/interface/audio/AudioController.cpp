@@ -1,13 +1,13 @@
 #include "interface/audio/AudioController.h"
 
 #include "core/saves/SavesController.h"
-#include "interface/animation/Tweener.h"
 #include "interface/audio/HapticController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
 #include "platform/time/FrameClock.h"
+#include "platform/time/Tweener.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "interface/graphics/LiquidGlassStateAnimator.h"
 
-#include "interface/animation/Tweener.h"
+#include "platform/time/Tweener.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/animation/Ease.h"
 #include "interface/graphics/GlassState.h"
+#include "platform/time/Ease.h"
 
 #include <cstdint>
 #include <functional>

@@ -50,7 +50,8 @@ Item {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
-                height: parent.height / 2
+                // The bright edge runs along the top and round its corners, and stops where the sides go straight.
+                height: panel.radius
                 clip: true
                 Rectangle {
                     width: panel.width

@@ -43,19 +43,31 @@ Item {
         onClicked: page.closeRequested()
     }
 
-    // The kit's settings panels side by side: the graphics at their own width, the sound in the rest of the row.
-    Row {
-        id: panels
-        objectName: "settingsPanels"
+    // The kit's settings panels one above the other; the page scrolls when a large interface scale leaves too
+    // little room for them.
+    Flickable {
+        id: scroller
+        objectName: "settingsScroller"
         x: 120
         y: 184
-        spacing: Theme.gap
+        width: page.width - 240
+        height: page.height - y
+        contentWidth: width
+        contentHeight: panels.height + Theme.gap * 2
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
 
-        GraphicsSettingsPanel {
-            id: graphics
-        }
-        SoundSettingsPanel {
-            width: Math.max(480, page.width - 240 - Theme.gap - graphics.width)
+        Column {
+            id: panels
+            objectName: "settingsPanels"
+            spacing: Theme.gap
+
+            GraphicsSettingsPanel {
+                id: graphics
+            }
+            SoundSettingsPanel {
+                width: graphics.width
+            }
         }
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/saves/SavesController.h"
-#include "interface/animation/Tweener.h"
 #include "interface/audio/AudioController.h"
 #include "interface/audio/HapticController.h"
 #include "platform/audio/AudioClip.h"
@@ -9,6 +8,7 @@
 #include "platform/audio/HapticDevice.h"
 #include "platform/services/GameService.h"
 #include "platform/time/FrameClock.h"
+#include "platform/time/Tweener.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,5 @@
 #include "interface/graphics/LiquidGlassStateAnimator.h"
-#include "interface/animation/Tweener.h"
+#include "platform/time/Tweener.h"
 
 #include <gtest/gtest.h>
 

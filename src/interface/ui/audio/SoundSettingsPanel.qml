@@ -7,7 +7,7 @@ GlassPanel {
     id: panel
     objectName: "soundSettingsPanel"
     implicitWidth: 760
-    implicitHeight: content.implicitHeight + 2 * Theme.gap
+    implicitHeight: content.implicitHeight + 4 * Theme.gap
 
     component SettingRow: Item {
         id: row
@@ -145,9 +145,10 @@ GlassPanel {
 
     Column {
         id: content
-        x: Theme.gap
-        y: Theme.gap
-        width: panel.width - 2 * Theme.gap
+        // The same margins as the other settings panels, so that they line up on the settings page.
+        x: 2 * Theme.gap
+        y: 2 * Theme.gap
+        width: panel.width - 4 * Theme.gap
 
         Row {
             spacing: Theme.unit * 1.5

@@ -1,6 +1,7 @@
 #include "GraphicsLook.h"
 
 #include "core/saves/SavesController.h"
+#include "core/scenes/ScenesController.h"
 #include "interface/graphics/FrameRateSettings.h"
 #include "interface/ui/ScreenGuard.h"
 #include "platform/time/FrameClock.h"
@@ -18,6 +19,9 @@ GraphicsLook::GraphicsLook(QObject* parent)
             if (key == FrameRateSettings::KeyShowFps)
                 RefreshFrameCounter();
         });
+        // Each scene starts with the look of the current settings.
+        _scenes = ScenesController::ON_SCENE_CHANGED().connect(
+            [this](const std::string&) { Guarded("GraphicsLook", [this] { _controller->OnSceneLoaded(); }); });
         RefreshFrameCounter();
     });
 }
@@ -25,6 +29,7 @@ GraphicsLook::GraphicsLook(QObject* parent)
 GraphicsLook::~GraphicsLook()
 {
     _frames.disconnect();
+    _scenes.disconnect();
     _settings.disconnect();
     _applied.disconnect();
 }

@@ -62,6 +62,7 @@ private:
     sigc::connection _applied;
     sigc::connection _frames;
     sigc::connection _settings;
+    sigc::connection _scenes;
 };
 
 } // namespace brannoch

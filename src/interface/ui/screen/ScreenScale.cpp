@@ -1,5 +1,6 @@
 #include "ScreenScale.h"
 
+#include "interface/animation/Animations.h"
 #include "interface/ui/ScreenGuard.h"
 
 namespace brannoch {
@@ -18,6 +19,11 @@ ScreenScale::ScreenScale(QObject* parent)
             Q_EMIT fullScreenChanged();
         });
         _controller->Start();
+        // Pages slide across the canvas of the current scale.
+        Animations::Instance().interfaceScale = [] {
+            const CanvasScaleController* controller = CanvasScaleController::Instance();
+            return controller ? controller->scaleFactor : 1.0f;
+        };
         // The canvas is laid out before the first frame: take the starting factor now, not a frame late.
         _controller->Update();
     });
@@ -25,6 +31,7 @@ ScreenScale::ScreenScale(QObject* parent)
 
 ScreenScale::~ScreenScale()
 {
+    Animations::Instance().interfaceScale = [] { return 1.0f; };
     _scale.disconnect();
     _display.disconnect();
 }

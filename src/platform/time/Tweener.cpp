@@ -1,4 +1,4 @@
-#include "interface/animation/Tweener.h"
+#include "platform/time/Tweener.h"
 
 #include "platform/log/Log.h"
 
@@ -66,6 +66,18 @@ void Tweener::Kill(Target target, bool complete)
     if (!_updating) {
         std::erase_if(_tweens, [](const Tween& t) { return t.killed; });
         std::erase_if(_pending, [](const Tween& t) { return t.killed; });
+    }
+}
+
+void Tweener::KillAll()
+{
+    for (Tween& tween : _tweens)
+        tween.killed = true;
+    for (Tween& tween : _pending)
+        tween.killed = true;
+    if (!_updating) {
+        _tweens.clear();
+        _pending.clear();
     }
 }
 

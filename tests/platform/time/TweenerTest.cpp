@@ -1,4 +1,4 @@
-#include "interface/animation/Tweener.h"
+#include "platform/time/Tweener.h"
 
 #include "platform/log/Log.h"
 

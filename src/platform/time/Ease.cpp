@@ -1,4 +1,4 @@
-#include "interface/animation/Ease.h"
+#include "platform/time/Ease.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/animation/Ease.h"
+#include "platform/time/Ease.h"
 
 #include <cstdint>
 #include <functional>
@@ -60,6 +60,8 @@ public:
 
     /// Stops every tween and delayed call of `target`; with `complete` each first jumps to its end and completes.
     void Kill(Target target, bool complete = false);
+    /// Stops every tween and delayed call without completing them.
+    void KillAll();
     bool IsRunning(std::uint64_t id) const;
     bool HasTweens(Target target) const;
     std::size_t Count() const { return _tweens.size() + _pending.size(); }
