@@ -1,4 +1,5 @@
 #include "core/conditions/GameCondition.h"
+#include "core/balance/BalanceValuesController.h"
 #include "core/conditions/ConditionFormatError.h"
 #include "core/conditions/FakeProgress.h"
 
@@ -15,6 +16,9 @@ struct ParseCase {
 
 class GameConditionTest : public ::testing::Test {
 protected:
+    GameConditionTest() { BalanceValuesController::Reset(); }
+    ~GameConditionTest() override { BalanceValuesController::Reset(); }
+
     testing::FakeProgress progress;
 
     static bool Holds(const std::string& text)
@@ -116,6 +120,12 @@ TEST_F(GameConditionTest, ADateHoldsFromItsOwnDayOn)
     EXPECT_FALSE(Holds("date_passed.01.01.1996"));
     progress.totalDays = 366;
     EXPECT_TRUE(Holds("date_passed.01.01.1996"));
+
+    // The distance is counted from the game's own start date.
+    BalanceValuesController::SetString("start_date", "01.01.1996");
+    progress.totalDays = 1;
+    EXPECT_TRUE(Holds("date_passed.01.01.1996"));
+    EXPECT_FALSE(Holds("date_passed.02.01.1996"));
 }
 
 TEST_F(GameConditionTest, AskingWithoutAConnectedGameIsAnError)
