@@ -106,6 +106,14 @@ private:
 struct Color {
     float r = 0, g = 0, b = 0, a = 1;
     bool operator==(const Color&) const = default;
+
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("r", self.r);
+        field("g", self.g);
+        field("b", self.b);
+        field("a", self.a);
+    }
 };
 
 using IntDictionary = SerializableDictionary<std::int32_t>;
