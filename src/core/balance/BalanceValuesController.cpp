@@ -1,6 +1,7 @@
 #include "core/balance/BalanceValuesController.h"
 
 #include "core/balance/Conversions.h"
+#include "core/data/DataLoader.h"
 #include "core/saves/RecordJson.h"
 
 #include <algorithm>
@@ -61,6 +62,12 @@ void BalanceValuesController::SetString(const std::string& key, std::string valu
 void BalanceValuesController::SetDouble(const std::string& key, double value)
 {
     Values().doubleValues.Set(key, value);
+}
+
+void BalanceValuesController::LoadBalanceValues()
+{
+    if (const auto text = DataLoader::LoadJson("balance_values"))
+        LoadBalanceValues(*text);
 }
 
 void BalanceValuesController::LoadBalanceValues(std::string_view text)

@@ -48,6 +48,9 @@ public:
     /// Makes the table's three maps the current ones (a map the text lacks is empty). Text that is empty or only
     /// white space changes nothing. Throws RecordError when the text is not such a table; the maps are then unchanged.
     static void LoadBalanceValues(std::string_view text);
+    /// Loads the table "balance_values" from where the game data comes from: the slot's copy, the player's custom
+    /// file or the built-in table.
+    static void LoadBalanceValues();
     /// The three current maps, for the editors that write the table.
     static BalanceValuesData GetBalanceValuesData();
     /// The table as stored, for the editors and the slot's copy of the game data.

@@ -1,4 +1,5 @@
 #include "core/data/DataLoader.h"
+#include "core/balance/BalanceValuesController.h"
 #include "core/data/CatalogueFixture.h"
 #include "platform/config/Config.h"
 
@@ -85,6 +86,24 @@ TEST_F(DataLoaderTest, WithNothingConnectedTheSaveServiceNamesTheSlot)
     EXPECT_EQ(current.SlotFolder(), SavesController::GetSaveDirectory());
     EXPECT_TRUE(current.SlotUsesCustomData());
     DataContext::Connect(&context);
+}
+
+} // namespace brannoch
+
+namespace brannoch {
+
+TEST_F(DataLoaderTest, TheTunableValuesComeFromTheSlotsCopyInAGameOfCustomData)
+{
+    Write(*context.slot / "GameData" / "balance_values.json",
+        R"({"longValues":{"keys":["start_balance"],"values":[777]}})");
+    BalanceValuesController::LoadBalanceValues();
+    EXPECT_EQ(BalanceValuesController::GetLong("start_balance", 0), 1000000) << "the menu reads the built-in table";
+
+    context.inGameScene = true;
+    context.customData = true;
+    BalanceValuesController::LoadBalanceValues();
+    EXPECT_EQ(BalanceValuesController::GetLong("start_balance", 0), 777);
+    BalanceValuesController::Reset();
 }
 
 } // namespace brannoch
