@@ -343,6 +343,8 @@ void GameStateController::UpdatePlatformsPopularity()
     for (const std::string& key : leaving)
         RemovePlatform(key);
 
+    if (!_platformsData.empty() && !(sum > 0))
+        throw std::domain_error("The shares of the platforms on the market add up to nothing");
     for (PlatformStateData& entry : _platformsData)
         entry.popularity = entry.popularity / sum * 100.0f;
 }

@@ -139,6 +139,15 @@ TEST_F(GameStateControllerTest, TheWeeklyMoveDropsPlatformsBelowTheTunableFloorA
     }
 }
 
+TEST_F(GameStateControllerTest, SharesThatAddUpToNothingFailTheWeekInsteadOfDividingByZero)
+{
+    BalanceValuesController::SetDouble("min_platform_popularity", 0);
+    GamingPlatform empty = Platform("void", 0);
+    empty.minPopularity = 0;
+    Start({ empty });
+    EXPECT_THROW(market->UpdatePlatformsPopularity(), std::domain_error);
+}
+
 TEST_F(GameStateControllerTest, PlayerConsolesJoinTheMarketWithTheirReceptionAndAWeakOneRetiresWithItsSales)
 {
     Start({ Platform("desk", 100) });
