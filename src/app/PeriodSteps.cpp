@@ -1,5 +1,7 @@
 #include "app/PeriodSteps.h"
 
+#include "core/market/GameStateController.h"
+
 namespace brannoch {
 
 DaySteps PeriodSteps()
@@ -7,9 +9,13 @@ DaySteps PeriodSteps()
     DaySteps steps;
     // Daily: awards, development, research, sales, platform market, employees, marketing, company record, rival
     // companies, analysis, statistics, random events, achievements, leaderboards.
-    steps.daily = {};
+    steps.daily = {
+        { "GameStateController", [] { GameStateController::Instance().DailyUpdate(); } },
+    };
     // Weekly: marketing, sales, platform popularity, statistics, the finances app's contract offers.
-    steps.weekly = {};
+    steps.weekly = {
+        { "GameStateController", [] { GameStateController::Instance().UpdatePlatformsPopularity(); } },
+    };
     // Monthly: finances (costs, then the bankruptcy check or the backup), rival companies, statistics.
     steps.monthly = {};
     // Quarterly, after the monthly steps: rival releases, rival companies.
