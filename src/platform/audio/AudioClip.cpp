@@ -19,20 +19,20 @@ std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string_view bytes)
 {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX))
         throw AudioError("Not a WAV file");
-    SDL_AudioSpec spec {};
+    SDL_AudioSpec wave {};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length))
+    if (!source || !SDL_LoadWAV_RW(source, 1, &wave, &buffer, &length))
         throw AudioError(std::string("Not a WAV file: ") + SDL_GetError());
-    if (spec.freq <= 0 || spec.channels == 0 || spec.channels > 8) {
+    if (wave.freq <= 0 || wave.channels == 0 || wave.channels > 8) {
         SDL_FreeWAV(buffer);
         throw AudioError("A WAV file with an unusable rate or channel count");
     }
 
     // Into floats at the same rate and channels, so every later step works on one format.
     SDL_AudioStream* stream
-        = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq);
+        = SDL_NewAudioStream(wave.format, wave.channels, wave.freq, AUDIO_F32SYS, wave.channels, wave.freq);
     const bool converted = stream && SDL_AudioStreamPut(stream, buffer, static_cast<int>(length)) == 0
         && SDL_AudioStreamFlush(stream) == 0;
     SDL_FreeWAV(buffer);
@@ -46,7 +46,7 @@ std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string_view bytes)
         SDL_FreeAudioStream(stream);
     if (!converted)
         throw AudioError(std::string("Cannot convert a WAV file: ") + SDL_GetError());
-    return std::make_shared<const AudioClip>(spec.freq, spec.channels, std::move(samples));
+    return std::make_shared<const AudioClip>(wave.freq, wave.channels, std::move(samples));
 }
 
 } // namespace brannoch
