@@ -1,4 +1,6 @@
 // One picture of every screen and state, written when BRANNOCH_SCREENSHOTS names a folder (scripts/screenshots).
+#include "core/debug/DebugFeaturesController.h"
+#include "journeys/ClockJourney.h"
 #include "journeys/Journey.h"
 #include "platform/services/GameService.h"
 
@@ -224,6 +226,48 @@ TEST_F(Screenshots, SoundSettingsPanelOnAPhone)
     ASSERT_NE(panel, nullptr);
     Advance(0.5);
     Shoot("sound-settings-phone");
+}
+
+TEST_F(Screenshots, Clock)
+{
+    // A game scene's clock with its panels over the canvas, as the HUD will hold them.
+    SavesController::Instance().ReplaceSave(SavesController::CreateSave(), {});
+    std::set<int> failing;
+    DaySteps steps;
+    steps.daily = { { "studio", [&failing] {
+                         if (failing.count(TimeController::TotalDays()))
+                             throw std::runtime_error("The studio's day could not be worked out");
+                     } } };
+    TimeController clock(std::move(steps));
+    clock.LoadData();
+    JourneyAccounts accounts;
+    DevelopmentTools tools(&accounts);
+    DebugFeaturesController::SetFeaturesEnabled(true);
+    allowedWarnings << "[TimeController] A game day's update failed";
+    ASSERT_NE(ShowQml("import Brannoch.Time\n"
+                      "Item { anchors.fill: parent\n"
+                      "  TimeControls { anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 36 }\n"
+                      "  TimeOverlays { anchors.fill: parent } }"),
+        nullptr);
+    Click("speedNormal");
+    Advance(1.2);
+    Shoot("clock");
+
+    Click("devToolsOpener");
+    Advance(0.7);
+    Shoot("developer-tools");
+    Click("devCancel");
+    Advance(0.7);
+
+    failing = { TimeController::TotalDays() + 1, TimeController::TotalDays() + 2 };
+    Click("speedFast");
+    Advance(1.5);
+    Shoot("update-error");
+    Click("updateErrorContinue");
+    Advance(0.5);
+    DebugFeaturesController::SetFeaturesEnabled(false);
+    Advance(0.5);
+    Shoot("clock-plain");
 }
 
 } // namespace brannoch::testing

@@ -1,0 +1,24 @@
+#include "app/PeriodSteps.h"
+
+namespace brannoch {
+
+DaySteps PeriodSteps()
+{
+    DaySteps steps;
+    // Daily: awards, development, research, sales, platform market, employees, marketing, company record, rival
+    // companies, analysis, statistics, random events, achievements, leaderboards.
+    steps.daily = {};
+    // Weekly: marketing, sales, platform popularity, statistics, the finances app's contract offers.
+    steps.weekly = {};
+    // Monthly: finances (costs, then the bankruptcy check or the backup), rival companies, statistics.
+    steps.monthly = {};
+    // Quarterly, after the monthly steps: rival releases, rival companies.
+    steps.quarterly = {};
+    // Yearly: reports, statistics, employees, the new-year screen; the clock then notes the year for error reports.
+    steps.yearly = {};
+    // After the day: the HUD's refresh.
+    steps.endOfDay = {};
+    return steps;
+}
+
+} // namespace brannoch

@@ -1,0 +1,48 @@
+#include "core/debug/DebugFeaturesController.h"
+#include "core/saves/SavesController.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace brannoch {
+namespace {
+
+TEST(DebugFeaturesController, OnlyTheTwoExactTextsThrowTheSwitch)
+{
+    struct Case {
+        const char* name;
+        std::optional<bool> value;
+    };
+    for (const Case& each : { Case { "kiwi_mango_plum_berry", true }, Case { "  kiwi_mango_plum_berry\t", true },
+             Case { "kiwi_mango_plum_cherry", false }, Case { "Kiwi_mango_plum_berry", std::nullopt },
+             Case { "kiwi mango plum berry", std::nullopt }, Case { "kiwi_mango_plum_berryx", std::nullopt },
+             Case { "", std::nullopt } })
+        EXPECT_EQ(DebugFeaturesController::SwitchValue(each.name), each.value) << each.name;
+}
+
+TEST(DebugFeaturesController, TheSwitchIsAGlobalSettingThatScreensHearOf)
+{
+    SavesController saves;
+    saves.ReplaceSettings(SavesController::CreateSave(), true);
+    int heard = 0;
+    SavesController::OnSettingChanged().connect([&](const std::string& key) { heard += key == "debug"; });
+    EXPECT_FALSE(DebugFeaturesController::FeaturesEnabled());
+
+    EXPECT_FALSE(DebugFeaturesController::TrySwitch("Orbit Courier"));
+    EXPECT_EQ(heard, 0);
+    EXPECT_TRUE(DebugFeaturesController::TrySwitch("kiwi_mango_plum_cherry"));
+    EXPECT_FALSE(DebugFeaturesController::FeaturesEnabled());
+    EXPECT_EQ(heard, 1) << "switching off while off stores false again";
+    EXPECT_TRUE(DebugFeaturesController::TrySwitch("kiwi_mango_plum_berry"));
+    EXPECT_TRUE(DebugFeaturesController::FeaturesEnabled());
+
+    // The next start reads the stored settings.
+    const SavesController::SaveObject stored = saves.Settings();
+    saves.ReplaceSettings(SavesController::CreateSave(), true);
+    EXPECT_FALSE(DebugFeaturesController::FeaturesEnabled());
+    saves.ReplaceSettings(stored, true);
+    EXPECT_TRUE(DebugFeaturesController::FeaturesEnabled());
+}
+
+} // namespace
+} // namespace brannoch
