@@ -235,6 +235,18 @@ void FinancesController::OpenBackups()
     onPanelsChanged.emit();
 }
 
+std::vector<std::string> FinancesController::BackupNames() const
+{
+    return _backupsPageShown ? _services.BackupNames() : std::vector<std::string>();
+}
+
+void FinancesController::RestoreBackup(int index)
+{
+    if (!_backupsPageShown)
+        return;
+    _services.RestoreBackup(index);
+}
+
 void FinancesController::FinishGame()
 {
     _services.LoadMainMenu();

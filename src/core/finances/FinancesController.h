@@ -6,6 +6,7 @@
 #include <sigc++/connection.h>
 #include <sigc++/signal.h>
 #include <string>
+#include <vector>
 
 namespace brannoch {
 
@@ -136,6 +137,10 @@ public:
     bool BackupsPageShown() const { return _backupsPageShown; }
     /// Turns the bankruptcy screen to the list of the slot's backups.
     void OpenBackups();
+    /// The backups the list offers; empty while the list is not open.
+    std::vector<std::string> BackupNames() const;
+    /// Chosen from the list: restores that backup.
+    void RestoreBackup(int index);
     void FinishGame();
 
     /// Reads the record of the loaded slot, or starts a new company's books, and from then on writes it on every

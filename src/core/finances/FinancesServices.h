@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace brannoch {
 
@@ -23,6 +24,10 @@ public:
     /// The loaded slot's difficulty: 0 normal, 1 easy, 2 hard.
     virtual int Difficulty() const = 0;
     virtual int BackupsCount() const = 0;
+    /// The loaded slot's backups as the list shows them, newest first.
+    virtual std::vector<std::string> BackupNames() const = 0;
+    /// Restores backup `index` of BackupNames into the loaded slot and reloads the game from it.
+    virtual void RestoreBackup(int index) = 0;
     /// Saves the slot and copies it as the monthly backup.
     virtual void MakeBackup() = 0;
     /// Shows an expense of the month as a passing text; `thousands` is the amount in whole thousands.

@@ -28,6 +28,7 @@ public:
     std::vector<std::string>* journal = nullptr;
     std::vector<std::pair<std::string, std::int64_t>> expenses;
     int menuLoads = 0;
+    std::vector<int> restored;
 
     std::int64_t OfficeExpenses() const override { return office; }
     std::int64_t TotalSalary() const override { return salaries; }
@@ -36,6 +37,11 @@ public:
     std::int64_t CompanyPrice() const override { return 0; }
     int Difficulty() const override { return difficulty; }
     int BackupsCount() const override { return backups; }
+    std::vector<std::string> BackupNames() const override
+    {
+        return std::vector<std::string>(static_cast<std::size_t>(backups), "backup");
+    }
+    void RestoreBackup(int index) override { restored.push_back(index); }
     void MakeBackup() override { journal->push_back("backup"); }
     void ShowExpense(const std::string& key, std::int64_t thousands) override { expenses.emplace_back(key, thousands); }
     bool ScreenBlocked() const override { return blocked; }
@@ -289,7 +295,11 @@ TEST_F(FinancesFixture, ABankruptSaveShowsTheScreenShortlyAfterLoading)
     Wait(0.2f, 4);
     EXPECT_TRUE(finances->BankruptcyShown());
     EXPECT_TRUE(finances->BackupButtonEnabled());
+    EXPECT_TRUE(finances->BackupNames().empty());
     finances->OpenBackups();
+    EXPECT_EQ(finances->BackupNames().size(), 2U);
+    finances->RestoreBackup(1);
+    EXPECT_EQ(services.restored, (std::vector<int> { 1 }));
     EXPECT_TRUE(finances->BackupsPageShown());
 
     finances->Save();
