@@ -1,5 +1,8 @@
 #include "app/PeriodSteps.h"
 
+#include "core/company/CompanyDataController.h"
+#include "core/finances/FinancesController.h"
+
 namespace brannoch {
 
 DaySteps PeriodSteps()
@@ -7,11 +10,23 @@ DaySteps PeriodSteps()
     DaySteps steps;
     // Daily: awards, development, research, sales, platform market, employees, marketing, company record, rival
     // companies, analysis, statistics, random events, achievements, leaderboards.
-    steps.daily = {};
+    steps.daily = {
+        { "company record",
+            [] {
+                if (CompanyDataController::Exists())
+                    CompanyDataController::DailyUpdate();
+            } },
+    };
     // Weekly: marketing, sales, platform popularity, statistics, the finances app's contract offers.
     steps.weekly = {};
     // Monthly: finances (costs, then the bankruptcy check or the backup), rival companies, statistics.
-    steps.monthly = {};
+    steps.monthly = {
+        { "finances",
+            [] {
+                if (FinancesController::Exists())
+                    FinancesController::Instance().MonthlyUpdate();
+            } },
+    };
     // Quarterly, after the monthly steps: rival releases, rival companies.
     steps.quarterly = {};
     // Yearly: reports, statistics, employees, the new-year screen; the clock then notes the year for error reports.
