@@ -51,19 +51,19 @@ void LoadFonts()
     QGuiApplication::setFont(font);
 }
 
-/// Saves when the program goes to the background, loses focus or quits. A save that fails is logged; the game goes
-/// on, and the files it did not reach keep their last whole version.
+/// Saves when the program goes to the background, loses focus or quits. A save that fails is logged and reported;
+/// the game goes on, and the files it did not reach keep their last whole version.
 void SaveOnLeaving(QObject* context)
 {
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, context, [](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             return;
-        Guarded("Saving when the game lost focus", [] { SavesController::Save(); });
+        SavesController::SaveGuarded("Saving when the game lost focus");
         if (state == Qt::ApplicationSuspended)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
     });
     QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, context, [] {
-        Guarded("Saving on quit", [] { SavesController::Save(); });
+        SavesController::SaveGuarded("Saving on quit");
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     });
 }
@@ -81,6 +81,7 @@ Game::~Game()
 {
     _tweens.disconnect();
     BackgroundTasks::WaitAll(); // a packing that runs finishes its archive before the program ends
+    SavesController::FinishHeldSave(); // a save asked while that packing read the saves
 }
 
 bool Game::Start(Options options)

@@ -1,11 +1,16 @@
 #include "core/saves/SavesController.h"
 
 #include "core/saves/RecordJson.h"
+#include "core/saves/SaveBackups.h"
+#include "core/saves/SlotFolders.h"
+#include "core/saves/SlotReader.h"
 #include "core/utility/FileUtility.h"
+#include "core/utility/MainThreadDispatcher.h"
 #include "platform/config/Config.h"
 #include "platform/crypto/Cipher.h"
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
+#include "platform/time/FrameClock.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,6 +22,14 @@ namespace {
 SavesController* instance = nullptr;
 
 const char* const SettingsFile = "settings.json";
+const char* const SaveDataFile = "save_data.json";
+const char* const SaveInfoFile = "save_info.json";
+const char* const StagedSuffix = ".tmp";
+
+std::string TrueOrFalse(bool value)
+{
+    return value ? "True" : "False";
+}
 
 bool IsBlank(std::string_view text)
 {
@@ -78,14 +91,19 @@ private:
 } // namespace
 
 SavesController::SavesController()
+    : _runningVersion(BRANNOCH_VERSION)
 {
     if (instance)
         throw std::logic_error("A second save service was created");
     instance = this;
+    _frames = FrameClock::Instance().onFrame.connect([this](double seconds) { AddPlayedTime(seconds); });
 }
 
 SavesController::~SavesController()
 {
+    _frames.disconnect();
+    for (sigc::connection& writer : _sceneWriters)
+        writer.disconnect();
     if (instance == this)
         instance = nullptr;
 }
@@ -384,18 +402,49 @@ void SavesController::LoadSettings()
     const auto path = SettingsPath();
     _settingsReadError.reset();
     _settingsWritable = true;
+    bool fresh = false;
     try {
         std::string text;
         if (FileUtility::RetryIO([&] { return files.Exists(path); }))
             text = FileUtility::RetryIO([&] { return files.ReadFile(path); });
-        _settings = IsBlank(text) ? SaveObject {} : RecordJson::FromText<SaveObject>(Cipher::Decrypt(text, key));
+        if (IsBlank(text)) {
+            _settings = SaveObject {};
+            fresh = true;
+        } else {
+            _settings = RecordJson::FromText<SaveObject>(Cipher::Decrypt(text, key));
+        }
     } catch (const std::exception& error) {
         _settingsReadError = error.what();
         Log::Error(std::string("The settings file cannot be read: ") + error.what());
         _settings = SaveObject {};
+        fresh = true;
         SetAsideUnreadableSettings();
     }
+    // New settings would count no slot, and the next new company would be written over the first one.
+    if (fresh) {
+        if (const int slots = SlotFolders::CountSlotFolders(); slots > 0) {
+            _settings.ints.Set("saves_number", slots);
+            Log::Warning("The settings were new; " + std::to_string(slots) + " slots were found in the save folder");
+        }
+    }
     _settingsLoaded = true;
+    LoadSavedSlotAtStart();
+}
+
+void SavesController::LoadSavedSlotAtStart()
+{
+    const int saveId = GetIntSetting("save_id", -1);
+    if (saveId < 0) {
+        _saveId = -1;
+        return;
+    }
+    try {
+        LoadSave(saveId);
+    } catch (const std::exception& error) {
+        _saveId = -1;
+        Log::Error("The slot " + std::to_string(saveId)
+            + " cannot be loaded; the game starts with no slot loaded: " + error.what());
+    }
 }
 
 void SavesController::SetAsideUnreadableSettings()
@@ -442,31 +491,153 @@ void SavesController::WriteSettings()
     FileUtility::RetryIO([&] { files.ReplaceFile(path, Encrypt(text)); });
 }
 
-void SavesController::Save(bool ignoreCloud)
+bool SavesController::SaveNow(bool ignoreCloud)
 {
-    SavesController& self = Instance();
-    if (self._lockSave) {
+    if (_lockSave) {
         Log::Info("Save locked");
-        return;
+        return false;
     }
-    if (self._saveLock) {
+    if (_saveLock) {
         Log::Info("Not saved: race conditions");
-        return;
+        return false;
     }
-    if (!self._settingsLoaded) {
+    if (!_settingsLoaded) {
         Log::Warning("Not saved: the settings were never read");
-        return;
+        return false;
+    }
+    // A game scene still loading has records that are half read, or another game's: none of them is asked for.
+    if (_slotWritesHeld) {
+        if (_transferLock) {
+            _heldSave = true;
+            Log::Info("Save held until the copy of the saves ends");
+            return false;
+        }
+        const Busy busy(_saveLock);
+        WriteSettings();
+        Log::Info("Only the settings saved: the game is not loaded");
+        return false;
     }
     {
-        const Busy busy(self._saveLock);
-        self._saveStarted.emit();
-        self._saving.emit();
-        self.WriteSettings();
+        const Busy busy(_saveLock);
+        _saveStarted.emit();
+        _saving.emit();
+        GatherSummary();
     }
+    // The records are in memory now; the files wait until the copy of the save folder has read it.
+    if (_transferLock) {
+        _heldSave = true;
+        _heldSaveWantsCloud = _heldSaveWantsCloud || !ignoreCloud;
+        Log::Info("Save held until the copy of the saves ends");
+        return false;
+    }
+    WriteEverything();
     if (!ignoreCloud && GetIntSetting("cloud_saves_mode", 0) == 2)
-        self._cloudUploadRequested.emit();
-    self._saveFinished.emit();
+        _cloudUploadRequested.emit();
+    _saveFinished.emit();
     Log::Info("Game saved");
+    return true;
+}
+
+void SavesController::GatherSummary()
+{
+    if (_summarySource && !_slotWritesHeld && _saveId >= 0)
+        _summaryToWrite = CurrentSummary();
+}
+
+SaveInfo SavesController::CurrentSummary() const
+{
+    const SummaryFields fields = _summarySource();
+    SaveInfo info;
+    info.companyName = fields.companyName;
+    info.balance = fields.balance;
+    info.date = fields.date;
+    info.saveVersion = _slot.saveVersion;
+    info.difficulty = _slot.difficulty;
+    info.sandboxEnabled = _slot.sandboxEnabled;
+    info.customDataFiles = _slot.customDataFiles;
+    info.lastSaveVersion = _runningVersion;
+    info.backups = _slot.backups;
+    return info;
+}
+
+void SavesController::WriteEverything()
+{
+    const Busy busy(_saveLock);
+    WriteSettings();
+    if (_saveId >= 0 && _save && !_slotWritesHeld)
+        WriteSlot();
+    _heldSave = false;
+    _heldSaveWantsCloud = false;
+}
+
+void SavesController::WriteSlot()
+{
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& [key, json] : _files) {
+        if (SlotFolders::IsFileKey(key))
+            texts.emplace_back(key + ".json", json);
+        else
+            Log::Warning("A file key that names no file in the slot is not written: " + key);
+    }
+    texts.emplace_back(SaveDataFile, RecordJson::ToText(*_save));
+    if (_summaryToWrite)
+        texts.emplace_back(SaveInfoFile, RecordJson::ToText(*_summaryToWrite));
+
+    // Every file is written aside first, so that a full disk stops the save before any old file was replaced.
+    FileSystem& files = FileSystem::Current();
+    const auto folder = SlotFolders::Slot(_saveId);
+    FileUtility::RetryIO([&] { files.CreateDirectories(folder); });
+    std::vector<std::filesystem::path> staged;
+    std::size_t placed = 0;
+    try {
+        for (const auto& [name, text] : texts) {
+            auto aside = folder / (name + StagedSuffix);
+            FileUtility::RetryIO([&] { files.ReplaceFile(aside, Encrypt(text)); });
+            staged.push_back(std::move(aside));
+        }
+        for (; placed < staged.size(); ++placed)
+            FileUtility::RetryIO([&] { files.MoveFile(staged[placed], folder / texts[placed].first); });
+    } catch (...) {
+        for (std::size_t i = placed; i < staged.size(); ++i) {
+            try {
+                files.RemoveFile(staged[i]);
+            } catch (const std::exception&) {
+                // Left for the next save to write over; loading never reads it.
+            }
+        }
+        throw;
+    }
+    _summaryToWrite.reset();
+}
+
+void SavesController::Save(bool ignoreCloud)
+{
+    Instance().SaveNow(ignoreCloud);
+}
+
+bool SavesController::SaveGuarded(const std::string& trigger, bool ignoreCloud) noexcept
+{
+    try {
+        Save(ignoreCloud);
+        return true;
+    } catch (const std::exception& error) {
+        ReportSaveFailure(trigger, error.what());
+    } catch (...) {
+        ReportSaveFailure(trigger, "unknown error");
+    }
+    return false;
+}
+
+void SavesController::ReportSaveFailure(const std::string& where, const std::string& what) noexcept
+{
+    try {
+        const std::string message = where + ": " + what;
+        Log::Error(message);
+        if (Exists())
+            Instance()._saveFailed.emit(message);
+    } catch (...) {
+        // The report itself failed; the log has what could be said.
+    }
 }
 
 void SavesController::LockSave(bool save)
@@ -486,6 +657,353 @@ void SavesController::UnlockSave(bool save)
 bool SavesController::SaveLocked()
 {
     return Instance()._lockSave;
+}
+
+void SavesController::LockSaveForTransfer()
+{
+    Instance()._transferLock = true;
+}
+
+void SavesController::UnlockSaveForTransfer()
+{
+    SavesController& self = Instance();
+    self._transferLock = false;
+    if (self._heldSave)
+        SaveGuarded("Saving after the copy of the saves", !self._heldSaveWantsCloud);
+}
+
+bool SavesController::TransferLocked()
+{
+    return Instance()._transferLock;
+}
+
+void SavesController::FinishHeldSave()
+{
+    if (!Exists())
+        return;
+    SavesController& self = Instance();
+    if (!self._heldSave || self._saveLock)
+        return;
+    try {
+        self.WriteEverything();
+        Log::Info("Game saved");
+    } catch (const std::exception& error) {
+        ReportSaveFailure("Saving after the copy of the saves", error.what());
+    }
+}
+
+void SavesController::BeginGameScene()
+{
+    SavesController& self = Instance();
+    self._inGameScene = true;
+    self._slotWritesHeld = true;
+}
+
+void SavesController::AddSceneWriter(std::function<void()> writer)
+{
+    SavesController& self = Instance();
+    self._sceneWriters.push_back(self._saving.connect(std::move(writer)));
+}
+
+void SavesController::SetSummarySource(SummarySource source)
+{
+    Instance()._summarySource = std::move(source);
+}
+
+void SavesController::GameSceneLoaded()
+{
+    SavesController& self = Instance();
+    if (self._inGameScene)
+        self._slotWritesHeld = false;
+}
+
+void SavesController::EndGameScene()
+{
+    SavesController& self = Instance();
+    for (sigc::connection& writer : self._sceneWriters)
+        writer.disconnect();
+    self._sceneWriters.clear();
+    self._summarySource = nullptr;
+    self._inGameScene = false;
+    self._slotWritesHeld = false;
+}
+
+bool SavesController::InGameScene()
+{
+    return Instance()._inGameScene;
+}
+
+bool SavesController::SlotWritesHeld()
+{
+    return Instance()._slotWritesHeld;
+}
+
+void SavesController::DetachGameScene()
+{
+    for (sigc::connection& writer : _sceneWriters)
+        writer.disconnect();
+    _sceneWriters.clear();
+    _summarySource = nullptr;
+    _summaryToWrite.reset();
+    _slotWritesHeld = true;
+}
+
+bool SavesController::LoadSave(int saveId)
+{
+    if (_saveLock) {
+        Log::Warning("Cannot load save while another save operation is in progress");
+        return false;
+    }
+    {
+        const Busy busy(_saveLock);
+        Log::Info("Loading save: " + std::to_string(saveId));
+        if (saveId < 0) {
+            _saveId = -1;
+            SetIntSetting("save_id", -1);
+            return false;
+        }
+        SlotReader::Slot loaded = SlotReader::Read(
+            saveId, { _runningVersion, _migrations, GetBoolSetting("custom_data_files", false), Now() });
+        _save = std::move(loaded.save);
+        _files = std::move(loaded.files);
+        _slot = std::move(loaded.slot);
+        _migrations = std::move(loaded.migrations);
+        _summaryToWrite.reset();
+        _saveId = saveId;
+        SetIntSetting("save_id", saveId);
+        _crashReportKey.emit("save_version", _slot.saveVersion);
+        _crashReportKey.emit("custom_data_files", TrueOrFalse(_slot.customDataFiles));
+    }
+    _saveLoaded.emit();
+    return true;
+}
+
+SaveInfo SavesController::ReadSaveInfo(int saveId)
+{
+    return RecordJson::FromText<SaveInfo>(ReadFile(SaveInfoFile, saveId));
+}
+
+void SavesController::WriteSaveInfo(int saveId, const SaveInfo& info)
+{
+    FileSystem& files = FileSystem::Current();
+    const auto folder = SlotFolders::Slot(saveId);
+    const std::string text = RecordJson::ToText(info);
+    FileUtility::RetryIO([&] { files.CreateDirectories(folder); });
+    FileUtility::RetryIO([&] { files.ReplaceFile(folder / SaveInfoFile, Encrypt(text)); });
+}
+
+const std::string& SavesController::SaveVersion()
+{
+    return Instance()._slot.saveVersion;
+}
+
+SaveInfo::Difficulty SavesController::GetDifficulty()
+{
+    return Instance()._slot.difficulty;
+}
+
+void SavesController::SetDifficulty(SaveInfo::Difficulty difficulty)
+{
+    Instance()._slot.difficulty = difficulty;
+}
+
+bool SavesController::SandboxEnabled()
+{
+    return Instance()._slot.sandboxEnabled;
+}
+
+void SavesController::SetSandboxEnabled(bool enabled)
+{
+    Instance()._slot.sandboxEnabled = enabled;
+}
+
+bool SavesController::CustomDataFiles()
+{
+    return Instance()._slot.customDataFiles;
+}
+
+void SavesController::SetCustomDataFiles(bool enabled)
+{
+    Instance()._slot.customDataFiles = enabled;
+}
+
+const std::vector<SaveInfo::BackupData>& SavesController::Backups()
+{
+    return Instance()._slot.backups;
+}
+
+bool SavesController::LastLoadWasNewGame()
+{
+    return Instance()._lastLoadWasNewGame;
+}
+
+void SavesController::SetLastLoadWasNewGame(bool newGame)
+{
+    Instance()._lastLoadWasNewGame = newGame;
+}
+
+MigrationSystem& SavesController::Migrations()
+{
+    return Instance()._migrations;
+}
+
+const std::string& SavesController::RunningVersion()
+{
+    return Instance()._runningVersion;
+}
+
+void SavesController::SetRunningVersion(std::string version)
+{
+    _runningVersion = std::move(version);
+}
+
+void SavesController::SetWallClock(std::function<std::tm()> now)
+{
+    _wallClock = std::move(now);
+}
+
+std::tm SavesController::Now() const
+{
+    if (_wallClock)
+        return _wallClock();
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    return local;
+}
+
+void SavesController::DuplicateSave(int saveId)
+{
+    Log::Info("Duplicating save: " + std::to_string(saveId));
+    const int count = GetIntSetting("saves_number", 0);
+    SlotFolders::CopySlot(saveId, count);
+    SetIntSetting("saves_number", count + 1);
+    WriteSettings();
+}
+
+void SavesController::DeleteSave(int saveId)
+{
+    Log::Info("Deleting save: " + std::to_string(saveId));
+    const int count = GetIntSetting("saves_number", 0);
+    if (saveId < 0 || saveId >= count)
+        throw std::out_of_range("There is no slot " + std::to_string(saveId) + " to delete");
+    // A slot without a summary (never started, or a copy cut short) lists no backups; one that cannot be read
+    // stops the delete before anything is touched.
+    const bool summarised = FileSystem::Current().Exists(SlotFolders::Slot(saveId) / SaveInfoFile);
+    const SaveInfo summary = summarised ? ReadSaveInfo(saveId) : SaveInfo {};
+
+    const std::vector<std::filesystem::path> trash = SlotFolders::RemoveSlot(saveId, count);
+    SetIntSetting("saves_number", count - 1);
+    if (_saveId == saveId)
+        _saveId = -1;
+    else if (_saveId > saveId)
+        --_saveId;
+    WriteSettings();
+
+    SaveBackups::Delete(summary.backups);
+    for (const auto& folder : trash)
+        SlotFolders::DeleteFolderQuietly(folder);
+    SlotFolders::DeleteFolderQuietly(SlotFolders::TrashFolder());
+}
+
+void SavesController::MakeBackup()
+{
+    // The save runs after the step that asked for it, so that the backup holds the whole day with all its periods.
+    MainThreadDispatcher::EnqueueAfter(0.1, [] {
+        if (Exists())
+            Instance().BackUpLoadedSlot();
+    });
+}
+
+void SavesController::BackUpLoadedSlot()
+{
+    try {
+        if (_saveId < 0 || !_summarySource || _slotWritesHeld) {
+            Log::Info("Backup skipped: no game is loaded");
+            return;
+        }
+        if (!SaveNow(true)) {
+            Log::Info("Backup skipped: the save did not go ahead");
+            return;
+        }
+        const int saveId = _saveId;
+        const SummaryFields fields = _summarySource();
+        const SaveInfo::BackupData entry = SaveBackups::CopySlot(saveId, fields.date, fields.balance, Now());
+        std::vector<SaveInfo::BackupData> backups = _slot.backups;
+        backups.push_back(entry);
+        SaveBackups::SortNewestFirst(backups);
+        const auto surplus = SaveBackups::Trim(backups, GetIntSetting("max_backups_number", 5));
+        SaveInfo info = CurrentSummary();
+        info.backups = backups;
+        try {
+            WriteSaveInfo(saveId, info);
+        } catch (...) {
+            SlotFolders::DeleteFolderQuietly(*SlotFolders::BackupFolder(entry.path));
+            throw;
+        }
+        _slot.backups = std::move(backups);
+        SaveBackups::Delete(surplus);
+        if (GetIntSetting("cloud_saves_mode", 0) == 2)
+            _cloudUploadRequested.emit();
+    } catch (const std::exception& error) {
+        ReportSaveFailure("Backing up the slot", error.what());
+    }
+}
+
+void SavesController::LoadBackup(const SaveInfo::BackupData& data, int saveId)
+{
+    SavesController& self = Instance();
+    FileSystem& files = FileSystem::Current();
+    const auto folder = SlotFolders::BackupFolder(data.path);
+    if (!folder) {
+        Log::Warning("Not restored, it names no backup folder: " + data.path);
+        return;
+    }
+    if (files.IsLink(*folder) || !files.IsDirectory(*folder)) {
+        Log::Warning("Directory not found (skipping restore): " + folder->string());
+        return;
+    }
+    const int target = saveId < 0 ? self._saveId : saveId;
+    if (target < 0) {
+        Log::Warning("No slot is loaded to restore the backup into");
+        return;
+    }
+    const bool loaded = target == self._saveId;
+    const auto summaryPath = SlotFolders::Slot(target) / SaveInfoFile;
+    const SaveInfo summary = files.Exists(summaryPath) ? ReadSaveInfo(target) : SaveInfo {};
+    const auto listed = SaveBackups::BuildList(target, summary, self.Now());
+
+    // The game on screen is the one being replaced: from here nothing of it may be written again.
+    if (loaded && self._inGameScene)
+        self.DetachGameScene();
+    FileUtility::CopyDirectory(*folder, SlotFolders::Slot(target));
+    const long long restored = SlotFolders::DateOrder(data.gameDate);
+    std::vector<SaveInfo::BackupData> newer;
+    for (const auto& backup : listed) {
+        if (SlotFolders::DateOrder(backup.gameDate) >= restored)
+            newer.push_back(backup);
+    }
+    SaveBackups::Delete(newer);
+    if (!loaded)
+        return;
+    try {
+        self.LoadSave(target);
+    } catch (...) {
+        // The old game stays in memory; it must not be written over the restored files.
+        self._saveId = -1;
+        throw;
+    }
+    if (self._inGameScene)
+        self._sceneReload.emit();
+}
+
+void SavesController::AddPlayedTime(double seconds)
+{
+    _timeLeft += static_cast<float>(seconds);
+    if (_timeLeft >= 60.0f) {
+        AddIntSetting("minutes_in_game", 1, 0);
+        _timeLeft -= 60.0f;
+    }
 }
 
 sigc::signal<void(const std::string&)>& SavesController::OnSettingChanged()
@@ -516,6 +1034,21 @@ sigc::signal<void()>& SavesController::OnSaveLoadedEvent()
 sigc::signal<void()>& SavesController::OnCloudUploadRequested()
 {
     return Instance()._cloudUploadRequested;
+}
+
+sigc::signal<void(const std::string&)>& SavesController::OnSaveFailedEvent()
+{
+    return Instance()._saveFailed;
+}
+
+sigc::signal<void(const std::string&, const std::string&)>& SavesController::OnCrashReportKey()
+{
+    return Instance()._crashReportKey;
+}
+
+sigc::signal<void()>& SavesController::OnGameSceneReloadRequested()
+{
+    return Instance()._sceneReload;
 }
 
 void SavesController::ReplaceSettings(SaveObject settings, bool loaded)

@@ -6,7 +6,8 @@ namespace brannoch {
 
 void SaveServiceSaving::Save()
 {
-    SavesController::Save();
+    // A scene change goes ahead even when its save fails; the failure is logged and reported.
+    SavesController::SaveGuarded("Saving before a scene change");
 }
 
 void SaveServiceSaving::LockSave(bool saveFirst)

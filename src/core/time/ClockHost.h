@@ -14,11 +14,6 @@ public:
     virtual bool CheckScreenBlocked() const { return false; }
     virtual bool ShortcutsEnabled() const { return true; }
     virtual std::string SaveVersion() const { return {}; }
-    /// A tunable text value of the game data, or `fallback` when the data has none.
-    virtual std::string TunableString(const std::string& /*key*/, const std::string& fallback) const
-    {
-        return fallback;
-    }
     /// A custom key of the crash reports ("year").
     virtual void SetCrashReportKey(const std::string& /*key*/, const std::string& /*value*/) { }
     /// A non-fatal crash report.

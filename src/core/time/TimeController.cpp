@@ -1,5 +1,6 @@
 #include "core/time/TimeController.h"
 
+#include "core/balance/BalanceValuesController.h"
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
 #include "core/text/LanguageController.h"
@@ -416,7 +417,7 @@ void TimeController::LoadData()
         if (record.startYear >= 1) {
             _startYear = record.startYear;
         } else {
-            const std::string start = _host.TunableString("start_date", "01.01.1995");
+            const std::string start = BalanceValuesController::GetString("start_date", "01.01.1995");
             const auto parts = SplitAtPoints(start);
             if (parts.size() < 3)
                 throw std::invalid_argument("The start date \"" + start + "\" is not a date");
@@ -425,7 +426,7 @@ void TimeController::LoadData()
         // 0 is an older record's "not set"; a multiplier that is not above 0 would stop or race the clock.
         _timeScaleMultiplier = record.timeScaleMultiplier > 0 ? record.timeScaleMultiplier : 1.0f;
     } else {
-        const std::string start = _host.TunableString("start_date", "01.01.1995");
+        const std::string start = BalanceValuesController::GetString("start_date", "01.01.1995");
         const auto parts = SplitAtPoints(start);
         if (parts.size() < 3)
             throw std::invalid_argument("The start date \"" + start + "\" is not a date");

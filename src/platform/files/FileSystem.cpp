@@ -149,6 +149,12 @@ bool DiskFileSystem::IsDirectory(const fs::path& path)
     return fs::is_directory(path, error);
 }
 
+bool DiskFileSystem::IsLink(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_symlink(path, error);
+}
+
 std::vector<fs::path> DiskFileSystem::ListFiles(const fs::path& folder)
 {
     return List(folder, [](const fs::directory_entry& entry) {

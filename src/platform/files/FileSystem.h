@@ -32,6 +32,8 @@ public:
     virtual void RemoveDirectory(const fs::path& path) = 0; // an empty folder
     virtual bool Exists(const fs::path& path) = 0;
     virtual bool IsDirectory(const fs::path& path) = 0;
+    /// True for a symbolic link, whatever it points to; deleting code never goes through one.
+    virtual bool IsLink(const fs::path&) { return false; }
     virtual std::vector<fs::path> ListFiles(const fs::path& folder) = 0; // files directly inside, sorted
     virtual std::vector<fs::path> ListDirectories(const fs::path& folder) = 0; // folders directly inside, sorted
 
@@ -53,6 +55,7 @@ public:
     void RemoveDirectory(const fs::path& path) override;
     bool Exists(const fs::path& path) override;
     bool IsDirectory(const fs::path& path) override;
+    bool IsLink(const fs::path& path) override;
     std::vector<fs::path> ListFiles(const fs::path& folder) override;
     std::vector<fs::path> ListDirectories(const fs::path& folder) override;
 };

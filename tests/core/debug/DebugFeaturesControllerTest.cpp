@@ -1,5 +1,8 @@
 #include "core/debug/DebugFeaturesController.h"
 #include "core/saves/SavesController.h"
+#include "platform/config/Config.h"
+#include "platform/files/Paths.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -20,28 +23,33 @@ TEST(DebugFeaturesController, OnlyTheTwoExactTextsThrowTheSwitch)
         EXPECT_EQ(DebugFeaturesController::SwitchValue(each.name), each.value) << each.name;
 }
 
-TEST(DebugFeaturesController, TheSwitchIsAGlobalSettingThatScreensHearOf)
+TEST(DebugFeaturesController, TheSwitchIsAGlobalSettingThatLastsToTheNextStart)
 {
-    SavesController saves;
-    saves.ReplaceSettings(SavesController::CreateSave(), true);
-    int heard = 0;
-    SavesController::OnSettingChanged().connect([&](const std::string& key) { heard += key == "debug"; });
-    EXPECT_FALSE(DebugFeaturesController::FeaturesEnabled());
+    testing::TempFolder data;
+    Paths::SetDataFolder(data.Path());
+    Config config;
+    config.Merge(R"({"cipher_key":"Test0key0of024characters"})", "test");
+    Config::Set(config);
+    {
+        SavesController saves;
+        saves.LoadSettings();
+        int heard = 0;
+        SavesController::OnSettingChanged().connect([&](const std::string& key) { heard += key == "debug"; });
+        EXPECT_FALSE(DebugFeaturesController::FeaturesEnabled());
 
-    EXPECT_FALSE(DebugFeaturesController::TrySwitch("Orbit Courier"));
-    EXPECT_EQ(heard, 0);
-    EXPECT_TRUE(DebugFeaturesController::TrySwitch("kiwi_mango_plum_cherry"));
-    EXPECT_FALSE(DebugFeaturesController::FeaturesEnabled());
-    EXPECT_EQ(heard, 1) << "switching off while off stores false again";
-    EXPECT_TRUE(DebugFeaturesController::TrySwitch("kiwi_mango_plum_berry"));
+        EXPECT_FALSE(DebugFeaturesController::TrySwitch("Orbit Courier"));
+        EXPECT_EQ(heard, 0);
+        EXPECT_TRUE(DebugFeaturesController::TrySwitch("kiwi_mango_plum_cherry"));
+        EXPECT_FALSE(DebugFeaturesController::FeaturesEnabled());
+        EXPECT_EQ(heard, 1) << "switching off while off stores false again";
+        EXPECT_TRUE(DebugFeaturesController::TrySwitch(" kiwi_mango_plum_berry "));
+        EXPECT_TRUE(DebugFeaturesController::FeaturesEnabled());
+        SavesController::Save();
+    }
+    SavesController next;
+    next.LoadSettings();
     EXPECT_TRUE(DebugFeaturesController::FeaturesEnabled());
-
-    // The next start reads the stored settings.
-    const SavesController::SaveObject stored = saves.Settings();
-    saves.ReplaceSettings(SavesController::CreateSave(), true);
-    EXPECT_FALSE(DebugFeaturesController::FeaturesEnabled());
-    saves.ReplaceSettings(stored, true);
-    EXPECT_TRUE(DebugFeaturesController::FeaturesEnabled());
+    Paths::SetDataFolder({});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/balance/BalanceValuesController.h"
 #include "core/saves/SavesController.h"
 #include "core/time/TimeController.h"
 #include "platform/log/Log.h"
@@ -20,7 +21,6 @@ class RecordingHost : public ClockHost {
 public:
     bool blocked = false;
     bool shortcuts = true;
-    std::string startDate = "01.01.1995";
     std::map<std::string, std::string> keys;
     std::vector<std::string> dayErrors;
     std::vector<std::string> exceptions;
@@ -28,10 +28,6 @@ public:
     bool CheckScreenBlocked() const override { return blocked; }
     bool ShortcutsEnabled() const override { return shortcuts; }
     std::string SaveVersion() const override { return "1.1.0"; }
-    std::string TunableString(const std::string& key, const std::string& fallback) const override
-    {
-        return key == "start_date" ? startDate : fallback;
-    }
     void SetCrashReportKey(const std::string& key, const std::string& value) override { keys[key] = value; }
     void ReportException(const std::string& message) override { exceptions.push_back(message); }
     void ReportDailyUpdateError(const std::string&, const std::string& description) override
@@ -56,6 +52,7 @@ protected:
     ~ClockFixture() override
     {
         clock.reset();
+        BalanceValuesController::Reset();
         Log::SetSink(_sink);
     }
 

@@ -33,7 +33,7 @@ TEST(Calendar, BlankOrShortTextsCountNoDaysAndOtherTextsAreErrors)
 
 TEST_F(TimeControllerTest, ANewGameStartsPausedOnTheStartDate)
 {
-    host.startDate = "15.06.2001";
+    BalanceValuesController::SetString("start_date", "15.06.2001");
     TimeController& time = Start();
     EXPECT_EQ(TimeController::GetDateString(), "15.06.2001");
     EXPECT_EQ(TimeController::TotalDays(), 1);
@@ -176,17 +176,19 @@ TEST_F(TimeControllerTest, TheSecondBadDayInARowStopsTheClockAndLocksSaving)
 {
     TimeController& time = Start();
     time.ClickTimeButton(TimeController::SpeedNormal);
-    failing["daily1"] = { 100, 101 };
-    failing["monthly"] = { 101 };
-    TickUntil("09.04.1995"); // day 99
+    // Day 105 ends a week, so two of its periods fail.
+    failing["daily1"] = { 104, 105 };
+    failing["weekly"] = { 105 };
+    TickUntil("13.04.1995");
     time.Update(1);
-    EXPECT_EQ(TimeController::TotalDays(), 100);
+    EXPECT_EQ(TimeController::TotalDays(), 104);
     EXPECT_FALSE(time.UpdateErrorShown());
     EXPECT_FALSE(SavesController::SaveLocked());
     time.Update(1);
     ASSERT_TRUE(time.UpdateErrorShown());
+    EXPECT_EQ(host.dayErrors.size(), 3u);
     EXPECT_TRUE(TimeController::IsPaused());
-    EXPECT_EQ(time.PanelLayers(), 1);
+    EXPECT_EQ(time.PanelLayers(), 1) << "the panel shows once";
     EXPECT_TRUE(SavesController::SaveLocked());
     EXPECT_THAT(time.UpdateErrorText(), ::testing::HasSubstr("Save version: 1.1.0, game version: "));
     EXPECT_EQ(SavesController::GetInt("time_update_error_consecutive_days", 0), 2);
@@ -309,7 +311,7 @@ TEST_F(TimeControllerTest, TheDateIsSavedAndLoadedAgainAsItWas)
 TEST_F(TimeControllerTest, OlderRecordsTakeTheirMissingValuesFromTheDefaults)
 {
     SavesController::SetFile("time_data", R"({"day":3,"month":2,"year":1997,"totalDays":750})");
-    host.startDate = "01.01.1990";
+    BalanceValuesController::SetString("start_date", "01.01.1990");
     Start();
     EXPECT_EQ(TimeController::StartYear(), 1990);
     EXPECT_EQ(TimeController::TimeScaleMultiplier(), 1);
@@ -324,6 +326,16 @@ TEST_F(TimeControllerTest, ARecordOffTheCalendarFailsTheLoad)
         SavesController::SetFile("time_data", record);
         clock = std::make_unique<TimeController>(Steps(), &host);
         EXPECT_ANY_THROW(clock->LoadData()) << record;
+    }
+}
+
+TEST_F(TimeControllerTest, AMalformedStartDateFailsTheLoadOfANewGame)
+{
+    for (const char* start : { "1995", "xx.01.1995", "31.02.1995", "01.00.1995" }) {
+        clock.reset();
+        BalanceValuesController::SetString("start_date", start);
+        clock = std::make_unique<TimeController>(Steps(), &host);
+        EXPECT_ANY_THROW(clock->LoadData()) << start;
     }
 }
 

@@ -33,6 +33,8 @@ GlassPanel {
         property string tooltip
         property bool active
         property color iconColor: Theme.text
+        // The last button's tooltip ends at its right edge, so that it stays on the canvas.
+        property bool tipEndsHere: false
         signal clicked
 
         implicitWidth: Theme.control
@@ -70,6 +72,32 @@ GlassPanel {
             onClicked: {
                 Feedback.click();
                 button.clicked();
+            }
+        }
+        // What the pictogram does, under it while the pointer rests on it.
+        Rectangle {
+            objectName: button.objectName + "Tooltip"
+            anchors.top: parent.bottom
+            anchors.topMargin: Theme.unit * 2.5
+            x: button.tipEndsHere ? button.width - width : (button.width - width) / 2
+            width: tip.implicitWidth + Theme.gap
+            height: tip.implicitHeight + Theme.unit * 1.5
+            radius: height / 2
+            color: Theme.ground
+            border.width: 1.5
+            border.color: Theme.edgeTop
+            opacity: area.containsMouse && !area.pressed ? 1 : 0
+            visible: opacity > 0
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: Theme.fast
+                }
+            }
+            KitText {
+                id: tip
+                anchors.centerIn: parent
+                text: button.tooltip
+                font.pixelSize: Theme.sizeSmall
             }
         }
     }
@@ -118,6 +146,7 @@ GlassPanel {
             visible: DebugFeatures.enabled && tools.available
             icon: "tune"
             tooltip: Texts.cap("dev_tools")
+            tipEndsHere: true
             iconColor: Theme.caution
             anchors.verticalCenter: parent.verticalCenter
             onClicked: tools.openPanel()
