@@ -13,8 +13,10 @@ public:
     {
         return ScenesController::Exists() && ScenesController::Instance().CurrentScene() == ScenesController::GameScene;
     }
-    // The slot's summary flag arrives with slot loading; until then every slot reads as one made without.
-    bool SlotUsesCustomData() const override { return false; }
+    bool SlotUsesCustomData() const override
+    {
+        return SavesController::Exists() && SavesController::GetSaveId() >= 0 && SavesController::CustomDataFiles();
+    }
     std::optional<std::filesystem::path> SlotFolder() const override
     {
         if (!SavesController::Exists() || SavesController::GetSaveId() < 0)

@@ -1,5 +1,6 @@
 #include "core/data/DataLoader.h"
 #include "core/data/CatalogueFixture.h"
+#include "platform/config/Config.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,24 @@ TEST_F(DataLoaderTest, ATableNoSourceHasGivesNothing)
     EXPECT_EQ(DataLoader::LoadJson("feature_compatibility"), std::nullopt);
     context.inGameScene = false;
     EXPECT_EQ(DataLoader::LoadJson("feature_compatibility"), "custom");
+}
+
+TEST_F(DataLoaderTest, WithNothingConnectedTheSaveServiceNamesTheSlot)
+{
+    DataContext::Connect(nullptr);
+    const DataContext& current = DataContext::Current();
+    EXPECT_FALSE(current.InGameScene());
+    EXPECT_EQ(current.SlotFolder(), std::nullopt);
+    EXPECT_FALSE(current.SlotUsesCustomData());
+
+    Config config;
+    config.Merge(R"({"cipher_key":"Test0key0of024characters"})", "test");
+    Config::Set(config);
+    ASSERT_TRUE(saves.LoadSave(0));
+    SavesController::SetCustomDataFiles(true);
+    EXPECT_EQ(current.SlotFolder(), SavesController::GetSaveDirectory());
+    EXPECT_TRUE(current.SlotUsesCustomData());
+    DataContext::Connect(&context);
 }
 
 } // namespace brannoch
