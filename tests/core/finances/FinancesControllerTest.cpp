@@ -53,7 +53,6 @@ public:
     bool CheckScreenBlocked() const override { return false; }
     bool ShortcutsEnabled() const override { return true; }
     std::string SaveVersion() const override { return "1.0.0"; }
-    std::string TunableString(const std::string&, const std::string& fallback) const override { return fallback; }
     void SetCrashReportKey(const std::string&, const std::string&) override { }
     void ReportException(const std::string& message) override { exceptions.push_back(message); }
     void ReportDailyUpdateError(const std::string&, const std::string& description) override
