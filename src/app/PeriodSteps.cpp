@@ -1,5 +1,7 @@
 #include "app/PeriodSteps.h"
 
+#include "core/company/CompanyDataController.h"
+#include "core/finances/FinancesController.h"
 #include "core/market/GameStateController.h"
 
 namespace brannoch {
@@ -11,13 +13,24 @@ DaySteps PeriodSteps()
     // companies, analysis, statistics, random events, achievements, leaderboards.
     steps.daily = {
         { "GameStateController", [] { GameStateController::Instance().DailyUpdate(); } },
+        { "company record",
+            [] {
+                if (CompanyDataController::Exists())
+                    CompanyDataController::DailyUpdate();
+            } },
     };
     // Weekly: marketing, sales, platform popularity, statistics, the finances app's contract offers.
     steps.weekly = {
         { "GameStateController", [] { GameStateController::Instance().UpdatePlatformsPopularity(); } },
     };
     // Monthly: finances (costs, then the bankruptcy check or the backup), rival companies, statistics.
-    steps.monthly = {};
+    steps.monthly = {
+        { "finances",
+            [] {
+                if (FinancesController::Exists())
+                    FinancesController::Instance().MonthlyUpdate();
+            } },
+    };
     // Quarterly, after the monthly steps: rival releases, rival companies.
     steps.quarterly = {};
     // Yearly: reports, statistics, employees, the new-year screen; the clock then notes the year for error reports.

@@ -172,7 +172,9 @@ TEST_F(GraphicsSettingsJourney, TheFrameCounterShowsWhenSwitchedOn)
     Advance(0.5);
     QQuickItem* counter = Get("fpsText");
     ASSERT_NE(counter, nullptr);
-    EXPECT_EQ(counter->property("text").toString(), "62 fps"); // virtual frames are 16 ms long
+    // Virtual frames are 16 ms long: 62.5 frames a second, which rounds to 62 or 63 as the sums of their lengths fall.
+    const QString shown = counter->property("text").toString();
+    EXPECT_TRUE(shown == "62 fps" || shown == "63 fps") << shown.toStdString();
     Click("displayShowFps_0");
     EXPECT_EQ(Find("fpsText"), nullptr);
 }

@@ -1,6 +1,7 @@
 // One picture of every screen and state, written when BRANNOCH_SCREENSHOTS names a folder (scripts/screenshots).
 #include "core/debug/DebugFeaturesController.h"
 #include "journeys/ClockJourney.h"
+#include "journeys/FinancesJourney.h"
 #include "journeys/Journey.h"
 #include "platform/services/GameService.h"
 
@@ -268,6 +269,41 @@ TEST_F(Screenshots, Clock)
     DebugFeaturesController::SetFeaturesEnabled(false);
     Advance(0.5);
     Shoot("clock-plain");
+}
+
+TEST_F(Screenshots, Finances)
+{
+    // The books' panels over the canvas: the loan notice, then the bankruptcy screen and its backups.
+    SavesController::Instance().ReplaceSave(SavesController::CreateSave(), {});
+    JourneyStudio studio;
+    FinancesController* books = nullptr;
+    DaySteps steps;
+    steps.monthly = { { "finances", [&books] { books->MonthlyUpdate(); } } };
+    TimeController clock(std::move(steps));
+    clock.LoadData();
+    FinancesController finances(studio);
+    books = &finances;
+    finances.LoadData();
+    ASSERT_NE(ShowQml("import Brannoch.Finances\nFinancesOverlays { anchors.fill: parent }"), nullptr);
+    const auto endMonth = [&clock] {
+        const int month = TimeController::Month();
+        while (TimeController::Month() == month)
+            clock.Tick();
+    };
+    studio.office = FinancesController::Balance() + 250000;
+    endMonth();
+    Advance(4);
+    Shoot("loan-notice");
+    Click("loanClose");
+    Advance(0.5);
+
+    studio.office = 2000000;
+    endMonth();
+    Advance(0.8);
+    Shoot("bankruptcy");
+    Click("bankruptBackups");
+    Advance(0.6);
+    Shoot("bankruptcy-backups");
 }
 
 } // namespace brannoch::testing

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brannoch {
+
+/// A console the player's company designed: first inside the console project, then in the company's list.
+struct PlayerConsole {
+    std::string title;
+    std::int32_t design = 0;
+    std::int32_t technology = 0;
+    /// CPU, GPU, RAM, storage.
+    std::vector<std::int32_t> consoleAspects;
+    /// 0..100 each.
+    std::vector<std::int32_t> consoleFinancesDeltas;
+    std::vector<std::int32_t> graphicsTechnologies;
+    std::string soundTechnology;
+    std::string multiplayer;
+    std::string anticheat;
+    std::vector<std::string> cloudFeatures;
+    bool isPortable = false;
+    std::int32_t popularity = 0;
+    float rating = 0;
+    std::string releaseDate;
+    std::int32_t productionCost = 0;
+    std::int64_t profit = 0;
+    std::int64_t expenses = 0;
+    std::int64_t copiesProduced = 0;
+    std::int64_t copiesSold = 0;
+
+    bool operator==(const PlayerConsole&) const = default;
+
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("title", self.title);
+        field("design", self.design);
+        field("technology", self.technology);
+        field("consoleAspects", self.consoleAspects);
+        field("consoleFinancesDeltas", self.consoleFinancesDeltas);
+        field("graphicsTechnologies", self.graphicsTechnologies);
+        field("soundTechnology", self.soundTechnology);
+        field("multiplayer", self.multiplayer);
+        field("anticheat", self.anticheat);
+        field("cloudFeatures", self.cloudFeatures);
+        field("isPortable", self.isPortable);
+        field("popularity", self.popularity);
+        field("rating", self.rating);
+        field("releaseDate", self.releaseDate);
+        field("productionCost", self.productionCost);
+        field("profit", self.profit);
+        field("expenses", self.expenses);
+        field("copiesProduced", self.copiesProduced);
+        field("copiesSold", self.copiesSold);
+    }
+};
+
+} // namespace brannoch
