@@ -79,7 +79,7 @@ TEST_F(ScenesControllerTest, GameSceneLoadsModsFirstAndDoesNotSave)
     RunFrames(0.3);
     ASSERT_TRUE(modsDone);
     EXPECT_EQ(saves.calls, (std::vector<std::string> { "event" })) << "entering the game scene does not save";
-    EXPECT_EQ(Overlay().status.substr(0, 12), "loading mods");
+    EXPECT_EQ(Overlay().status.substr(0, 12), "Loading mods");
     RunFrames(0.5);
     EXPECT_NEAR(Overlay().bar, 0.2f, 1e-3f) << "the mods are the first fifth of the bar";
     EXPECT_TRUE(loader.requests.empty());
