@@ -60,6 +60,9 @@ TEST_F(Screenshots, MainMenu)
 {
     Advance(1.0);
     Shoot("main-menu");
+    QTest::mouseMove(Window(), CentreOf(Get("settingsButton")).toPoint());
+    Advance(0.3);
+    Shoot("main-menu-hover");
 }
 
 TEST_F(Screenshots, LoadingOverlay)

@@ -105,14 +105,14 @@ Item {
             id: buttons
             anchors.centerIn: parent
             spacing: Theme.unit * 2
-            KitButton {
+            MenuGlassButton {
                 objectName: "settingsButton"
                 width: 440
                 icon: "settings"
                 text: Texts.cap("settings")
                 onClicked: screen.showPanel(settingsState)
             }
-            KitButton {
+            MenuGlassButton {
                 objectName: "quitButton"
                 width: 440
                 icon: "logout"
