@@ -80,6 +80,11 @@ void Journey::SetUp()
         [](const std::string& key) { Complaints().append(QString("missing sprite: ") + key.c_str()); });
     _data = std::make_unique<QTemporaryDir>();
     Paths::SetDataFolder(_data->path().toStdString());
+    StartGame();
+}
+
+void Journey::StartGame()
+{
     _game = std::make_unique<Game>();
     Game::Options options;
     options.clock = [] { return driver->Seconds(); };
@@ -91,6 +96,15 @@ void Journey::SetUp()
     Window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
     Advance(0.1);
+}
+
+void Journey::Restart()
+{
+    _shown.clear();
+    _game.reset();
+    QCoreApplication::processEvents();
+    LanguageController::Reset();
+    StartGame();
 }
 
 void Journey::TearDown()

@@ -25,6 +25,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    /// Ends the game and starts it again on the same data folder, as a player who quits and comes back.
+    void Restart();
+
     /// Runs frames of 1/60 s until `seconds` of virtual time have passed.
     void Advance(double seconds);
     /// Advances frame by frame until `done` holds, for at most `seconds`. False when it never held.
@@ -63,6 +66,8 @@ protected:
     std::string firstScene = "SampleScene";
 
 private:
+    void StartGame();
+
     std::unique_ptr<QTemporaryDir> _data;
     std::unique_ptr<Game> _game;
     std::vector<std::unique_ptr<QObject>> _shown;

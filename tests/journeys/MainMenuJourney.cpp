@@ -79,4 +79,25 @@ TEST_F(MainMenuJourney, ASceneChangeRebuildsTheMenuBehindTheOverlay)
     EXPECT_TRUE(AdvanceUntil([&] { return Find("settingsTitle") != nullptr; }, 1)) << "the new menu takes clicks";
 }
 
+TEST_F(MainMenuJourney, SettingsChosenOnTheSettingsPageAreThereAtTheNextStart)
+{
+    Click("settingsButton");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("graphicsPreset_0") != nullptr; }, 2));
+    Advance(0.5);
+    Click("graphicsPreset_0");
+    Click("soundsToggle");
+    ASSERT_TRUE(Get("graphicsPreset_0")->property("selected").toBool());
+    // The game saves its settings when it loses focus or quits; that is all a restart keeps.
+    SavesController::Save();
+    Restart();
+
+    Click("settingsButton");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("graphicsPreset_0") != nullptr; }, 2));
+    Advance(0.5);
+    EXPECT_TRUE(Get("graphicsPreset_0")->property("selected").toBool());
+    EXPECT_FALSE(Get("graphicsPreset_2")->property("selected").toBool());
+    EXPECT_FALSE(SavesController::GetBoolSetting("sounds", true));
+    EXPECT_FALSE(Get("volumeSlider")->isEnabled());
+}
+
 } // namespace brannoch::testing
