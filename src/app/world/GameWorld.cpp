@@ -1,7 +1,7 @@
-#include "app/GameWorld.h"
+#include "app/world/GameWorld.h"
 
-#include "app/LoadOrder.h"
-#include "app/PeriodSteps.h"
+#include "app/world/LoadOrder.h"
+#include "app/world/PeriodSteps.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
 #include "core/finances/FinancesController.h"
