@@ -1,6 +1,7 @@
 #include "journeys/Journey.h"
 #include "platform/time/Tweener.h"
 
+#include <QColor>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -217,6 +218,25 @@ TEST_F(ChartsJourney, AFittedRowShrinksWhatDoesNotFit)
     Advance(0.1);
     EXPECT_DOUBLE_EQ(row->property("childScale").toDouble(), 1);
     EXPECT_NEAR(children[0]->x(), 500 - 410, 0.01);
+}
+
+TEST_F(ChartsJourney, LayoutHelpersKeepARectangleOnTheCanvas)
+{
+    QObject* probe = MakeQml(R"qml(
+        QtObject {
+            property point offLeftBottom: LayoutHelpers.clampToSafeArea(Qt.rect(-50, 1300, 200, 100), Qt.size(2400, 1350))
+            property point offRight: LayoutHelpers.clampToSafeArea(Qt.rect(2300, 40, 200, 100), Qt.size(2400, 1350))
+            property point inside: LayoutHelpers.clampToSafeArea(Qt.rect(700, 500, 200, 100), Qt.size(2400, 1350))
+            property color poor: LayoutHelpers.compatibilityColor(20)
+            property int rows: LayoutHelpers.gridRows(1000, 20, 20, 200, 40)
+        })qml",
+        false);
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->property("offLeftBottom").toPointF(), QPointF(0, 1250));
+    EXPECT_EQ(probe->property("offRight").toPointF(), QPointF(2200, 40));
+    EXPECT_EQ(probe->property("inside").toPointF(), QPointF(700, 500));
+    EXPECT_EQ(probe->property("poor").value<QColor>(), QColor::fromRgbF(1, 0.2f, 0, 1));
+    EXPECT_EQ(probe->property("rows").toInt(), 4);
 }
 
 } // namespace brannoch::testing

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace brannoch {
 
@@ -9,7 +10,7 @@ int DynamicRowCountSetter::Rows(float height, float paddingTop, float paddingBot
 {
     const float pitch = cellHeight + spacing;
     if (!(pitch > 0))
-        return 1;
+        throw std::invalid_argument("A grid's rows need a height");
     const float rows = std::floor((height - paddingTop - paddingBottom + spacing) / pitch);
     if (!(rows >= 1))
         return 1;

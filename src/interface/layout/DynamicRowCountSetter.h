@@ -6,6 +6,7 @@ namespace brannoch {
 class DynamicRowCountSetter {
 public:
     /// The rows of `cellHeight` with `spacing` between them that fit into `height` less the paddings; at least 1.
+    /// Rows of no height throw.
     static int Rows(float height, float paddingTop, float paddingBottom, float cellHeight, float spacing);
 };
 

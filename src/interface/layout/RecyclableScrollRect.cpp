@@ -26,6 +26,8 @@ RecyclableScrollRect::RecyclableScrollRect(const Settings& settings)
         throw std::invalid_argument("A recycling list cannot show fewer than no rows");
     if (!(_settings.cellSize.y + _settings.spacing.y > 0))
         throw std::invalid_argument("A recycling list's rows need a height");
+    if (!(_settings.cellSize.x + _settings.spacing.x > 0))
+        throw std::invalid_argument("A recycling list's columns need a width");
     _queues.resize(static_cast<std::size_t>(_settings.columns));
 }
 

@@ -67,7 +67,7 @@ TEST(DynamicRowCountSetter, RowsThatFitTheHeight)
 {
     EXPECT_EQ(DynamicRowCountSetter::Rows(1000, 20, 20, 200, 40), 4);
     EXPECT_EQ(DynamicRowCountSetter::Rows(100, 20, 20, 200, 40), 1);
-    EXPECT_EQ(DynamicRowCountSetter::Rows(1000, 0, 0, 0, 0), 1);
+    EXPECT_THROW(DynamicRowCountSetter::Rows(1000, 0, 0, 0, 0), std::invalid_argument);
 }
 
 } // namespace brannoch

@@ -89,6 +89,10 @@ TEST(RecyclableScrollRect, RefusesAGridWithoutColumnsOrRows)
     settings.cellSize = { 100, 0 };
     settings.spacing = { 0, 0 };
     EXPECT_THROW(RecyclableScrollRect { settings }, std::invalid_argument);
+    settings = Grid();
+    settings.cellSize = { 0, 100 };
+    settings.spacing = { 0, 20 };
+    EXPECT_THROW(RecyclableScrollRect { settings }, std::invalid_argument);
     RecyclableScrollRect list(Grid());
     EXPECT_THROW(list.Initialize(-1, 0, 100), std::invalid_argument);
 }

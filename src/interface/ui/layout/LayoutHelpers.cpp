@@ -18,8 +18,12 @@ QColor LayoutHelpers::compatibilityColor(int compatibility) const
 
 int LayoutHelpers::gridRows(qreal height, qreal paddingTop, qreal paddingBottom, qreal cellHeight, qreal spacing) const
 {
-    return DynamicRowCountSetter::Rows(static_cast<float>(height), static_cast<float>(paddingTop),
-        static_cast<float>(paddingBottom), static_cast<float>(cellHeight), static_cast<float>(spacing));
+    int rows = 1;
+    Guarded("LayoutHelpers.gridRows", [&] {
+        rows = DynamicRowCountSetter::Rows(static_cast<float>(height), static_cast<float>(paddingTop),
+            static_cast<float>(paddingBottom), static_cast<float>(cellHeight), static_cast<float>(spacing));
+    });
+    return rows;
 }
 
 QPointF LayoutHelpers::clampToSafeArea(const QRectF& rect, const QSizeF& canvas) const

@@ -96,9 +96,21 @@ void RecyclingListModel::initialize()
 {
     if (!_complete)
         return;
-    Guarded("RecyclingList", [this] {
-        if (!_list)
+    // A grid whose cells have no size yet (its layout has not run) waits for them rather than failing.
+    const bool sized = _settings.cellSize.x + _settings.spacing.x > 0 && _settings.cellSize.y + _settings.spacing.y > 0;
+    if (!sized)
+        _list.reset();
+    Guarded("RecyclingList", [this, sized] {
+        if (!_list && sized)
             _list = std::make_unique<RecyclableScrollRect>(_settings);
+        if (!_list) {
+            if (_rows > 0) {
+                beginRemoveRows({}, 0, _rows - 1);
+                _rows = 0;
+                endRemoveRows();
+            }
+            return;
+        }
         _list->Initialize(_totalItems, static_cast<float>(_scrollY), static_cast<float>(_viewportHeight));
         // The pool is made anew, but a view keeps its delegates: rows that stay are only refilled.
         const int rows = static_cast<int>(_list->Pool().size());
