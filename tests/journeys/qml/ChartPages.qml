@@ -39,6 +39,7 @@ Item {
         property string revenue
         property color badge
         property int columns: 11
+        property real columnWidth: (width - 2 * Theme.gap - 10 * Theme.unit) / 11
         property alias chart: chart
         width: 440
         height: 256
@@ -66,6 +67,7 @@ Item {
             width: sale.width - 2 * Theme.gap
             height: 88
             columns: sale.columns
+            elementWidth: sale.columnWidth
             spacing: Theme.unit
         }
         KitText {

@@ -10,7 +10,9 @@ Item {
     clip: true
     property int columns: 11
     property real spacing: Theme.unit
-    readonly property real elementWidth: columns > 0 ? Math.max(0, (width - spacing * (columns - 1)) / columns) : 0
+    /// The width of a column; by default the columns fill the chart. A card that lines up charts of different
+    /// lengths gives them one width, and the shorter row leaves room on the right.
+    property real elementWidth: columns > 0 ? Math.max(0, (width - spacing * (columns - 1)) / columns) : 0
     property color color: Qt.rgba(0.6, 0.69, 0.84, 0.55)
     property color newestColor: Theme.accent
     property real radius: Theme.unit / 2
