@@ -24,7 +24,7 @@ Item {
 
     /// New points; a given `minValue` fixes the range from it, an undefined one lets it follow the points.
     function setValues(list, minValue, maxValue) { layout.setPoints(list, minValue, maxValue) }
-    function showGraph() { layout.setPoints(layout.values, layout.useCustomYRange ? layout.customMinY : undefined) }
+    function showGraph() { layout.showGraph() }
 
     LineGraphLayout {
         id: layout

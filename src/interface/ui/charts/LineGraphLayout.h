@@ -67,6 +67,9 @@ public:
     Q_INVOKABLE void setPoints(
         const QVariantList& values, const QVariant& minValue = QVariant(), const QVariant& maxValue = QVariant());
 
+    /// Draws again from what it holds.
+    Q_INVOKABLE void showGraph() { Draw(); }
+
 Q_SIGNALS:
     void inputChanged();
     void drawn();
