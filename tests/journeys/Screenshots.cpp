@@ -310,6 +310,29 @@ TEST_F(Screenshots, Finances)
     Shoot("bankruptcy-backups");
 }
 
+TEST_F(Screenshots, Charts)
+{
+    // Two sale cards as the HUD holds them, the other charts and a long recycling grid.
+    QQmlComponent component(&TheGame().Engine(), QUrl("qrc:/journeys/qml/ChartPages.qml"));
+    std::unique_ptr<QQuickItem> pages(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(pages, nullptr) << component.errorString().toStdString();
+    pages->setParentItem(Get("canvas"));
+    Find("mainMenu")->setVisible(false);
+    Advance(0.5);
+    Shoot("charts");
+
+    QQuickItem* weeks = pages->property("weeks").value<QQuickItem*>();
+    QMetaObject::invokeMethod(weeks, "setValues",
+        Q_ARG(QVariant, QVariant(QVariantList { 112, 100, 88, 76, 60, 48, 36, 28, 20, 6, 14 })), Q_ARG(QVariant, true),
+        Q_ARG(QVariant, true), Q_ARG(QVariant, 0.5));
+    Advance(0.25);
+    Shoot("charts-new-week-sliding");
+    QQuickItem* grid = pages->property("grid").value<QQuickItem*>();
+    grid->setProperty("contentY", 60 * 128 + 40);
+    Advance(0.5);
+    Shoot("charts-grid-scrolled");
+}
+
 TEST_F(Screenshots, GameScene)
 {
     Click("playButton");
