@@ -124,13 +124,30 @@ TEST_F(SectionsJourney, TheResizableMenuWidensTheChosenSection)
     EXPECT_NEAR(CentreX(Bar(menu)), CentreX(Section(menu, 0)), 1);
 }
 
-TEST_F(SectionsJourney, ATabIsChosenOnce)
+TEST_F(SectionsJourney, ATabIsChosenOnceAndACompactTabWidensWithItsTitle)
 {
-    Click("sectionTab1");
-    Click("sectionTab1");
+    const auto tab = [this](const QString& menu, int index) {
+        for (QQuickItem* t : FindAll("sectionTab" + QString::number(index)))
+            for (QQuickItem* up = t->parentItem(); up; up = up->parentItem())
+                if (up->objectName() == menu)
+                    return t;
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    ClickAt(CentreOf(tab("staffTabs", 1)));
+    ClickAt(CentreOf(tab("staffTabs", 1)));
     Advance(0.4);
     EXPECT_EQ(Changes("tabChanges"), List({ 1 }));
     EXPECT_EQ(Get("staffTabs")->property("section").toInt(), 1);
+
+    QQuickItem* first = tab("viewTabs", 0);
+    QQuickItem* last = tab("viewTabs", 2);
+    const qreal wide = first->width();
+    EXPECT_GT(wide, last->width());
+    ClickAt(CentreOf(last));
+    Advance(0.4);
+    EXPECT_NEAR(last->width(), wide, 0.5);
+    EXPECT_LT(first->width(), wide);
+    EXPECT_EQ(Get("viewTabs")->property("section").toInt(), 2);
 }
 
 } // namespace brannoch::testing

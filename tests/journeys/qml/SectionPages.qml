@@ -55,6 +55,19 @@ Item {
             border.width: 1.5
             border.color: Theme.edgeBottom
 
+            SectionMenu {
+                objectName: "viewTabs"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: Theme.unit * 2
+                compact: true
+                tabWidth: 180
+                tabs: [
+                    { icon: "view_list", text: "List" },
+                    { icon: "grid_view", text: "Grid" },
+                    { icon: "bar_chart", text: "Chart" }
+                ]
+            }
             KitText {
                 objectName: "categoryTitle"
                 x: Theme.gap
@@ -65,7 +78,7 @@ Item {
             }
             Column {
                 x: Theme.gap
-                y: Theme.gap * 3 + Theme.unit
+                y: Theme.gap * 4
                 width: parent.width - 2 * Theme.gap
                 spacing: Theme.unit * 2
                 Repeater {
