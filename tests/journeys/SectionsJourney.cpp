@@ -98,7 +98,11 @@ TEST_F(SectionsJourney, TheBarIsDraggedOntoASectionAndSpringsBackFromTheEnd)
 
     // Over the disabled last section the bar lands on the nearest that may be chosen, at its full width.
     const qreal width = Bar(menu)->width();
-    DragBar(menu, step * 3);
+    DragBar(menu, step * 3, false);
+    QQuickItem* bar = Bar(menu);
+    EXPECT_LT(bar->width(), width - 1); // squeezed against the end of the row
+    EXPECT_NEAR(bar->x() + bar->width(), bar->parentItem()->width(), 0.5);
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, CentreOf(bar).toPoint());
     Advance(0.7);
     EXPECT_EQ(Changes("categoryChanges"), List({ 1, 2 }));
     EXPECT_NEAR(CentreX(Bar(menu)), CentreX(Section(menu, 2)), 1);

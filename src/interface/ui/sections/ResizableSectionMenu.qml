@@ -45,6 +45,8 @@ ResizableDraggableSectionMenuBase {
             required property var modelData
             required property int index
             objectName: "section" + index
+            // A narrow section shows only its icon: its title is its tooltip.
+            readonly property string tooltip: title.visible ? "" : modelData.text
             // Placed and sized by the menu, which keeps no binding to fight.
             y: Theme.unit
             height: Theme.control

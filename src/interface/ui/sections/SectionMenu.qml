@@ -12,7 +12,7 @@ SectionMenuBase {
     property real compactWidth: Theme.control + Theme.unit * 2
 
     count: tabs.length
-    row: tabRow
+    row: compact ? tabRow : null
     useSectionIcons: true
     useSectionTitles: compact
     changeSize: compact
