@@ -119,5 +119,33 @@ TEST_F(GameWorldTest, LeavingTheSceneLeavesNothingBehind)
     EXPECT_TRUE(DataLoadingOrderController::DataLoaded());
 }
 
+TEST_F(GameWorldTest, ABankruptStudioRestoresItsMonthlyBackupAndNothingOfTheBankruptGameIsWritten)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    PlayDays(31); // the first of February charges the month and backs up the slot after the day
+    RunFrames(10);
+    ASSERT_EQ(SavesController::Backups().size(), 1u);
+    const std::string backupDate = SavesController::Backups().front().gameDate;
+    int reloads = 0;
+    auto reload = SavesController::OnGameSceneReloadRequested().connect([&] { ++reloads; });
+
+    FinancesController::RemoveMoney(
+        FinancesController::Balance() + 50'000'000, FinancesController::ExpenseType::Office, true);
+    FinancesController::AddMoney(-50'000'000, FinancesController::IncomeType::Game);
+    FinancesController::Instance().CheckForBankruptcy();
+    ASSERT_TRUE(FinancesController::Instance().BankruptcyShown());
+    world->RestoreBackup(0);
+    EXPECT_EQ(reloads, 1) << "the game is loaded again from the restored slot";
+    SavesController::Save(); // a focus loss before the scene reloads
+    Leave();
+    reload.disconnect();
+
+    Enter();
+    EXPECT_EQ(TimeController::GetDateString(), backupDate);
+    EXPECT_GE(FinancesController::Balance(), 0) << "the bankrupt game never reached the slot";
+    EXPECT_TRUE(SavesController::Backups().empty()) << "the restored backup is used up";
+}
+
 } // namespace
 } // namespace brannoch
