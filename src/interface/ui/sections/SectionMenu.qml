@@ -46,6 +46,8 @@ SectionMenuBase {
                 required property int index
                 readonly property bool selectedTab: menu.section === index
                 objectName: "sectionTab" + index
+                // A compact tab that is not chosen shows only its icon: its title is its tooltip.
+                readonly property string tooltip: menu.compact && !selectedTab ? modelData.text : ""
                 width: menu.compact ? menu.compactWidth : menu.tabWidth
                 height: Theme.control
                 enabled: modelData.enabled !== false
