@@ -358,4 +358,39 @@ TEST_F(Screenshots, GameSceneLoadFailed)
     Shoot("game-scene-load-failed");
 }
 
+TEST_F(Screenshots, SectionMenus)
+{
+    ShowQml("Loader { anchors.fill: parent; source: \"qrc:/journeys/qml/SectionPages.qml\" }");
+    Advance(0.6);
+    Shoot("sections-page");
+
+    // The bar held halfway between two sections, and squeezed against the end of the row.
+    const auto hold = [this](const QString& menu, qreal dx) {
+        QQuickItem* bar = nullptr;
+        for (QQuickItem* b : FindAll("sectionBar"))
+            if (b->parentItem()->objectName() == menu)
+                bar = b;
+        const QPoint from = CentreOf(bar).toPoint();
+        QTest::mouseMove(Window(), from);
+        QTest::mousePress(Window(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 10; ++i) {
+            QTest::mouseMove(Window(), from + QPoint(qRound(dx * i / 10), 0));
+            Advance(1.0 / 60);
+        }
+        Advance(0.3);
+        return from + QPoint(qRound(dx), 0);
+    };
+    QPoint at = hold("researchCategories", 330);
+    Shoot("sections-dragged");
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, at);
+    Advance(0.7);
+    at = hold("featureCategories", 600);
+    Shoot("sections-squeezed");
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, at);
+    Advance(0.7);
+    Click("sectionTab1");
+    Advance(0.5);
+    Shoot("sections-chosen");
+}
+
 } // namespace brannoch::testing
