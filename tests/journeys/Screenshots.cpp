@@ -5,6 +5,7 @@
 #include "journeys/Journey.h"
 #include "platform/services/GameService.h"
 
+#include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
 #include "interface/logo/CustomImageController.h"
 #include "interface/logo/CustomImageSprite.h"
@@ -417,6 +418,31 @@ TEST_F(Screenshots, ColourPicker)
     ClickAt(wheel->mapToScene({ wheel->width() * 0.3, wheel->height() * 0.25 }));
     Advance(0.3);
     Shoot("colour-picker");
+}
+
+TEST_F(Screenshots, GameScene)
+{
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    Shoot("game-scene");
+}
+
+TEST_F(Screenshots, GameSceneLoadFailed)
+{
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    ScenesController::LoadMainMenu();
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("mainMenu") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    SavesController::SetFile("company_data", "{ \"name\": ");
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("loadFailedPanel") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    Shoot("game-scene-load-failed");
 }
 
 } // namespace brannoch::testing
