@@ -1,5 +1,7 @@
 #include "journeys/Journey.h"
 
+#include "core/scenes/ScenesController.h"
+
 #include <QColor>
 #include <QQuickWindow>
 
@@ -117,6 +119,24 @@ TEST_F(ColourPickerJourney, WithoutOpacityTheDialogIsNarrowAndASecondRequestIsRe
     Advance(0.4);
     EXPECT_EQ(ButtonColour("padColour"), start);
     EXPECT_EQ(ButtonColour("bodyColour"), QColor(Qt::white));
+}
+
+class GameSceneColourJourney : public Journey { };
+
+TEST_F(GameSceneColourJourney, AColourButtonOnAGameScreenOpensTheScenesDialog)
+{
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    ASSERT_NE(
+        ShowQml("ColourButton { objectName: \"gameColour\"; x: 600; y: 600; color: \"#6cc4ff\" }", false), nullptr);
+    Advance(0.1);
+    Click("gameColour");
+    Advance(0.4);
+    EXPECT_NE(Find("colourPickerDialog"), nullptr);
+    Click("colourConfirm");
+    Advance(0.4);
+    EXPECT_EQ(Find("colourPickerDialog"), nullptr);
 }
 
 } // namespace brannoch::testing

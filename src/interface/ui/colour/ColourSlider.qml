@@ -17,6 +17,10 @@ Item {
 
     readonly property real length: (vertical ? height : width) - knob.width
 
+    SliderFeedback {
+        id: ticks
+    }
+
     Rectangle {
         id: track
         anchors.centerIn: parent
@@ -62,7 +66,10 @@ Item {
         preventStealing: true
         function pick(mouse) {
             const along = slider.vertical ? 1 - (mouse.y - knob.height / 2) / slider.length : (mouse.x - knob.width / 2) / slider.length
-            slider.moved(Math.max(0, Math.min(1, along)))
+            const value = Math.max(0, Math.min(1, along))
+            if (value !== slider.value)
+                ticks.changed()
+            slider.moved(value)
         }
         onPressed: mouse => pick(mouse)
         onPositionChanged: mouse => {
