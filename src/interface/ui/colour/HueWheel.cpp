@@ -78,10 +78,9 @@ const QImage& HueWheel::Disc()
 {
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const int side = std::max(1, static_cast<int>(std::ceil(2 * Radius() * ratio)));
-    if (_disc.width() == side && _discValue == _value)
+    if (_disc.width() == side)
         return _disc;
     _disc = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
-    _discValue = _value;
     const qreal centre = side / 2.0;
     for (int row = 0; row < side; ++row) {
         auto* line = reinterpret_cast<QRgb*>(_disc.scanLine(row));
@@ -98,8 +97,8 @@ const QImage& HueWheel::Disc()
                 hue += 1;
             // A soft rim of one pixel instead of a jagged edge.
             const qreal coverage = std::clamp((1.0 - distance) * centre + 0.5, 0.0, 1.0);
-            const QColor c = QColor::fromHsvF(
-                static_cast<float>(hue), static_cast<float>(std::min(1.0, distance)), static_cast<float>(_value));
+            const QColor c
+                = QColor::fromHsvF(static_cast<float>(hue), static_cast<float>(std::min(1.0, distance)), 1.0f);
             line[column] = qPremultiply(qRgba(c.red(), c.green(), c.blue(), static_cast<int>(coverage * 255)));
         }
     }
@@ -112,7 +111,14 @@ void HueWheel::paint(QPainter* painter)
     const qreal radius = Radius();
     const QPointF centre(width() / 2, height() / 2);
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->drawImage(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), Disc());
+    const QRectF disc(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    painter->drawImage(disc, Disc());
+    // A colour's brightness scales its red, green and blue alike, so one bright disc under black serves them all.
+    if (_value < 1) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor::fromRgbF(0, 0, 0, static_cast<float>(1 - _value)));
+        painter->drawEllipse(disc.adjusted(-0.5, -0.5, 0.5, 0.5));
+    }
     const QPointF at = knob();
     painter->setBrush(
         QColor::fromHsvF(static_cast<float>(_hue), static_cast<float>(_saturation), static_cast<float>(_value)));

@@ -50,8 +50,7 @@ private:
     qreal _saturation = 0;
     qreal _value = 1;
     qreal _alpha = 1;
-    QImage _disc;
-    qreal _discValue = -1;
+    QImage _disc; // the disc at full brightness
 };
 
 } // namespace brannoch
