@@ -3,6 +3,7 @@
 #include "core/company/CompanyServices.h"
 #include "core/conditions/GameProgress.h"
 #include "core/finances/FinancesServices.h"
+#include "core/market/MarketWorld.h"
 #include "core/saves/GameSceneSaves.h"
 #include "core/scenes/DataLoadingOrderController.h"
 #include "core/time/ClockHost.h"
@@ -28,7 +29,8 @@ class GameWorld final : public FinancesServices,
                         public CompanyServices,
                         public ClockHost,
                         public CompanyAccounts,
-                        public GameProgress {
+                        public GameProgress,
+                        public MarketWorld {
 public:
     GameWorld();
     ~GameWorld() override;
@@ -93,6 +95,16 @@ public:
     std::int32_t EmployeesNumber() const override;
     std::int32_t GamesDeveloped() const override;
     std::int32_t FeatureLevel(const std::string& key) const override;
+
+    // MarketWorld
+    bool CompanyBankrupted(const std::string& company) const override;
+    std::string GetCompanyName(const std::string& company) const override;
+    void AddConsole(const std::string& company, const std::string& platform) override;
+    std::string PlayerCompanyName() const override;
+    std::vector<MarketConsole> PlayerConsoles() const override;
+    bool ConsoleOnSale(const std::string& title) const override;
+    void StopConsoleSales(const std::string& title) override;
+    void AddNew(const MarketNews& news) override;
 
 private:
     // The hold on the save service is made first and let go last: nothing of a scene that is not whole reaches
