@@ -26,7 +26,7 @@ Item {
         anchors.fill: parent
         visible: picker.opened
         hoverEnabled: true
-        onWheel: wheel => wheel.accepted = true
+        onWheel: event => event.accepted = true
     }
 
     GlassPanel {
