@@ -26,6 +26,11 @@ KitButton {
         }
     }
 
+    // The confirm key presses the main action of the page shown last.
+    KeyboardListener {
+        eventType: KeyboardListener.Submit
+    }
+
     onClicked: {
         if (spent)
             return;
