@@ -79,7 +79,6 @@ GlassPanel {
             id: bubble
             objectName: button.objectName + "Tooltip"
             endsAtRight: button.tipEndsHere
-            anchors.topMargin: Theme.unit * 2.5
         }
         Tooltip {
             panel: bubble

@@ -15,6 +15,8 @@ KitButton {
     Rectangle {
         id: tint
         objectName: button.objectName + "Tint"
+        // Under the face, so the label stays bright while the glass glows.
+        z: -1
         anchors.fill: parent
         radius: height / 2
         color: Qt.rgba(Theme.bad.r, Theme.bad.g, Theme.bad.b, 0)

@@ -5,10 +5,15 @@ import Brannoch.Kit
 // is the number; a text that is not one counts as 0 and stays as typed until the field is left.
 Rectangle {
     id: field
-    property alias value: number.value
+    // The number, exact as far as a script number goes; `setValue` writes it.
+    readonly property real value: number.value
     property alias input: input
     readonly property bool editing: input.activeFocus
     signal accepted
+
+    function setValue(v) {
+        number.value = v;
+    }
 
     implicitWidth: Theme.control * 5
     implicitHeight: Theme.control

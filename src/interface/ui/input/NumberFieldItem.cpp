@@ -5,6 +5,9 @@
 
 #include <QVariant>
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace brannoch {
 
@@ -69,6 +72,17 @@ void NumberFieldItem::setValue(qint64 value)
         Q_EMIT valueChanged();
 }
 
+void NumberFieldItem::setNumber(double number)
+{
+    Guarded("NumberFormatter.value", [&] {
+        // 2^63 is exactly representable; every double below it and at least -2^63 fits.
+        constexpr double limit = 9223372036854775808.0;
+        if (!(number >= -limit && number < limit) || std::trunc(number) != number)
+            throw std::out_of_range("not a whole 64-bit number: " + std::to_string(number));
+        setValue(static_cast<qint64>(number));
+    });
+}
+
 void NumberFieldItem::editingFinished()
 {
     Guarded("NumberFormatter.editingFinished", [this] { Show(QString::fromStdString(_number.EndEdit())); });
@@ -83,7 +97,9 @@ void NumberFieldItem::textChanged()
         const int cursor = _field->property("cursorPosition").toInt();
         const int start = _field->property("selectionStart").toInt();
         const int end = _field->property("selectionEnd").toInt();
-        const int anchor = cursor == start ? end : start;
+        // With nothing selected the anchor is the caret.
+        const bool selection = !_field->property("selectedText").toString().isEmpty();
+        const int anchor = !selection ? cursor : cursor == start ? end : start;
         const FormattedNumberInputField::Edit edit
             = _number.TextChanged(_field->property("text").toString().toStdString(), { cursor, anchor, cursor });
         if (!edit.caret)

@@ -18,7 +18,8 @@ class NumberFieldItem : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     QML_NAMED_ELEMENT(NumberFormatter)
     Q_PROPERTY(QQuickItem* field READ field WRITE setField NOTIFY fieldChanged)
-    Q_PROPERTY(qint64 value READ value WRITE setValue NOTIFY valueChanged)
+    // A script number: exact up to 2^53, far beyond any sum of the game.
+    Q_PROPERTY(double value READ number WRITE setNumber NOTIFY valueChanged)
 
 public:
     explicit NumberFieldItem(QObject* parent = nullptr);
@@ -28,6 +29,9 @@ public:
     void setField(QQuickItem* field);
     qint64 value() const { return _number.Value(); }
     void setValue(qint64 value);
+    double number() const { return static_cast<double>(_number.Value()); }
+    /// Throws for a number that is not whole or does not fit, which the guard reports.
+    void setNumber(double number);
 
     void classBegin() override { }
     void componentComplete() override;

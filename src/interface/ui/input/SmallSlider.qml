@@ -48,6 +48,7 @@ Item {
     }
     TooltipBubble {
         id: hint
+        above: true
         text: Texts.cap("input_scroll_hint")
     }
     MouseArea {

@@ -2,15 +2,16 @@ import QtQuick
 import Brannoch.Kit
 
 // The small panel of a tooltip: a dark pill with one line. Its tooltips show and hide it; by default it hangs
-// centred under its element, or ends at the element's right edge with `endsAtRight`.
+// centred under its element, or ends at the element's right edge with `endsAtRight`; with `above` it stands over
+// the element, clear of the rows that follow.
 Rectangle {
     id: bubble
     property string text
     property bool endsAtRight: false
+    property bool above: false
 
     z: 100
-    anchors.top: parent ? parent.bottom : undefined
-    anchors.topMargin: Theme.unit * 2
+    y: parent ? (above ? -height - Theme.unit : parent.height + Theme.unit * 2) : 0
     x: parent ? (endsAtRight ? parent.width - width : (parent.width - width) / 2) : 0
     width: label.implicitWidth + Theme.gap
     height: label.implicitHeight + Theme.unit * 1.5
