@@ -48,6 +48,8 @@ void ListSelectorItem::Apply()
 void ListSelectorItem::componentComplete()
 {
     _complete = true;
+    // A selection written before the count is brought into its range.
+    Guarded("ListSelector.start", [this] { _selector->SelectItem(_selector->selectedItem); });
     Apply();
 }
 
