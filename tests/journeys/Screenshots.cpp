@@ -384,6 +384,7 @@ TEST_F(Screenshots, InputControls)
     page->setProperty("dialogOpen", true);
     Advance(0.3);
     Shoot("input-controls-dialog");
+}
 
 TEST_F(Screenshots, SectionMenus)
 {
