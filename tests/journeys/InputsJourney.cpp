@@ -1,3 +1,4 @@
+#include "journeys/ClockJourney.h"
 #include "journeys/Journey.h"
 
 #include <QQmlComponent>
@@ -163,6 +164,26 @@ TEST_F(InputsJourney, AHoldEndsOnReleaseAndWhenThePointerLeaves)
     QTest::mouseRelease(Window(), Qt::LeftButton, {}, at + QPoint(0, 300));
     Advance(0.1);
     EXPECT_EQ(Count("holdEnds"), 2);
+}
+
+/// The clock's own space key among the shortcuts.
+using ClockKeysJourney = ClockJourney;
+
+TEST_F(ClockKeysJourney, SpaceLeavesTheClockAloneWhileShortcutsAreOffOrAFieldIsBeingTyped)
+{
+    QQuickItem* disabler = ShowQml("KeyboardInputDisabler {}", false);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(clock->SelectedSpeed(), TimeController::SpeedPause);
+    disabler->setVisible(false);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(clock->SelectedSpeed(), TimeController::SpeedFast);
+
+    QQuickItem* field = ShowQml("TextInput { width: 400; height: 56; font.pixelSize: 24; color: Theme.text }", false);
+    field->forceActiveFocus();
+    Advance(1.0 / 60);
+    Type("a b");
+    EXPECT_EQ(field->property("text").toString(), "a b");
+    EXPECT_EQ(clock->SelectedSpeed(), TimeController::SpeedFast) << "the space was the field's";
 }
 
 } // namespace brannoch::testing
