@@ -88,10 +88,7 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     ASSERT_TRUE(first.count("finances_data.json") && first.count("time_data.json") && first.count("company_data.json")
         && first.count("game_state.json"));
 
-    saves = nullptr; // the program ends and starts again
-    saves = std::make_unique<SavesController>();
-    saves->SetRunningVersion("1.2.0");
-    saves->LoadSettings();
+    StartSaves(); // the program ends and starts again
     ASSERT_EQ(SavesController::GetSaveId(), 0);
     Enter();
     EXPECT_EQ(TimeController::TotalDays(), days);
@@ -117,6 +114,34 @@ TEST_F(GameWorldTest, LeavingTheSceneLeavesNothingBehind)
         || GameStateController::Exists());
     Enter(); // and a second visit finds the game as it was
     EXPECT_TRUE(DataLoadingOrderController::DataLoaded());
+}
+
+TEST_F(GameWorldTest, ABankruptStudioRestoresItsMonthlyBackupAndNothingOfTheBankruptGameIsWritten)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    PlayDays(31); // the first of February charges the month and backs up the slot after the day
+    RunFrames(10);
+    ASSERT_EQ(SavesController::Backups().size(), 1u);
+    const std::string backupDate = SavesController::Backups().front().gameDate;
+    int reloads = 0;
+    auto reload = SavesController::OnGameSceneReloadRequested().connect([&] { ++reloads; });
+
+    FinancesController::RemoveMoney(
+        FinancesController::Balance() + 50'000'000, FinancesController::ExpenseType::Office, true);
+    FinancesController::AddMoney(-50'000'000, FinancesController::IncomeType::Game);
+    FinancesController::Instance().CheckForBankruptcy();
+    ASSERT_TRUE(FinancesController::Instance().BankruptcyShown());
+    world->RestoreBackup(0);
+    EXPECT_EQ(reloads, 1) << "the game is loaded again from the restored slot";
+    SavesController::Save(); // a focus loss before the scene reloads
+    Leave();
+    reload.disconnect();
+
+    Enter();
+    EXPECT_EQ(TimeController::GetDateString(), backupDate);
+    EXPECT_GE(FinancesController::Balance(), 0) << "the bankrupt game never reached the slot";
+    EXPECT_TRUE(SavesController::Backups().empty()) << "the restored backup is used up";
 }
 
 } // namespace

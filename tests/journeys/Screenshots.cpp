@@ -310,6 +310,29 @@ TEST_F(Screenshots, Finances)
     Shoot("bankruptcy-backups");
 }
 
+TEST_F(Screenshots, Charts)
+{
+    // Two sale cards as the HUD holds them, the other charts and a long recycling grid.
+    QQmlComponent component(&TheGame().Engine(), QUrl("qrc:/journeys/qml/ChartPages.qml"));
+    std::unique_ptr<QQuickItem> pages(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(pages, nullptr) << component.errorString().toStdString();
+    pages->setParentItem(Get("canvas"));
+    Find("mainMenu")->setVisible(false);
+    Advance(0.5);
+    Shoot("charts");
+
+    QQuickItem* weeks = pages->property("weeks").value<QQuickItem*>();
+    QMetaObject::invokeMethod(weeks, "setValues",
+        Q_ARG(QVariant, QVariant(QVariantList { 112, 100, 88, 76, 60, 48, 36, 28, 20, 6, 14 })), Q_ARG(QVariant, true),
+        Q_ARG(QVariant, true), Q_ARG(QVariant, 0.5));
+    Advance(0.25);
+    Shoot("charts-new-week-sliding");
+    QQuickItem* grid = pages->property("grid").value<QQuickItem*>();
+    grid->setProperty("contentY", 60 * 128 + 40);
+    Advance(0.5);
+    Shoot("charts-grid-scrolled");
+}
+
 TEST_F(Screenshots, GameScene)
 {
     Click("playButton");
@@ -333,6 +356,41 @@ TEST_F(Screenshots, GameSceneLoadFailed)
         AdvanceUntil([&] { return Find("loadFailedPanel") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
     Shoot("game-scene-load-failed");
+}
+
+TEST_F(Screenshots, SectionMenus)
+{
+    ShowQml("Loader { anchors.fill: parent; source: \"qrc:/journeys/qml/SectionPages.qml\" }");
+    Advance(0.6);
+    Shoot("sections-page");
+
+    // The bar held halfway between two sections, and squeezed against the end of the row.
+    const auto hold = [this](const QString& menu, qreal dx) {
+        QQuickItem* bar = nullptr;
+        for (QQuickItem* b : FindAll("sectionBar"))
+            if (b->parentItem()->objectName() == menu)
+                bar = b;
+        const QPoint from = CentreOf(bar).toPoint();
+        QTest::mouseMove(Window(), from);
+        QTest::mousePress(Window(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 10; ++i) {
+            QTest::mouseMove(Window(), from + QPoint(qRound(dx * i / 10), 0));
+            Advance(1.0 / 60);
+        }
+        Advance(0.3);
+        return from + QPoint(qRound(dx), 0);
+    };
+    QPoint at = hold("researchCategories", 330);
+    Shoot("sections-dragged");
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, at);
+    Advance(0.7);
+    at = hold("featureCategories", 600);
+    Shoot("sections-squeezed");
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, at);
+    Advance(0.7);
+    Click("sectionTab1");
+    Advance(0.5);
+    Shoot("sections-chosen");
 }
 
 } // namespace brannoch::testing
