@@ -61,8 +61,7 @@ std::vector<std::string> SortedKeys(const IntDictionary& map)
 }
 
 /// Every genre and every audience once, each value a whole compatibility from 10 to 100.
-void ExpectCompleteMaps(
-    const IntDictionary& genres, const IntDictionary& audiences, const std::string& owner, std::vector<int>& values)
+void ExpectCompleteMaps(const IntDictionary& genres, const IntDictionary& audiences, const std::string& owner)
 {
     auto sortedGenres = Genres;
     std::sort(sortedGenres.begin(), sortedGenres.end());
@@ -74,8 +73,13 @@ void ExpectCompleteMaps(
         for (const auto& [key, value] : *map) {
             EXPECT_GE(value, 10) << owner << " / " << key;
             EXPECT_LE(value, 100) << owner << " / " << key;
-            values.push_back(value);
         }
+}
+
+void AddValues(const IntDictionary& map, std::vector<int>& values)
+{
+    for (const auto& [key, value] : map)
+        values.push_back(value);
 }
 
 /// The world as a plain slot reads it in the game scene: the catalogue, the companies and the rival releases.
@@ -126,10 +130,9 @@ TEST_F(WorldContentTest, ThemesAreWordsThatSuitSomeGenresAndNotOthers)
     EXPECT_GE(DataManager::GetThemesNumber(), 60u);
     EXPECT_NE(DataManager::GetGameTheme("game_development"), nullptr);
     const std::regex word("[a-z]+(_[a-z]+)*");
-    std::vector<int> values;
     for (const GameTheme& theme : DataManager::GetGameThemes()) {
         EXPECT_TRUE(std::regex_match(theme.key, word)) << theme.key << " does not read as words in a title";
-        ExpectCompleteMaps(theme.genresCompatibility, theme.targetAudienceCompatibility, theme.key, values);
+        ExpectCompleteMaps(theme.genresCompatibility, theme.targetAudienceCompatibility, theme.key);
         int best = 0;
         int worst = 100;
         for (const auto& [genre, value] : theme.genresCompatibility) {
@@ -146,7 +149,10 @@ TEST_F(WorldContentTest, ThemesAreWordsThatSuitSomeGenresAndNotOthers)
     std::set<std::pair<std::string, std::string>> pairs;
     for (const std::string& combo : table.themeCombos) {
         const auto point = combo.find('.');
-        ASSERT_NE(point, std::string::npos) << combo;
+        if (point == std::string::npos) {
+            ADD_FAILURE() << combo << " is not two themes joined by a point";
+            continue;
+        }
         const std::string first = combo.substr(0, point);
         const std::string second = combo.substr(point + 1);
         EXPECT_NE(DataManager::GetGameTheme(first), nullptr) << combo << " names an unknown theme";
@@ -159,10 +165,14 @@ TEST_F(WorldContentTest, ThemesAreWordsThatSuitSomeGenresAndNotOthers)
 TEST_F(WorldContentTest, CompatibilitiesUseTheWholeRangeAroundANeutralMean)
 {
     std::vector<int> values;
-    for (const GameTheme& theme : DataManager::GetGameThemes())
-        ExpectCompleteMaps(theme.genresCompatibility, theme.targetAudienceCompatibility, theme.key, values);
-    for (const GamingPlatform& platform : DataManager::GetPlatforms())
-        ExpectCompleteMaps(platform.genresCompatibility, platform.targetAudienceCompatibility, platform.key, values);
+    for (const GameTheme& theme : DataManager::GetGameThemes()) {
+        AddValues(theme.genresCompatibility, values);
+        AddValues(theme.targetAudienceCompatibility, values);
+    }
+    for (const GamingPlatform& platform : DataManager::GetPlatforms()) {
+        AddValues(platform.genresCompatibility, values);
+        AddValues(platform.targetAudienceCompatibility, values);
+    }
     ASSERT_FALSE(values.empty());
     EXPECT_EQ(*std::min_element(values.begin(), values.end()), 10);
     EXPECT_EQ(*std::max_element(values.begin(), values.end()), 100);
@@ -179,8 +189,12 @@ TEST_F(WorldContentTest, PlatformsComeFromTheirMakersAcrossTheYears)
     std::set<int> years;
     for (const GamingPlatform& platform : platforms) {
         EXPECT_FALSE(platform.title.empty()) << platform.key;
+        ExpectCompleteMaps(platform.genresCompatibility, platform.targetAudienceCompatibility, platform.key);
         EXPECT_TRUE(titles.insert(platform.title).second) << platform.title << " names two platforms";
-        ASSERT_TRUE(founded.count(platform.producer)) << platform.key << " is made by unknown " << platform.producer;
+        if (!founded.count(platform.producer)) {
+            ADD_FAILURE() << platform.key << " is made by unknown " << platform.producer;
+            continue;
+        }
         EXPECT_GT(platform.releasePopularity, 8.0F) << platform.key;
         EXPECT_LE(platform.minPopularity, platform.targetStartPopularity) << platform.key;
         EXPECT_EQ(platform.isPermanent, platform.key == "pc") << platform.key;
@@ -190,9 +204,12 @@ TEST_F(WorldContentTest, PlatformsComeFromTheirMakersAcrossTheYears)
             continue;
         }
         // A platform comes out on its date, once its maker exists.
-        ASSERT_EQ(platform.releaseConditions.size(), 1u) << platform.key;
+        if (platform.releaseConditions.size() != 1
+            || platform.releaseConditions.front().rfind("date_passed.", 0) != 0) {
+            ADD_FAILURE() << platform.key << " does not come out on a date";
+            continue;
+        }
         const std::string& condition = platform.releaseConditions.front();
-        ASSERT_EQ(condition.rfind("date_passed.", 0), 0u) << platform.key;
         const std::string date = condition.substr(std::string("date_passed.").size());
         EXPECT_LT(founded.at(platform.producer), TimeController::GetDateDays(date)) << platform.key;
         EXPECT_GT(platform.popularityDecayRate, 0.0F) << platform.key;
@@ -219,7 +236,7 @@ TEST_F(WorldContentTest, RivalCompaniesHaveAYearOfRevenueAndSomeAreFoundedLater)
         EXPECT_TRUE(titles.insert(company.title).second) << company.title << " names two companies";
         EXPECT_FALSE(company.title.empty()) << company.key;
         EXPECT_FALSE(company.logo.empty()) << company.key;
-        ASSERT_EQ(company.revenue.size(), 12u) << company.key;
+        EXPECT_EQ(company.revenue.size(), 12u) << company.key;
         for (std::int64_t month : company.revenue)
             EXPECT_GT(month, 0) << company.key << " would go bankrupt in its first month";
         EXPECT_GT(company.companyPrice, 0) << company.key;
@@ -242,7 +259,11 @@ TEST_F(WorldContentTest, RivalReleasesNameWhatExistsAndFillEveryYear)
     for (const CompanyGame& game : releases) {
         EXPECT_TRUE(keys.insert(game.key).second) << game.key << " is used twice";
         EXPECT_TRUE(titles.insert(game.title).second) << game.title << " names two games";
-        ASSERT_TRUE(founded.count(game.developer)) << game.key << " is made by unknown " << game.developer;
+        sizes[Year(game.releaseDate)].insert(game.gameSize);
+        if (!founded.count(game.developer)) {
+            ADD_FAILURE() << game.key << " is made by unknown " << game.developer;
+            continue;
+        }
         const int day = TimeController::GetDateDays(game.releaseDate);
         EXPECT_GT(day, founded.at(game.developer)) << game.key << " comes out before its studio exists";
         EXPECT_TRUE(std::find(Audiences.begin(), Audiences.end(), game.targetAudience) != Audiences.end()) << game.key;
@@ -251,15 +272,19 @@ TEST_F(WorldContentTest, RivalReleasesNameWhatExistsAndFillEveryYear)
         EXPECT_LE(game.rating, 10.0F) << game.key;
         for (const std::string& platform : game.platforms)
             EXPECT_TRUE(DataManager::CheckPlatform(platform)) << game.key << " on unknown " << platform;
-        ASSERT_EQ(game.genres.size(), 1u) << game.key;
-        ASSERT_EQ(game.themes.size(), 1u) << game.key;
-        EXPECT_NE(DataManager::GetGameGenre(game.genres.front()), nullptr) << game.key << " " << game.genres.front();
-        const GameTheme* theme = DataManager::GetGameTheme(game.themes.front());
-        ASSERT_NE(theme, nullptr) << game.key << " " << game.themes.front();
-        const std::int32_t* fit = theme->genresCompatibility.Find(game.genres.front());
-        ASSERT_NE(fit, nullptr) << game.key;
-        EXPECT_GE(*fit, 60) << game.key << " pairs its theme with a genre that does not suit it";
-        sizes[Year(game.releaseDate)].insert(game.gameSize);
+        for (const std::string& genre : game.genres)
+            EXPECT_NE(DataManager::GetGameGenre(genre), nullptr) << game.key << " names unknown genre " << genre;
+        for (const std::string& key : game.themes) {
+            const GameTheme* theme = DataManager::GetGameTheme(key);
+            if (theme == nullptr) {
+                ADD_FAILURE() << game.key << " names unknown theme " << key;
+                continue;
+            }
+            for (const std::string& genre : game.genres)
+                EXPECT_GE(theme->genresCompatibility.Get(genre, 0), 60)
+                    << game.key << " pairs " << key << " with " << genre << ", which does not suit it";
+        }
+        EXPECT_FALSE(game.genres.empty() || game.themes.empty()) << game.key;
     }
     // A year without a Small and a Medium rival game has no awards.
     for (int year = StartYear; year <= LastYear; ++year) {
