@@ -59,6 +59,9 @@ Item {
         TimeOverlays {
             anchors.fill: parent
         }
+        ColourPickerDialog {
+            anchors.fill: parent
+        }
     }
 
     Item {
