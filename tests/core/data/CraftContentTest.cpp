@@ -484,6 +484,10 @@ TEST_F(CraftContentTest, EveryCraftNameThePlayerReadsHasItsText)
         LanguageController::GetString(technology.titleKey);
         LanguageController::GetString("research_category_" + technology.categoryKey);
     }
+    for (const RatingCategoryRow& category : BuiltIn<RatingConfigTable>("rating_config").categories) {
+        LanguageController::GetString(category.key);
+        LanguageController::GetString("rating_category_info." + category.key);
+    }
     LanguageController::SetMissingKeyObserver({});
     LanguageController::Reset();
     EXPECT_EQ(missing, std::set<std::string> {});
