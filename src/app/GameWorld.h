@@ -7,6 +7,7 @@
 #include "core/scenes/DataLoadingOrderController.h"
 #include "core/time/ClockHost.h"
 #include "core/time/CompanyAccounts.h"
+#include "interface/hud/HudServices.h"
 
 #include <memory>
 #include <sigc++/connection.h>
@@ -20,6 +21,7 @@ class DevelopmentTools;
 class FinancesController;
 class GameStateController;
 class TimeController;
+class UIController;
 
 /// The studio's world in the game scene: it owns the scene's components, answers what each of them asks of the
 /// others, and loads them from the slot in the fixed order. Made with the scene's page and gone with it, so leaving
@@ -28,7 +30,8 @@ class GameWorld final : public FinancesServices,
                         public CompanyServices,
                         public ClockHost,
                         public CompanyAccounts,
-                        public GameProgress {
+                        public GameProgress,
+                        public HudServices {
 public:
     GameWorld();
     ~GameWorld() override;
@@ -86,6 +89,12 @@ public:
     int ResearchPoints() const override;
     void AddResearchPoints(int points) override;
 
+    // HudServices
+    bool AppOpened() const override;
+    void StopConsoleSales(const std::string& title) override;
+    void HideLauncher() override;
+    void ApplyLayout(bool bottomLayout) override;
+
     // GameProgress
     float CharacterLevel() const override;
     bool IsTechnologyResearched(const std::string& key) const override;
@@ -104,6 +113,7 @@ private:
     std::unique_ptr<CompanyDataController> _company;
     std::unique_ptr<GameStateController> _market;
     std::unique_ptr<DevelopmentTools> _tools;
+    std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
 };
 

@@ -249,10 +249,10 @@ TEST_F(Screenshots, Clock)
     DevelopmentTools tools(&accounts);
     DebugFeaturesController::SetFeaturesEnabled(true);
     allowedWarnings << "[TimeController] A game day's update failed";
-    ASSERT_NE(ShowQml("import Brannoch.Time\n"
+    ASSERT_NE(ShowQml("import Brannoch.Time\nimport Brannoch.Hud\n"
                       "Item { anchors.fill: parent\n"
                       "  TimeControls { anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 36 }\n"
-                      "  TimeOverlays { anchors.fill: parent } }"),
+                      "  HudOverlays { anchors.fill: parent } }"),
         nullptr);
     Click("speedNormal");
     Advance(1.2);
@@ -288,7 +288,7 @@ TEST_F(Screenshots, Finances)
     FinancesController finances(studio);
     books = &finances;
     finances.LoadData();
-    ASSERT_NE(ShowQml("import Brannoch.Finances\nFinancesOverlays { anchors.fill: parent }"), nullptr);
+    ASSERT_NE(ShowQml("import Brannoch.Hud\nHudOverlays { anchors.fill: parent }"), nullptr);
     const auto endMonth = [&clock] {
         const int month = TimeController::Month();
         while (TimeController::Month() == month)

@@ -4,6 +4,7 @@
 #include "core/company/PlayerConsole.h"
 #include "core/finances/FinancesController.h"
 #include "core/saves/SavesController.h"
+#include "core/scenes/DataLoadingOrderController.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
 #include "core/text/ValueFormatter.h"
@@ -93,17 +94,42 @@ bool UIController::CheckScreenBlocked()
     return instance && (instance->_services.AppOpened() || !instance->_overlayPanelsQueue.empty());
 }
 
+UIController::UIController(HudServices& services, Tweener& tweener, Animations& animations, bool followLoad)
+    : UIController(services, tweener, animations)
+{
+    if (followLoad)
+        _listeners.push_back(DataLoadingOrderController::ON_DATA_LOADED_EVENT().connect([this] { StartUpdate(); }));
+}
+
 void UIController::SetElements(Elements elements)
 {
     _elements = std::move(elements);
     _teamNotWorking.reset();
-    if (AnimatedElement* warning = _elements.teamNotWorkingPanel.get())
+    if (AnimatedElement* warning = _elements.teamNotWorkingPanel.get()) {
         _teamNotWorking = std::make_unique<UIPanel>(*warning, _animations);
+        _teamNotWorking->SetEnabled(_teamNotWorkingShown);
+    }
+    if (!_started)
+        return;
+    // Screens made after the load show what the HUD already holds, without counting to it.
+    RefreshMainUILayoutMode();
+    if (_elements.balanceText)
+        _elements.balanceText->SetText("<sprite=0> " + StringUtility::FormatInt(_balance));
+    if (_elements.fansText)
+        _elements.fansText->SetText("<sprite=1> " + StringUtility::FormatInt(_fans));
+    if (_elements.researchPointsText)
+        _elements.researchPointsText->SetText("<sprite=2> " + StringUtility::FormatInt(_researchPoints));
+    if (_elements.dateText && TimeController::Exists())
+        _elements.dateText->SetText("<sprite=3> " + TimeController::GetDateString());
 }
 
-UIPanel* UIController::TeamNotWorkingPanel()
+void UIController::ShowTeamNotWorking(bool shown)
 {
-    return _teamNotWorking && _elements.teamNotWorkingPanel ? _teamNotWorking.get() : nullptr;
+    _teamNotWorkingShown = shown;
+    if (_teamNotWorking && _elements.teamNotWorkingPanel)
+        _teamNotWorking->SetEnabled(shown);
+    onTeamNotWorkingChanged.emit();
+    FollowFrames();
 }
 
 // Notifications ------------------------------------------------------------------------------------------------------
@@ -267,7 +293,7 @@ void UIController::FlushWeeklyExpenses()
 bool UIController::FollowsFrames() const
 {
     return _notificationInQueue || _expenseInQueue || !_waitingNotifications.empty() || !_waitingPopTexts.empty()
-        || TeamNotWorkingShown();
+        || _teamNotWorkingShown;
 }
 
 void UIController::FollowFrames()
@@ -303,9 +329,8 @@ void UIController::Update(float seconds)
         for (PopText& text : texts)
             QueuePopText(std::move(text));
     }
-    if (UIPanel* warning = TeamNotWorkingPanel();
-        warning && warning->IsEnabled() && CompanyDataController::Exists() && !CompanyDataController::CheckTeamFree())
-        warning->DisablePanel();
+    if (_teamNotWorkingShown && CompanyDataController::Exists() && !CompanyDataController::CheckTeamFree())
+        ShowTeamNotWorking(false);
     if (!FollowsFrames())
         _frame.disconnect();
 }
@@ -606,12 +631,8 @@ void UIController::StartUpdate()
         if (TimeController::Exists())
             _listeners.push_back(TimeController::Instance().dailyUpdateEndedEvent.connect([this] { DailyUpdate(); }));
     }
-    if (UIPanel* warning = TeamNotWorkingPanel()) {
-        const bool idle = CompanyDataController::Exists() && CompanyDataController::CheckTeamFree()
-            && SavesController::GetInt(TeamNotWorkingDaysKey, 0) > 6;
-        warning->SetEnabled(idle);
-        FollowFrames();
-    }
+    ShowTeamNotWorking(CompanyDataController::Exists() && CompanyDataController::CheckTeamFree()
+        && SavesController::GetInt(TeamNotWorkingDaysKey, 0) > 6);
     DailyUpdate();
 }
 
@@ -644,30 +665,22 @@ void UIController::DailyUpdate()
     FlushWeeklyExpenses();
 }
 
-bool UIController::TeamNotWorkingShown() const
-{
-    return _teamNotWorking && _elements.teamNotWorkingPanel && _teamNotWorking->IsEnabled();
-}
-
 void UIController::UpdateTeamNotWorking()
 {
     if (!CompanyDataController::Exists())
         return;
     const bool free = CompanyDataController::CheckTeamFree();
-    UIPanel* warning = TeamNotWorkingPanel();
-    if (warning && warning->IsEnabled()) {
+    if (_teamNotWorkingShown) {
         if (!free)
-            warning->DisablePanel();
+            ShowTeamNotWorking(false);
         return;
     }
     if (!free) {
         SavesController::SetInt(TeamNotWorkingDaysKey, 0);
         return;
     }
-    if (SavesController::AddInt(TeamNotWorkingDaysKey, 1, 0) > 7 && warning) {
-        warning->EnablePanel();
-        FollowFrames();
-    }
+    if (SavesController::AddInt(TeamNotWorkingDaysKey, 1, 0) > 7)
+        ShowTeamNotWorking(true);
 }
 
 } // namespace brannoch

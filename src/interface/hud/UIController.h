@@ -67,6 +67,8 @@ public:
     /// `services` must outlive the HUD; the tweener and the helper default to the interface's.
     explicit UIController(HudServices& services);
     UIController(HudServices& services, Tweener& tweener, Animations& animations);
+    /// With `followLoad` the HUD starts itself when the game scene's data has loaded.
+    UIController(HudServices& services, Tweener& tweener, Animations& animations, bool followLoad);
     ~UIController();
     UIController(const UIController&) = delete;
     UIController& operator=(const UIController&) = delete;
@@ -76,7 +78,7 @@ public:
     /// True while an app is open or the overlay queue is not empty.
     static bool CheckScreenBlocked();
 
-    /// Sets the elements; the idle warning's panel is taken from them anew.
+    /// Sets the elements, which show at once what the HUD holds; the idle warning's panel is taken from them anew.
     void SetElements(Elements elements);
     Color expenseColor { 1, 0.482f, 0.482f, 1 };
     Color incomeColor { 0.494f, 0.878f, 0.690f, 1 };
@@ -131,7 +133,8 @@ public:
     void DailyUpdate();
     /// The research component's event: the figure follows between days.
     void OnResearchPointsChanged(int value);
-    bool TeamNotWorkingShown() const;
+    bool TeamNotWorkingShown() const { return _teamNotWorkingShown; }
+    bool Started() const { return _started; }
     std::int64_t ShownBalance() const { return _balance; }
     std::int64_t ShownFans() const { return _fans; }
     int ShownResearchPoints() const { return _researchPoints; }
@@ -144,6 +147,7 @@ public:
     sigc::signal<void()> onConsoleAdditionalCopiesChanged;
     sigc::signal<void()> onLayoutChanged;
     sigc::signal<void()> onOverlayQueueChanged;
+    sigc::signal<void()> onTeamNotWorkingChanged;
 
 private:
     struct Notification {
@@ -167,7 +171,7 @@ private:
     void OpenNextConsole();
     void CloseConsoleAdditionalCopiesPanel();
     void UpdateTeamNotWorking();
-    UIPanel* TeamNotWorkingPanel();
+    void ShowTeamNotWorking(bool shown);
     bool FollowsFrames() const;
     void FollowFrames();
 
@@ -176,6 +180,7 @@ private:
     Animations& _animations;
     Elements _elements;
     std::unique_ptr<UIPanel> _teamNotWorking;
+    bool _teamNotWorkingShown = false;
 
     bool _bottomLayoutModeEnabled = false;
     std::int64_t _balance = 0;
