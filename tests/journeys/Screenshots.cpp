@@ -1,5 +1,8 @@
 // One picture of every screen and state, written when BRANNOCH_SCREENSHOTS names a folder (scripts/screenshots).
+#include "core/company/CompanyDataController.h"
+#include "core/company/PlayerConsole.h"
 #include "core/debug/DebugFeaturesController.h"
+#include "interface/hud/UIController.h"
 #include "journeys/ClockJourney.h"
 #include "journeys/FinancesJourney.h"
 #include "journeys/Journey.h"
@@ -333,6 +336,59 @@ TEST_F(Screenshots, GameSceneLoadFailed)
         AdvanceUntil([&] { return Find("loadFailedPanel") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
     Shoot("game-scene-load-failed");
+}
+
+TEST_F(Screenshots, HudStates)
+{
+    // The HUD in play: a notification with a money text, the idle warning, the sold-out question and a full-screen
+    // screen of the queue.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    UIController::Instance().ShowNotification(
+        "Research finished", "Your team can now build games with sound cards.", "icon.research");
+    UIController::Instance().ShowExpense("monthly_expenses", 48000, false);
+    Advance(1);
+    Shoot("hud-notification");
+
+    for (int day = 0; day < 8; ++day)
+        TimeController::Instance().Tick();
+    Advance(3);
+    Shoot("hud-idle-warning");
+
+    PlayerConsole console;
+    console.title = "Orbit Courier";
+    console.productionCost = 70;
+    CompanyDataController::AddConsole(console);
+    UIController::Instance().ShowConsoleAdditionalCopiesPanel(console);
+    Advance(0.6);
+    Shoot("hud-sold-out");
+    Click("soldOutProduce");
+    Advance(0.6);
+    Shoot("hud-sold-out-production");
+    Click("soldOutCancel");
+    Advance(0.5);
+    Click("soldOutStop");
+    Advance(0.6);
+
+    QQuickItem* screen
+        = ShowQml("import Brannoch.Hud\n"
+                  "Item { anchors.fill: parent\n"
+                  "  property alias handle: overlay\n"
+                  "  HudOverlayPanel { id: overlay; background: bg; foreground: fg; transitionImage: cover;"
+                  "    cards: [card] }\n"
+                  "  Rectangle { id: bg; visible: false; anchors.fill: parent; color: Theme.scrim }\n"
+                  "  Item { id: fg; visible: false; anchors.fill: parent\n"
+                  "    GlassPanel { id: card; width: 720; height: 360; anchors.centerIn: parent }\n"
+                  "    Rectangle { id: cover; anchors.fill: parent; color: Theme.ground; visible: false } } }",
+            false);
+    ASSERT_NE(screen, nullptr);
+    QMetaObject::invokeMethod(screen->property("handle").value<QObject*>(), "show");
+    Advance(0.07);
+    Shoot("hud-overlay-opening");
+    Advance(0.6);
+    Shoot("hud-overlay");
 }
 
 } // namespace brannoch::testing

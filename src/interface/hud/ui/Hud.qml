@@ -209,11 +209,11 @@ Item {
         }
     }
 
-    // The classic bubble springs up into its place at the top; the bottom-bar bubble waits above the bar.
+    // The classic bubble springs up into its place under the top row; the bottom-bar bubble waits above the bar.
     Item {
         objectName: "classicBubbleHost"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.gap * 1.5
+        y: Theme.gap * 2.5 + Theme.control + 3 * Theme.unit
         width: classicBubble.width
         height: classicBubble.height
         Bubble {
