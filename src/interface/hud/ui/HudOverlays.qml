@@ -1,5 +1,4 @@
 import QtQuick
-import Brannoch.Kit
 import Brannoch.Time
 import Brannoch.Finances
 import Brannoch.Hud
