@@ -61,7 +61,8 @@ Item {
                     anchors.centerIn: parent
                     width: parent.width * 0.6
                     height: width
-                    sourceSize: Qt.size(width, height)
+                    sourceSize.width: width
+                    sourceSize.height: height
                     source: hud.notificationIcon.length > 0 ? "image://sprite/" + hud.notificationIcon : ""
                 }
             }
