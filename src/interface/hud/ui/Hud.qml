@@ -40,6 +40,7 @@ Item {
     component Bubble: GlassPanel {
         id: bubble
         property alias label: bubbleText
+        property string labelName
         visible: false
         width: Math.min(bubbleRow.implicitWidth + 2 * Theme.gap, 760)
         height: Math.max(bubbleRow.implicitHeight + 2 * Theme.unit * 2, Theme.control + 2 * Theme.unit)
@@ -68,6 +69,7 @@ Item {
             }
             RichLabel {
                 id: bubbleText
+                objectName: bubble.labelName
                 width: Math.min(implicitWidth, 760 - 2 * Theme.gap - Theme.control - Theme.unit)
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
@@ -220,7 +222,7 @@ Item {
         Bubble {
             id: classicBubble
             objectName: "notificationBubble"
-            label.objectName: "notificationText"
+            labelName: "notificationText"
         }
     }
     Item {
