@@ -89,11 +89,19 @@ public:
     int ResearchPoints() const override;
     void AddResearchPoints(int points) override;
 
-    // HudServices
+    // HudServices. The staff and marketing are not in the scene yet: no search runs and nothing is announced.
     bool AppOpened() const override;
     void StopConsoleSales(const std::string& title) override;
     void HideLauncher() override;
     void ApplyLayout(bool bottomLayout) override;
+    bool IsSearching() const override { return false; }
+    bool HasNewSearchResults() const override { return false; }
+    float GetSearchProgress() const override { return 0; }
+    void OpenSearch() override { }
+    bool CheckCurrentProjectAnnouncementPreparing() const override { return false; }
+    bool CheckCurrentProjectAnnouncementPrepared() const override { return false; }
+    bool CheckCurrentProjectAnnounced() const override { return false; }
+    float GetCurrentProjectAnnouncementPreparationProgress() const override { return 0; }
 
     // GameProgress
     float CharacterLevel() const override;

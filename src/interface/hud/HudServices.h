@@ -1,13 +1,15 @@
 #pragma once
 
+#include "interface/hud/BackgroundWork.h"
+
 #include <string>
 
 namespace brannoch {
 
 /// What the HUD needs of the game around it: whether an app of the desktop is open, the studio's research points,
-/// the sales that a sold-out console can stop, and the launcher and music panel that follow the layout. The game
-/// scene answers it from those components as they join the game.
-class HudServices {
+/// the sales that a sold-out console can stop, the launcher and music panel that follow the layout, and the work
+/// that its rings follow. The game scene answers it from those components as they join the game.
+class HudServices : public BackgroundWork {
 public:
     virtual ~HudServices() = default;
 

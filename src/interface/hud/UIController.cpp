@@ -54,6 +54,8 @@ UIController::UIController(HudServices& services, Tweener& tweener, Animations& 
     : _services(services)
     , _tweener(tweener)
     , _animations(animations)
+    , _legacyRings(services, tweener, animations)
+    , _bottomRings(services, tweener, animations)
 {
     instance = this;
 }
@@ -121,6 +123,20 @@ void UIController::SetElements(Elements elements)
         _elements.researchPointsText->SetText("<sprite=2> " + StringUtility::FormatInt(_researchPoints));
     if (_elements.dateText && TimeController::Exists())
         _elements.dateText->SetText("<sprite=3> " + TimeController::GetDateString());
+}
+
+void UIController::SetRingsElements(bool bottomLayout, AdditionalProgressBarsPanel::Elements elements)
+{
+    (bottomLayout ? _bottomRings : _legacyRings).SetElements(elements);
+    if (bottomLayout)
+        _bottomRingsSet = true;
+    if (_started)
+        (bottomLayout ? _bottomRings : _legacyRings).StartUpdate();
+}
+
+AdditionalProgressBarsPanel& UIController::ActiveRings()
+{
+    return _bottomLayoutModeEnabled && _bottomRingsSet ? _bottomRings : _legacyRings;
 }
 
 void UIController::ShowTeamNotWorking(bool shown)
@@ -469,8 +485,13 @@ void UIController::RefreshMainUILayoutMode()
         _elements.legacyExpensesText->SetActive(false);
     if (_elements.bottomExpensesText)
         _elements.bottomExpensesText->SetActive(false);
+    if (_elements.legacyAdditionalProgressBarsPanel)
+        _elements.legacyAdditionalProgressBarsPanel->SetActive(!_bottomLayoutModeEnabled);
+    if (_elements.bottomAdditionalProgressBarsPanel)
+        _elements.bottomAdditionalProgressBarsPanel->SetActive(_bottomLayoutModeEnabled);
     HideNotificationPanel(
         _bottomLayoutModeEnabled ? _elements.legacyNotificationPanel : _elements.bottomNotificationPanel);
+    ActiveRings().StartUpdate();
     onLayoutChanged.emit();
 }
 
@@ -661,6 +682,7 @@ void UIController::DailyUpdate()
     _balance = balance;
     _fans = fans;
     _researchPoints = research;
+    ActiveRings().UpdateProgressBars();
     UpdateTeamNotWorking();
     FlushWeeklyExpenses();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/saves/SerializableDictionary.h"
+#include "interface/hud/AdditionalProgressBarsPanel.h"
 #include "interface/hud/ElementRef.h"
 #include "interface/hud/NotificationPanel.h"
 #include "interface/hud/OverlayPanel.h"
@@ -59,6 +60,9 @@ public:
         std::vector<ElementRef> bottomLayoutObjects;
         /// The everyday HUD, hidden while an overlay panel is shown.
         ElementRef basicOverlaysObject;
+        /// The rings of each layout, shown only in their own.
+        ElementRef legacyAdditionalProgressBarsPanel;
+        ElementRef bottomAdditionalProgressBarsPanel;
         ElementRef consoleAdditionalCopiesPanel;
         ElementRef consoleAdditionalCopiesMainCg;
         ElementRef consoleAdditionalCopiesProductionCg;
@@ -80,6 +84,11 @@ public:
 
     /// Sets the elements, which show at once what the HUD holds; the idle warning's panel is taken from them anew.
     void SetElements(Elements elements);
+    /// Sets the rings of one layout.
+    void SetRingsElements(bool bottomLayout, AdditionalProgressBarsPanel::Elements elements);
+    /// The rings of the layout in use.
+    AdditionalProgressBarsPanel& ActiveRings();
+    void ClickEmployeesSearch() { ActiveRings().ClickEmployeesSearch(); }
     Color expenseColor { 1, 0.482f, 0.482f, 1 };
     Color incomeColor { 0.494f, 0.878f, 0.690f, 1 };
     /// Seconds a notification stays fully visible before it fades.
@@ -180,6 +189,9 @@ private:
     Animations& _animations;
     Elements _elements;
     std::unique_ptr<UIPanel> _teamNotWorking;
+    AdditionalProgressBarsPanel _legacyRings;
+    AdditionalProgressBarsPanel _bottomRings;
+    bool _bottomRingsSet = false;
     bool _teamNotWorkingShown = false;
 
     bool _bottomLayoutModeEnabled = false;

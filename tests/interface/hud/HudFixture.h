@@ -34,6 +34,23 @@ public:
     void StopConsoleSales(const std::string& title) override { stoppedSales.push_back(title); }
     void HideLauncher() override { ++launcherHides; }
     void ApplyLayout(bool bottom) override { layouts.push_back(bottom); }
+
+    bool searching = false;
+    bool newCandidates = false;
+    float searchProgress = 0;
+    int searchOpened = 0;
+    bool preparing = false;
+    bool prepared = false;
+    bool announced = false;
+    float preparation = 0;
+    bool IsSearching() const override { return searching; }
+    bool HasNewSearchResults() const override { return newCandidates; }
+    float GetSearchProgress() const override { return searchProgress; }
+    void OpenSearch() override { ++searchOpened; }
+    bool CheckCurrentProjectAnnouncementPreparing() const override { return preparing; }
+    bool CheckCurrentProjectAnnouncementPrepared() const override { return prepared; }
+    bool CheckCurrentProjectAnnounced() const override { return announced; }
+    float GetCurrentProjectAnnouncementPreparationProgress() const override { return preparation; }
 };
 
 /// The books' and the company record's surroundings, as quiet as they can be.

@@ -20,7 +20,16 @@ Item {
         incomeColor: Theme.money
     }
 
-    Component.onCompleted: hud.attach({
+    Component.onCompleted: {
+        hud.attachRings(false, {
+            "searchHolder": searchHolder,
+            "searchRing": searchRing,
+            "searchFill": searchFill,
+            "announcementHolder": announcementHolder,
+            "announcementRing": announcementRing,
+            "announcementFill": announcementFill
+        });
+        hud.attach({
         "balanceText": balanceText,
         "fansText": fansText,
         "researchPointsText": researchText,
@@ -33,8 +42,10 @@ Item {
         "bottomNotificationText": bottomBubble.label,
         "legacyExpensesText": classicExpenses,
         "bottomExpensesText": bottomExpenses,
-        "basicOverlaysObject": everyday
-    })
+        "basicOverlaysObject": everyday,
+        "legacyRings": classicRings
+        });
+    }
 
     // The bubble of a notification: its icon and its text; a click opens what it is about.
     component Bubble: GlassPanel {
@@ -87,6 +98,57 @@ Item {
                     Feedback.click();
                     hud.clickNotification();
                 }
+            }
+        }
+    }
+
+    // The glass disc of a ring, with what it is about under it while the pointer rests on it.
+    component RingHolder: GlassPanel {
+        id: holder
+        property string tip
+        property bool clickable: false
+        signal clicked
+        visible: false
+        width: Theme.control + 3 * Theme.unit
+        height: width
+        radius: width / 2
+        Accessible.name: tip
+        tint: ringArea.pressed && clickable ? Theme.glassPressed : ringArea.containsMouse && clickable ? Theme.glassHover : Theme.glass
+
+        MouseArea {
+            id: ringArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: holder.clickable ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: {
+                if (holder.clickable) {
+                    Feedback.click();
+                    holder.clicked();
+                }
+            }
+        }
+        Rectangle {
+            anchors.top: parent.bottom
+            anchors.topMargin: Theme.unit * 1.5
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: tipText.implicitWidth + Theme.gap
+            height: tipText.implicitHeight + Theme.unit * 1.5
+            radius: height / 2
+            color: Theme.ground
+            border.width: 1.5
+            border.color: Theme.edgeTop
+            opacity: ringArea.containsMouse ? 1 : 0
+            visible: opacity > 0
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: Theme.fast
+                }
+            }
+            KitText {
+                id: tipText
+                anchors.centerIn: parent
+                text: holder.tip
+                font.pixelSize: Theme.sizeSmall
             }
         }
     }
@@ -149,9 +211,89 @@ Item {
         }
 
         TimeControls {
+            id: clock
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: Theme.gap * 1.5
+        }
+
+        // Rings for the work that runs over days, beside the clock: the candidate search and the announcement.
+        Row {
+            id: classicRings
+            objectName: "hudRings"
+            anchors.right: clock.left
+            anchors.rightMargin: Theme.gap
+            anchors.verticalCenter: clock.verticalCenter
+            spacing: Theme.unit * 2
+
+            RingHolder {
+                id: searchHolder
+                objectName: "searchRing"
+                tip: Texts.cap("hud_candidate_search")
+                clickable: true
+                onClicked: hud.clickEmployeesSearch()
+                CircularProgressBar {
+                    id: searchRing
+                    anchors.centerIn: parent
+                    progressBarRadius: parent.width / 2 - Theme.unit
+                    progressBarWidth: Theme.unit
+                    fillColor: Theme.fans
+                    capStartColor: Theme.fans
+                    capEndColor: Qt.lighter(Theme.fans, 1.2)
+                }
+                Icon {
+                    anchors.centerIn: parent
+                    name: "person_search"
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.sizeBody
+                }
+                Rectangle {
+                    id: searchFill
+                    visible: false
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: Theme.fans
+                    Icon {
+                        anchors.centerIn: parent
+                        name: "person_add"
+                        color: Theme.accentText
+                        font.pixelSize: Theme.sizeBody
+                    }
+                }
+            }
+            RingHolder {
+                id: announcementHolder
+                objectName: "announcementRing"
+                tip: Texts.cap("hud_announcement")
+                CircularProgressBar {
+                    id: announcementRing
+                    anchors.centerIn: parent
+                    progressBarRadius: parent.width / 2 - Theme.unit
+                    progressBarWidth: Theme.unit
+                    fillColor: Theme.design
+                    capStartColor: Theme.design
+                    capEndColor: Qt.lighter(Theme.design, 1.2)
+                }
+                Icon {
+                    anchors.centerIn: parent
+                    name: "campaign"
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.sizeBody
+                }
+                Rectangle {
+                    id: announcementFill
+                    visible: false
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: Theme.design
+                    Icon {
+                        anchors.centerIn: parent
+                        name: "campaign"
+                        color: Theme.accentText
+                        font.pixelSize: Theme.sizeBody
+                    }
+                }
+            }
         }
 
         Column {

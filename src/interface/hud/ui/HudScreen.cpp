@@ -1,5 +1,7 @@
 #include "HudScreen.h"
 
+#include "QuickRing.h"
+
 #include "interface/hud/UIController.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/animation/QuickElement.h"
@@ -51,7 +53,11 @@ HudScreen::~HudScreen()
         connection.disconnect();
     // The elements go with this screen: the HUD must not keep them.
     if (_available && UIController::Exists())
-        Guarded("Letting go of the HUD's elements", [] { UIController::Instance().SetElements({}); });
+        Guarded("Letting go of the HUD's elements", [] {
+            UIController::Instance().SetElements({});
+            UIController::Instance().SetRingsElements(false, {});
+            UIController::Instance().SetRingsElements(true, {});
+        });
 }
 
 bool HudScreen::bottomLayout() const
@@ -122,10 +128,45 @@ void HudScreen::attach(const QVariantMap& items)
         elements.legacyLayoutObjects = ElementsOf(items.value("legacyLayoutObjects"));
         elements.bottomLayoutObjects = ElementsOf(items.value("bottomLayoutObjects"));
         elements.basicOverlaysObject = ElementOf(items.value("basicOverlaysObject"));
+        elements.legacyAdditionalProgressBarsPanel = ElementOf(items.value("legacyRings"));
+        elements.bottomAdditionalProgressBarsPanel = ElementOf(items.value("bottomRings"));
         UIController::Instance().SetElements(std::move(elements));
     });
     Q_EMIT layoutChanged();
     Q_EMIT teamNotWorkingChanged();
+}
+
+void HudScreen::attachRings(bool bottomLayout, const QVariantMap& items)
+{
+    if (!_available)
+        return;
+    Guarded("Showing the HUD's rings", [&] {
+        const auto ring = [this](const QVariant& value) -> ProgressRing* {
+            auto* item = qobject_cast<QQuickItem*>(value.value<QObject*>());
+            if (!item)
+                return nullptr;
+            _rings.push_back(std::make_unique<QuickRing>(item));
+            return _rings.back().get();
+        };
+        AdditionalProgressBarsPanel::Elements elements;
+        elements.employeesSearchProgressBarBg = ElementOf(items.value("searchHolder"));
+        elements.employeesSearchProgressBar = ring(items.value("searchRing"));
+        elements.employeesSearchFill = ElementOf(items.value("searchFill"));
+        elements.announcementProgressBarBg = ElementOf(items.value("announcementHolder"));
+        elements.announcementProgressBar = ring(items.value("announcementRing"));
+        elements.announcementFill = ElementOf(items.value("announcementFill"));
+        elements.spacer = ElementOf(items.value("spacer"));
+        elements.useSpacer = static_cast<bool>(elements.spacer);
+        UIController::Instance().SetRingsElements(bottomLayout, elements);
+    });
+}
+
+void HudScreen::clickEmployeesSearch()
+{
+    Guarded("Opening the candidate search", [] {
+        if (UIController::Exists())
+            UIController::Instance().ClickEmployeesSearch();
+    });
 }
 
 void HudScreen::clickNotification()

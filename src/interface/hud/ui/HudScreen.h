@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 #include <sigc++/connection.h>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace brannoch {
 /// The HUD over play: it hands the scene's figures, bubbles, pop-text labels and layout elements to the game
 /// scene's HUD, and shows what the HUD holds (the notification's icon, the layout, the idle warning). Without a HUD
 /// in the scene it shows nothing.
+class QuickRing;
+
 class HudScreen : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -44,6 +47,10 @@ public:
     /// "bottomLayoutObjects".
     Q_INVOKABLE void attach(const QVariantMap& items);
     Q_INVOKABLE void clickNotification();
+    /// Hands the HUD the rings of one layout: "panel", "searchHolder", "searchRing", "searchFill",
+    /// "announcementHolder", "announcementRing", "announcementFill" and "spacer".
+    Q_INVOKABLE void attachRings(bool bottomLayout, const QVariantMap& items);
+    Q_INVOKABLE void clickEmployeesSearch();
 
 Q_SIGNALS:
     void layoutChanged();
@@ -59,6 +66,7 @@ private:
     QColor _expenseColor { 255, 123, 123 };
     QColor _incomeColor { 126, 224, 176 };
     std::vector<sigc::connection> _connections;
+    std::vector<std::unique_ptr<QuickRing>> _rings;
 };
 
 } // namespace brannoch
