@@ -98,3 +98,21 @@ TEST_F(HudJourney, MonthlyCostsPopBesideTheFigures)
 }
 
 } // namespace brannoch::testing
+
+namespace brannoch::testing {
+
+TEST_F(HudJourney, FigureLabelsAnywhereFollowTheStudio)
+{
+    ASSERT_NE(ShowQml("import Brannoch.Hud\n"
+                      "Column { CompanyStateText { objectName: 'fansLabel'; type: CompanyStateValue.Fans }\n"
+                      "  CompanyStateText { objectName: 'plainFans'; type: CompanyStateValue.Fans;"
+                      "    formattingType: CompanyStateValue.NoFormatting; formatString: '{0} fans' } }",
+                  false),
+        nullptr);
+    FinancesController::SetFans(45678);
+    Advance(0.1);
+    EXPECT_EQ(Markup("fansLabel"), "45,600");
+    EXPECT_EQ(Markup("plainFans"), "45670 fans");
+}
+
+} // namespace brannoch::testing

@@ -657,8 +657,14 @@ void UIController::StartUpdate()
     DailyUpdate();
 }
 
+int UIController::ResearchPoints() const
+{
+    return _services.ResearchPoints();
+}
+
 void UIController::OnResearchPointsChanged(int value)
 {
+    onResearchPointsChanged.emit(value);
     if (TimeController::InTick())
         return;
     _researchPoints = value;

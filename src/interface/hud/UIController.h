@@ -140,8 +140,9 @@ public:
     /// warning, and the day-end step from then on.
     void StartUpdate();
     void DailyUpdate();
-    /// The research component's event: the figure follows between days.
+    /// The research component's event: the HUD's figure follows between days, other labels at once.
     void OnResearchPointsChanged(int value);
+    int ResearchPoints() const;
     bool TeamNotWorkingShown() const { return _teamNotWorkingShown; }
     bool Started() const { return _started; }
     std::int64_t ShownBalance() const { return _balance; }
@@ -157,6 +158,8 @@ public:
     sigc::signal<void()> onLayoutChanged;
     sigc::signal<void()> onOverlayQueueChanged;
     sigc::signal<void()> onTeamNotWorkingChanged;
+    /// Raised with every change of the research points, inside a game day too.
+    sigc::signal<void(int)> onResearchPointsChanged;
 
 private:
     struct Notification {
