@@ -1,6 +1,6 @@
 #include "app/GameSceneScreen.h"
 
-#include "app/GameWorld.h"
+#include "app/world/GameWorld.h"
 #include "core/scenes/ScenesController.h"
 #include "interface/ui/ScreenGuard.h"
 #include "platform/config/Config.h"

@@ -1,4 +1,5 @@
 import QtQuick
+import Brannoch.Kit
 import Brannoch.Hud
 import Brannoch.App
 
@@ -52,6 +53,9 @@ Item {
         visible: game.loaded
 
         HudOverlays {
+            anchors.fill: parent
+        }
+        ColourPickerDialog {
             anchors.fill: parent
         }
     }

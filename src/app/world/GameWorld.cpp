@@ -1,7 +1,7 @@
-#include "app/GameWorld.h"
+#include "app/world/GameWorld.h"
 
-#include "app/LoadOrder.h"
-#include "app/PeriodSteps.h"
+#include "app/world/LoadOrder.h"
+#include "app/world/PeriodSteps.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
 #include "core/finances/FinancesController.h"
@@ -52,6 +52,7 @@ GameWorld::GameWorld()
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
 {
     GameProgress::Connect(this);
+    MarketWorld::Connect(this);
     GameRandom::SetSeedFile(SlotSeedFile());
     GameRandom::SetGameStateSource([]() -> std::optional<GameRandom::GameState> {
         if (!TimeController::Exists() || !FinancesController::Exists() || !CompanyDataController::Exists())
@@ -74,6 +75,7 @@ GameWorld::~GameWorld()
 {
     StringUtility::SetCompanyNameSource({});
     GameRandom::SetGameStateSource({});
+    MarketWorld::Connect(nullptr);
     GameProgress::Connect(nullptr);
 }
 
@@ -244,15 +246,13 @@ int GameWorld::ResearchPoints() const
 
 void GameWorld::AddResearchPoints(int) { }
 
-// The HUD. The desktop, its launcher and the sales are not in the scene yet: no app is open, and there is no
-// launcher to close nor a console on sale to stop.
+// The HUD. The desktop and its launcher are not in the scene yet: no app is open, and there is no launcher to
+// close.
 
 bool GameWorld::AppOpened() const
 {
     return false;
 }
-
-void GameWorld::StopConsoleSales(const std::string&) { }
 
 void GameWorld::HideLauncher() { }
 
@@ -289,5 +289,43 @@ std::int32_t GameWorld::FeatureLevel(const std::string& key) const
 {
     return CompanyDataController::Exists() ? CompanyDataController::GetFeatureLevel(key) : 1;
 }
+
+// The platform market's view of the companies.
+
+bool GameWorld::CompanyBankrupted(const std::string&) const
+{
+    return false;
+}
+
+std::string GameWorld::GetCompanyName(const std::string& company) const
+{
+    return company;
+}
+
+void GameWorld::AddConsole(const std::string&, const std::string&) { }
+
+std::string GameWorld::PlayerCompanyName() const
+{
+    return CompanyDataController::Exists() ? CompanyDataController::GetCompanyName() : std::string();
+}
+
+std::vector<MarketConsole> GameWorld::PlayerConsoles() const
+{
+    std::vector<MarketConsole> consoles;
+    if (!CompanyDataController::Exists())
+        return consoles;
+    for (const PlayerConsole& console : CompanyDataController::GetConsolesList())
+        consoles.push_back({ console.title, console.rating, console.releaseDate, console.popularity });
+    return consoles;
+}
+
+bool GameWorld::ConsoleOnSale(const std::string&) const
+{
+    return false;
+}
+
+void GameWorld::StopConsoleSales(const std::string&) { }
+
+void GameWorld::AddNew(const MarketNews&) { }
 
 } // namespace brannoch

@@ -1,6 +1,6 @@
-#include "app/LoadOrder.h"
+#include "app/world/LoadOrder.h"
 
-#include "app/GameWorld.h"
+#include "app/world/GameWorld.h"
 #include "core/balance/BalanceValuesController.h"
 #include "core/company/CompanyDataController.h"
 #include "core/finances/FinancesController.h"

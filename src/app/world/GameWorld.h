@@ -3,6 +3,7 @@
 #include "core/company/CompanyServices.h"
 #include "core/conditions/GameProgress.h"
 #include "core/finances/FinancesServices.h"
+#include "core/market/MarketWorld.h"
 #include "core/saves/GameSceneSaves.h"
 #include "core/scenes/DataLoadingOrderController.h"
 #include "core/time/ClockHost.h"
@@ -31,6 +32,7 @@ class GameWorld final : public FinancesServices,
                         public ClockHost,
                         public CompanyAccounts,
                         public GameProgress,
+                        public MarketWorld,
                         public HudServices {
 public:
     GameWorld();
@@ -89,9 +91,9 @@ public:
     int ResearchPoints() const override;
     void AddResearchPoints(int points) override;
 
-    // HudServices. The staff and marketing are not in the scene yet: no search runs and nothing is announced.
+    // HudServices (its sold-out question stops sales through the market's StopConsoleSales below). The staff and
+    // marketing are not in the scene yet: no search runs and nothing is announced.
     bool AppOpened() const override;
-    void StopConsoleSales(const std::string& title) override;
     void HideLauncher() override;
     void ApplyLayout(bool bottomLayout) override;
     bool IsSearching() const override { return false; }
@@ -110,6 +112,16 @@ public:
     std::int32_t EmployeesNumber() const override;
     std::int32_t GamesDeveloped() const override;
     std::int32_t FeatureLevel(const std::string& key) const override;
+
+    // MarketWorld
+    bool CompanyBankrupted(const std::string& company) const override;
+    std::string GetCompanyName(const std::string& company) const override;
+    void AddConsole(const std::string& company, const std::string& platform) override;
+    std::string PlayerCompanyName() const override;
+    std::vector<MarketConsole> PlayerConsoles() const override;
+    bool ConsoleOnSale(const std::string& title) const override;
+    void StopConsoleSales(const std::string& title) override;
+    void AddNew(const MarketNews& news) override;
 
 private:
     // The hold on the save service is made first and let go last: nothing of a scene that is not whole reaches
