@@ -524,6 +524,21 @@ TEST_F(Screenshots, HudStates)
     Shoot("hud-overlay");
 }
 
+TEST_F(Screenshots, HudBottomLayout)
+{
+    // After the tutorial, with the bottom bar chosen: the bubble and the money text wait above the bar.
+    SavesController::SetBoolSetting(UIController::TutorialFinishedKey, true);
+    SavesController::SetBoolSetting(UIController::BottomLayoutSettingKey, true);
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    UIController::Instance().ShowNotification("Fans", "Your last game found 2,400 new fans.", "icon.fans");
+    UIController::Instance().ShowIncome("awards", 250000);
+    Advance(1);
+    Shoot("hud-bottom-layout");
+}
+
 TEST_F(Screenshots, SectionMenus)
 {
     ShowQml("Loader { anchors.fill: parent; source: \"qrc:/journeys/qml/SectionPages.qml\" }");
