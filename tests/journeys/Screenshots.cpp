@@ -511,10 +511,11 @@ TEST_F(Screenshots, HudStates)
                   "  property alias handle: overlay\n"
                   "  HudOverlayPanel { id: overlay; background: bg; foreground: fg; transitionImage: cover;"
                   "    cards: [card] }\n"
-                  "  Rectangle { id: bg; visible: false; anchors.fill: parent; color: Theme.scrim }\n"
+                  "  Rectangle { id: bg; visible: false; anchors.fill: parent; color: Theme.scrim\n"
+                  "    GlassPanel { id: card; width: 720; height: 360; anchors.centerIn: parent } }\n"
                   "  Item { id: fg; visible: false; anchors.fill: parent\n"
-                  "    GlassPanel { id: card; width: 720; height: 360; anchors.centerIn: parent }\n"
-                  "    Rectangle { id: cover; anchors.fill: parent; color: Theme.ground; visible: false } } }",
+                  "    Rectangle { id: cover; anchors.fill: parent; radius: Theme.radius; color: Theme.ground;"
+                  "      visible: false } } }",
             false);
     ASSERT_NE(screen, nullptr);
     QMetaObject::invokeMethod(screen->property("handle").value<QObject*>(), "show");
