@@ -1,6 +1,6 @@
 // Measures the first frame after launch and the frame rates of the menu and the graphics settings, each with the
 // glass on the high preset unless named otherwise.
-#include "app/Game.h"
+#include "app/GameProgram.h"
 #include "interface/graphics/GraphicsPerformanceController.h"
 #include "platform/files/Paths.h"
 
@@ -42,8 +42,8 @@ int main(int argc, char* argv[])
     // A data folder of its own: the figures neither read nor change the player's settings.
     QTemporaryDir data;
     Paths::SetDataFolder(data.path().toStdString());
-    Game game;
-    Game::Options options;
+    GameProgram game;
+    GameProgram::Options options;
     options.windowed = true; // the figures are for a window of a known size
     if (!game.Start(std::move(options)))
         return 1;

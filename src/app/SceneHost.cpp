@@ -11,6 +11,7 @@ SceneHost::SceneHost()
 {
     _pages[StartupScene] = QUrl("qrc:/qt/qml/Brannoch/App/qml/StartupScene.qml");
     _pages[ScenesController::MainMenuScene] = QUrl("qrc:/qt/qml/Brannoch/Menu/ui/MainMenu.qml");
+    _pages[ScenesController::GameScene] = QUrl("qrc:/qt/qml/Brannoch/App/qml/GameScene.qml");
 }
 
 void SceneHost::Attach(QObject* loader)

@@ -1,4 +1,4 @@
-#include "app/Game.h"
+#include "app/GameProgram.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -61,7 +61,7 @@ int main(int argc, char* argv[])
 
     QuitOnTerminationSignals(application);
 
-    brannoch::Game game;
+    brannoch::GameProgram game;
     if (!game.Start({}))
         return game.StartProblem().empty() ? 1 : ShowStartProblem(game.StartProblem());
     return QGuiApplication::exec();

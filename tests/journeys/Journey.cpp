@@ -85,8 +85,8 @@ void Journey::SetUp()
 
 void Journey::StartGame()
 {
-    _game = std::make_unique<Game>();
-    Game::Options options;
+    _game = std::make_unique<GameProgram>();
+    GameProgram::Options options;
     options.clock = [] { return driver->Seconds(); };
     options.firstScene = firstScene;
     options.windowed = true;

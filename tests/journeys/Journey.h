@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Game.h"
+#include "app/GameProgram.h"
 
 #include <QPointF>
 #include <QQuickItem>
@@ -58,7 +58,7 @@ protected:
     void Screenshot(const QString& path);
 
     QQuickWindow* Window() const { return _game->Window(); }
-    Game& TheGame() { return *_game; }
+    GameProgram& TheGame() { return *_game; }
 
     /// Warnings that a test expects, matched as substrings; they do not fail it.
     QStringList allowedWarnings;
@@ -69,7 +69,7 @@ private:
     void StartGame();
 
     std::unique_ptr<QTemporaryDir> _data;
-    std::unique_ptr<Game> _game;
+    std::unique_ptr<GameProgram> _game;
     std::vector<std::unique_ptr<QObject>> _shown;
 };
 

@@ -5,6 +5,7 @@
 #include "journeys/Journey.h"
 #include "platform/services/GameService.h"
 
+#include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
 
 #include <QDir>
@@ -307,6 +308,31 @@ TEST_F(Screenshots, Finances)
     Click("bankruptBackups");
     Advance(0.6);
     Shoot("bankruptcy-backups");
+}
+
+TEST_F(Screenshots, GameScene)
+{
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    Shoot("game-scene");
+}
+
+TEST_F(Screenshots, GameSceneLoadFailed)
+{
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    ScenesController::LoadMainMenu();
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("mainMenu") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    SavesController::SetFile("company_data", "{ \"name\": ");
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("loadFailedPanel") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    Shoot("game-scene-load-failed");
 }
 
 } // namespace brannoch::testing

@@ -106,6 +106,13 @@ Item {
             anchors.centerIn: parent
             spacing: Theme.unit * 2
             MenuGlassButton {
+                objectName: "playButton"
+                width: 440
+                icon: "play_arrow"
+                text: Texts.cap("play")
+                onClicked: screen.play()
+            }
+            MenuGlassButton {
                 objectName: "settingsButton"
                 width: 440
                 icon: "settings"

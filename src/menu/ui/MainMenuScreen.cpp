@@ -1,5 +1,7 @@
 #include "menu/ui/MainMenuScreen.h"
 
+#include "menu/CompanyCreationController.h"
+
 #include "interface/ui/ScreenGuard.h"
 #include "menu/ui/MenuPanel.h"
 
@@ -46,6 +48,11 @@ void MainMenuScreen::closePanel(MenuPanel* panel)
 void MainMenuScreen::gamepadClick()
 {
     Guarded("MainMenuScreen::gamepadClick", [&] { _animator->GamepadClick(); });
+}
+
+void MainMenuScreen::play()
+{
+    Guarded("Starting the game", [] { CompanyCreationController::Play(); });
 }
 
 void MainMenuScreen::quit()

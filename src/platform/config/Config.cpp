@@ -28,6 +28,21 @@ void Config::Merge(const std::string& json, const std::string& source)
             throw ConfigError(source + ": \"cipher_key\" must be a text.");
         _cipherKey = it->get<std::string>();
     }
+    if (const auto it = document.find("links"); it != document.end()) {
+        if (!it->is_object())
+            throw ConfigError(source + ": \"links\" must be an object of texts.");
+        for (const auto& [key, value] : it->items()) {
+            if (!value.is_string())
+                throw ConfigError(source + ": the link \"" + key + "\" must be a text.");
+            _links[key] = value.get<std::string>();
+        }
+    }
+}
+
+std::string Config::Link(const std::string& key) const
+{
+    const auto it = _links.find(key);
+    return it == _links.end() ? key : it->second;
 }
 
 void Config::Validate() const

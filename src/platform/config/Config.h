@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +25,9 @@ public:
     /// The text whose 24 UTF-8 bytes key the cipher of the save files. It must stay the same for every installation,
     /// so that exported saves open everywhere. Never logged or shown.
     const std::string& CipherKey() const { return _cipherKey; }
+    /// The address configured for a link of the game (the support mail, the community pages); the key itself when
+    /// none is configured.
+    std::string Link(const std::string& key) const;
 
     /// Parses one configuration text over this one; `source` names it in errors.
     void Merge(const std::string& json, const std::string& source);
@@ -31,6 +35,7 @@ public:
 
 private:
     std::string _cipherKey;
+    std::map<std::string, std::string> _links;
 };
 
 } // namespace brannoch

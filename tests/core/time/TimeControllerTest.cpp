@@ -200,6 +200,18 @@ TEST_F(TimeControllerTest, TheSecondBadDayInARowStopsTheClockAndLocksSaving)
     EXPECT_FALSE(SavesController::GetBool("ignore_time_update_errors", false));
 }
 
+TEST_F(TimeControllerTest, LeavingTheGameWithTheErrorPanelOpenLetsTheNextGameSave)
+{
+    Start();
+    failing["daily1"] = { 100, 101 };
+    for (int day = 1; day < 102; ++day)
+        clock->Tick();
+    ASSERT_TRUE(clock->UpdateErrorShown());
+    ASSERT_TRUE(SavesController::SaveLocked());
+    clock.reset(); // the game scene unloads after its refused save
+    EXPECT_FALSE(SavesController::SaveLocked());
+}
+
 TEST_F(TimeControllerTest, BadDaysWithAGoodDayBetweenOnlyReport)
 {
     Start();

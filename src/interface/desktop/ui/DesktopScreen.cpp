@@ -1,6 +1,7 @@
 #include "DesktopScreen.h"
 
 #include "core/company/CompanyDataController.h"
+#include "core/scenes/DataLoadingOrderController.h"
 #include "interface/animation/Animations.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/desktop/CircularMenu.h"
@@ -54,6 +55,7 @@ DesktopScreen::DesktopScreen(QObject* parent)
 DesktopScreen::~DesktopScreen()
 {
     _apps.disconnect();
+    _loaded.disconnect();
     if (_window)
         _window->removeEventFilter(this);
 }
@@ -178,7 +180,17 @@ void DesktopScreen::attach(QQuickItem* root)
         }
 
         menu.Start();
-        menu.DataLoaded();
+        // Made after the scene's load, or waiting for it; without a load order there is nothing to wait for.
+        _loaded.disconnect();
+        if (!DataLoadingOrderController::Exists() || DataLoadingOrderController::DataLoaded())
+            menu.DataLoaded();
+        else
+            _loaded = DataLoadingOrderController::ON_DATA_LOADED_EVENT().connect([this] {
+                Guarded("The desktop after the load", [this] {
+                    _menu->DataLoaded();
+                    Q_EMIT stateChanged();
+                });
+            });
         Q_EMIT stateChanged();
     });
 }

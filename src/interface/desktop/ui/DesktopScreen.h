@@ -74,6 +74,7 @@ private:
     QPointer<QQuickWindow> _window;
     QMetaObject::Connection _windowChange;
     sigc::connection _apps;
+    sigc::connection _loaded;
 };
 
 } // namespace brannoch

@@ -1,4 +1,4 @@
-#include "app/PeriodSteps.h"
+#include "app/world/PeriodSteps.h"
 
 #include "core/company/CompanyDataController.h"
 #include "core/finances/FinancesController.h"

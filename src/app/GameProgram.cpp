@@ -1,4 +1,4 @@
-#include "app/Game.h"
+#include "app/GameProgram.h"
 
 #include "app/FrameSource.h"
 #include "app/SceneHost.h"
@@ -33,6 +33,7 @@ Q_IMPORT_QML_PLUGIN(Brannoch_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Brannoch_MenuPlugin)
 Q_IMPORT_QML_PLUGIN(Brannoch_TimePlugin)
 Q_IMPORT_QML_PLUGIN(Brannoch_DebugPlugin)
+Q_IMPORT_QML_PLUGIN(Brannoch_FinancesPlugin)
 Q_IMPORT_QML_PLUGIN(Brannoch_DesktopPlugin)
 Q_IMPORT_QML_PLUGIN(Brannoch_AppPlugin)
 
@@ -70,7 +71,7 @@ void SaveOnLeaving(QObject* context)
 }
 } // namespace
 
-Game::Game()
+GameProgram::GameProgram()
     : _saves(std::make_unique<SavesController>())
     , _dispatcher(std::make_unique<MainThreadDispatcher>())
     , _sceneHost(std::make_unique<SceneHost>())
@@ -78,14 +79,15 @@ Game::Game()
     , _scenes(std::make_unique<ScenesController>(*_sceneHost, _sceneSaving.get()))
 { }
 
-Game::~Game()
+GameProgram::~GameProgram()
 {
     _tweens.disconnect();
+    _reloads.disconnect();
     BackgroundTasks::WaitAll(); // a packing that runs finishes its archive before the program ends
     SavesController::FinishHeldSave(); // a save asked while that packing read the saves
 }
 
-bool Game::Start(Options options)
+bool GameProgram::Start(Options options)
 {
     try {
         Config::Load();
@@ -98,6 +100,8 @@ bool Game::Start(Options options)
     if (!Guarded("Reading the settings", [this] { _saves->LoadSettings(); }))
         return false;
     SaveOnLeaving(&_engine);
+    // A backup restored in the game scene is played at once: the scene loads again from the restored slot.
+    _reloads = SavesController::OnGameSceneReloadRequested().connect([] { ScenesController::LoadMainScene(); });
     if (options.windowed)
         SavesController::SetBoolSetting(CanvasScaleController::KeyFullScreen, false);
     if (options.referenceScale)

@@ -23,7 +23,7 @@ class ScenesController;
 
 /// The running game: configuration, fonts, the window and the scene in it. The program and the journey tests make
 /// one each, so both start the game the same way.
-class Game {
+class GameProgram {
 public:
     struct Options {
         /// Where the frame clock reads its seconds; empty for the real clock.
@@ -37,8 +37,8 @@ public:
         bool referenceScale = false;
     };
 
-    Game();
-    ~Game();
+    GameProgram();
+    ~GameProgram();
 
     /// Loads everything and opens the window. False, with the reason logged, when the game cannot start.
     bool Start(Options options);
@@ -63,6 +63,7 @@ private:
     QQuickWindow* _window = nullptr;
     FrameSource* _frames = nullptr;
     sigc::connection _tweens;
+    sigc::connection _reloads;
 };
 
 } // namespace brannoch

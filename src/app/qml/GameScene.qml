@@ -1,0 +1,82 @@
+import QtQuick
+import Brannoch.Kit
+import Brannoch.Time
+import Brannoch.Finances
+import Brannoch.Desktop
+import Brannoch.App
+
+// The game scene: the studio's desktop. Back to front: the office, the HUD, the launcher, the apps and the
+// overlays, the tutorial; the moving ground behind it all belongs to the window. The world is made and loaded
+// before anything else of the scene, so every screen below finds the game ready.
+Item {
+    id: scene
+    objectName: "gameScene"
+
+    GameSceneScreen {
+        id: game
+    }
+
+    Item {
+        id: office
+        objectName: "officeLayer"
+        anchors.fill: parent
+    }
+
+    Item {
+        id: hud
+        objectName: "hudLayer"
+        anchors.fill: parent
+        visible: game.loaded
+
+        TimeControls {
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: Theme.gap * 1.5
+        }
+    }
+
+    Item {
+        id: launcher
+        objectName: "launcherLayer"
+        anchors.fill: parent
+        visible: game.loaded
+
+        Desktop {
+            anchors.fill: parent
+        }
+    }
+
+    Item {
+        id: apps
+        objectName: "appsLayer"
+        anchors.fill: parent
+    }
+
+    Item {
+        id: overlays
+        objectName: "overlayLayer"
+        anchors.fill: parent
+        visible: game.loaded
+
+        FinancesOverlays {
+            anchors.fill: parent
+        }
+        TimeOverlays {
+            anchors.fill: parent
+        }
+    }
+
+    Item {
+        id: tutorial
+        objectName: "tutorialLayer"
+        anchors.fill: parent
+    }
+
+    LoadFailedPanel {
+        anchors.fill: parent
+        shown: game.failed
+        text: game.failureText
+        onSupport: game.contactSupport()
+        onMenu: game.backToMenu()
+    }
+}

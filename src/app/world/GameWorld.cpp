@@ -1,0 +1,312 @@
+#include "app/world/GameWorld.h"
+
+#include "app/world/LoadOrder.h"
+#include "app/world/PeriodSteps.h"
+#include "core/company/CompanyDataController.h"
+#include "core/data/DataManager.h"
+#include "core/finances/FinancesController.h"
+#include "core/market/GameStateController.h"
+#include "core/random/GameRandom.h"
+#include "core/saves/SavesController.h"
+#include "core/scenes/ScenesController.h"
+#include "core/text/StringUtility.h"
+#include "core/time/DevelopmentTools.h"
+#include "core/time/TimeController.h"
+#include "platform/files/FileSystem.h"
+#include "platform/log/Log.h"
+
+#include <fmt/format.h>
+
+namespace brannoch {
+
+namespace {
+constexpr const char* SeedFileName = "random_seed";
+
+GameRandom::SeedFile SlotSeedFile()
+{
+    return {
+        []() -> std::optional<std::string> {
+            if (SavesController::GetSaveId() < 0)
+                return std::nullopt;
+            if (!FileSystem::Current().Exists(SavesController::GetSaveDirectory() / SeedFileName))
+                return std::nullopt;
+            return SavesController::ReadFile(SeedFileName);
+        },
+        [](const std::string& text) { SavesController::WriteFile(SeedFileName, text); },
+        [] { return SavesController::GetSaveId() < 0 ? std::string() : SavesController::GetSaveDirectory().string(); },
+    };
+}
+} // namespace
+
+GameWorld::GameWorld()
+    : _finances(std::make_unique<FinancesController>(*this))
+    , _clock(std::make_unique<TimeController>(PeriodSteps(), this))
+    , _company(std::make_unique<CompanyDataController>(*this))
+    , _market(std::make_unique<GameStateController>())
+    , _tools(std::make_unique<DevelopmentTools>(this))
+    , _order(std::make_unique<DataLoadingOrderController>(
+          LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
+{
+    GameProgress::Connect(this);
+    MarketWorld::Connect(this);
+    GameRandom::SetSeedFile(SlotSeedFile());
+    GameRandom::SetGameStateSource([]() -> std::optional<GameRandom::GameState> {
+        if (!TimeController::Exists() || !FinancesController::Exists() || !CompanyDataController::Exists())
+            return std::nullopt;
+        return GameRandom::GameState { TimeController::TotalDays(), FinancesController::Balance(),
+            CompanyDataController::GetGamesNumber(), true };
+    });
+    StringUtility::SetCompanyNameSource(
+        [] { return CompanyDataController::Exists() ? CompanyDataController::GetCompanyName() : std::string(); });
+    SavesController::SetSummarySource([] {
+        SavesController::SummaryFields fields;
+        fields.companyName = CompanyDataController::GetCompanyName();
+        fields.balance = FinancesController::Balance();
+        fields.date = TimeController::GetDateString();
+        return fields;
+    });
+}
+
+GameWorld::~GameWorld()
+{
+    StringUtility::SetCompanyNameSource({});
+    GameRandom::SetGameStateSource({});
+    MarketWorld::Connect(nullptr);
+    GameProgress::Connect(nullptr);
+}
+
+bool GameWorld::Load()
+{
+    return _order->Load();
+}
+
+void GameWorld::LoadCatalogue()
+{
+    _catalogue = std::make_unique<DataManager>(DataManager::SceneGenres());
+    _catalogue->LoadData();
+}
+
+// The books.
+
+std::int64_t GameWorld::OfficeExpenses() const
+{
+    return 0;
+}
+
+std::int64_t GameWorld::TotalSalary() const
+{
+    return 0;
+}
+
+std::int64_t GameWorld::DebtMonthlyPayment(int, int) const
+{
+    return 0;
+}
+
+std::int64_t GameWorld::DebtAddMoney(int, int) const
+{
+    return 0;
+}
+
+std::int64_t GameWorld::CompanyPrice() const
+{
+    return 0;
+}
+
+int GameWorld::Difficulty() const
+{
+    return static_cast<int>(SavesController::GetDifficulty());
+}
+
+int GameWorld::BackupsCount() const
+{
+    return static_cast<int>(SavesController::Backups().size());
+}
+
+std::vector<std::string> GameWorld::BackupNames() const
+{
+    std::vector<std::string> names;
+    for (const SaveInfo::BackupData& backup : SavesController::Backups())
+        names.push_back(fmt::format("{}  ·  {}$", backup.gameDate, StringUtility::FormatInt(backup.balance)));
+    return names;
+}
+
+void GameWorld::RestoreBackup(int index)
+{
+    const auto& backups = SavesController::Backups();
+    if (index < 0 || static_cast<std::size_t>(index) >= backups.size())
+        return;
+    SavesController::LoadBackup(backups[static_cast<std::size_t>(index)], -1);
+}
+
+void GameWorld::MakeBackup()
+{
+    SavesController::MakeBackup();
+}
+
+void GameWorld::ShowExpense(const std::string&, std::int64_t) { }
+
+bool GameWorld::ScreenBlocked() const
+{
+    return false;
+}
+
+void GameWorld::LoadMainMenu()
+{
+    ScenesController::LoadMainMenu();
+}
+
+// The company record.
+
+void GameWorld::AddPlatformGame(const std::string& platformKey, int gameId)
+{
+    GameStateController::AddPlatformGame(platformKey, gameId);
+}
+
+bool GameWorld::CheckRivalGameName(const std::string&) const
+{
+    return true;
+}
+
+bool GameWorld::CheckPlatformName(const std::string& name) const
+{
+    return DataManager::CheckPlatformName(name);
+}
+
+float GameWorld::ConsoleStaffSpeed() const
+{
+    return 1;
+}
+
+// The clock.
+
+bool GameWorld::CheckScreenBlocked() const
+{
+    return false;
+}
+
+std::string GameWorld::SaveVersion() const
+{
+    return SavesController::SaveVersion();
+}
+
+void GameWorld::SetCrashReportKey(const std::string& key, const std::string& value)
+{
+    Log::Info("Error reports note " + key + " = " + value);
+}
+
+void GameWorld::ReportException(const std::string& message)
+{
+    Log::Error(message);
+}
+
+void GameWorld::ReportDailyUpdateError(const std::string& type, const std::string& description)
+{
+    Log::Error("A game day failed (" + type + "): " + description);
+}
+
+// The developer tools.
+
+std::int64_t GameWorld::Balance() const
+{
+    return FinancesController::Balance();
+}
+
+void GameWorld::AddMoney(std::int64_t amount)
+{
+    FinancesController::AddMoney(amount, FinancesController::IncomeType::DevelopmentTools);
+}
+
+bool GameWorld::RemoveMoney(std::int64_t amount)
+{
+    return FinancesController::RemoveMoney(amount, FinancesController::ExpenseType::DevelopmentTools, true);
+}
+
+std::int64_t GameWorld::Fans() const
+{
+    return FinancesController::Fans();
+}
+
+void GameWorld::SetFans(std::int64_t fans)
+{
+    FinancesController::SetFans(fans);
+}
+
+int GameWorld::ResearchPoints() const
+{
+    return 0;
+}
+
+void GameWorld::AddResearchPoints(int) { }
+
+// The progress that unlock conditions read.
+
+float GameWorld::CharacterLevel() const
+{
+    return 1;
+}
+
+bool GameWorld::IsTechnologyResearched(const std::string&) const
+{
+    return false;
+}
+
+std::int32_t GameWorld::TotalDays() const
+{
+    return TimeController::Exists() ? TimeController::TotalDays() : 0;
+}
+
+std::int32_t GameWorld::EmployeesNumber() const
+{
+    return 0;
+}
+
+std::int32_t GameWorld::GamesDeveloped() const
+{
+    return CompanyDataController::Exists() ? CompanyDataController::GetGamesNumber() : 0;
+}
+
+std::int32_t GameWorld::FeatureLevel(const std::string& key) const
+{
+    return CompanyDataController::Exists() ? CompanyDataController::GetFeatureLevel(key) : 1;
+}
+
+// The platform market's view of the companies.
+
+bool GameWorld::CompanyBankrupted(const std::string&) const
+{
+    return false;
+}
+
+std::string GameWorld::GetCompanyName(const std::string& company) const
+{
+    return company;
+}
+
+void GameWorld::AddConsole(const std::string&, const std::string&) { }
+
+std::string GameWorld::PlayerCompanyName() const
+{
+    return CompanyDataController::Exists() ? CompanyDataController::GetCompanyName() : std::string();
+}
+
+std::vector<MarketConsole> GameWorld::PlayerConsoles() const
+{
+    std::vector<MarketConsole> consoles;
+    if (!CompanyDataController::Exists())
+        return consoles;
+    for (const PlayerConsole& console : CompanyDataController::GetConsolesList())
+        consoles.push_back({ console.title, console.rating, console.releaseDate, console.popularity });
+    return consoles;
+}
+
+bool GameWorld::ConsoleOnSale(const std::string&) const
+{
+    return false;
+}
+
+void GameWorld::StopConsoleSales(const std::string&) { }
+
+void GameWorld::AddNew(const MarketNews&) { }
+
+} // namespace brannoch

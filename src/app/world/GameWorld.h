@@ -1,0 +1,122 @@
+#pragma once
+
+#include "core/company/CompanyServices.h"
+#include "core/conditions/GameProgress.h"
+#include "core/finances/FinancesServices.h"
+#include "core/market/MarketWorld.h"
+#include "core/saves/GameSceneSaves.h"
+#include "core/scenes/DataLoadingOrderController.h"
+#include "core/time/ClockHost.h"
+#include "core/time/CompanyAccounts.h"
+
+#include <memory>
+#include <sigc++/connection.h>
+#include <vector>
+
+namespace brannoch {
+
+class CompanyDataController;
+class DataManager;
+class DevelopmentTools;
+class FinancesController;
+class GameStateController;
+class TimeController;
+
+/// The studio's world in the game scene: it owns the scene's components, answers what each of them asks of the
+/// others, and loads them from the slot in the fixed order. Made with the scene's page and gone with it, so leaving
+/// the game leaves nothing behind. Parts of the studio that the scene does not hold answer as an empty studio would.
+class GameWorld final : public FinancesServices,
+                        public CompanyServices,
+                        public ClockHost,
+                        public CompanyAccounts,
+                        public GameProgress,
+                        public MarketWorld {
+public:
+    GameWorld();
+    ~GameWorld() override;
+    GameWorld(const GameWorld&) = delete;
+    GameWorld& operator=(const GameWorld&) = delete;
+
+    /// Runs the load order once; false when it failed (the order then holds the failure's text).
+    bool Load();
+    DataLoadingOrderController& Order() { return *_order; }
+
+    FinancesController& Finances() { return *_finances; }
+    TimeController& Clock() { return *_clock; }
+    CompanyDataController& Company() { return *_company; }
+    GameStateController& Market() { return *_market; }
+    /// Makes the catalogue from the built-in genres and loads it.
+    void LoadCatalogue();
+
+    // FinancesServices
+    std::int64_t OfficeExpenses() const override;
+    std::int64_t TotalSalary() const override;
+    std::int64_t DebtMonthlyPayment(int type, int sum) const override;
+    std::int64_t DebtAddMoney(int type, int sum) const override;
+    std::int64_t CompanyPrice() const override;
+    int Difficulty() const override;
+    int BackupsCount() const override;
+    std::vector<std::string> BackupNames() const override;
+    void RestoreBackup(int index) override;
+    void MakeBackup() override;
+    void ShowExpense(const std::string& key, std::int64_t thousands) override;
+    bool ScreenBlocked() const override;
+    void LoadMainMenu() override;
+
+    // CompanyServices
+    void AddPlatformGame(const std::string& platformKey, int gameId) override;
+    bool CheckRivalGameName(const std::string& name) const override;
+    bool CheckPlatformName(const std::string& name) const override;
+    float ConsoleStaffSpeed() const override;
+    void EnableDevelopmentProcessPanel() override { }
+    void EnableConsoleDevelopmentPanel() override { }
+    void DisableDevelopmentPanel() override { }
+
+    // ClockHost
+    bool CheckScreenBlocked() const override;
+    std::string SaveVersion() const override;
+    void SetCrashReportKey(const std::string& key, const std::string& value) override;
+    void ReportException(const std::string& message) override;
+    void ReportDailyUpdateError(const std::string& type, const std::string& description) override;
+
+    // CompanyAccounts, for the developer tools
+    std::int64_t Balance() const override;
+    void AddMoney(std::int64_t amount) override;
+    bool RemoveMoney(std::int64_t amount) override;
+    std::int64_t Fans() const override;
+    void SetFans(std::int64_t fans) override;
+    int ResearchPoints() const override;
+    void AddResearchPoints(int points) override;
+
+    // GameProgress
+    float CharacterLevel() const override;
+    bool IsTechnologyResearched(const std::string& key) const override;
+    std::int32_t TotalDays() const override;
+    std::int32_t EmployeesNumber() const override;
+    std::int32_t GamesDeveloped() const override;
+    std::int32_t FeatureLevel(const std::string& key) const override;
+
+    // MarketWorld
+    bool CompanyBankrupted(const std::string& company) const override;
+    std::string GetCompanyName(const std::string& company) const override;
+    void AddConsole(const std::string& company, const std::string& platform) override;
+    std::string PlayerCompanyName() const override;
+    std::vector<MarketConsole> PlayerConsoles() const override;
+    bool ConsoleOnSale(const std::string& title) const override;
+    void StopConsoleSales(const std::string& title) override;
+    void AddNew(const MarketNews& news) override;
+
+private:
+    // The hold on the save service is made first and let go last: nothing of a scene that is not whole reaches
+    // the slot, and its writers go with it.
+    GameSceneSaves _saves;
+    std::unique_ptr<DataManager> _catalogue; // made by its load step
+    std::unique_ptr<FinancesController> _finances;
+    std::unique_ptr<TimeController> _clock;
+    std::unique_ptr<CompanyDataController> _company;
+    std::unique_ptr<GameStateController> _market;
+    std::unique_ptr<DevelopmentTools> _tools;
+    std::unique_ptr<DataLoadingOrderController> _order;
+};
+
+} // namespace brannoch

@@ -1,0 +1,28 @@
+#include "app/world/LoadOrder.h"
+
+#include "app/world/GameWorld.h"
+#include "core/balance/BalanceValuesController.h"
+#include "core/company/CompanyDataController.h"
+#include "core/finances/FinancesController.h"
+#include "core/market/GameStateController.h"
+#include "core/random/GameRandom.h"
+#include "core/time/TimeController.h"
+
+namespace brannoch {
+
+std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
+{
+    // The tunable values come before everything, the catalogue before the company, the books and the clock before
+    // the company record, the market after the rival companies, development after sales and statistics.
+    return {
+        { "tunable values", [] { BalanceValuesController::LoadBalanceValues(); } },
+        { "random source", [] { GameRandom::InitializeFromSave(); } },
+        { "game data", [&world] { world.LoadCatalogue(); } },
+        { "finances", [&world] { world.Finances().LoadData(); } },
+        { "clock", [&world] { world.Clock().LoadData(); } },
+        { "company record", [&world] { world.Company().LoadData(); } },
+        { "platform market", [&world] { world.Market().LoadGameState(); } },
+    };
+}
+
+} // namespace brannoch

@@ -1,0 +1,140 @@
+#include "core/scenes/DataLoadingOrderController.h"
+
+#include "core/random/GameRandom.h"
+#include "core/saves/SavesController.h"
+#include "core/text/LanguageController.h"
+#include "core/text/RichText.h"
+#include "platform/log/Log.h"
+
+#include <cxxabi.h>
+#include <exception>
+#include <fmt/format.h>
+#include <memory>
+#include <stdexcept>
+#include <typeinfo>
+
+namespace brannoch {
+
+namespace {
+DataLoadingOrderController* instance = nullptr;
+} // namespace
+
+DataLoadingOrderController::DataLoadingOrderController(
+    std::vector<Step> steps, Reports reports, std::function<void()> loaded)
+    : _steps(std::move(steps))
+    , _reports(std::move(reports))
+    , _loaded(std::move(loaded))
+{
+    if (instance)
+        throw std::logic_error("The game scene already has a load order");
+    instance = this;
+}
+
+DataLoadingOrderController::~DataLoadingOrderController()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+DataLoadingOrderController& DataLoadingOrderController::Instance()
+{
+    if (!instance)
+        throw std::logic_error("No game scene is loaded");
+    return *instance;
+}
+
+bool DataLoadingOrderController::Exists()
+{
+    return instance != nullptr;
+}
+
+bool DataLoadingOrderController::DataLoaded()
+{
+    return instance && instance->_dataLoaded;
+}
+
+sigc::signal<void()>& DataLoadingOrderController::ON_DATA_LOADED_EVENT()
+{
+    static sigc::signal<void()> event;
+    return event;
+}
+
+std::string DataLoadingOrderController::CurrentErrorType()
+{
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    if (!type)
+        return "unknown";
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type->name());
+}
+
+std::string DataLoadingOrderController::FailureTextFor(const std::string& error)
+{
+    const std::string saveVersion = SavesController::Exists() ? SavesController::SaveVersion() : std::string();
+    return LanguageController::GetCapStringBold("save_file_loading_error")
+        + RichText::Escape(
+            fmt::format("\n\nSave version: {0}, game version: {1}\n\n{2}", saveVersion, BRANNOCH_VERSION, error));
+}
+
+bool DataLoadingOrderController::Load()
+{
+    if (_ran)
+        return _dataLoaded;
+    _ran = true;
+    std::string step;
+    try {
+        for (const Step& entry : _steps) {
+            step = entry.name;
+            entry.load();
+        }
+        step = "random seed";
+        GameRandom::GenerateSeedFromGameStateAfterLoad();
+        step.clear();
+        _dataLoaded = true;
+        if (_loaded)
+            _loaded();
+        const bool newGame = SavesController::Exists() && SavesController::LastLoadWasNewGame();
+        if (_reports.gameLoaded)
+            _reports.gameLoaded(newGame);
+        if (SavesController::Exists())
+            SavesController::SetLastLoadWasNewGame(false);
+    } catch (const std::exception& error) {
+        _failedStep = step;
+        Fail(CurrentErrorType(), error.what());
+        return false;
+    } catch (...) {
+        _failedStep = step;
+        Fail(CurrentErrorType(), "unknown error");
+        return false;
+    }
+    ON_DATA_LOADED_EVENT().emit();
+    return true;
+}
+
+void DataLoadingOrderController::Fail(const std::string& errorType, const std::string& message)
+{
+    _dataLoaded = false;
+    _failed = true;
+    const std::string full = errorType + ": " + message;
+    Log::Error("The game could not be loaded (" + _failedStep + "): " + full);
+    // A report that fails must not hide the panel.
+    const auto report = [](const auto& call) {
+        try {
+            call();
+        } catch (const std::exception& error) {
+            Log::Warning(std::string("Reporting a load failure failed: ") + error.what());
+        }
+    };
+    if (_reports.exception)
+        report([&] { _reports.exception(full); });
+    if (_reports.loadError)
+        report([&] { _reports.loadError(errorType); });
+    _failureText = FailureTextFor(full);
+    if (_reports.mailReport)
+        report([&] { _reports.mailReport(errorType, full); });
+    onFailed.emit();
+}
+
+} // namespace brannoch

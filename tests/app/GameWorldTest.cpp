@@ -1,0 +1,151 @@
+#include "app/world/GameWorld.h"
+
+#include "core/balance/BalanceValuesController.h"
+#include "core/company/CompanyDataController.h"
+#include "core/data/DataManager.h"
+#include "core/finances/FinancesController.h"
+#include "core/market/GameStateController.h"
+#include "core/random/GameRandom.h"
+#include "core/saves/SaveFolderFixture.h"
+#include "core/scenes/SceneTestParts.h"
+#include "core/scenes/ScenesController.h"
+#include "core/time/TimeController.h"
+#include "menu/CompanyCreationController.h"
+#include "platform/time/Tweener.h"
+
+#include <memory>
+
+namespace brannoch {
+namespace {
+
+/// The save folder with the scene changer around it, so that a company is founded the way the menu founds one, and
+/// the real components of the game scene play it.
+class GameWorldTest : public testing::SaveFolderFixture {
+protected:
+    GameWorldTest()
+        : scenes(loader, &saving)
+    {
+        GameRandom::Reset();
+        BalanceValuesController::Reset();
+    }
+    ~GameWorldTest() override
+    {
+        world.reset();
+        Tweener::Instance().KillAll();
+        GameRandom::Reset();
+        BalanceValuesController::Reset();
+    }
+
+    /// Every file of the slot, deciphered where it is enciphered (the cipher starts each file differently).
+    std::map<std::string, std::string> SlotFiles(int slot) const
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(Slot(slot))) {
+            if (!entry.is_regular_file())
+                continue;
+            const std::string name = entry.path().filename().string();
+            files[name] = name == DataManager::SlotThemesFile ? ReadRaw(entry.path()) : Plain(entry.path());
+        }
+        return files;
+    }
+    void Enter()
+    {
+        world = std::make_unique<GameWorld>();
+        ASSERT_TRUE(world->Load());
+    }
+    void Leave() { world.reset(); }
+    void PlayDays(int days)
+    {
+        for (int day = 0; day < days; ++day)
+            TimeController::Instance().Tick();
+    }
+
+    testing::FakeSceneLoader loader;
+    testing::SavingLog saving;
+    ScenesController scenes;
+    std::unique_ptr<GameWorld> world;
+};
+
+TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
+{
+    CompanyCreationController::NewCompany company;
+    company.name = "  Tidewrack Games ";
+    ASSERT_TRUE(CompanyCreationController::CreateSave(company));
+    EXPECT_EQ(SavesController::GetIntSetting("saves_number", 0), 1);
+    EXPECT_EQ(loader.requests.size(), 0u) << "the scene changer loads the game after its fade";
+
+    Enter();
+    EXPECT_EQ(CompanyDataController::GetCompanyName(), "Tidewrack Games");
+    PlayDays(75); // into March: two monthly charges and many market days
+    FinancesController::AddMoney(12345, FinancesController::IncomeType::Game);
+    FinancesController::AddFans(880);
+    const int days = TimeController::TotalDays();
+    const std::int64_t balance = FinancesController::Balance();
+    const auto platforms = GameStateController::GetAvailablePlatforms();
+    SavesController::Save();
+    Leave();
+    const auto first = SlotFiles(0);
+    ASSERT_TRUE(first.count("finances_data.json") && first.count("time_data.json") && first.count("company_data.json")
+        && first.count("game_state.json"));
+
+    saves = nullptr; // the program ends and starts again
+    saves = std::make_unique<SavesController>();
+    saves->SetRunningVersion("1.2.0");
+    saves->LoadSettings();
+    ASSERT_EQ(SavesController::GetSaveId(), 0);
+    Enter();
+    EXPECT_EQ(TimeController::TotalDays(), days);
+    EXPECT_EQ(FinancesController::Balance(), balance);
+    EXPECT_EQ(FinancesController::Fans(), 880);
+    EXPECT_EQ(GameStateController::GetAvailablePlatforms(), platforms);
+    SavesController::Save();
+    Leave();
+    const auto second = SlotFiles(0);
+    for (const auto& [name, text] : first)
+        EXPECT_EQ(second.at(name), text) << name;
+    EXPECT_EQ(second.size(), first.size());
+}
+
+TEST_F(GameWorldTest, LeavingTheSceneLeavesNothingBehind)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    EXPECT_TRUE(SavesController::InGameScene());
+    Leave();
+    EXPECT_FALSE(SavesController::InGameScene());
+    EXPECT_FALSE(TimeController::Exists() || FinancesController::Exists() || CompanyDataController::Exists()
+        || GameStateController::Exists());
+    Enter(); // and a second visit finds the game as it was
+    EXPECT_TRUE(DataLoadingOrderController::DataLoaded());
+}
+
+TEST_F(GameWorldTest, ABankruptStudioRestoresItsMonthlyBackupAndNothingOfTheBankruptGameIsWritten)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    PlayDays(31); // the first of February charges the month and backs up the slot after the day
+    RunFrames(10);
+    ASSERT_EQ(SavesController::Backups().size(), 1u);
+    const std::string backupDate = SavesController::Backups().front().gameDate;
+    int reloads = 0;
+    auto reload = SavesController::OnGameSceneReloadRequested().connect([&] { ++reloads; });
+
+    FinancesController::RemoveMoney(
+        FinancesController::Balance() + 50'000'000, FinancesController::ExpenseType::Office, true);
+    FinancesController::AddMoney(-50'000'000, FinancesController::IncomeType::Game);
+    FinancesController::Instance().CheckForBankruptcy();
+    ASSERT_TRUE(FinancesController::Instance().BankruptcyShown());
+    world->RestoreBackup(0);
+    EXPECT_EQ(reloads, 1) << "the game is loaded again from the restored slot";
+    SavesController::Save(); // a focus loss before the scene reloads
+    Leave();
+    reload.disconnect();
+
+    Enter();
+    EXPECT_EQ(TimeController::GetDateString(), backupDate);
+    EXPECT_GE(FinancesController::Balance(), 0) << "the bankrupt game never reached the slot";
+    EXPECT_TRUE(SavesController::Backups().empty()) << "the restored backup is used up";
+}
+
+} // namespace
+} // namespace brannoch
