@@ -102,4 +102,20 @@ TEST_F(DesktopJourney, TheLayoutChoiceIsOfferedOnceAndTakesEffect)
     EXPECT_NE(Find("appNews"), nullptr);
 }
 
+TEST_F(DesktopJourney, InTheGameSceneTheHomeHoldIsTheWayBackToTheMenu)
+{
+    Click("playButton");
+    ASSERT_TRUE(AdvanceUntil(
+        [&] { return Find("gameScene") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    ASSERT_NE(Find("desktopHint"), nullptr);
+    ClickAt({ 960, 500 });
+    Advance(Settle);
+    ASSERT_NE(Find("launcherHome"), nullptr);
+    Hold("homeTap", 2.0);
+    ASSERT_TRUE(AdvanceUntil(
+        [&] { return Find("mainMenu") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 20));
+    EXPECT_EQ(Find("gameScene"), nullptr);
+}
+
 } // namespace brannoch::testing

@@ -20,6 +20,11 @@ Item {
         id: office
         objectName: "officeLayer"
         anchors.fill: parent
+
+        DesktopTapArea {
+            anchors.fill: parent
+            target: desktopView
+        }
     }
 
     Item {
@@ -42,7 +47,9 @@ Item {
         visible: game.loaded
 
         Desktop {
+            id: desktopView
             anchors.fill: parent
+            ownTapArea: false
         }
     }
 

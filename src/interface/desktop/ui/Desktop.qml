@@ -8,9 +8,27 @@ import Brannoch.Desktop
 Item {
     id: desktop
     objectName: "desktop"
+    /// Whether the desktop takes taps on its own empty area; a scene that draws other layers between the desk
+    /// and the launcher puts a DesktopTapArea below them instead.
+    property bool ownTapArea: true
 
     DesktopScreen {
         id: screen
+    }
+
+    function tap(x: real, y: real) {
+        screen.desktopTap(x, y);
+    }
+    function press() {
+        screen.desktopPressed();
+    }
+    function release() {
+        screen.desktopReleased();
+    }
+
+    /// Applies a changed layout setting.
+    function refreshLayout() {
+        screen.refreshLayout();
     }
 
     Component.onCompleted: screen.attach(desktop)
@@ -19,6 +37,7 @@ Item {
     MouseArea {
         objectName: "desktopTarget"
         anchors.fill: parent
+        visible: desktop.ownTapArea
         onClicked: mouse => screen.desktopTap(mouse.x, mouse.y)
         onPressed: screen.desktopPressed()
         onReleased: screen.desktopReleased()
@@ -37,66 +56,16 @@ Item {
         Hint {
             objectName: "barHint"
             visible: screen.bottomLayout
-            anchors.bottomMargin: Theme.unit * 20
+            anchors.bottomMargin: Theme.unit * 22
             text: Texts.cap("desktop_bar_hint")
-        }
-    }
-
-    // The ring: its position is its top left; buttons, home and cancel stand at offsets from its centre.
-    Item {
-        id: ring
-        objectName: "launcherRing"
-        visible: false
-        width: 400
-        height: 400
-
-        GlassPanel {
-            anchors.fill: parent
-            radius: width / 2
-        }
-        Item {
-            id: ringCentre
-            x: ring.width / 2
-            y: ring.height / 2
-
-            Repeater {
-                model: screen.keys
-                delegate: Item {
-                    id: place
-                    required property int index
-                    objectName: "ringButton" + index
-                    visible: false
-                    LauncherButton {
-                        x: -width / 2
-                        y: -height / 2
-                        width: screen.buttonSize
-                        height: screen.buttonSize
-                        prefix: "ring"
-                        slot: place.index
-                        icon: DesktopMetrics.icons[place.index]
-                        tint: DesktopMetrics.tints[place.index]
-                        title: Texts.cap(DesktopMetrics.titles[place.index])
-                        onActivated: screen.openApp(place.index)
-                        onLockActivated: screen.lockClicked(place.index, false)
-                    }
-                }
-            }
-            KitButton {
-                objectName: "launcherCancelProject"
-                visible: false
-                x: -width / 2
-                y: -height / 2
-                icon: "block"
-                tooltip: Texts.cap("cancel_project")
-                onClicked: screen.cancelProject()
-            }
         }
     }
 
     // The home button rises from behind the ring's lower edge.
     Item {
         x: ring.x + ring.width / 2
-        y: ring.y + ring.height - screen.buttonSize
+        // Shown, the button stands just below the ring; tucked away, it hides behind it.
+        y: ring.y + ring.height - 102.5 + Theme.control * 0.625 + Theme.unit
 
         Item {
             objectName: "launcherHome"
@@ -167,6 +136,57 @@ Item {
         }
     }
 
+    // The ring: its position is its top left; buttons, home and cancel stand at offsets from its centre.
+    Item {
+        id: ring
+        objectName: "launcherRing"
+        visible: false
+        width: 400
+        height: 400
+
+        GlassPanel {
+            anchors.fill: parent
+            radius: width / 2
+        }
+        Item {
+            id: ringCentre
+            x: ring.width / 2
+            y: ring.height / 2
+
+            Repeater {
+                model: screen.keys
+                delegate: Item {
+                    id: place
+                    required property int index
+                    objectName: "ringButton" + index
+                    visible: false
+                    LauncherButton {
+                        x: -width / 2
+                        y: -height / 2
+                        width: screen.buttonSize
+                        height: screen.buttonSize
+                        prefix: "ring"
+                        slot: place.index
+                        icon: DesktopMetrics.icons[place.index]
+                        tint: DesktopMetrics.tints[place.index]
+                        title: Texts.cap(DesktopMetrics.titles[place.index])
+                        onActivated: screen.openApp(place.index)
+                        onLockActivated: screen.lockClicked(place.index, false)
+                    }
+                }
+            }
+            KitButton {
+                objectName: "launcherCancelProject"
+                visible: false
+                x: -width / 2
+                y: -height / 2
+                icon: "block"
+                tooltip: Texts.cap("cancel_project")
+                onClicked: screen.cancelProject()
+            }
+        }
+    }
+
     Submenu {
         objectName: "launcherSubmenu"
         prefix: "submenu"
@@ -181,7 +201,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.gap * 1.5
         width: barRow.width + 2 * Theme.gap * 0.75
-        height: screen.buttonSize + 2 * Theme.gap * 0.75
+        height: Theme.unit * 10 + 2 * Theme.gap * 0.75
 
         GlassPanel {
             anchors.fill: parent
@@ -201,8 +221,8 @@ Item {
                         required property int index
                         objectName: "barButton" + index
                         visible: false
-                        width: screen.buttonSize * 0.8
-                        height: screen.buttonSize * 0.8
+                        width: Theme.unit * 10
+                        height: Theme.unit * 10
                         prefix: "bar"
                         slot: index
                         icon: DesktopMetrics.icons[index]

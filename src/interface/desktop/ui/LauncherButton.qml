@@ -57,7 +57,8 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: Theme.radiusInner
-            color: Theme.scrim
+            color: Theme.ground
+            opacity: 0.88
         }
         Icon {
             objectName: tile.prefix + "LockIcon" + tile.slot
