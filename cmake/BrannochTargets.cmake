@@ -60,6 +60,25 @@ function(brannoch_screens NAME)
     target_precompile_headers(${NAME} PRIVATE <QObject> <QString> <QQmlEngine>)
 endfunction()
 
+# A game subsystem: its rules library `NAME` and, once it has screens, the QML module `NAME_screens` with its plugin
+# (SCREEN_LINKS: the other screen modules its pages use).
+# Either is made only when its folder holds sources, so that a subsystem can grow subject by subject.
+function(brannoch_game_subsystem NAME)
+    cmake_parse_arguments(ARG "" "URI" "LINKS;SCREEN_LINKS" ${ARGN})
+    file(GLOB_RECURSE rules CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    list(FILTER rules EXCLUDE REGEX "/ui/")
+    if(rules)
+        brannoch_rules(${NAME} LINKS ${ARG_LINKS})
+    else()
+        add_library(${NAME} INTERFACE)
+        target_link_libraries(${NAME} INTERFACE ${ARG_LINKS})
+    endif()
+    file(GLOB_RECURSE screens CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.qml ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp)
+    if(screens AND NOT BRANNOCH_RULES_ONLY)
+        brannoch_screens(${NAME}_screens URI ${ARG_URI} LINKS ${NAME} brannoch_kit brannoch_kitplugin ${ARG_SCREEN_LINKS})
+    endif()
+endfunction()
+
 function(brannoch_test NAME)
     cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
     add_executable(${NAME} ${ARG_SOURCES})

@@ -88,10 +88,7 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     ASSERT_TRUE(first.count("finances_data.json") && first.count("time_data.json") && first.count("company_data.json")
         && first.count("game_state.json"));
 
-    saves = nullptr; // the program ends and starts again
-    saves = std::make_unique<SavesController>();
-    saves->SetRunningVersion("1.2.0");
-    saves->LoadSettings();
+    StartSaves(); // the program ends and starts again
     ASSERT_EQ(SavesController::GetSaveId(), 0);
     Enter();
     EXPECT_EQ(TimeController::TotalDays(), days);

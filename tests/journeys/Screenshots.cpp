@@ -8,6 +8,9 @@
 
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
+#include "interface/logo/CustomImageController.h"
+#include "interface/logo/CustomImageSprite.h"
+#include "interface/logo/CustomImageText.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -311,6 +314,136 @@ TEST_F(Screenshots, Finances)
     Shoot("bankruptcy-backups");
 }
 
+TEST_F(Screenshots, Charts)
+{
+    // Two sale cards as the HUD holds them, the other charts and a long recycling grid.
+    QQmlComponent component(&TheGame().Engine(), QUrl("qrc:/journeys/qml/ChartPages.qml"));
+    std::unique_ptr<QQuickItem> pages(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(pages, nullptr) << component.errorString().toStdString();
+    pages->setParentItem(Get("canvas"));
+    Find("mainMenu")->setVisible(false);
+    Advance(0.5);
+    Shoot("charts");
+
+    QQuickItem* weeks = pages->property("weeks").value<QQuickItem*>();
+    QMetaObject::invokeMethod(weeks, "setValues",
+        Q_ARG(QVariant, QVariant(QVariantList { 112, 100, 88, 76, 60, 48, 36, 28, 20, 6, 14 })), Q_ARG(QVariant, true),
+        Q_ARG(QVariant, true), Q_ARG(QVariant, 0.5));
+    Advance(0.25);
+    Shoot("charts-new-week-sliding");
+    QQuickItem* grid = pages->property("grid").value<QQuickItem*>();
+    grid->setProperty("contentY", 60 * 128 + 40);
+    Advance(0.5);
+    Shoot("charts-grid-scrolled");
+}
+
+TEST_F(Screenshots, Logos)
+{
+    using Logo = CustomImageController;
+    std::vector<std::string> logos;
+    for (const char* theme : { "space", "pirates", "robots", "deep_sea", "dinosaurs" })
+        logos.push_back(Logo::GetDefaultGameLogo(theme));
+    for (const char* theme : { "fantasy", "detectives", "zombies", "cooking", "farming", "city_life", "martial_arts" })
+        logos.push_back(Logo::SpriteLogo(std::string("theme.") + theme));
+
+    // A made logo: a sunset square, a tilted picture with a two-colour tint, and the title in two colours.
+    Logo::SaveData made;
+    made.backgroundColors
+        = { { 0.16f, 0.1f, 0.42f, 1 }, { 0.55f, 0.2f, 0.6f, 1 }, { 1, 0.55f, 0.36f, 1 }, { 0.1f, 0.55f, 0.6f, 1 } };
+    CustomImageSprite ship;
+    ship.data.spriteKey = "theme.space";
+    ship.data.scale = { 520, 520 };
+    ship.data.position = { 0, 150 };
+    ship.data.rotation = 20;
+    ship.data.colors = { { 1, 1, 1, 1 }, { 1, 0.82f, 0.4f, 1 } };
+    ship.data.gradientAngle = 0;
+    CustomImageText title;
+    title.data.text = "{{GAME_TITLE}}";
+    title.data.scale = { 900, 220 };
+    title.data.position = { 0, -260 };
+    title.data.style = { true, false };
+    title.data.colors = { { 1, 1, 1, 1 }, { 0.69f, 0.94f, 1, 1 } };
+    made.imageObjects = { { "image", ship.Get() }, { "text", title.Get() } };
+    logos.push_back(Logo::ApplyGameTitlePlaceholderToLogoData(Logo::Write(made), "Star Haul"));
+    title.data.text = "Keep";
+    title.data.font = 2;
+    title.data.style = { false, true };
+    title.data.rotation = -8;
+    title.data.colors = { { 1, 0.82f, 0.4f, 1 } };
+    made.backgroundColors = { { 0.07f, 0.09f, 0.2f, 1 }, { 0.42f, 0.23f, 0.6f, 1 } };
+    made.backgroundGradientAngle = 90;
+    ship.data.spriteKey = "theme.fantasy";
+    ship.data.rotation = 0;
+    ship.data.colors = { { 0.76f, 0.65f, 1, 1 } };
+    made.imageObjects = { { "image", ship.Get() }, { "text", title.Get() } };
+    logos.push_back(Logo::Write(made));
+
+    QQuickItem* wall = ShowQml(R"(
+        GlassPanel {
+            anchors.centerIn: parent
+            width: 7 * 232 + 8 * 24
+            height: 2 * 232 + 3 * 24
+            property var logos: []
+            Grid {
+                anchors.centerIn: parent
+                columns: 7
+                spacing: 24
+                Repeater {
+                    model: parent.parent.logos
+                    Rectangle {
+                        width: 232
+                        height: 232
+                        radius: Theme.radiusInner
+                        color: Theme.glassInner
+                        LogoImage { anchors.fill: parent; anchors.margins: 16; logo: modelData }
+                    }
+                }
+            }
+        })",
+        false);
+    ASSERT_NE(wall, nullptr);
+    QStringList texts;
+    for (const std::string& logo : logos)
+        texts.append(QString::fromStdString(logo));
+    wall->setProperty("logos", texts);
+    if (QQuickItem* menu = Find("mainMenu"))
+        menu->setVisible(false);
+    Advance(0.5);
+    Shoot("logos");
+}
+
+TEST_F(Screenshots, ColourPicker)
+{
+    QQuickItem* page = ShowQml(R"(
+        Item {
+            anchors.fill: parent
+            GlassPanel {
+                x: 160; y: 160; width: 520; height: 200
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 24
+                    ColourButton { objectName: "swatch"; color: "#ffb15c" }
+                    ColourButton { color: "#e6e6e6" }
+                    ColourButton { color: "#6cc4ff" }
+                    ColourButton { color: "#7ee0b0"; allowAlpha: false }
+                }
+            }
+            ColourPickerDialog { anchors.fill: parent }
+        })",
+        false);
+    ASSERT_NE(page, nullptr);
+    if (QQuickItem* menu = Find("mainMenu"))
+        menu->setVisible(false);
+    Advance(0.3);
+    Shoot("colour-buttons");
+    Click("swatch");
+    Advance(0.5);
+    QQuickItem* wheel = Get("colourWheel");
+    ClickAt(wheel->mapToScene({ wheel->width() * 0.3, wheel->height() * 0.25 }));
+    Advance(0.3);
+    Shoot("colour-picker");
+}
+
 TEST_F(Screenshots, GameScene)
 {
     Click("playButton");
@@ -400,6 +533,41 @@ TEST_F(Screenshots, GameSceneRing)
     ClickAt({ 960, 540 });
     Advance(1.5);
     Shoot("game-scene-ring");
+}
+
+TEST_F(Screenshots, SectionMenus)
+{
+    ShowQml("Loader { anchors.fill: parent; source: \"qrc:/journeys/qml/SectionPages.qml\" }");
+    Advance(0.6);
+    Shoot("sections-page");
+
+    // The bar held halfway between two sections, and squeezed against the end of the row.
+    const auto hold = [this](const QString& menu, qreal dx) {
+        QQuickItem* bar = nullptr;
+        for (QQuickItem* b : FindAll("sectionBar"))
+            if (b->parentItem()->objectName() == menu)
+                bar = b;
+        const QPoint from = CentreOf(bar).toPoint();
+        QTest::mouseMove(Window(), from);
+        QTest::mousePress(Window(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 10; ++i) {
+            QTest::mouseMove(Window(), from + QPoint(qRound(dx * i / 10), 0));
+            Advance(1.0 / 60);
+        }
+        Advance(0.3);
+        return from + QPoint(qRound(dx), 0);
+    };
+    QPoint at = hold("researchCategories", 330);
+    Shoot("sections-dragged");
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, at);
+    Advance(0.7);
+    at = hold("featureCategories", 600);
+    Shoot("sections-squeezed");
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, at);
+    Advance(0.7);
+    Click("sectionTab1");
+    Advance(0.5);
+    Shoot("sections-chosen");
 }
 
 } // namespace brannoch::testing

@@ -71,6 +71,9 @@ Item {
         TimeOverlays {
             anchors.fill: parent
         }
+        ColourPickerDialog {
+            anchors.fill: parent
+        }
     }
 
     Item {

@@ -38,6 +38,21 @@ protected:
         Config::Set(config);
         previousSink = Log::SetSink([this](Log::Level, std::string_view line) { logged.emplace_back(line); });
         FileSystem::Install(&files);
+        StartSaves();
+    }
+    ~SaveFolderFixture() override
+    {
+        saves.reset();
+        FileSystem::Install(nullptr);
+        Log::SetSink(previousSink);
+        Paths::SetDataFolder({});
+    }
+
+    /// A new save service, as when the program starts: the same version and a standing wall clock, so that
+    /// backups made in different runs of a test are named alike.
+    void StartSaves()
+    {
+        saves = nullptr;
         saves = std::make_unique<SavesController>();
         saves->SetRunningVersion("1.2.0");
         saves->SetWallClock([] {
@@ -50,13 +65,6 @@ protected:
             return now;
         });
         saves->LoadSettings();
-    }
-    ~SaveFolderFixture() override
-    {
-        saves.reset();
-        FileSystem::Install(nullptr);
-        Log::SetSink(previousSink);
-        Paths::SetDataFolder({});
     }
 
     std::filesystem::path SaveData() const { return data / "SaveData"; }

@@ -323,9 +323,7 @@ TEST_F(SlotBackupsTest, EveryFileStepOfEveryOperationCanFailWithoutLosingACompan
         files.failFrom.reset();
         saves = nullptr;
         std::filesystem::remove_all(SaveData());
-        saves = std::make_unique<SavesController>();
-        saves->SetRunningVersion("1.2.0");
-        saves->LoadSettings();
+        StartSaves();
         connectFailures();
         failure.clear();
         companies.clear();

@@ -25,10 +25,7 @@ TEST_F(SlotLoadingTest, PlaySaveLoadAndSaveAgainGivesTheSameRecords)
     const auto first = Contents();
     const SaveObject document = saves->SaveDocument();
 
-    saves = nullptr; // the program ends and starts again
-    saves = std::make_unique<SavesController>();
-    saves->SetRunningVersion("1.2.0");
-    saves->LoadSettings();
+    StartSaves(); // the program ends and starts again
     ASSERT_EQ(SavesController::GetSaveId(), slot);
     EXPECT_TRUE(saves->SaveDocument() == document);
     EnterGame(company);
