@@ -55,6 +55,7 @@ DesktopScreen::DesktopScreen(QObject* parent)
 
 DesktopScreen::~DesktopScreen()
 {
+    AppsManager::ReleaseDesktop(_overlay, _barHint);
     _apps.disconnect();
     _loaded.disconnect();
     if (_window)
@@ -180,8 +181,10 @@ void DesktopScreen::attach(QQuickItem* root)
             menu.cancelDevelopmentPanel = _cancelPanel.get();
         }
 
-        AppsManager::Start(
-            ElementOf(Part(QStringLiteral("desktopOverlay"))), ElementOf(Part(QStringLiteral("barHint"))));
+        AppsManager::ReleaseDesktop(_overlay, _barHint);
+        _overlay = ElementOf(Part(QStringLiteral("desktopOverlay")));
+        _barHint = ElementOf(Part(QStringLiteral("barHint")));
+        AppsManager::Start(_overlay, _barHint);
         _apps.disconnect();
         _apps = AppsManager::OnAppChanged().connect([this] { Q_EMIT stateChanged(); });
 

@@ -12,6 +12,7 @@
 
 namespace brannoch {
 
+class AnimatedElement;
 class CircularMenu;
 class MenuAppButton;
 class UIPanel;
@@ -72,6 +73,8 @@ private:
     std::unique_ptr<UIPanel> _cancelPanel;
     QHash<QString, QPointer<QQuickItem>> _parts;
     QPointer<QQuickWindow> _window;
+    AnimatedElement* _overlay = nullptr;
+    AnimatedElement* _barHint = nullptr;
     QMetaObject::Connection _windowChange;
     sigc::connection _apps;
     sigc::connection _loaded;
