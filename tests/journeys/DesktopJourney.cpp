@@ -16,6 +16,7 @@ TEST_F(DesktopJourney, ATapOpensTheRingAndAnAppPausesTheGameUntilItCloses)
     ClickAt({ 600, 400 });
     Advance(Settle);
     ASSERT_NE(Find("launcherRing"), nullptr);
+    EXPECT_EQ(clock->SelectedSpeed(), TimeController::SpeedNormal) << "the ring does not pause";
     // Only the apps that are registered have a button.
     EXPECT_NE(Find("ringButton0"), nullptr);
     EXPECT_NE(Find("ringButton5"), nullptr);
