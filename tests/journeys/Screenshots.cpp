@@ -17,6 +17,8 @@
 #include <QQuickWindow>
 #include <QRectF>
 #include <QTest>
+#include <QVariantList>
+#include <QVariantMap>
 #include <cmath>
 #include <memory>
 
@@ -479,6 +481,10 @@ TEST_F(Screenshots, Desktop)
     std::vector<std::string> keys(CircularMenu::Keys.begin(), CircularMenu::Keys.end());
     ASSERT_NE(ShowQml(DesktopQml(keys)), nullptr);
     Find("appHistory", false)->setProperty("available", false);
+    QVariantList ways;
+    for (const char* title : { "app_creation", "app_history", "app_upgrades" })
+        ways.append(QVariantMap { { "title", title }, { "icon", "add_circle" } });
+    Find("appCreation", false)->setProperty("submenu", ways);
     Advance(0.5);
     Shoot("desktop-empty");
     ClickAt({ 760, 500 });
@@ -492,6 +498,11 @@ TEST_F(Screenshots, Desktop)
     Shoot("desktop-home-hold");
     QTest::mouseRelease(Window(), Qt::LeftButton, {}, CentreOf(Get("homeTap")).toPoint());
     Advance(0.8);
+    Click("ringTap0");
+    Advance(0.8);
+    Shoot("desktop-ring-submenu");
+    ClickAt({ 1500, 900 });
+    Advance(1.5);
     Click("ringTap5");
     Advance(0.8);
     Shoot("app-open");
@@ -503,6 +514,11 @@ TEST_F(Screenshots, Desktop)
     QMetaObject::invokeMethod(Find("desktop"), "refreshLayout");
     Advance(0.8);
     Shoot("desktop-bar");
+    Click("barTap0");
+    Advance(0.8);
+    Shoot("desktop-bar-submenu");
+    Click("barTap0");
+    Advance(0.5);
     QTest::keyPress(Window(), Qt::Key_Escape);
     Advance(0.8);
     Shoot("desktop-bar-hold");

@@ -56,6 +56,8 @@ Item {
         Hint {
             objectName: "barHint"
             visible: screen.bottomLayout
+            // It steps aside while an app's small menu stands above the bar.
+            opacity: barSubmenu.visible ? 0 : 1
             anchors.bottomMargin: Theme.unit * 22
             text: Texts.cap("desktop_bar_hint")
         }
@@ -242,6 +244,7 @@ Item {
                 }
             }
             Submenu {
+                id: barSubmenu
                 objectName: "launcherBarSubmenu"
                 prefix: "barSubmenu"
                 y: -height - Theme.gap * 1.5
