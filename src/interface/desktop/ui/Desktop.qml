@@ -89,6 +89,16 @@ Item {
                     name: "home"
                     font.pixelSize: Theme.sizeHeading
                 }
+                TooltipBubble {
+                    id: homeBubble
+                    above: true
+                }
+                Tooltip {
+                    panel: homeBubble
+                    text: Texts.cap("home_hold_hint")
+                    enabled: !homeMouse.pressed
+                    hovered: homeMouse.containsMouse
+                }
                 MouseArea {
                     id: homeMouse
                     objectName: "homeTap"
