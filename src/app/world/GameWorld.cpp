@@ -13,6 +13,8 @@
 #include "core/time/DevelopmentTools.h"
 #include "core/time/TimeController.h"
 #include "interface/animation/Animations.h"
+#include "interface/desktop/AppsManager.h"
+#include "interface/desktop/CircularMenu.h"
 #include "interface/hud/UIController.h"
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
@@ -246,17 +248,27 @@ int GameWorld::ResearchPoints() const
 
 void GameWorld::AddResearchPoints(int) { }
 
-// The HUD. The desktop and its launcher are not in the scene yet: no app is open, and there is no launcher to
-// close.
+// The HUD and the desktop.
 
 bool GameWorld::AppOpened() const
 {
-    return false;
+    return AppsManager::AppOpened();
 }
 
-void GameWorld::HideLauncher() { }
+void GameWorld::HideLauncher()
+{
+    // The first call closes an open submenu, the second the ring itself.
+    if (CircularMenu* launcher = CircularMenu::Current()) {
+        launcher->HideMenu();
+        launcher->HideMenu();
+    }
+}
 
-void GameWorld::ApplyLayout(bool) { }
+void GameWorld::ApplyLayout(bool)
+{
+    if (CircularMenu* launcher = CircularMenu::Current())
+        launcher->RefreshLayoutMode();
+}
 
 // The progress that unlock conditions read.
 

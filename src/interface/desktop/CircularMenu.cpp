@@ -44,13 +44,26 @@ bool Unlocked(const std::string& key)
 constexpr std::size_t KeyCount = CircularMenu::Keys.size();
 } // namespace
 
+namespace {
+CircularMenu* instance = nullptr;
+} // namespace
+
 CircularMenu::CircularMenu(Animations& animations, Services services)
     : _animations(animations)
     , _services(std::move(services))
-{ }
+{
+    instance = this;
+}
+
+CircularMenu* CircularMenu::Current()
+{
+    return instance;
+}
 
 CircularMenu::~CircularMenu()
 {
+    if (instance == this)
+        instance = nullptr;
     for (sigc::connection& listener : _dataListeners)
         listener.disconnect();
     _daily.disconnect();

@@ -87,8 +87,11 @@ public:
         std::function<std::string(const std::string& key)> capText;
     };
 
+    /// Becomes the scene's launcher.
     CircularMenu(Animations& animations, Services services);
     ~CircularMenu();
+    /// The scene's launcher; none while the desktop is not shown.
+    static CircularMenu* Current();
     CircularMenu(const CircularMenu&) = delete;
     CircularMenu& operator=(const CircularMenu&) = delete;
 

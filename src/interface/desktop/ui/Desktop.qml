@@ -143,10 +143,11 @@ Item {
                         font.pixelSize: Theme.sizeSmall
                         text: Texts.cap("home_hold_hint")
                     }
-                    HoldProgress {
+                    CustomProgressBar {
                         objectName: "homeHoldProgress"
                         width: parent.width
                         height: Theme.unit
+                        type: CustomProgressBar.ScalableStaticSize
                     }
                 }
             }
@@ -276,10 +277,10 @@ Item {
         width: 240
         height: 240
 
-        HoldProgress {
+        CircularProgressBar {
             objectName: "barHoldProgress"
             anchors.fill: parent
-            round: true
+            progressBarRadius: width / 2
         }
         Icon {
             anchors.centerIn: parent

@@ -6,6 +6,7 @@
 #include "interface/desktop/AppsManager.h"
 #include "interface/desktop/CircularMenu.h"
 #include "interface/desktop/MenuAppButton.h"
+#include "interface/hud/UIController.h"
 #include "interface/layout/UIUtils.h"
 #include "interface/panels/UIPanel.h"
 #include "interface/ui/ScreenGuard.h"
@@ -103,6 +104,11 @@ void DesktopScreen::attach(QQuickItem* root)
         Animations& animations = Animations::Instance();
 
         CircularMenu::Services services;
+        services.screenBlocked = [] { return UIController::CheckScreenBlocked(); };
+        services.refreshMainUILayoutMode = [] {
+            if (UIController::Exists())
+                UIController::Instance().RefreshMainUILayoutMode();
+        };
         services.hasProject = [] { return CompanyDataController::Exists() && CompanyDataController::HasProject(); };
         services.cancelGameProject = [] {
             if (CompanyDataController::Exists())
@@ -141,10 +147,18 @@ void DesktopScreen::attach(QQuickItem* root)
         const auto progress = [](QQuickItem* bar) -> CircularMenu::ProgressTransition {
             if (!bar)
                 return {};
-            return [bar = QPointer<QQuickItem>(bar)](float value, float time) {
-                if (bar)
-                    QMetaObject::invokeMethod(bar, "valueTransition", Q_ARG(double, static_cast<double>(value)),
-                        Q_ARG(double, static_cast<double>(time)));
+            // The kit's straight bar takes a delay as well; the ring does not.
+            const bool straight = bar->metaObject()->indexOfMethod("valueTransition(QVariant,QVariant,QVariant)") >= 0;
+            return [bar = QPointer<QQuickItem>(bar), straight](float value, float time) {
+                if (!bar)
+                    return;
+                const QVariant v(static_cast<double>(value));
+                const QVariant t(static_cast<double>(time));
+                if (straight)
+                    QMetaObject::invokeMethod(
+                        bar, "valueTransition", Q_ARG(QVariant, v), Q_ARG(QVariant, t), Q_ARG(QVariant, QVariant(0.0)));
+                else
+                    QMetaObject::invokeMethod(bar, "valueTransition", Q_ARG(QVariant, v), Q_ARG(QVariant, t));
             };
         };
         menu.homeHoldProgressBar = progress(Part(QStringLiteral("homeHoldProgress")));
