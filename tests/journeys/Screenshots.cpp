@@ -7,6 +7,7 @@
 #include "journeys/DesktopJourney.h"
 #include "journeys/FinancesJourney.h"
 #include "journeys/Journey.h"
+#include "platform/files/Paths.h"
 #include "platform/services/GameService.h"
 
 #include "core/saves/SavesController.h"
@@ -54,6 +55,51 @@ protected:
         if (QQuickItem* menu = Find("mainMenu"))
             menu->setVisible(false);
         Advance(0.3);
+    }
+
+    /// Every built-in picture whose key starts with `prefix`, in a grid of glass tiles as the game's lists frame them.
+    void ShootFamily(const QString& prefix, const QString& name)
+    {
+        const QDir sprites(QString::fromStdString((Paths::Resources() / "Sprites").string()));
+        QStringList keys;
+        for (const QString& file : sprites.entryList({ prefix + "*.svg" }, QDir::Files, QDir::Name))
+            keys << file.chopped(4);
+        ASSERT_FALSE(keys.isEmpty()) << prefix.toStdString();
+        QQuickItem* grid = ShowQml(R"qml(
+            Item {
+                anchors.fill: parent
+                property var keys: []
+                Rectangle { anchors.fill: parent; color: Theme.ground }
+                Flow {
+                    x: 64; y: 48; width: parent.width - 128
+                    spacing: Theme.unit * 2
+                    Repeater {
+                        model: parent.parent.keys
+                        Rectangle {
+                            required property string modelData
+                            width: 136; height: 136; radius: Theme.radiusInner
+                            color: Theme.glass
+                            Image {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                y: 16; width: 80; height: 80
+                                sourceSize.width: 80; sourceSize.height: 80
+                                source: "image://sprite/" + parent.modelData
+                            }
+                            Text {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                y: 104; width: parent.width - 16
+                                horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
+                                color: Theme.textSecondary; font.family: Theme.font; font.pixelSize: 14
+                                text: parent.modelData.substring(parent.modelData.indexOf(".") + 1)
+                            }
+                        }
+                    }
+                }
+            })qml");
+        ASSERT_NE(grid, nullptr);
+        grid->setProperty("keys", keys);
+        Advance(0.5);
+        Shoot(name);
     }
 
 private:
@@ -684,6 +730,23 @@ TEST_F(Screenshots, SectionMenus)
     Click("sectionTab1");
     Advance(0.5);
     Shoot("sections-chosen");
+}
+
+TEST_F(Screenshots, ThemePictures)
+{
+    ShootFamily("theme.", "pictures-themes");
+}
+TEST_F(Screenshots, PlatformIcons)
+{
+    ShootFamily("platform.", "pictures-platforms");
+}
+TEST_F(Screenshots, CompanyLogos)
+{
+    ShootFamily("company.", "pictures-companies");
+}
+TEST_F(Screenshots, GenreIcons)
+{
+    ShootFamily("genre.", "pictures-genres");
 }
 
 } // namespace brannoch::testing
