@@ -1,6 +1,7 @@
 // One picture of every screen and state, written when BRANNOCH_SCREENSHOTS names a folder (scripts/screenshots).
 #include "core/debug/DebugFeaturesController.h"
 #include "journeys/ClockJourney.h"
+#include "journeys/DesktopJourney.h"
 #include "journeys/FinancesJourney.h"
 #include "journeys/Journey.h"
 #include "platform/services/GameService.h"
@@ -501,6 +502,72 @@ TEST_F(Screenshots, SectionMenus)
     Click("sectionTab1");
     Advance(0.5);
     Shoot("sections-chosen");
+}
+
+TEST_F(Screenshots, Desktop)
+{
+    // The desktop over the ground with every app registered by the test, History locked.
+    Window()->requestActivate();
+    SavesController::Instance().ReplaceSave(SavesController::CreateSave(), {});
+    TimeController clock(DaySteps {});
+    clock.LoadData();
+    std::vector<std::string> keys(CircularMenu::Keys.begin(), CircularMenu::Keys.end());
+    ASSERT_NE(ShowQml(DesktopQml(keys)), nullptr);
+    Find("appHistory", false)->setProperty("available", false);
+    Advance(0.5);
+    Shoot("desktop-empty");
+    ClickAt({ 760, 500 });
+    Advance(0.45);
+    Shoot("desktop-ring-flying");
+    Advance(1.5);
+    Shoot("desktop-ring");
+    QTest::mouseMove(Window(), CentreOf(Get("homeTap")).toPoint());
+    QTest::mousePress(Window(), Qt::LeftButton, {}, CentreOf(Get("homeTap")).toPoint());
+    Advance(0.8);
+    Shoot("desktop-home-hold");
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, CentreOf(Get("homeTap")).toPoint());
+    Advance(0.8);
+    Click("ringTap5");
+    Advance(0.8);
+    Shoot("app-open");
+    Click("pageClose");
+    Advance(0.8);
+
+    SavesController::SetBoolSetting(CircularMenu::TutorialFinishedKey, true);
+    SavesController::SetBoolSetting(CircularMenu::BottomLayoutSettingKey, true);
+    QMetaObject::invokeMethod(Find("desktop"), "refreshLayout");
+    Advance(0.8);
+    Shoot("desktop-bar");
+    QTest::keyPress(Window(), Qt::Key_Escape);
+    Advance(0.8);
+    Shoot("desktop-bar-hold");
+    QTest::keyRelease(Window(), Qt::Key_Escape);
+    Advance(0.5);
+}
+
+TEST_F(Screenshots, DesktopLayoutChoice)
+{
+    SavesController::Instance().ReplaceSave(SavesController::CreateSave(), {});
+    TimeController clock(DaySteps {});
+    clock.LoadData();
+    SavesController::SetBoolSetting(CircularMenu::TutorialFinishedKey, true);
+    ASSERT_NE(ShowQml(DesktopQml({ "News" })), nullptr);
+    Advance(0.6);
+    Shoot("layout-choice");
+    Click("layoutTap0");
+    Advance(0.5);
+    Shoot("layout-choice-ring");
+}
+
+TEST_F(Screenshots, GameSceneRing)
+{
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    ClickAt({ 960, 540 });
+    Advance(1.5);
+    Shoot("game-scene-ring");
 }
 
 } // namespace brannoch::testing

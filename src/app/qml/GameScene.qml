@@ -2,6 +2,7 @@ import QtQuick
 import Brannoch.Kit
 import Brannoch.Time
 import Brannoch.Finances
+import Brannoch.Desktop
 import Brannoch.App
 
 // The game scene: the studio's desktop. Back to front: the office, the HUD, the launcher, the apps and the
@@ -19,6 +20,11 @@ Item {
         id: office
         objectName: "officeLayer"
         anchors.fill: parent
+
+        DesktopTapArea {
+            anchors.fill: parent
+            target: desktopView
+        }
     }
 
     Item {
@@ -39,6 +45,12 @@ Item {
         objectName: "launcherLayer"
         anchors.fill: parent
         visible: game.loaded
+
+        Desktop {
+            id: desktopView
+            anchors.fill: parent
+            ownTapArea: false
+        }
     }
 
     Item {
