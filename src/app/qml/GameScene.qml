@@ -3,6 +3,7 @@ import Brannoch.Kit
 import Brannoch.Time
 import Brannoch.Finances
 import Brannoch.Desktop
+import Brannoch.Hud
 import Brannoch.App
 
 // The game scene: the studio's desktop. Back to front: the office, the HUD, the launcher, the apps and the
@@ -33,10 +34,10 @@ Item {
         anchors.fill: parent
         visible: game.loaded
 
-        TimeControls {
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: Theme.gap * 1.5
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: Hud {}
         }
     }
 
@@ -65,10 +66,7 @@ Item {
         anchors.fill: parent
         visible: game.loaded
 
-        FinancesOverlays {
-            anchors.fill: parent
-        }
-        TimeOverlays {
+        HudOverlays {
             anchors.fill: parent
         }
         ColourPickerDialog {
