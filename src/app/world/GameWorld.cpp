@@ -2,6 +2,7 @@
 
 #include "app/world/LoadOrder.h"
 #include "app/world/PeriodSteps.h"
+#include "core/balance/GameBalanceAlgorithms.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
 #include "core/finances/FinancesController.h"
@@ -17,6 +18,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
 #include "platform/time/Tweener.h"
+#include "studio/employees/EmployeesController.h"
 
 #include <fmt/format.h>
 
@@ -46,6 +48,7 @@ GameWorld::GameWorld()
     , _clock(std::make_unique<TimeController>(PeriodSteps(), this))
     , _company(std::make_unique<CompanyDataController>(*this))
     , _market(std::make_unique<GameStateController>())
+    , _employees(std::make_unique<EmployeesController>())
     , _tools(std::make_unique<DevelopmentTools>(this))
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
@@ -99,7 +102,7 @@ std::int64_t GameWorld::OfficeExpenses() const
 
 std::int64_t GameWorld::TotalSalary() const
 {
-    return 0;
+    return EmployeesController::Exists() ? EmployeesController::GetTotalSalary() : 0;
 }
 
 std::int64_t GameWorld::DebtMonthlyPayment(int, int) const
@@ -182,7 +185,15 @@ bool GameWorld::CheckPlatformName(const std::string& name) const
 
 float GameWorld::ConsoleStaffSpeed() const
 {
-    return 1;
+    if (!EmployeesController::Exists())
+        return 1;
+    GameBalanceAlgorithms::Studio studio;
+    studio.totalDays = TotalDays();
+    studio.employees = EmployeesController::GetEmployeesNumber();
+    studio.activeEmployees = EmployeesController::GetActiveEmployeesNumber();
+    studio.averageDesign = EmployeesController::GetAverageDesign();
+    studio.averageTechnology = EmployeesController::GetAverageTechnology();
+    return GameBalanceAlgorithms::GetEmployeesDevelopmentTimeDecrease(studio, false, false, true);
 }
 
 // The clock.
@@ -262,7 +273,7 @@ void GameWorld::ApplyLayout(bool) { }
 
 float GameWorld::CharacterLevel() const
 {
-    return 1;
+    return EmployeesController::Exists() ? EmployeesController::GetCharacterLevel() : 1;
 }
 
 bool GameWorld::IsTechnologyResearched(const std::string&) const
@@ -277,7 +288,7 @@ std::int32_t GameWorld::TotalDays() const
 
 std::int32_t GameWorld::EmployeesNumber() const
 {
-    return 0;
+    return EmployeesController::Exists() ? EmployeesController::GetEmployeesNumber() : 0;
 }
 
 std::int32_t GameWorld::GamesDeveloped() const

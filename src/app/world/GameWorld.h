@@ -19,6 +19,7 @@ namespace brannoch {
 class CompanyDataController;
 class DataManager;
 class DevelopmentTools;
+class EmployeesController;
 class FinancesController;
 class GameStateController;
 class TimeController;
@@ -48,6 +49,7 @@ public:
     TimeController& Clock() { return *_clock; }
     CompanyDataController& Company() { return *_company; }
     GameStateController& Market() { return *_market; }
+    EmployeesController& Employees() { return *_employees; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -132,6 +134,7 @@ private:
     std::unique_ptr<TimeController> _clock;
     std::unique_ptr<CompanyDataController> _company;
     std::unique_ptr<GameStateController> _market;
+    std::unique_ptr<EmployeesController> _employees;
     std::unique_ptr<DevelopmentTools> _tools;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;

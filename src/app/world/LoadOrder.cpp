@@ -7,6 +7,7 @@
 #include "core/market/GameStateController.h"
 #include "core/random/GameRandom.h"
 #include "core/time/TimeController.h"
+#include "studio/employees/EmployeesController.h"
 
 namespace brannoch {
 
@@ -21,6 +22,7 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
         { "finances", [&world] { world.Finances().LoadData(); } },
         { "clock", [&world] { world.Clock().LoadData(); } },
         { "company record", [&world] { world.Company().LoadData(); } },
+        { "staff", [&world] { world.Employees().LoadData(); } },
         { "platform market", [&world] { world.Market().LoadGameState(); } },
     };
 }
