@@ -4,6 +4,7 @@ import Brannoch.Time
 import Brannoch.Finances
 import Brannoch.Desktop
 import Brannoch.Hud
+import Brannoch.Studio
 import Brannoch.App
 
 // The game scene: the studio's desktop. Back to front: the office, the HUD, the launcher, the apps and the
@@ -58,6 +59,13 @@ Item {
         id: apps
         objectName: "appsLayer"
         anchors.fill: parent
+        visible: game.loaded
+
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: EmployeesApp {}
+        }
     }
 
     Item {

@@ -207,6 +207,16 @@ std::int64_t EmployeesController::GetTotalSalary()
     return total;
 }
 
+int EmployeesController::GetOfficeCapacity()
+{
+    return _officeCapacity ? _officeCapacity() : 1;
+}
+
+void EmployeesController::SetOfficeCapacitySource(std::function<int()> source)
+{
+    _officeCapacity = std::move(source);
+}
+
 float EmployeesController::GetCharacterLevel()
 {
     const Employee* character = GetEmployee(0);

@@ -3,6 +3,7 @@
 #include "core/data/Employee.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <sigc++/connection.h>
 #include <sigc++/signal.h>
@@ -78,6 +79,10 @@ public:
     static float GetAverageTechnology();
     static float GetAverageDesign();
     static std::int64_t GetTotalSalary();
+    /// Seats of the current office; the offices answer once they are in the scene, and until then the studio has
+    /// the one seat of its first office.
+    static int GetOfficeCapacity();
+    static void SetOfficeCapacitySource(std::function<int()> source);
     /// The player's own character's level.
     static float GetCharacterLevel();
 
@@ -128,6 +133,7 @@ private:
     sigc::connection _saveConnection;
 
     static inline EmployeesController* _instance = nullptr;
+    static inline std::function<int()> _officeCapacity;
 };
 
 } // namespace brannoch
