@@ -247,6 +247,17 @@ AppFrame {
             }
         }
 
+        KitButton {
+            objectName: "backFromCandidates"
+            visible: screen.showingCandidates
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.gap
+            icon: "arrow_back"
+            tooltip: Texts.cap("employees_back")
+            onClicked: screen.setSection(1)
+        }
+
         Row {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: Theme.gap
@@ -345,57 +356,54 @@ AppFrame {
                 }
             }
         }
+    }
 
-        GlassPanel {
-            width: side.width
-            height: search.implicitHeight + Theme.gap * 3
-            visible: screen.section === 1
-            Column {
-                id: search
-                x: Theme.gap * 1.5
-                y: Theme.gap * 1.5
-                width: parent.width - 2 * x
-                spacing: Theme.unit * 2
-                KitText {
-                    objectName: "searchingText"
-                    visible: screen.searching
-                    text: screen.searchingText
-                    color: Theme.accent
-                }
-                KitText {
-                    visible: !screen.searching
-                    text: Texts.cap("employees_search_budget") + ": " + screen.budgetText
-                    objectName: "searchBudget"
-                }
-                SmallSlider {
-                    objectName: "budgetSlider"
-                    visible: !screen.searching
-                    width: 480
-                    value: (screen.budgetStep - 1) / 49
-                    onMoved: value => screen.setBudgetStep(1 + Math.round(value * 49))
-                }
-                KitButton {
-                    objectName: "startSearch"
-                    visible: !screen.searching
-                    filled: screen.canSearch
-                    icon: "person_search"
-                    text: Texts.cap("employees_start_search")
-                    onClicked: screen.startSearch()
-                }
-                KitButton {
-                    objectName: "viewFound"
-                    visible: screen.hasCandidates && !screen.showingCandidates
-                    icon: "groups"
-                    text: screen.foundText
-                    onClicked: screen.viewFound()
-                }
-                KitButton {
-                    objectName: "backFromCandidates"
-                    visible: screen.showingCandidates
-                    icon: "arrow_back"
-                    text: Texts.cap("employees_back")
-                    onClicked: screen.setSection(1)
-                }
+    GlassPanel {
+        objectName: "searchPanel"
+        anchors.top: tabs.bottom
+        anchors.topMargin: Theme.gap
+        anchors.left: parent.left
+        width: card.width
+        height: search.implicitHeight + Theme.gap * 3
+        visible: screen.section === 1 && !screen.showingCandidates
+        Column {
+            id: search
+            x: Theme.gap * 1.5
+            y: Theme.gap * 1.5
+            width: parent.width - 2 * x
+            spacing: Theme.unit * 2
+            KitText {
+                objectName: "searchingText"
+                visible: screen.searching
+                text: screen.searchingText
+                color: Theme.accent
+            }
+            KitText {
+                visible: !screen.searching
+                text: Texts.cap("employees_search_budget") + ": " + screen.budgetText
+                objectName: "searchBudget"
+            }
+            SmallSlider {
+                objectName: "budgetSlider"
+                visible: !screen.searching
+                width: 480
+                value: (screen.budgetStep - 1) / 49
+                onMoved: value => screen.setBudgetStep(1 + Math.round(value * 49))
+            }
+            KitButton {
+                objectName: "startSearch"
+                visible: !screen.searching
+                filled: screen.canSearch
+                icon: "person_search"
+                text: Texts.cap("employees_start_search")
+                onClicked: screen.startSearch()
+            }
+            KitButton {
+                objectName: "viewFound"
+                visible: screen.hasCandidates && !screen.showingCandidates
+                icon: "groups"
+                text: screen.foundText
+                onClicked: screen.viewFound()
             }
         }
     }
