@@ -13,6 +13,7 @@
 #include "core/text/StringUtility.h"
 #include "core/time/DevelopmentTools.h"
 #include "core/time/TimeController.h"
+#include "development/workday/EmployeesWorkday.h"
 #include "interface/animation/Animations.h"
 #include "interface/hud/UIController.h"
 #include "platform/files/FileSystem.h"
@@ -21,6 +22,7 @@
 #include "studio/employees/EmployeesController.h"
 
 #include <fmt/format.h>
+#include <stdexcept>
 
 namespace brannoch {
 
@@ -49,6 +51,7 @@ GameWorld::GameWorld()
     , _company(std::make_unique<CompanyDataController>(*this))
     , _market(std::make_unique<GameStateController>())
     , _employees(std::make_unique<EmployeesController>())
+    , _workday(std::make_unique<EmployeesWorkday>(*this))
     , _tools(std::make_unique<DevelopmentTools>(this))
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
@@ -255,7 +258,15 @@ int GameWorld::ResearchPoints() const
     return 0;
 }
 
-void GameWorld::AddResearchPoints(int) { }
+void GameWorld::AddResearchPoints(std::int32_t) { }
+
+// The staff's working day.
+
+WorkdayServices::TaskTargets GameWorld::GetTask(const std::string& key) const
+{
+    // Contracts come with their table; until then the studio has none to work on.
+    throw std::out_of_range("There is no contract \"" + key + "\"");
+}
 
 // The HUD. The desktop and its launcher are not in the scene yet: no app is open, and there is no launcher to
 // close.

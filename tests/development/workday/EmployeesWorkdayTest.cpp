@@ -222,5 +222,16 @@ TEST_F(EmployeesWorkdayTest, CooldownsStayFiniteWithoutEnergyOrSkill)
     EXPECT_EQ(workday.GetResearchPoints(300, 300, 0), 0);
 }
 
+TEST_F(EmployeesWorkdayTest, TheWorldsWorkdayPutsTheStaffOnTheProject)
+{
+    const GameProject& project = StartProject(2);
+    for (int day = 0; day < 20; ++day)
+        world->Workday().EmployeesUpdate();
+    EXPECT_GT(project.game.technology + project.game.design, 0);
+    CompanyDataController::DeleteGameProject();
+    CompanyDataController::AddTask("unknown_port");
+    EXPECT_THROW(world->Workday().EmployeesUpdate(), std::out_of_range) << "no contract without its table";
+}
+
 } // namespace
 } // namespace brannoch

@@ -163,7 +163,7 @@ AppFrame {
                 width: card.width - Theme.gap * 3
                 spacing: Theme.unit
                 KitText {
-                    text: Texts.cap("energy") + ": " + Math.floor(screen.energy * 100) + "%"
+                    text: screen.energyText
                     secondary: true
                 }
                 Rectangle {
@@ -176,7 +176,7 @@ AppFrame {
                         width: Math.max(height, parent.width * screen.energy)
                         height: parent.height
                         radius: height / 2
-                        color: screen.energy < 0.3 ? Theme.bad : screen.energy < 0.6 ? Theme.caution : Theme.money
+                        color: screen.energyBand === 0 ? Theme.bad : screen.energyBand === 1 ? Theme.caution : Theme.money
                         Behavior on width {
                             NumberAnimation {
                                 duration: Theme.normal
@@ -189,7 +189,7 @@ AppFrame {
             KitText {
                 visible: screen.onHoliday || screen.studying || screen.fired || screen.hired
                 objectName: "employeeMark"
-                text: screen.fired ? Texts.cap("employees_fired") : screen.hired ? Texts.cap("employees_hired") : screen.onHoliday ? Texts.cap("employees_on_holiday") : Texts.cap("employees_studying") + " " + Math.floor(screen.studyProgress * 100) + "%"
+                text: screen.fired ? Texts.cap("employees_fired") : screen.hired ? Texts.cap("employees_hired") : screen.onHoliday ? Texts.cap("employees_on_holiday") : Texts.cap("employees_studying")
                 color: screen.fired ? Theme.bad : Theme.accent
                 font.pixelSize: Theme.sizeHeading
                 font.weight: Font.Bold
@@ -345,8 +345,8 @@ AppFrame {
                         objectName: "holidaySlider"
                         width: 320
                         enabled: screen.autoHoliday
-                        value: screen.autoHolidayStep / 19
-                        onMoved: value => screen.setAutoHolidayStep(Math.round(value * 19))
+                        value: screen.autoHolidayFraction
+                        onMoved: value => screen.setAutoHolidayFraction(value)
                     }
                     KitText {
                         objectName: "holidayThreshold"
@@ -387,8 +387,8 @@ AppFrame {
                 objectName: "budgetSlider"
                 visible: !screen.searching
                 width: 480
-                value: (screen.budgetStep - 1) / 49
-                onMoved: value => screen.setBudgetStep(1 + Math.round(value * 49))
+                value: screen.budgetFraction
+                onMoved: value => screen.setBudgetFraction(value)
             }
             KitButton {
                 objectName: "startSearch"

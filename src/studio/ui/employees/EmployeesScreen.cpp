@@ -144,6 +144,18 @@ double EmployeesScreen::energy() const
     return person ? std::clamp(static_cast<double>(person->energy) / 100.0, 0.0, 1.0) : 0.0;
 }
 
+QString EmployeesScreen::energyText() const
+{
+    const Employee* person = Shown();
+    return person ? Q(fmt::format("{}: {}%", Cap("energy"), Conversions::Truncate(person->energy))) : QString();
+}
+
+int EmployeesScreen::energyBand() const
+{
+    const double level = energy();
+    return level < 0.3 ? 0 : level < 0.6 ? 1 : 2;
+}
+
 QString EmployeesScreen::levelText() const
 {
     const Employee* person = Shown();
@@ -437,6 +449,16 @@ void EmployeesScreen::setAutoHolidayStep(int step)
         Staff::automaticHolidayEnergy = std::clamp(step, 0, MaxHolidayStep) * HolidayStepEnergy;
         Q_EMIT changed();
     });
+}
+
+void EmployeesScreen::setAutoHolidayFraction(double fraction)
+{
+    setAutoHolidayStep(static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * MaxHolidayStep)));
+}
+
+void EmployeesScreen::setBudgetFraction(double fraction)
+{
+    setBudgetStep(1 + static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * (MaxBudgetStep - 1))));
 }
 
 void EmployeesScreen::setBudgetStep(int step)

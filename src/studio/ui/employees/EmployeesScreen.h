@@ -32,6 +32,9 @@ class EmployeesScreen : public QObject {
     Q_PROPERTY(double technologyShare READ technologyShare NOTIFY changed)
     Q_PROPERTY(double designShare READ designShare NOTIFY changed)
     Q_PROPERTY(double energy READ energy NOTIFY changed)
+    Q_PROPERTY(QString energyText READ energyText NOTIFY changed)
+    /// 0 exhausted, 1 tired, 2 rested: the energy bar's colour.
+    Q_PROPERTY(int energyBand READ energyBand NOTIFY changed)
     Q_PROPERTY(bool showEnergy READ showEnergy NOTIFY changed)
     Q_PROPERTY(bool showLevel READ showLevel NOTIFY changed)
     Q_PROPERTY(QString levelText READ levelText NOTIFY changed)
@@ -55,11 +58,11 @@ class EmployeesScreen : public QObject {
     Q_PROPERTY(double averageDesignShare READ averageDesignShare NOTIFY changed)
     Q_PROPERTY(QString totalSalaryText READ totalSalaryText NOTIFY changed)
     Q_PROPERTY(bool autoHoliday READ autoHoliday NOTIFY changed)
-    Q_PROPERTY(int autoHolidayStep READ autoHolidayStep NOTIFY changed)
+    Q_PROPERTY(double autoHolidayFraction READ autoHolidayFraction NOTIFY changed)
     Q_PROPERTY(QString autoHolidayText READ autoHolidayText NOTIFY changed)
     Q_PROPERTY(bool searching READ searching NOTIFY changed)
     Q_PROPERTY(QString searchingText READ searchingText NOTIFY changed)
-    Q_PROPERTY(int budgetStep READ budgetStep NOTIFY changed)
+    Q_PROPERTY(double budgetFraction READ budgetFraction NOTIFY changed)
     Q_PROPERTY(QString budgetText READ budgetText NOTIFY changed)
     Q_PROPERTY(bool canSearch READ canSearch NOTIFY changed)
     Q_PROPERTY(bool hasCandidates READ hasCandidates NOTIFY changed)
@@ -91,6 +94,8 @@ public:
     double technologyShare() const;
     double designShare() const;
     double energy() const;
+    QString energyText() const;
+    int energyBand() const;
     bool showEnergy() const { return Shown() != nullptr && !showingCandidates() && !_fired; }
     bool showLevel() const { return !showingCandidates() && _selection == 0 && Shown() != nullptr; }
     QString levelText() const;
@@ -115,10 +120,12 @@ public:
     QString totalSalaryText() const;
     bool autoHoliday() const;
     int autoHolidayStep() const;
+    double autoHolidayFraction() const { return static_cast<double>(autoHolidayStep()) / MaxHolidayStep; }
     QString autoHolidayText() const;
     bool searching() const;
     QString searchingText() const;
     int budgetStep() const { return _budgetStep; }
+    double budgetFraction() const { return static_cast<double>(_budgetStep - 1) / (MaxBudgetStep - 1); }
     QString budgetText() const;
     bool canSearch() const;
     bool hasCandidates() const;
@@ -137,7 +144,10 @@ public:
     Q_INVOKABLE void holiday();
     Q_INVOKABLE void setAutoHoliday(bool on);
     Q_INVOKABLE void setAutoHolidayStep(int step);
+    /// The slider's place from 0 to 1.
+    Q_INVOKABLE void setAutoHolidayFraction(double fraction);
     Q_INVOKABLE void setBudgetStep(int step);
+    Q_INVOKABLE void setBudgetFraction(double fraction);
     Q_INVOKABLE void startSearch();
     Q_INVOKABLE void sendTiredOnHoliday();
 
