@@ -32,6 +32,20 @@ TEST_F(EmployeesJourney, TheStaffCardShowsTheCharacterAndASearchFindsACandidateT
     EXPECT_EQ(Find("fireButton"), nullptr) << "the player's own character cannot be fired";
     EXPECT_EQ(Find("previousEmployee"), nullptr) << "a one-seat office has nobody to browse";
 
+    // The studies open from the card; without research points none can start, and nothing is paid.
+    const std::int64_t before = FinancesController::Balance();
+    Click("studyButton");
+    Advance(0.3);
+    ASSERT_NE(Find("studyRow0"), nullptr);
+    Click("studyRow0");
+    Click("studyRow0");
+    Advance(0.3);
+    EXPECT_FALSE(EmployeesController::GetEmployee(0)->state.onStudy);
+    EXPECT_EQ(FinancesController::Balance(), before);
+    Click("closeStudies");
+    Advance(0.3);
+    EXPECT_NE(Find("employeeName"), nullptr);
+
     Click("sectionTab1");
     Advance(0.5);
     const std::int64_t balance = FinancesController::Balance();

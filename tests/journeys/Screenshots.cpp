@@ -667,6 +667,11 @@ TEST_F(Screenshots, EmployeesApp)
     Click("ringTap4");
     Advance(1);
     Shoot("employees-staff");
+    Click("studyButton");
+    Advance(0.5);
+    Shoot("employees-studies");
+    Click("closeStudies");
+    Advance(0.3);
     Click("sectionTab1");
     Advance(0.6);
     Shoot("employees-search");

@@ -59,6 +59,7 @@ GameWorld::GameWorld()
 {
     GameProgress::Connect(this);
     MarketWorld::Connect(this);
+    StaffActions::SetStudyWallet(this);
     GameRandom::SetSeedFile(SlotSeedFile());
     GameRandom::SetGameStateSource([]() -> std::optional<GameRandom::GameState> {
         if (!TimeController::Exists() || !FinancesController::Exists() || !CompanyDataController::Exists())
@@ -81,6 +82,7 @@ GameWorld::~GameWorld()
 {
     StringUtility::SetCompanyNameSource({});
     GameRandom::SetGameStateSource({});
+    StaffActions::SetStudyWallet(nullptr);
     MarketWorld::Connect(nullptr);
     GameProgress::Connect(nullptr);
 }
@@ -259,6 +261,14 @@ int GameWorld::ResearchPoints() const
 }
 
 void GameWorld::AddResearchPoints(std::int32_t) { }
+
+bool GameWorld::RemoveResearchPoints(std::int32_t points)
+{
+    if (ResearchPoints() < points)
+        return false;
+    AddResearchPoints(-points);
+    return true;
+}
 
 // The staff's working day.
 

@@ -10,6 +10,7 @@
 #include "core/time/CompanyAccounts.h"
 #include "development/workday/WorkdayServices.h"
 #include "interface/hud/HudServices.h"
+#include "studio/employees/StaffActions.h"
 
 #include <memory>
 #include <sigc++/connection.h>
@@ -37,7 +38,8 @@ class GameWorld final : public FinancesServices,
                         public GameProgress,
                         public MarketWorld,
                         public HudServices,
-                        public WorkdayServices {
+                        public WorkdayServices,
+                        public StudyWallet {
 public:
     GameWorld();
     ~GameWorld() override;
@@ -97,6 +99,8 @@ public:
     void SetFans(std::int64_t fans) override;
     int ResearchPoints() const override;
     void AddResearchPoints(std::int32_t points) override;
+    // StudyWallet
+    bool RemoveResearchPoints(std::int32_t points) override;
 
     // HudServices (its sold-out question stops sales through the market's StopConsoleSales below). The staff and
     // marketing are not in the scene yet: no search runs and nothing is announced.

@@ -88,6 +88,16 @@ bool StaffActions::StartStudy(Employee& employee, const EmployeeStudy& study, St
     return true;
 }
 
+void StaffActions::SetStudyWallet(StudyWallet* wallet)
+{
+    _wallet = wallet;
+}
+
+StudyWallet* StaffActions::GetStudyWallet()
+{
+    return _wallet;
+}
+
 int StaffActions::CountTired()
 {
     const std::vector<Employee>& staff = EmployeesController::GetEmployees();

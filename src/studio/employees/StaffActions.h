@@ -46,6 +46,13 @@ public:
     /// Sends every employee below 30 energy who is not on holiday; the number sent.
     static int SendTiredOnHoliday();
     static int CountTired();
+
+    /// The research wallet studies are paid from; the world sets it for as long as it lives.
+    static void SetStudyWallet(StudyWallet* wallet);
+    static StudyWallet* GetStudyWallet();
+
+private:
+    static inline StudyWallet* _wallet = nullptr;
 };
 
 } // namespace brannoch

@@ -36,7 +36,7 @@ AppFrame {
         onRefused: what => {
             if (what === "occupancy")
                 occupancyPulse.restart();
-            else
+            else if (what === "fire")
                 firePulse.restart();
         }
     }
@@ -68,6 +68,7 @@ AppFrame {
             y: Theme.gap * 1.5
             width: card.width - 2 * x
             spacing: Theme.gap
+            visible: !screen.studiesShown
 
             Row {
                 spacing: Theme.gap
@@ -214,6 +215,13 @@ AppFrame {
                     onClicked: screen.approve()
                 }
                 KitButton {
+                    objectName: "studyButton"
+                    visible: screen.showStudy
+                    icon: "school"
+                    text: Texts.cap("employees_study")
+                    onClicked: screen.openStudies()
+                }
+                KitButton {
                     objectName: "holidayButton"
                     visible: screen.showHoliday
                     icon: "beach_access"
@@ -244,6 +252,80 @@ AppFrame {
                         }
                     }
                 }
+            }
+        }
+
+        Item {
+            objectName: "studiesPanel"
+            anchors.fill: parent
+            anchors.margins: Theme.gap * 1.5
+            visible: screen.studiesShown
+
+            KitText {
+                id: studiesTitle
+                width: parent.width
+                text: screen.name
+                font.pixelSize: Theme.sizeHeading
+                font.weight: Font.Bold
+            }
+            ListView {
+                id: studyList
+                anchors.top: studiesTitle.bottom
+                anchors.topMargin: Theme.gap
+                anchors.bottom: closeStudies.top
+                anchors.bottomMargin: Theme.gap
+                width: parent.width
+                clip: true
+                spacing: Theme.unit * 2
+                model: screen.studies
+                delegate: Rectangle {
+                    id: row
+                    required property var modelData
+                    required property int index
+                    objectName: "studyRow" + index
+                    width: studyList.width
+                    height: rowText.implicitHeight + Theme.gap
+                    radius: Theme.radiusInner
+                    color: modelData.armed ? Theme.accent : rowArea.pressed ? Theme.glassPressed : rowArea.containsMouse ? Theme.glassHover : Theme.glassInner
+                    Column {
+                        id: rowText
+                        x: Theme.gap
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 2 * Theme.gap
+                        spacing: Theme.unit / 2
+                        KitText {
+                            width: parent.width
+                            text: row.modelData.armed ? Texts.cap("confirm") + ": " + row.modelData.title : row.modelData.title
+                            color: row.modelData.armed ? Theme.accentText : Theme.text
+                            font.weight: Font.Bold
+                        }
+                        KitText {
+                            width: parent.width
+                            text: row.modelData.gains
+                            color: row.modelData.armed ? Theme.accentText : Theme.textSecondary
+                        }
+                        KitText {
+                            width: parent.width
+                            text: row.modelData.costs
+                            font.pixelSize: Theme.sizeSmall
+                            color: row.modelData.armed ? Theme.accentText : row.modelData.affordable ? Theme.money : Theme.bad
+                        }
+                    }
+                    MouseArea {
+                        id: rowArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: screen.clickStudy(row.index)
+                    }
+                }
+            }
+            KitButton {
+                id: closeStudies
+                objectName: "closeStudies"
+                anchors.bottom: parent.bottom
+                icon: "arrow_back"
+                text: Texts.cap("employees_studies_back")
+                onClicked: screen.closeStudies()
             }
         }
 

@@ -6,8 +6,12 @@
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
 #include "interface/ui/ScreenGuard.h"
+#include "platform/time/Tweener.h"
+#include "studio/employees/EmployeeStudy.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/employees/StaffActions.h"
+
+#include <QVariantMap>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +49,7 @@ EmployeesScreen::EmployeesScreen(QObject* parent)
 
 EmployeesScreen::~EmployeesScreen()
 {
+    Tweener::Instance().Kill(this);
     _searchFinished.disconnect();
     _openRequested.disconnect();
 }
@@ -67,6 +72,8 @@ Employee* EmployeesScreen::Shown() const
 
 void EmployeesScreen::ShowSelection()
 {
+    DisarmStudies();
+    _studiesShown = false;
     _approveShown = false;
     _fireArmed = false;
     _firedPerson.reset();
@@ -230,6 +237,48 @@ double EmployeesScreen::studyProgress() const
         return 0.0;
     return std::clamp(
         static_cast<double>(person->state.studyDaysPassed) / static_cast<double>(person->state.studyLength), 0.0, 1.0);
+}
+
+bool EmployeesScreen::showStudy() const
+{
+    const Employee* person = Shown();
+    return person && !showingCandidates() && !_fired && StaffActions::GetStudyWallet() != nullptr
+        && !person->state.onHoliday && !person->state.onStudy && person->energy >= StaffActions::StudyEnergy
+        && !EmployeeStudy::GetAvailableStudies(*person).empty();
+}
+
+QVariantList EmployeesScreen::studies() const
+{
+    QVariantList rows;
+    const Employee* person = Shown();
+    const StudyWallet* wallet = StaffActions::GetStudyWallet();
+    if (!_studiesShown || person == nullptr || wallet == nullptr)
+        return rows;
+    const auto line = [](const char* key, float skill, int gain) {
+        const int now = Conversions::Truncate(skill);
+        return fmt::format("{}: {} -> {} (+{})", Cap(key), now, now + gain, gain);
+    };
+    int index = 0;
+    for (const EmployeeStudy& study : EmployeeStudy::GetAvailableStudies(*person)) {
+        const int technology = study.TechnologyGain(*person);
+        const int design = study.DesignGain(*person);
+        std::string gains;
+        if (technology > 0)
+            gains = line("technology", person->technology, technology);
+        if (design > 0)
+            gains += (gains.empty() ? "" : "     ") + line("design", person->design, design);
+        QVariantMap row;
+        row["title"] = Q(LanguageController::GetCapString(study.title));
+        row["gains"] = Q(gains);
+        row["costs"] = Q(fmt::format("-{} {}     -{}$     {} {}", study.researchPoints,
+            LanguageController::GetString("research_points"), StringUtility::FormatInt(study.money), study.days,
+            LanguageController::GetString("days")));
+        row["affordable"] = StaffActions::CanStartStudy(*person, study, *wallet);
+        row["armed"] = index == _armedStudy;
+        rows.push_back(row);
+        ++index;
+    }
+    return rows;
 }
 
 // The staff's figures.
@@ -478,6 +527,68 @@ void EmployeesScreen::startSearch()
         if (!FinancesController::RemoveMoney(budget, FinancesController::ExpenseType::EmployeesSearch))
             return;
         Staff::StartSearch(static_cast<std::int32_t>(budget), Staff::SearchDays);
+        Q_EMIT changed();
+    });
+}
+
+void EmployeesScreen::DisarmStudies()
+{
+    _armedStudy = -1;
+    Tweener::Instance().Kill(this);
+}
+
+void EmployeesScreen::openStudies()
+{
+    Guarded("EmployeesScreen::openStudies", [this] {
+        if (!showStudy())
+            return;
+        DisarmStudies();
+        _studiesShown = true;
+        Q_EMIT changed();
+    });
+}
+
+void EmployeesScreen::closeStudies()
+{
+    Guarded("EmployeesScreen::closeStudies", [this] {
+        DisarmStudies();
+        _studiesShown = false;
+        Q_EMIT changed();
+    });
+}
+
+void EmployeesScreen::clickStudy(int index)
+{
+    Guarded("EmployeesScreen::clickStudy", [this, index] {
+        Employee* person = Shown();
+        StudyWallet* wallet = StaffActions::GetStudyWallet();
+        if (!_studiesShown || person == nullptr || wallet == nullptr)
+            return;
+        const auto available = EmployeeStudy::GetAvailableStudies(*person);
+        if (index < 0 || static_cast<std::size_t>(index) >= available.size())
+            return;
+        const EmployeeStudy& study = available[static_cast<std::size_t>(index)];
+        if (_armedStudy == index) {
+            // Every row is disarmed at once, and the rule is checked again as it pays, so a further click during
+            // the fade pays nothing.
+            DisarmStudies();
+            if (StaffActions::StartStudy(*person, study, *wallet))
+                _studiesShown = false;
+            else
+                Q_EMIT refused(QStringLiteral("study"));
+            Q_EMIT changed();
+            return;
+        }
+        if (!StaffActions::CanStartStudy(*person, study, *wallet)) {
+            Q_EMIT refused(QStringLiteral("study"));
+            return;
+        }
+        DisarmStudies();
+        _armedStudy = index;
+        Tweener::Instance().Delay(this, StudyConfirmSeconds, [this] {
+            _armedStudy = -1;
+            Q_EMIT changed();
+        });
         Q_EMIT changed();
     });
 }

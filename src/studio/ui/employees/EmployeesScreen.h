@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <cstdint>
 #include <memory>
@@ -68,6 +69,10 @@ class EmployeesScreen : public QObject {
     Q_PROPERTY(bool hasCandidates READ hasCandidates NOTIFY changed)
     Q_PROPERTY(QString foundText READ foundText NOTIFY changed)
     Q_PROPERTY(int tiredCount READ tiredCount NOTIFY changed)
+    Q_PROPERTY(bool showStudy READ showStudy NOTIFY changed)
+    Q_PROPERTY(bool studiesShown READ studiesShown NOTIFY changed)
+    /// The rows of the studies panel: "title", "gains", "costs", "confirm", "armed", "affordable".
+    Q_PROPERTY(QVariantList studies READ studies NOTIFY changed)
 
 public:
     static constexpr int MaxBudgetStep = 50;
@@ -131,6 +136,11 @@ public:
     bool hasCandidates() const;
     QString foundText() const;
     int tiredCount() const;
+    bool showStudy() const;
+    bool studiesShown() const { return _studiesShown; }
+    QVariantList studies() const;
+    /// Seconds a study row stays armed for its second click.
+    static constexpr float StudyConfirmSeconds = 3;
 
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void setSection(int section);
@@ -150,6 +160,10 @@ public:
     Q_INVOKABLE void setBudgetFraction(double fraction);
     Q_INVOKABLE void startSearch();
     Q_INVOKABLE void sendTiredOnHoliday();
+    Q_INVOKABLE void openStudies();
+    Q_INVOKABLE void closeStudies();
+    /// The first click arms the row; a second within the time pays and starts the study.
+    Q_INVOKABLE void clickStudy(int index);
 
 Q_SIGNALS:
     void changed();
@@ -172,6 +186,10 @@ private:
     bool _fired = false;
     /// The card keeps showing a fired person until the selection moves.
     std::unique_ptr<Employee> _firedPerson;
+    void DisarmStudies();
+
+    bool _studiesShown = false;
+    int _armedStudy = -1;
     sigc::connection _searchFinished;
     sigc::connection _openRequested;
 };
