@@ -5,6 +5,7 @@
 #include "core/finances/FinancesController.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
+#include "core/time/TimeController.h"
 #include "interface/ui/ScreenGuard.h"
 #include "platform/time/Tweener.h"
 #include "studio/employees/EmployeeStudy.h"
@@ -45,6 +46,9 @@ EmployeesScreen::EmployeesScreen(QObject* parent)
 {
     _searchFinished = Staff::OnSearchFinished().connect([this] { Q_EMIT changed(); });
     _openRequested = Staff::OnOpenSearchRequested().connect([this] { Q_EMIT openRequested(); });
+    // The day changes energy, holidays and the search: the launcher's holiday entry and an open card follow it.
+    if (TimeController::Exists())
+        _dayEnded = TimeController::Instance().dailyUpdateEndedEvent.connect([this] { Q_EMIT changed(); });
 }
 
 EmployeesScreen::~EmployeesScreen()
@@ -52,6 +56,7 @@ EmployeesScreen::~EmployeesScreen()
     Tweener::Instance().Kill(this);
     _searchFinished.disconnect();
     _openRequested.disconnect();
+    _dayEnded.disconnect();
 }
 
 int EmployeesScreen::ListSize() const

@@ -192,6 +192,7 @@ private:
     int _armedStudy = -1;
     sigc::connection _searchFinished;
     sigc::connection _openRequested;
+    sigc::connection _dayEnded;
 };
 
 } // namespace brannoch
