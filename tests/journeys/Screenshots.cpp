@@ -21,6 +21,8 @@
 #include <QQuickWindow>
 #include <QRectF>
 #include <QTest>
+#include <QVariantList>
+#include <QVariantMap>
 #include <cmath>
 #include <memory>
 
@@ -477,6 +479,78 @@ TEST_F(Screenshots, HudStates)
 {
     // The HUD in play: a notification with a money text, the idle warning, the sold-out question and a full-screen
     // screen of the queue.
+
+TEST_F(Screenshots, Desktop)
+{
+    // The desktop over the ground with every app registered by the test, History locked.
+    Window()->requestActivate();
+    SavesController::Instance().ReplaceSave(SavesController::CreateSave(), {});
+    TimeController clock(DaySteps {});
+    clock.LoadData();
+    std::vector<std::string> keys(CircularMenu::Keys.begin(), CircularMenu::Keys.end());
+    ASSERT_NE(ShowQml(DesktopQml(keys)), nullptr);
+    Find("appHistory", false)->setProperty("available", false);
+    QVariantList ways;
+    for (const char* title : { "app_creation", "app_history", "app_upgrades" })
+        ways.append(QVariantMap { { "title", title }, { "icon", "add_circle" } });
+    Find("appCreation", false)->setProperty("submenu", ways);
+    Advance(0.5);
+    Shoot("desktop-empty");
+    ClickAt({ 760, 500 });
+    Advance(0.45);
+    Shoot("desktop-ring-flying");
+    Advance(1.5);
+    Shoot("desktop-ring");
+    QTest::mouseMove(Window(), CentreOf(Get("homeTap")).toPoint());
+    QTest::mousePress(Window(), Qt::LeftButton, {}, CentreOf(Get("homeTap")).toPoint());
+    Advance(0.8);
+    Shoot("desktop-home-hold");
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, CentreOf(Get("homeTap")).toPoint());
+    Advance(0.8);
+    Click("ringTap0");
+    Advance(0.8);
+    Shoot("desktop-ring-submenu");
+    ClickAt({ 1500, 900 });
+    Advance(1.5);
+    Click("ringTap5");
+    Advance(0.8);
+    Shoot("app-open");
+    Click("pageClose");
+    Advance(0.8);
+
+    SavesController::SetBoolSetting(CircularMenu::TutorialFinishedKey, true);
+    SavesController::SetBoolSetting(CircularMenu::BottomLayoutSettingKey, true);
+    QMetaObject::invokeMethod(Find("desktop"), "refreshLayout");
+    Advance(0.8);
+    Shoot("desktop-bar");
+    Click("barTap0");
+    Advance(0.8);
+    Shoot("desktop-bar-submenu");
+    Click("barTap0");
+    Advance(0.5);
+    QTest::keyPress(Window(), Qt::Key_Escape);
+    Advance(0.8);
+    Shoot("desktop-bar-hold");
+    QTest::keyRelease(Window(), Qt::Key_Escape);
+    Advance(0.5);
+}
+
+TEST_F(Screenshots, DesktopLayoutChoice)
+{
+    SavesController::Instance().ReplaceSave(SavesController::CreateSave(), {});
+    TimeController clock(DaySteps {});
+    clock.LoadData();
+    SavesController::SetBoolSetting(CircularMenu::TutorialFinishedKey, true);
+    ASSERT_NE(ShowQml(DesktopQml({ "News" })), nullptr);
+    Advance(0.6);
+    Shoot("layout-choice");
+    Click("layoutTap0");
+    Advance(0.5);
+    Shoot("layout-choice-ring");
+}
+
+TEST_F(Screenshots, GameSceneRing)
+{
     Click("playButton");
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
@@ -513,10 +587,11 @@ TEST_F(Screenshots, HudStates)
                   "  property alias handle: overlay\n"
                   "  HudOverlayPanel { id: overlay; background: bg; foreground: fg; transitionImage: cover;"
                   "    cards: [card] }\n"
-                  "  Rectangle { id: bg; visible: false; anchors.fill: parent; color: Theme.scrim }\n"
+                  "  Rectangle { id: bg; visible: false; anchors.fill: parent; color: Theme.scrim\n"
+                  "    GlassPanel { id: card; width: 720; height: 360; anchors.centerIn: parent } }\n"
                   "  Item { id: fg; visible: false; anchors.fill: parent\n"
-                  "    GlassPanel { id: card; width: 720; height: 360; anchors.centerIn: parent }\n"
-                  "    Rectangle { id: cover; anchors.fill: parent; color: Theme.ground; visible: false } } }",
+                  "    Rectangle { id: cover; anchors.fill: parent; radius: Theme.radius; color: Theme.ground;"
+                  "      visible: false } } }",
             false);
     ASSERT_NE(screen, nullptr);
     QMetaObject::invokeMethod(screen->property("handle").value<QObject*>(), "show");
@@ -524,6 +599,26 @@ TEST_F(Screenshots, HudStates)
     Shoot("hud-overlay-opening");
     Advance(0.6);
     Shoot("hud-overlay");
+}
+
+TEST_F(Screenshots, HudBottomLayout)
+{
+    // After the tutorial, with the bottom bar chosen: the bubble and the money text wait above the bar.
+    SavesController::SetBoolSetting(UIController::TutorialFinishedKey, true);
+    SavesController::SetBoolSetting(UIController::BottomLayoutSettingKey, true);
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    UIController::Instance().ShowNotification("Fans", "Your last game found 2,400 new fans.", "icon.fans");
+    UIController::Instance().ShowIncome("awards", 250000);
+    Advance(1);
+    Shoot("hud-bottom-layout");
+}
+
+    ClickAt({ 960, 540 });
+    Advance(1.5);
+    Shoot("game-scene-ring");
 }
 
 TEST_F(Screenshots, InputControls)
@@ -587,72 +682,6 @@ TEST_F(Screenshots, SectionMenus)
     Click("sectionTab1");
     Advance(0.5);
     Shoot("sections-chosen");
-}
-
-TEST_F(Screenshots, Desktop)
-{
-    // The desktop over the ground with every app registered by the test, History locked.
-    Window()->requestActivate();
-    SavesController::Instance().ReplaceSave(SavesController::CreateSave(), {});
-    TimeController clock(DaySteps {});
-    clock.LoadData();
-    std::vector<std::string> keys(CircularMenu::Keys.begin(), CircularMenu::Keys.end());
-    ASSERT_NE(ShowQml(DesktopQml(keys)), nullptr);
-    Find("appHistory", false)->setProperty("available", false);
-    Advance(0.5);
-    Shoot("desktop-empty");
-    ClickAt({ 760, 500 });
-    Advance(0.45);
-    Shoot("desktop-ring-flying");
-    Advance(1.5);
-    Shoot("desktop-ring");
-    QTest::mouseMove(Window(), CentreOf(Get("homeTap")).toPoint());
-    QTest::mousePress(Window(), Qt::LeftButton, {}, CentreOf(Get("homeTap")).toPoint());
-    Advance(0.8);
-    Shoot("desktop-home-hold");
-    QTest::mouseRelease(Window(), Qt::LeftButton, {}, CentreOf(Get("homeTap")).toPoint());
-    Advance(0.8);
-    Click("ringTap5");
-    Advance(0.8);
-    Shoot("app-open");
-    Click("pageClose");
-    Advance(0.8);
-
-    SavesController::SetBoolSetting(CircularMenu::TutorialFinishedKey, true);
-    SavesController::SetBoolSetting(CircularMenu::BottomLayoutSettingKey, true);
-    QMetaObject::invokeMethod(Find("desktop"), "refreshLayout");
-    Advance(0.8);
-    Shoot("desktop-bar");
-    QTest::keyPress(Window(), Qt::Key_Escape);
-    Advance(0.8);
-    Shoot("desktop-bar-hold");
-    QTest::keyRelease(Window(), Qt::Key_Escape);
-    Advance(0.5);
-}
-
-TEST_F(Screenshots, DesktopLayoutChoice)
-{
-    SavesController::Instance().ReplaceSave(SavesController::CreateSave(), {});
-    TimeController clock(DaySteps {});
-    clock.LoadData();
-    SavesController::SetBoolSetting(CircularMenu::TutorialFinishedKey, true);
-    ASSERT_NE(ShowQml(DesktopQml({ "News" })), nullptr);
-    Advance(0.6);
-    Shoot("layout-choice");
-    Click("layoutTap0");
-    Advance(0.5);
-    Shoot("layout-choice-ring");
-}
-
-TEST_F(Screenshots, GameSceneRing)
-{
-    Click("playButton");
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
-    ClickAt({ 960, 540 });
-    Advance(1.5);
-    Shoot("game-scene-ring");
 }
 
 TEST_F(Screenshots, EmployeesApp)

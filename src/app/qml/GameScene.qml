@@ -1,9 +1,7 @@
 import QtQuick
 import Brannoch.Kit
-import Brannoch.Time
-import Brannoch.Finances
-import Brannoch.Desktop
 import Brannoch.Hud
+import Brannoch.Desktop
 import Brannoch.Studio
 import Brannoch.App
 

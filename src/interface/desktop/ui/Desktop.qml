@@ -26,6 +26,11 @@ Item {
         screen.desktopReleased();
     }
 
+    /// The tutorial has ended, finished or skipped.
+    function tutorialFinished() {
+        screen.tutorialFinished();
+    }
+
     /// Applies a changed layout setting.
     function refreshLayout() {
         screen.refreshLayout();
@@ -56,6 +61,8 @@ Item {
         Hint {
             objectName: "barHint"
             visible: screen.bottomLayout
+            // It steps aside while an app's small menu stands above the bar.
+            opacity: barSubmenu.visible ? 0 : 1
             anchors.bottomMargin: Theme.unit * 22
             text: Texts.cap("desktop_bar_hint")
         }
@@ -86,6 +93,16 @@ Item {
                     anchors.centerIn: parent
                     name: "home"
                     font.pixelSize: Theme.sizeHeading
+                }
+                TooltipBubble {
+                    id: homeBubble
+                    above: true
+                }
+                Tooltip {
+                    panel: homeBubble
+                    text: Texts.cap("home_hold_hint")
+                    enabled: !homeMouse.pressed
+                    hovered: homeMouse.containsMouse
                 }
                 MouseArea {
                     id: homeMouse
@@ -242,6 +259,7 @@ Item {
                 }
             }
             Submenu {
+                id: barSubmenu
                 objectName: "launcherBarSubmenu"
                 prefix: "barSubmenu"
                 y: -height - Theme.gap * 1.5

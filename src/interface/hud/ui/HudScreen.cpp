@@ -43,7 +43,6 @@ HudScreen::HudScreen(QObject* parent)
     _connections.push_back(hud.onLayoutChanged.connect([this] { Q_EMIT layoutChanged(); }));
     _connections.push_back(hud.onNotificationChanged.connect([this] { Q_EMIT notificationChanged(); }));
     _connections.push_back(hud.onTeamNotWorkingChanged.connect([this] { Q_EMIT teamNotWorkingChanged(); }));
-    _connections.push_back(hud.onOverlayQueueChanged.connect([this] { Q_EMIT blockedChanged(); }));
     ApplyColours();
 }
 
@@ -53,10 +52,12 @@ HudScreen::~HudScreen()
         connection.disconnect();
     // The elements go with this screen: the HUD must not keep them.
     if (_available && UIController::Exists())
-        Guarded("Letting go of the HUD's elements", [] {
-            UIController::Instance().SetElements({});
-            UIController::Instance().SetRingsElements(false, {});
-            UIController::Instance().SetRingsElements(true, {});
+        Guarded("Letting go of the HUD's elements", [this] {
+            if (_attached)
+                UIController::Instance().SetElements({});
+            for (bool bottom : { false, true })
+                if (_attachedRings[bottom ? 1 : 0])
+                    UIController::Instance().SetRingsElements(bottom, {});
         });
 }
 
@@ -79,11 +80,6 @@ bool HudScreen::notificationClickable() const
 bool HudScreen::teamNotWorking() const
 {
     return _available && UIController::Exists() && UIController::Instance().TeamNotWorkingShown();
-}
-
-bool HudScreen::blocked() const
-{
-    return UIController::CheckScreenBlocked();
 }
 
 void HudScreen::setExpenseColor(const QColor& color)
@@ -131,6 +127,7 @@ void HudScreen::attach(const QVariantMap& items)
         elements.legacyAdditionalProgressBarsPanel = ElementOf(items.value("legacyRings"));
         elements.bottomAdditionalProgressBarsPanel = ElementOf(items.value("bottomRings"));
         UIController::Instance().SetElements(std::move(elements));
+        _attached = true;
     });
     Q_EMIT layoutChanged();
     Q_EMIT teamNotWorkingChanged();
@@ -158,6 +155,7 @@ void HudScreen::attachRings(bool bottomLayout, const QVariantMap& items)
         elements.spacer = ElementOf(items.value("spacer"));
         elements.useSpacer = static_cast<bool>(elements.spacer);
         UIController::Instance().SetRingsElements(bottomLayout, elements);
+        _attachedRings[bottomLayout ? 1 : 0] = true;
     });
 }
 

@@ -13,7 +13,8 @@ namespace brannoch {
 
 /// The HUD over play: it hands the scene's figures, bubbles, pop-text labels and layout elements to the game
 /// scene's HUD, and shows what the HUD holds (the notification's icon, the layout, the idle warning). Without a HUD
-/// in the scene it shows nothing.
+/// in the scene it shows nothing. Several may stand in a scene (the bottom bar hands over its own rings); each takes
+/// back only what it handed over.
 class QuickRing;
 
 class HudScreen : public QObject {
@@ -24,7 +25,6 @@ class HudScreen : public QObject {
     Q_PROPERTY(QString notificationIcon READ notificationIcon NOTIFY notificationChanged)
     Q_PROPERTY(bool notificationClickable READ notificationClickable NOTIFY notificationChanged)
     Q_PROPERTY(bool teamNotWorking READ teamNotWorking NOTIFY teamNotWorkingChanged)
-    Q_PROPERTY(bool blocked READ blocked NOTIFY blockedChanged)
     Q_PROPERTY(QColor expenseColor READ expenseColor WRITE setExpenseColor NOTIFY coloursChanged)
     Q_PROPERTY(QColor incomeColor READ incomeColor WRITE setIncomeColor NOTIFY coloursChanged)
 
@@ -37,7 +37,6 @@ public:
     QString notificationIcon() const;
     bool notificationClickable() const;
     bool teamNotWorking() const;
-    bool blocked() const;
     QColor expenseColor() const { return _expenseColor; }
     void setExpenseColor(const QColor& color);
     QColor incomeColor() const { return _incomeColor; }
@@ -56,7 +55,6 @@ Q_SIGNALS:
     void layoutChanged();
     void notificationChanged();
     void teamNotWorkingChanged();
-    void blockedChanged();
     void coloursChanged();
 
 private:
@@ -67,6 +65,9 @@ private:
     QColor _incomeColor { 126, 224, 176 };
     std::vector<sigc::connection> _connections;
     std::vector<std::unique_ptr<QuickRing>> _rings;
+    // What this screen handed the HUD, and takes back when it goes.
+    bool _attached = false;
+    bool _attachedRings[2] = { false, false };
 };
 
 } // namespace brannoch
