@@ -475,11 +475,6 @@ TEST_F(Screenshots, GameSceneLoadFailed)
     Shoot("game-scene-load-failed");
 }
 
-TEST_F(Screenshots, HudStates)
-{
-    // The HUD in play: a notification with a money text, the idle warning, the sold-out question and a full-screen
-    // screen of the queue.
-
 TEST_F(Screenshots, Desktop)
 {
     // The desktop over the ground with every app registered by the test, History locked.
@@ -555,6 +550,19 @@ TEST_F(Screenshots, GameSceneRing)
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
+    ClickAt({ 960, 540 });
+    Advance(1.5);
+    Shoot("game-scene-ring");
+}
+
+TEST_F(Screenshots, HudStates)
+{
+    // The HUD in play: a notification with a money text, the idle warning, the sold-out question and a full-screen
+    // screen of the queue.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
     UIController::Instance().ShowNotification(
         "Research finished", "Your team can now build games with sound cards.", "icon.research");
     UIController::Instance().ShowExpense("monthly_expenses", 48000, false);
@@ -614,11 +622,6 @@ TEST_F(Screenshots, HudBottomLayout)
     UIController::Instance().ShowIncome("awards", 250000);
     Advance(1);
     Shoot("hud-bottom-layout");
-}
-
-    ClickAt({ 960, 540 });
-    Advance(1.5);
-    Shoot("game-scene-ring");
 }
 
 TEST_F(Screenshots, InputControls)
