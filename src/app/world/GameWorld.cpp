@@ -2,6 +2,7 @@
 
 #include "app/world/LoadOrder.h"
 #include "app/world/PeriodSteps.h"
+#include "core/balance/GameBalanceAlgorithms.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
 #include "core/finances/FinancesController.h"
@@ -12,6 +13,7 @@
 #include "core/text/StringUtility.h"
 #include "core/time/DevelopmentTools.h"
 #include "core/time/TimeController.h"
+#include "development/workday/EmployeesWorkday.h"
 #include "interface/animation/Animations.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/desktop/CircularMenu.h"
@@ -19,8 +21,10 @@
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
 #include "platform/time/Tweener.h"
+#include "studio/employees/EmployeesController.h"
 
 #include <fmt/format.h>
+#include <stdexcept>
 
 namespace brannoch {
 
@@ -48,6 +52,8 @@ GameWorld::GameWorld()
     , _clock(std::make_unique<TimeController>(PeriodSteps(), this))
     , _company(std::make_unique<CompanyDataController>(*this))
     , _market(std::make_unique<GameStateController>())
+    , _employees(std::make_unique<EmployeesController>())
+    , _workday(std::make_unique<EmployeesWorkday>(*this))
     , _tools(std::make_unique<DevelopmentTools>(this))
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
@@ -55,6 +61,7 @@ GameWorld::GameWorld()
 {
     GameProgress::Connect(this);
     MarketWorld::Connect(this);
+    StaffActions::SetStudyWallet(this);
     GameRandom::SetSeedFile(SlotSeedFile());
     GameRandom::SetGameStateSource([]() -> std::optional<GameRandom::GameState> {
         if (!TimeController::Exists() || !FinancesController::Exists() || !CompanyDataController::Exists())
@@ -77,6 +84,7 @@ GameWorld::~GameWorld()
 {
     StringUtility::SetCompanyNameSource({});
     GameRandom::SetGameStateSource({});
+    StaffActions::SetStudyWallet(nullptr);
     MarketWorld::Connect(nullptr);
     GameProgress::Connect(nullptr);
 }
@@ -101,7 +109,7 @@ std::int64_t GameWorld::OfficeExpenses() const
 
 std::int64_t GameWorld::TotalSalary() const
 {
-    return 0;
+    return EmployeesController::Exists() ? EmployeesController::GetTotalSalary() : 0;
 }
 
 std::int64_t GameWorld::DebtMonthlyPayment(int, int) const
@@ -184,7 +192,15 @@ bool GameWorld::CheckPlatformName(const std::string& name) const
 
 float GameWorld::ConsoleStaffSpeed() const
 {
-    return 1;
+    if (!EmployeesController::Exists())
+        return 1;
+    GameBalanceAlgorithms::Studio studio;
+    studio.totalDays = TotalDays();
+    studio.employees = EmployeesController::GetEmployeesNumber();
+    studio.activeEmployees = EmployeesController::GetActiveEmployeesNumber();
+    studio.averageDesign = EmployeesController::GetAverageDesign();
+    studio.averageTechnology = EmployeesController::GetAverageTechnology();
+    return GameBalanceAlgorithms::GetEmployeesDevelopmentTimeDecrease(studio, false, false, true);
 }
 
 // The clock.
@@ -246,7 +262,23 @@ int GameWorld::ResearchPoints() const
     return 0;
 }
 
-void GameWorld::AddResearchPoints(int) { }
+void GameWorld::AddResearchPoints(std::int32_t) { }
+
+bool GameWorld::RemoveResearchPoints(std::int32_t points)
+{
+    if (ResearchPoints() < points)
+        return false;
+    AddResearchPoints(-points);
+    return true;
+}
+
+// The staff's working day.
+
+WorkdayServices::TaskTargets GameWorld::GetTask(const std::string& key) const
+{
+    // Contracts come with their table; until then the studio has none to work on.
+    throw std::out_of_range("There is no contract \"" + key + "\"");
+}
 
 // The HUD and the desktop.
 
@@ -274,7 +306,7 @@ void GameWorld::ApplyLayout(bool)
 
 float GameWorld::CharacterLevel() const
 {
-    return 1;
+    return EmployeesController::Exists() ? EmployeesController::GetCharacterLevel() : 1;
 }
 
 bool GameWorld::IsTechnologyResearched(const std::string&) const
@@ -289,7 +321,7 @@ std::int32_t GameWorld::TotalDays() const
 
 std::int32_t GameWorld::EmployeesNumber() const
 {
-    return 0;
+    return EmployeesController::Exists() ? EmployeesController::GetEmployeesNumber() : 0;
 }
 
 std::int32_t GameWorld::GamesDeveloped() const

@@ -8,7 +8,9 @@
 #include "core/scenes/DataLoadingOrderController.h"
 #include "core/time/ClockHost.h"
 #include "core/time/CompanyAccounts.h"
+#include "development/workday/WorkdayServices.h"
 #include "interface/hud/HudServices.h"
+#include "studio/employees/StaffActions.h"
 
 #include <memory>
 #include <sigc++/connection.h>
@@ -19,6 +21,8 @@ namespace brannoch {
 class CompanyDataController;
 class DataManager;
 class DevelopmentTools;
+class EmployeesController;
+class EmployeesWorkday;
 class FinancesController;
 class GameStateController;
 class TimeController;
@@ -33,7 +37,9 @@ class GameWorld final : public FinancesServices,
                         public CompanyAccounts,
                         public GameProgress,
                         public MarketWorld,
-                        public HudServices {
+                        public HudServices,
+                        public WorkdayServices,
+                        public StudyWallet {
 public:
     GameWorld();
     ~GameWorld() override;
@@ -48,6 +54,9 @@ public:
     TimeController& Clock() { return *_clock; }
     CompanyDataController& Company() { return *_company; }
     GameStateController& Market() { return *_market; }
+    EmployeesController& Employees() { return *_employees; }
+    /// The staff's working day, which the development step runs after the project's progress.
+    EmployeesWorkday& Workday() { return *_workday; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -89,7 +98,9 @@ public:
     std::int64_t Fans() const override;
     void SetFans(std::int64_t fans) override;
     int ResearchPoints() const override;
-    void AddResearchPoints(int points) override;
+    void AddResearchPoints(std::int32_t points) override;
+    // StudyWallet
+    bool RemoveResearchPoints(std::int32_t points) override;
 
     // HudServices (its sold-out question stops sales through the market's StopConsoleSales below). The staff and
     // marketing are not in the scene yet: no search runs and nothing is announced.
@@ -123,6 +134,14 @@ public:
     void StopConsoleSales(const std::string& title) override;
     void AddNew(const MarketNews& news) override;
 
+    // WorkdayServices
+    void BugFixed() override { }
+    TaskTargets GetTask(const std::string& key) const override;
+    void UpdateProgressBars() override { }
+    void VisualizePointsGeneration(int, int, int, int, int) override { }
+    void VisualizeTaskPoints(int, int, int, int) override { }
+    void VisualizeConsolePointsGeneration(int, int, int, int, int) override { }
+
 private:
     // The hold on the save service is made first and let go last: nothing of a scene that is not whole reaches
     // the slot, and its writers go with it.
@@ -132,6 +151,8 @@ private:
     std::unique_ptr<TimeController> _clock;
     std::unique_ptr<CompanyDataController> _company;
     std::unique_ptr<GameStateController> _market;
+    std::unique_ptr<EmployeesController> _employees;
+    std::unique_ptr<EmployeesWorkday> _workday;
     std::unique_ptr<DevelopmentTools> _tools;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;

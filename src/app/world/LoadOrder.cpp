@@ -7,6 +7,8 @@
 #include "core/market/GameStateController.h"
 #include "core/random/GameRandom.h"
 #include "core/time/TimeController.h"
+#include "development/workday/EmployeesWorkday.h"
+#include "studio/employees/EmployeesController.h"
 
 namespace brannoch {
 
@@ -21,6 +23,11 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
         { "finances", [&world] { world.Finances().LoadData(); } },
         { "clock", [&world] { world.Clock().LoadData(); } },
         { "company record", [&world] { world.Company().LoadData(); } },
+        { "staff",
+            [&world] {
+                world.Employees().LoadData();
+                world.Workday().LoadValues();
+            } },
         { "platform market", [&world] { world.Market().LoadGameState(); } },
     };
 }

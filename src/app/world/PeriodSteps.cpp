@@ -3,6 +3,7 @@
 #include "core/company/CompanyDataController.h"
 #include "core/finances/FinancesController.h"
 #include "core/market/GameStateController.h"
+#include "studio/employees/EmployeesController.h"
 
 namespace brannoch {
 
@@ -13,6 +14,11 @@ DaySteps PeriodSteps()
     // companies, analysis, statistics, random events, achievements, leaderboards.
     steps.daily = {
         { "GameStateController", [] { GameStateController::Instance().DailyUpdate(); } },
+        { "EmployeesController",
+            [] {
+                if (EmployeesController::Exists())
+                    EmployeesController::Instance().DailyUpdate();
+            } },
         { "company record",
             [] {
                 if (CompanyDataController::Exists())
@@ -34,7 +40,13 @@ DaySteps PeriodSteps()
     // Quarterly, after the monthly steps: rival releases, rival companies.
     steps.quarterly = {};
     // Yearly: reports, statistics, employees, the new-year screen; the clock then notes the year for error reports.
-    steps.yearly = {};
+    steps.yearly = {
+        { "EmployeesController",
+            [] {
+                if (EmployeesController::Exists())
+                    EmployeesController::Instance().YearlyUpdate();
+            } },
+    };
     // After the day: the HUD's refresh.
     steps.endOfDay = {};
     return steps;
