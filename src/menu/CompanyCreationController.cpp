@@ -62,7 +62,7 @@ bool CompanyCreationController::CreateSave(const NewCompany& company)
 
     SaveInfo info;
     info.companyName = name;
-    info.balance = BalanceValuesController::GetInt("start_balance", 1000000);
+    info.balance = BalanceValuesController::GetLong("start_balance", 1000000);
     info.date = BalanceValuesController::GetString("start_date", "01.01.1995");
     info.saveVersion = SavesController::RunningVersion();
     info.difficulty = company.difficulty;

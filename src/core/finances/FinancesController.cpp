@@ -262,7 +262,7 @@ void FinancesController::LoadData()
         data = RecordJson::FromText<SaveData>(json);
         balance = data.balance;
     } else {
-        const std::int64_t start = BalanceValuesController::GetInt("start_balance", 1000000);
+        const std::int64_t start = BalanceValuesController::GetLong("start_balance", 1000000);
         const int difficulty = _services.Difficulty();
         const std::int64_t multiplier = difficulty == DifficultyEasy ? 150 : difficulty == DifficultyHard ? 80 : 100;
         balance = start / 100 * multiplier;

@@ -187,8 +187,9 @@ TEST_F(FinancesFixture, TheBalanceShowsWholeThousandsFromTenThousandOn)
 
 TEST_F(FinancesFixture, ANewCompanyStartsWithTheTunableBalanceByDifficulty)
 {
-    BalanceValuesController::SetLong("start_balance", 1000050);
-    const std::vector<std::pair<int, std::int64_t>> cases { { 0, 1000000 }, { 1, 1500000 }, { 2, 800000 } };
+    // The start lives in the whole-number map; the division by 100 comes first.
+    BalanceValuesController::SetLong("start_balance", 2000050);
+    const std::vector<std::pair<int, std::int64_t>> cases { { 0, 2000000 }, { 1, 3000000 }, { 2, 1600000 } };
     for (const auto& [difficulty, balance] : cases) {
         services.difficulty = difficulty;
         finances.reset();
