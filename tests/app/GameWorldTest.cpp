@@ -12,6 +12,8 @@
 #include "core/time/TimeController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/Tweener.h"
+#include "studio/offices/OfficesController.h"
+#include "studio/research/Researches.h"
 
 #include <memory>
 
@@ -79,6 +81,9 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     PlayDays(75); // into March: two monthly charges and many market days
     FinancesController::AddMoney(12345, FinancesController::IncomeType::Game);
     FinancesController::AddFans(880);
+    EXPECT_EQ(Researches::GetUnlockedThemes().size(), 4u) << "a new company starts with four themes";
+    Researches::AddResearchPoints(17);
+    world->Offices().UpdateOffice(1);
     const int days = TimeController::TotalDays();
     const std::int64_t balance = FinancesController::Balance();
     const auto platforms = GameStateController::GetAvailablePlatforms();
@@ -86,7 +91,7 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     Leave();
     const auto first = SlotFiles(0);
     ASSERT_TRUE(first.count("finances_data.json") && first.count("time_data.json") && first.count("company_data.json")
-        && first.count("game_state.json"));
+        && first.count("game_state.json") && first.count("researches_data.json"));
 
     StartSaves(); // the program ends and starts again
     ASSERT_EQ(SavesController::GetSaveId(), 0);
@@ -94,6 +99,9 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     EXPECT_EQ(TimeController::TotalDays(), days);
     EXPECT_EQ(FinancesController::Balance(), balance);
     EXPECT_EQ(FinancesController::Fans(), 880);
+    EXPECT_EQ(Researches::GetResearchPoints(), 17);
+    EXPECT_EQ(OfficesController::GetOfficeLevel(), 1);
+    EXPECT_EQ(world->OfficeExpenses(), OfficesController::GetOffice(1).expenses);
     EXPECT_EQ(GameStateController::GetAvailablePlatforms(), platforms);
     SavesController::Save();
     Leave();

@@ -2,6 +2,7 @@
 
 #include "app/world/LoadOrder.h"
 #include "app/world/PeriodSteps.h"
+#include "core/balance/GameBalanceAlgorithms.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
 #include "core/finances/FinancesController.h"
@@ -12,8 +13,11 @@
 #include "core/text/StringUtility.h"
 #include "core/time/DevelopmentTools.h"
 #include "core/time/TimeController.h"
+#include "development/day/DevelopmentController.h"
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
+#include "studio/offices/OfficesController.h"
+#include "studio/research/Researches.h"
 
 #include <fmt/format.h>
 
@@ -43,6 +47,9 @@ GameWorld::GameWorld()
     , _clock(std::make_unique<TimeController>(PeriodSteps(), this))
     , _company(std::make_unique<CompanyDataController>(*this))
     , _market(std::make_unique<GameStateController>())
+    , _research(std::make_unique<Researches>())
+    , _development(std::make_unique<DevelopmentController>(*this))
+    , _offices(std::make_unique<OfficesController>())
     , _tools(std::make_unique<DevelopmentTools>(this))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
@@ -90,7 +97,7 @@ void GameWorld::LoadCatalogue()
 
 std::int64_t GameWorld::OfficeExpenses() const
 {
-    return 0;
+    return OfficesController::GetOffice().expenses;
 }
 
 std::int64_t GameWorld::TotalSalary() const
@@ -234,10 +241,13 @@ void GameWorld::SetFans(std::int64_t fans)
 
 int GameWorld::ResearchPoints() const
 {
-    return 0;
+    return Researches::GetResearchPoints();
 }
 
-void GameWorld::AddResearchPoints(int) { }
+void GameWorld::AddResearchPoints(int points)
+{
+    Researches::AddResearchPoints(points);
+}
 
 // The progress that unlock conditions read.
 
@@ -246,9 +256,9 @@ float GameWorld::CharacterLevel() const
     return 1;
 }
 
-bool GameWorld::IsTechnologyResearched(const std::string&) const
+bool GameWorld::IsTechnologyResearched(const std::string& key) const
 {
-    return false;
+    return Researches::Exists() && Researches::CheckTechnologyResearched(key);
 }
 
 std::int32_t GameWorld::TotalDays() const
@@ -308,5 +318,32 @@ bool GameWorld::ConsoleOnSale(const std::string&) const
 void GameWorld::StopConsoleSales(const std::string&) { }
 
 void GameWorld::AddNew(const MarketNews&) { }
+
+// The development day. Until the staff, the awards and the stage screens join the scene, the studio is its
+// founder alone, always at work, and no stage screen opens.
+
+float GameWorld::StaffSpeed(bool activeOnly, bool postProduction, bool forConsole) const
+{
+    GameBalanceAlgorithms::Studio studio;
+    studio.totalDays = TotalDays();
+    studio.developmentSpeedMultiplier = DevelopmentController::DevelopmentSpeedMultiplier();
+    studio.hasProject = CompanyDataController::Exists() && CompanyDataController::HasProject();
+    return GameBalanceAlgorithms::GetEmployeesDevelopmentTimeDecrease(studio, activeOnly, postProduction, forConsole);
+}
+
+bool GameWorld::AnyEmployeeWorking() const
+{
+    return true;
+}
+
+bool GameWorld::AwardsShown() const
+{
+    return false;
+}
+
+void GameWorld::LogStageCompleted(const std::string& stage)
+{
+    Log::Info("Stage completed: " + stage);
+}
 
 } // namespace brannoch

@@ -8,6 +8,7 @@
 #include "core/scenes/DataLoadingOrderController.h"
 #include "core/time/ClockHost.h"
 #include "core/time/CompanyAccounts.h"
+#include "development/day/DevelopmentServices.h"
 
 #include <memory>
 #include <sigc++/connection.h>
@@ -17,9 +18,12 @@ namespace brannoch {
 
 class CompanyDataController;
 class DataManager;
+class DevelopmentController;
 class DevelopmentTools;
 class FinancesController;
 class GameStateController;
+class OfficesController;
+class Researches;
 class TimeController;
 
 /// The studio's world in the game scene: it owns the scene's components, answers what each of them asks of the
@@ -30,7 +34,8 @@ class GameWorld final : public FinancesServices,
                         public ClockHost,
                         public CompanyAccounts,
                         public GameProgress,
-                        public MarketWorld {
+                        public MarketWorld,
+                        public DevelopmentServices {
 public:
     GameWorld();
     ~GameWorld() override;
@@ -45,6 +50,9 @@ public:
     TimeController& Clock() { return *_clock; }
     CompanyDataController& Company() { return *_company; }
     GameStateController& Market() { return *_market; }
+    Researches& Research() { return *_research; }
+    DevelopmentController& Development() { return *_development; }
+    OfficesController& Offices() { return *_offices; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -106,6 +114,22 @@ public:
     void StopConsoleSales(const std::string& title) override;
     void AddNew(const MarketNews& news) override;
 
+    // DevelopmentServices
+    float StaffSpeed(bool activeOnly, bool postProduction, bool forConsole) const override;
+    bool AnyEmployeeWorking() const override;
+    bool AwardsShown() const override;
+    void StartPrototypingMiniGame() override { }
+    void FinishPrototypingStage() override { }
+    void StartProductionStage() override { }
+    bool StartPostProduction() override { return false; }
+    void LogStageCompleted(const std::string& stage) override;
+    void ProjectChanged(bool) override { }
+    void RefreshCards() override { }
+    void EmployeesUpdate() override { }
+    void UpdateDevelopmentProcess() override { }
+    void UpdateTask() override { }
+    void UpdateConsoleDevelopment() override { }
+
 private:
     // The hold on the save service is made first and let go last: nothing of a scene that is not whole reaches
     // the slot, and its writers go with it.
@@ -115,6 +139,9 @@ private:
     std::unique_ptr<TimeController> _clock;
     std::unique_ptr<CompanyDataController> _company;
     std::unique_ptr<GameStateController> _market;
+    std::unique_ptr<Researches> _research;
+    std::unique_ptr<DevelopmentController> _development;
+    std::unique_ptr<OfficesController> _offices;
     std::unique_ptr<DevelopmentTools> _tools;
     std::unique_ptr<DataLoadingOrderController> _order;
 };

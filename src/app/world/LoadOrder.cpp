@@ -6,7 +6,11 @@
 #include "core/finances/FinancesController.h"
 #include "core/market/GameStateController.h"
 #include "core/random/GameRandom.h"
+#include "core/saves/SavesController.h"
 #include "core/time/TimeController.h"
+#include "development/day/DevelopmentController.h"
+#include "studio/offices/OfficesController.h"
+#include "studio/research/Researches.h"
 
 namespace brannoch {
 
@@ -21,7 +25,11 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
         { "finances", [&world] { world.Finances().LoadData(); } },
         { "clock", [&world] { world.Clock().LoadData(); } },
         { "company record", [&world] { world.Company().LoadData(); } },
+        { "research", [&world] { world.Research().LoadData(); } },
         { "platform market", [&world] { world.Market().LoadGameState(); } },
+        { "development", [&world] { world.Development().LoadData(); } },
+        { "offices",
+            [&world] { world.Offices().LoadData(SavesController::GetDifficulty() == SaveInfo::Difficulty::Hard); } },
     };
 }
 
