@@ -1,9 +1,14 @@
 // One picture of every screen and state, written when BRANNOCH_SCREENSHOTS names a folder (scripts/screenshots).
+#include "core/company/CompanyDataController.h"
+#include "core/company/PlayerConsole.h"
 #include "core/debug/DebugFeaturesController.h"
+#include "core/random/GlobalRandom.h"
+#include "interface/hud/UIController.h"
 #include "journeys/ClockJourney.h"
 #include "journeys/FinancesJourney.h"
 #include "journeys/Journey.h"
 #include "platform/services/GameService.h"
+#include "studio/offices/OfficesController.h"
 
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
@@ -252,10 +257,10 @@ TEST_F(Screenshots, Clock)
     DevelopmentTools tools(&accounts);
     DebugFeaturesController::SetFeaturesEnabled(true);
     allowedWarnings << "[TimeController] A game day's update failed";
-    ASSERT_NE(ShowQml("import Brannoch.Time\n"
+    ASSERT_NE(ShowQml("import Brannoch.Time\nimport Brannoch.Hud\n"
                       "Item { anchors.fill: parent\n"
                       "  TimeControls { anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 36 }\n"
-                      "  TimeOverlays { anchors.fill: parent } }"),
+                      "  HudOverlays { anchors.fill: parent } }"),
         nullptr);
     Click("speedNormal");
     Advance(1.2);
@@ -291,7 +296,7 @@ TEST_F(Screenshots, Finances)
     FinancesController finances(studio);
     books = &finances;
     finances.LoadData();
-    ASSERT_NE(ShowQml("import Brannoch.Finances\nFinancesOverlays { anchors.fill: parent }"), nullptr);
+    ASSERT_NE(ShowQml("import Brannoch.Hud\nHudOverlays { anchors.fill: parent }"), nullptr);
     const auto endMonth = [&clock] {
         const int month = TimeController::Month();
         while (TimeController::Month() == month)
@@ -452,6 +457,38 @@ TEST_F(Screenshots, GameScene)
     Shoot("game-scene");
 }
 
+TEST_F(Screenshots, OfficeAtWork)
+{
+    // Each office level, then the fourth with bubbles rising from its desks and flying into a card's counters.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    for (int level = 0; level <= OfficesController::GetMaxOfficeLevel(); ++level) {
+        OfficesController::Instance().UpdateOffice(level);
+        Advance(0.3);
+        Shoot(QString("office-level-%1").arg(level));
+    }
+    OfficesController::Instance().UpdateOffice(3);
+    QQuickItem* card
+        = ShowQml("import Brannoch.Studio\n"
+                  "GlassPanel { x: 1400; y: 120; width: 440; height: 120\n"
+                  "  Row { anchors.centerIn: parent; spacing: Theme.gap\n"
+                  "    BubbleCounter { objectName: 'tech'; counter: 0 }\n"
+                  "    BubbleCounter { objectName: 'design'; counter: 1; icon: 'icon.design';"
+                  " tint: Theme.design }\n"
+                  "    BubbleCounter { objectName: 'bugs'; counter: 2; icon: 'icon.star'; tint: Theme.bad } } }",
+            false);
+    ASSERT_NE(card, nullptr);
+    GlobalRandom::Seed(5);
+    for (int seat = 0; seat < 8; ++seat)
+        OfficesController::Instance().VisualizePointsGeneration(seat, 12 + seat, 6 + seat, seat % 3, seat % 2 ? 3 : 0);
+    Advance(1.2);
+    Shoot("office-bubbles-rising");
+    Advance(1.4);
+    Shoot("office-bubbles-flying");
+}
+
 TEST_F(Screenshots, GameSceneLoadFailed)
 {
     Click("playButton");
@@ -466,6 +503,103 @@ TEST_F(Screenshots, GameSceneLoadFailed)
         AdvanceUntil([&] { return Find("loadFailedPanel") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
     Shoot("game-scene-load-failed");
+}
+
+TEST_F(Screenshots, HudStates)
+{
+    // The HUD in play: a notification with a money text, the idle warning, the sold-out question and a full-screen
+    // screen of the queue.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    UIController::Instance().ShowNotification(
+        "Research finished", "Your team can now build games with sound cards.", "icon.research");
+    UIController::Instance().ShowExpense("monthly_expenses", 48000, false);
+    Advance(1);
+    Shoot("hud-notification");
+
+    for (int day = 0; day < 8; ++day)
+        TimeController::Instance().Tick();
+    Advance(3);
+    Shoot("hud-idle-warning");
+
+    PlayerConsole console;
+    console.title = "Orbit Courier";
+    console.productionCost = 70;
+    CompanyDataController::AddConsole(console);
+    UIController::Instance().ShowConsoleAdditionalCopiesPanel(console);
+    Advance(0.6);
+    Shoot("hud-sold-out");
+    Click("soldOutProduce");
+    Advance(0.6);
+    Shoot("hud-sold-out-production");
+    Click("soldOutCancel");
+    Advance(0.5);
+    Click("soldOutStop");
+    Advance(0.6);
+
+    QQuickItem* screen
+        = ShowQml("import Brannoch.Hud\n"
+                  "Item { anchors.fill: parent\n"
+                  "  property alias handle: overlay\n"
+                  "  HudOverlayPanel { id: overlay; background: bg; foreground: fg; transitionImage: cover;"
+                  "    cards: [card] }\n"
+                  "  Rectangle { id: bg; visible: false; anchors.fill: parent; color: Theme.scrim\n"
+                  "    GlassPanel { id: card; width: 720; height: 360; anchors.centerIn: parent } }\n"
+                  "  Item { id: fg; visible: false; anchors.fill: parent\n"
+                  "    Rectangle { id: cover; anchors.fill: parent; radius: Theme.radius; color: Theme.ground;"
+                  "      visible: false } } }",
+            false);
+    ASSERT_NE(screen, nullptr);
+    QMetaObject::invokeMethod(screen->property("handle").value<QObject*>(), "show");
+    Advance(0.07);
+    Shoot("hud-overlay-opening");
+    Advance(0.6);
+    Shoot("hud-overlay");
+}
+
+TEST_F(Screenshots, HudBottomLayout)
+{
+    // After the tutorial, with the bottom bar chosen: the bubble and the money text wait above the bar.
+    SavesController::SetBoolSetting(UIController::TutorialFinishedKey, true);
+    SavesController::SetBoolSetting(UIController::BottomLayoutSettingKey, true);
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    UIController::Instance().ShowNotification("Fans", "Your last game found 2,400 new fans.", "icon.fans");
+    UIController::Instance().ShowIncome("awards", 250000);
+    Advance(1);
+    Shoot("hud-bottom-layout");
+}
+
+TEST_F(Screenshots, InputControls)
+{
+    QQmlComponent component(&TheGame().Engine(), QUrl("qrc:/journeys/qml/InputControls.qml"));
+    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(page, nullptr) << component.errorString().toStdString();
+    page->setParentItem(Get("canvas"));
+    if (QQuickItem* menu = Find("mainMenu"))
+        menu->setVisible(false);
+    Advance(0.3);
+    Click("toggle");
+    Click("selectorNext");
+    Click("number");
+    Type("2500000");
+    Drag("slider", QPointF(120, 0));
+    Click("delete");
+    QTest::mouseMove(Window(), CentreOf(Get("closeButton")).toPoint());
+    Advance(0.6);
+    Shoot("input-controls");
+
+    QTest::mouseMove(Window(), CentreOf(Get("slider")).toPoint());
+    Advance(0.6);
+    Shoot("input-controls-slider-hint");
+
+    page->setProperty("dialogOpen", true);
+    Advance(0.3);
+    Shoot("input-controls-dialog");
 }
 
 TEST_F(Screenshots, SectionMenus)

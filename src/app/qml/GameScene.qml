@@ -1,7 +1,7 @@
 import QtQuick
 import Brannoch.Kit
-import Brannoch.Time
-import Brannoch.Finances
+import Brannoch.Hud
+import Brannoch.Studio
 import Brannoch.App
 
 // The game scene: the studio's desktop. Back to front: the office, the HUD, the launcher, the apps and the
@@ -19,6 +19,14 @@ Item {
         id: office
         objectName: "officeLayer"
         anchors.fill: parent
+
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: OfficeView {
+                bubbleLayer: officeBubbles
+            }
+        }
     }
 
     Item {
@@ -27,11 +35,18 @@ Item {
         anchors.fill: parent
         visible: game.loaded
 
-        TimeControls {
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: Theme.gap * 1.5
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: Hud {}
         }
+    }
+
+    // The office's bubbles fly over the HUD into the counters of its cards.
+    Item {
+        id: officeBubbles
+        objectName: "officeBubbles"
+        anchors.fill: parent
     }
 
     Item {
@@ -53,10 +68,7 @@ Item {
         anchors.fill: parent
         visible: game.loaded
 
-        FinancesOverlays {
-            anchors.fill: parent
-        }
-        TimeOverlays {
+        HudOverlays {
             anchors.fill: parent
         }
         ColourPickerDialog {

@@ -14,8 +14,11 @@
 #include "core/time/DevelopmentTools.h"
 #include "core/time/TimeController.h"
 #include "development/day/DevelopmentController.h"
+#include "interface/animation/Animations.h"
+#include "interface/hud/UIController.h"
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
+#include "platform/time/Tweener.h"
 #include "studio/offices/OfficesController.h"
 #include "studio/research/Researches.h"
 
@@ -51,11 +54,18 @@ GameWorld::GameWorld()
     , _development(std::make_unique<DevelopmentController>(*this))
     , _offices(std::make_unique<OfficesController>())
     , _tools(std::make_unique<DevelopmentTools>(this))
+    , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
 {
     GameProgress::Connect(this);
     MarketWorld::Connect(this);
+    // The HUD's research figure follows the wallet, and newly revealed technologies become its notification.
+    _links.push_back(Researches::onResearchPointsChanged().connect(
+        [this](std::int32_t points) { _hud->OnResearchPointsChanged(points); }));
+    _links.push_back(Researches::onTechnologiesRevealed().connect([this](const Researches::Reveal& reveal) {
+        _hud->ShowNotification(reveal.title, reveal.description, "icon.research");
+    }));
     GameRandom::SetSeedFile(SlotSeedFile());
     GameRandom::SetGameStateSource([]() -> std::optional<GameRandom::GameState> {
         if (!TimeController::Exists() || !FinancesController::Exists() || !CompanyDataController::Exists())
@@ -76,6 +86,8 @@ GameWorld::GameWorld()
 
 GameWorld::~GameWorld()
 {
+    for (sigc::connection& link : _links)
+        link.disconnect();
     StringUtility::SetCompanyNameSource({});
     GameRandom::SetGameStateSource({});
     MarketWorld::Connect(nullptr);
@@ -151,11 +163,14 @@ void GameWorld::MakeBackup()
     SavesController::MakeBackup();
 }
 
-void GameWorld::ShowExpense(const std::string&, std::int64_t) { }
+void GameWorld::ShowExpense(const std::string& key, std::int64_t thousands)
+{
+    _hud->ShowExpense(key, thousands * 1000, false);
+}
 
 bool GameWorld::ScreenBlocked() const
 {
-    return false;
+    return UIController::CheckScreenBlocked();
 }
 
 void GameWorld::LoadMainMenu()
@@ -189,7 +204,7 @@ float GameWorld::ConsoleStaffSpeed() const
 
 bool GameWorld::CheckScreenBlocked() const
 {
-    return false;
+    return UIController::CheckScreenBlocked();
 }
 
 std::string GameWorld::SaveVersion() const
@@ -248,6 +263,18 @@ void GameWorld::AddResearchPoints(int points)
 {
     Researches::AddResearchPoints(points);
 }
+
+// The HUD. The desktop and its launcher are not in the scene yet: no app is open, and there is no launcher to
+// close.
+
+bool GameWorld::AppOpened() const
+{
+    return false;
+}
+
+void GameWorld::HideLauncher() { }
+
+void GameWorld::ApplyLayout(bool) { }
 
 // The progress that unlock conditions read.
 

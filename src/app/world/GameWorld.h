@@ -9,6 +9,7 @@
 #include "core/time/ClockHost.h"
 #include "core/time/CompanyAccounts.h"
 #include "development/day/DevelopmentServices.h"
+#include "interface/hud/HudServices.h"
 
 #include <memory>
 #include <sigc++/connection.h>
@@ -25,6 +26,7 @@ class GameStateController;
 class OfficesController;
 class Researches;
 class TimeController;
+class UIController;
 
 /// The studio's world in the game scene: it owns the scene's components, answers what each of them asks of the
 /// others, and loads them from the slot in the fixed order. Made with the scene's page and gone with it, so leaving
@@ -35,7 +37,8 @@ class GameWorld final : public FinancesServices,
                         public CompanyAccounts,
                         public GameProgress,
                         public MarketWorld,
-                        public DevelopmentServices {
+                        public DevelopmentServices,
+                        public HudServices {
 public:
     GameWorld();
     ~GameWorld() override;
@@ -96,6 +99,20 @@ public:
     int ResearchPoints() const override;
     void AddResearchPoints(int points) override;
 
+    // HudServices (its sold-out question stops sales through the market's StopConsoleSales below). The staff and
+    // marketing are not in the scene yet: no search runs and nothing is announced.
+    bool AppOpened() const override;
+    void HideLauncher() override;
+    void ApplyLayout(bool bottomLayout) override;
+    bool IsSearching() const override { return false; }
+    bool HasNewSearchResults() const override { return false; }
+    float GetSearchProgress() const override { return 0; }
+    void OpenSearch() override { }
+    bool CheckCurrentProjectAnnouncementPreparing() const override { return false; }
+    bool CheckCurrentProjectAnnouncementPrepared() const override { return false; }
+    bool CheckCurrentProjectAnnounced() const override { return false; }
+    float GetCurrentProjectAnnouncementPreparationProgress() const override { return 0; }
+
     // GameProgress
     float CharacterLevel() const override;
     bool IsTechnologyResearched(const std::string& key) const override;
@@ -143,7 +160,9 @@ private:
     std::unique_ptr<DevelopmentController> _development;
     std::unique_ptr<OfficesController> _offices;
     std::unique_ptr<DevelopmentTools> _tools;
+    std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
+    std::vector<sigc::connection> _links;
 };
 
 } // namespace brannoch

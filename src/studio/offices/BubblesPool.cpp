@@ -9,6 +9,7 @@ namespace brannoch {
 namespace {
 constexpr float ScaleIncrement = 0.05f;
 constexpr float MaxScale = 1.15f;
+constexpr double ReturnDelay = 0.3;
 } // namespace
 
 void BubblesPool::SetValue(std::int64_t value)
@@ -31,6 +32,7 @@ bool BubblesPool::BubbleReachedPool(std::int64_t value, Ticket ticket)
         return false;
     ++_recent;
     _target += value;
+    _returnIn = ReturnDelay;
     return true;
 }
 
@@ -47,6 +49,14 @@ void BubblesPool::BubbleReturned()
 
 bool BubblesPool::Step(double seconds)
 {
+    // The swell goes down one bubble at a time once bubbles stop landing.
+    if (_recent > 0) {
+        _returnIn -= seconds;
+        if (_returnIn <= 0) {
+            --_recent;
+            _returnIn = ReturnDelay;
+        }
+    }
     if (_current == _target)
         return false;
     _sinceStep += seconds;

@@ -25,7 +25,7 @@ public:
 
     /// One frame of `seconds`; true when the shown figure stepped.
     bool Step(double seconds);
-    /// A bubble's swell is over.
+    /// A bubble's swell is over (the every-frame step also lets it go after a short while).
     void BubbleReturned();
 
     std::int64_t CurrentPoints() const { return _current; }
@@ -40,6 +40,7 @@ private:
     std::int64_t _target = 0;
     std::int32_t _recent = 0;
     double _sinceStep = 0;
+    double _returnIn = 0;
     Ticket _ticket = 0;
 };
 

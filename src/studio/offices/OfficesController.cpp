@@ -23,18 +23,20 @@ constexpr float HeadHeight = 64;
 struct Level {
     std::int32_t capacity;
     std::int32_t floor;
+    /// Small offices are drawn larger, so that every office fills the middle of the screen alike.
+    float scale;
     std::int64_t price;
     std::int32_t researchPoints;
     std::int64_t expenses;
 };
 
 constexpr std::array<Level, 6> Levels { {
-    { 1, 4, 0, 0, 2'000 },
-    { 3, 5, 150'000, 20, 6'000 },
-    { 5, 6, 400'000, 50, 15'000 },
-    { 8, 7, 1'000'000, 100, 35'000 },
-    { 12, 8, 2'500'000, 200, 80'000 },
-    { 16, 9, 6'000'000, 400, 180'000 },
+    { 1, 4, 1.5f, 0, 0, 2'000 },
+    { 3, 5, 1.4f, 150'000, 20, 6'000 },
+    { 5, 6, 1.3f, 400'000, 50, 15'000 },
+    { 8, 7, 1.2f, 1'000'000, 100, 35'000 },
+    { 12, 8, 1.1f, 2'500'000, 200, 80'000 },
+    { 16, 9, 1.0f, 6'000'000, 400, 180'000 },
 } };
 
 /// Desks stand in every other row of the floor, one tile from the walls, filled back to front.
@@ -104,7 +106,7 @@ std::vector<Office> OfficesController::SceneOffices()
         Office office;
         office.capacity = level.capacity;
         office.imagePath = "office.level_" + std::to_string(i);
-        office.imageScaleFactor = 1;
+        office.imageScaleFactor = level.scale;
         office.startPoints = Seats(level);
         office.pointsScaleMultiplier = 1;
         office.price = level.price;

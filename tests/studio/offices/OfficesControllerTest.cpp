@@ -1,6 +1,7 @@
 #include "studio/offices/OfficesController.h"
 #include "core/random/GlobalRandom.h"
 #include "core/saves/SavesController.h"
+#include "studio/offices/EmployeeProgressBar.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,30 @@ TEST(BubblesPoolTest, CountsQuicklyWhenFarAndSlowlyAtTheEnd)
         pool.BubbleReachedPool(1, pool.CurrentTicket());
     EXPECT_FLOAT_EQ(pool.Scale(), 1.15f);
     EXPECT_FLOAT_EQ(pool.ImageOpacity(), 1.0f);
+    for (int frame = 0; frame < 300; ++frame)
+        pool.Step(1.0 / 60);
+    EXPECT_EQ(pool.RecentBubbles(), 0) << "the swell goes down once bubbles stop landing";
+    EXPECT_FLOAT_EQ(pool.Scale(), 1.0f);
+}
+
+} // namespace
+} // namespace brannoch::testing
+
+namespace brannoch::testing {
+namespace {
+
+TEST(EmployeeProgressBarTest, EnergyColoursStepAtTheirBoundsAndTheBarShowsBelowThirty)
+{
+    const std::vector<std::pair<float, Color32>> table { { 100, { 50, 200, 25, 255 } }, { 70, { 150, 200, 50, 255 } },
+        { 50.5f, { 150, 200, 50, 255 } }, { 29.9f, { 255, 150, 0, 255 } }, { 5, { 255, 25, 0, 255 } },
+        { -3, { 255, 25, 0, 255 } } };
+    for (const auto& [energy, colour] : table)
+        EXPECT_EQ(EmployeeProgressBar::GetEnergyColor(energy), colour) << energy;
+    using State = EmployeeProgressBar::State;
+    EXPECT_EQ(EmployeeProgressBar::WantedState(false, false, 30), State::Disabled);
+    EXPECT_EQ(EmployeeProgressBar::WantedState(false, false, 29.9f), State::LowEnergy);
+    EXPECT_EQ(EmployeeProgressBar::WantedState(false, true, 10), State::Holiday);
+    EXPECT_EQ(EmployeeProgressBar::WantedState(true, true, 10), State::Study);
 }
 
 } // namespace
