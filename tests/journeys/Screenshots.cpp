@@ -3,12 +3,15 @@
 #include "core/company/PlayerConsole.h"
 #include "core/debug/DebugFeaturesController.h"
 #include "core/random/GlobalRandom.h"
+#include "interface/desktop/AppsManager.h"
 #include "interface/hud/UIController.h"
 #include "journeys/ClockJourney.h"
+#include "journeys/DesktopJourney.h"
 #include "journeys/FinancesJourney.h"
 #include "journeys/Journey.h"
 #include "platform/services/GameService.h"
 #include "studio/offices/OfficesController.h"
+#include "studio/research/Researches.h"
 
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
@@ -21,6 +24,8 @@
 #include <QQuickWindow>
 #include <QRectF>
 #include <QTest>
+#include <QVariantList>
+#include <QVariantMap>
 #include <cmath>
 #include <memory>
 
@@ -489,6 +494,28 @@ TEST_F(Screenshots, OfficeAtWork)
     Shoot("office-bubbles-flying");
 }
 
+TEST_F(Screenshots, ResearchApp)
+{
+    // The research app: the first category with its themes, two of them chosen; then the coming technologies.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    Researches::AddResearchPoints(45);
+    ASSERT_TRUE(AppsManager::OpenApp("Researches"));
+    Advance(1);
+    Shoot("research-app");
+    ASSERT_GE(FindAll("researchTile").size(), 2);
+    ClickAt(CentreOf(FindAll("researchTile").at(0)));
+    Advance(0.3);
+    ClickAt(CentreOf(FindAll("researchTile").at(1)));
+    Advance(0.5);
+    Shoot("research-app-chosen");
+    QMetaObject::invokeMethod(Get("researchCategories"), "selectSection", Q_ARG(int, 1));
+    Advance(0.8);
+    Shoot("research-app-engine");
+}
+
 TEST_F(Screenshots, GameSceneLoadFailed)
 {
     Click("playButton");
@@ -572,6 +599,86 @@ TEST_F(Screenshots, HudBottomLayout)
     UIController::Instance().ShowIncome("awards", 250000);
     Advance(1);
     Shoot("hud-bottom-layout");
+}
+
+TEST_F(Screenshots, Desktop)
+{
+    // The desktop over the ground with every app registered by the test, History locked.
+    Window()->requestActivate();
+    SavesController::Instance().ReplaceSave(SavesController::CreateSave(), {});
+    TimeController clock(DaySteps {});
+    clock.LoadData();
+    std::vector<std::string> keys(CircularMenu::Keys.begin(), CircularMenu::Keys.end());
+    ASSERT_NE(ShowQml(DesktopQml(keys)), nullptr);
+    Find("appHistory", false)->setProperty("available", false);
+    QVariantList ways;
+    for (const char* title : { "app_creation", "app_history", "app_upgrades" })
+        ways.append(QVariantMap { { "title", title }, { "icon", "add_circle" } });
+    Find("appCreation", false)->setProperty("submenu", ways);
+    Advance(0.5);
+    Shoot("desktop-empty");
+    ClickAt({ 760, 500 });
+    Advance(0.45);
+    Shoot("desktop-ring-flying");
+    Advance(1.5);
+    Shoot("desktop-ring");
+    QTest::mouseMove(Window(), CentreOf(Get("homeTap")).toPoint());
+    QTest::mousePress(Window(), Qt::LeftButton, {}, CentreOf(Get("homeTap")).toPoint());
+    Advance(0.8);
+    Shoot("desktop-home-hold");
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, CentreOf(Get("homeTap")).toPoint());
+    Advance(0.8);
+    Click("ringTap0");
+    Advance(0.8);
+    Shoot("desktop-ring-submenu");
+    ClickAt({ 1500, 900 });
+    Advance(1.5);
+    Click("ringTap5");
+    Advance(0.8);
+    Shoot("app-open");
+    Click("pageClose");
+    Advance(0.8);
+
+    SavesController::SetBoolSetting(CircularMenu::TutorialFinishedKey, true);
+    SavesController::SetBoolSetting(CircularMenu::BottomLayoutSettingKey, true);
+    QMetaObject::invokeMethod(Find("desktop"), "refreshLayout");
+    Advance(0.8);
+    Shoot("desktop-bar");
+    Click("barTap0");
+    Advance(0.8);
+    Shoot("desktop-bar-submenu");
+    Click("barTap0");
+    Advance(0.5);
+    QTest::keyPress(Window(), Qt::Key_Escape);
+    Advance(0.8);
+    Shoot("desktop-bar-hold");
+    QTest::keyRelease(Window(), Qt::Key_Escape);
+    Advance(0.5);
+}
+
+TEST_F(Screenshots, DesktopLayoutChoice)
+{
+    SavesController::Instance().ReplaceSave(SavesController::CreateSave(), {});
+    TimeController clock(DaySteps {});
+    clock.LoadData();
+    SavesController::SetBoolSetting(CircularMenu::TutorialFinishedKey, true);
+    ASSERT_NE(ShowQml(DesktopQml({ "News" })), nullptr);
+    Advance(0.6);
+    Shoot("layout-choice");
+    Click("layoutTap0");
+    Advance(0.5);
+    Shoot("layout-choice-ring");
+}
+
+TEST_F(Screenshots, GameSceneRing)
+{
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    ClickAt({ 960, 540 });
+    Advance(1.5);
+    Shoot("game-scene-ring");
 }
 
 TEST_F(Screenshots, InputControls)

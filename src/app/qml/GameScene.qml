@@ -2,6 +2,7 @@ import QtQuick
 import Brannoch.Kit
 import Brannoch.Hud
 import Brannoch.Studio
+import Brannoch.Desktop
 import Brannoch.App
 
 // The game scene: the studio's desktop. Back to front: the office, the HUD, the launcher, the apps and the
@@ -26,6 +27,10 @@ Item {
             sourceComponent: OfficeView {
                 bubbleLayer: officeBubbles
             }
+        }
+        DesktopTapArea {
+            anchors.fill: parent
+            target: desktopView
         }
     }
 
@@ -54,12 +59,24 @@ Item {
         objectName: "launcherLayer"
         anchors.fill: parent
         visible: game.loaded
+
+        Desktop {
+            id: desktopView
+            anchors.fill: parent
+            ownTapArea: false
+        }
     }
 
     Item {
         id: apps
         objectName: "appsLayer"
         anchors.fill: parent
+
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: ResearchApp {}
+        }
     }
 
     Item {

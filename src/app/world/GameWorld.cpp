@@ -15,6 +15,7 @@
 #include "core/time/TimeController.h"
 #include "development/day/DevelopmentController.h"
 #include "interface/animation/Animations.h"
+#include "interface/desktop/AppsManager.h"
 #include "interface/hud/UIController.h"
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
@@ -63,8 +64,10 @@ GameWorld::GameWorld()
     // The HUD's research figure follows the wallet, and newly revealed technologies become its notification.
     _links.push_back(Researches::onResearchPointsChanged().connect(
         [this](std::int32_t points) { _hud->OnResearchPointsChanged(points); }));
+    Researches::SetStaffSpeedSource([this] { return StaffSpeed(false, false, false); });
     _links.push_back(Researches::onTechnologiesRevealed().connect([this](const Researches::Reveal& reveal) {
-        _hud->ShowNotification(reveal.title, reveal.description, "icon.research");
+        _hud->ShowNotification(
+            reveal.title, reveal.description, "icon.research", [] { AppsManager::OpenApp("Researches"); });
     }));
     GameRandom::SetSeedFile(SlotSeedFile());
     GameRandom::SetGameStateSource([]() -> std::optional<GameRandom::GameState> {
@@ -347,12 +350,15 @@ void GameWorld::StopConsoleSales(const std::string&) { }
 void GameWorld::AddNew(const MarketNews&) { }
 
 // The development day. Until the staff, the awards and the stage screens join the scene, the studio is its
-// founder alone, always at work, and no stage screen opens.
+// founder alone as a new company starts (design and technology 100 each), always at work, and no stage screen
+// opens.
 
 float GameWorld::StaffSpeed(bool activeOnly, bool postProduction, bool forConsole) const
 {
     GameBalanceAlgorithms::Studio studio;
     studio.totalDays = TotalDays();
+    studio.averageDesign = 100;
+    studio.averageTechnology = 100;
     studio.developmentSpeedMultiplier = DevelopmentController::DevelopmentSpeedMultiplier();
     studio.hasProject = CompanyDataController::Exists() && CompanyDataController::HasProject();
     return GameBalanceAlgorithms::GetEmployeesDevelopmentTimeDecrease(studio, activeOnly, postProduction, forConsole);

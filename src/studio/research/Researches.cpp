@@ -208,6 +208,17 @@ std::string Researches::RevealDescription(const std::vector<std::string>& titles
     return description;
 }
 
+float Researches::StaffSpeed()
+{
+    const Researches& self = Instance();
+    return self._staffSpeed ? self._staffSpeed() : 1.0f;
+}
+
+void Researches::SetStaffSpeedSource(std::function<float()> source)
+{
+    Instance()._staffSpeed = std::move(source);
+}
+
 // The wallet.
 
 std::int32_t Researches::GetResearchPoints()

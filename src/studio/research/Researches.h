@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <sigc++/connection.h>
 #include <sigc++/signal.h>
 #include <string>
@@ -113,6 +114,10 @@ public:
     /// Up to three titles joined with ", ", and "..." after the third when there are more.
     static std::string RevealDescription(const std::vector<std::string>& titles);
 
+    /// The staff's speed factor that research days are divided by; the game scene names its source.
+    static float StaffSpeed();
+    static void SetStaffSpeedSource(std::function<float()> source);
+
     /// Raised with the new balance after every change of the research points.
     static sigc::signal<void(std::int32_t)>& onResearchPointsChanged();
     /// Raised when technologies became available; the HUD shows it as a notification.
@@ -139,6 +144,7 @@ private:
     std::vector<std::size_t> _available;
     std::vector<std::size_t> _unavailable;
     sigc::connection _saveConnection;
+    std::function<float()> _staffSpeed;
 };
 
 } // namespace brannoch

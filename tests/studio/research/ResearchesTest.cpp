@@ -1,6 +1,7 @@
 #include "studio/research/ResearchFixture.h"
 
 #include "core/saves/SavesController.h"
+#include "studio/research/ResearchConditionRows.h"
 
 namespace brannoch::testing {
 namespace {
@@ -137,6 +138,33 @@ TEST_F(ResearchesTest, TheSandboxResearchesEverythingAndUnlockAllOnlyReveals)
     EXPECT_EQ(Researches::GetTechnologyLevel("engine_coding"), 3);
     EXPECT_TRUE(research.AvailableTechnologies().empty());
     EXPECT_EQ(research.ResearchedTechnologies().size(), 2u);
+}
+
+} // namespace
+} // namespace brannoch::testing
+
+namespace brannoch::testing {
+namespace {
+
+TEST_F(ResearchesTest, AComingTechnologyShowsARowForEachConditionStillUnmet)
+{
+    days = 20;
+    Researches& research = Load({ Technology("team_workflow", 10, 10'000, 10,
+                                      { "employees_number.3", "game_days_passed.10", "character_level.2" }),
+        Technology("engine_work", 10, 10'000, 10, { "technology_researched.level_editor" }) });
+    ASSERT_EQ(research.UnavailableTechnologies().size(), 2u);
+    const ResearchTechnology& workflow = *research.UnavailableTechnologies()[0];
+    EXPECT_TRUE(workflow.CheckCanDisplayUnavaialble());
+    const auto rows = ResearchConditionRows::Rows(workflow);
+    ASSERT_EQ(rows.size(), 2u) << "the days have passed already";
+    EXPECT_EQ(rows[0].icon, "icon.employees");
+    EXPECT_EQ(rows[0].current, 1);
+    EXPECT_EQ(rows[0].required, 3);
+    EXPECT_FLOAT_EQ(rows[0].Progress(), 1.0f / 3);
+    EXPECT_EQ(rows[1].required, 2);
+    EXPECT_FALSE(research.UnavailableTechnologies()[1]->CheckCanDisplayUnavaialble())
+        << "a research condition is not shown as a row";
+    EXPECT_TRUE(ResearchConditionRows::Rows(*research.UnavailableTechnologies()[1]).empty());
 }
 
 } // namespace
