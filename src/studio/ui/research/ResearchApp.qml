@@ -57,8 +57,12 @@ AppFrame {
                 onChosen: index => Qt.callLater(grid.choose, index)
             }
             function choose(index) {
-                if (!screen.click(index))
+                if (screen.click(index)) {
+                    Feedback.click();
+                } else {
+                    Feedback.error();
                     refusal.start();
+                }
             }
             footer: KitText {
                 objectName: "researchComing"
@@ -149,8 +153,12 @@ AppFrame {
                 filled: true
                 enabled: screen.hasSelection
                 onClicked: {
-                    if (screen.confirm())
+                    if (screen.confirm()) {
+                        Feedback.success();
                         frame.app.close();
+                    } else {
+                        Feedback.error();
+                    }
                 }
             }
         }
