@@ -532,75 +532,6 @@ TEST_F(Screenshots, GameSceneLoadFailed)
     Shoot("game-scene-load-failed");
 }
 
-TEST_F(Screenshots, HudStates)
-{
-    // The HUD in play: a notification with a money text, the idle warning, the sold-out question and a full-screen
-    // screen of the queue.
-    Click("playButton");
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
-    UIController::Instance().ShowNotification(
-        "Research finished", "Your team can now build games with sound cards.", "icon.research");
-    UIController::Instance().ShowExpense("monthly_expenses", 48000, false);
-    Advance(1);
-    Shoot("hud-notification");
-
-    for (int day = 0; day < 8; ++day)
-        TimeController::Instance().Tick();
-    Advance(3);
-    Shoot("hud-idle-warning");
-
-    PlayerConsole console;
-    console.title = "Orbit Courier";
-    console.productionCost = 70;
-    CompanyDataController::AddConsole(console);
-    UIController::Instance().ShowConsoleAdditionalCopiesPanel(console);
-    Advance(0.6);
-    Shoot("hud-sold-out");
-    Click("soldOutProduce");
-    Advance(0.6);
-    Shoot("hud-sold-out-production");
-    Click("soldOutCancel");
-    Advance(0.5);
-    Click("soldOutStop");
-    Advance(0.6);
-
-    QQuickItem* screen
-        = ShowQml("import Brannoch.Hud\n"
-                  "Item { anchors.fill: parent\n"
-                  "  property alias handle: overlay\n"
-                  "  HudOverlayPanel { id: overlay; background: bg; foreground: fg; transitionImage: cover;"
-                  "    cards: [card] }\n"
-                  "  Rectangle { id: bg; visible: false; anchors.fill: parent; color: Theme.scrim\n"
-                  "    GlassPanel { id: card; width: 720; height: 360; anchors.centerIn: parent } }\n"
-                  "  Item { id: fg; visible: false; anchors.fill: parent\n"
-                  "    Rectangle { id: cover; anchors.fill: parent; radius: Theme.radius; color: Theme.ground;"
-                  "      visible: false } } }",
-            false);
-    ASSERT_NE(screen, nullptr);
-    QMetaObject::invokeMethod(screen->property("handle").value<QObject*>(), "show");
-    Advance(0.07);
-    Shoot("hud-overlay-opening");
-    Advance(0.6);
-    Shoot("hud-overlay");
-}
-
-TEST_F(Screenshots, HudBottomLayout)
-{
-    // After the tutorial, with the bottom bar chosen: the bubble and the money text wait above the bar.
-    SavesController::SetBoolSetting(UIController::TutorialFinishedKey, true);
-    SavesController::SetBoolSetting(UIController::BottomLayoutSettingKey, true);
-    Click("playButton");
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
-    UIController::Instance().ShowNotification("Fans", "Your last game found 2,400 new fans.", "icon.fans");
-    UIController::Instance().ShowIncome("awards", 250000);
-    Advance(1);
-    Shoot("hud-bottom-layout");
-}
-
 TEST_F(Screenshots, Desktop)
 {
     // The desktop over the ground with every app registered by the test, History locked.
@@ -679,6 +610,75 @@ TEST_F(Screenshots, GameSceneRing)
     ClickAt({ 960, 540 });
     Advance(1.5);
     Shoot("game-scene-ring");
+}
+
+TEST_F(Screenshots, HudStates)
+{
+    // The HUD in play: a notification with a money text, the idle warning, the sold-out question and a full-screen
+    // screen of the queue.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    UIController::Instance().ShowNotification(
+        "Research finished", "Your team can now build games with sound cards.", "icon.research");
+    UIController::Instance().ShowExpense("monthly_expenses", 48000, false);
+    Advance(1);
+    Shoot("hud-notification");
+
+    for (int day = 0; day < 8; ++day)
+        TimeController::Instance().Tick();
+    Advance(3);
+    Shoot("hud-idle-warning");
+
+    PlayerConsole console;
+    console.title = "Orbit Courier";
+    console.productionCost = 70;
+    CompanyDataController::AddConsole(console);
+    UIController::Instance().ShowConsoleAdditionalCopiesPanel(console);
+    Advance(0.6);
+    Shoot("hud-sold-out");
+    Click("soldOutProduce");
+    Advance(0.6);
+    Shoot("hud-sold-out-production");
+    Click("soldOutCancel");
+    Advance(0.5);
+    Click("soldOutStop");
+    Advance(0.6);
+
+    QQuickItem* screen
+        = ShowQml("import Brannoch.Hud\n"
+                  "Item { anchors.fill: parent\n"
+                  "  property alias handle: overlay\n"
+                  "  HudOverlayPanel { id: overlay; background: bg; foreground: fg; transitionImage: cover;"
+                  "    cards: [card] }\n"
+                  "  Rectangle { id: bg; visible: false; anchors.fill: parent; color: Theme.scrim\n"
+                  "    GlassPanel { id: card; width: 720; height: 360; anchors.centerIn: parent } }\n"
+                  "  Item { id: fg; visible: false; anchors.fill: parent\n"
+                  "    Rectangle { id: cover; anchors.fill: parent; radius: Theme.radius; color: Theme.ground;"
+                  "      visible: false } } }",
+            false);
+    ASSERT_NE(screen, nullptr);
+    QMetaObject::invokeMethod(screen->property("handle").value<QObject*>(), "show");
+    Advance(0.07);
+    Shoot("hud-overlay-opening");
+    Advance(0.6);
+    Shoot("hud-overlay");
+}
+
+TEST_F(Screenshots, HudBottomLayout)
+{
+    // After the tutorial, with the bottom bar chosen: the bubble and the money text wait above the bar.
+    SavesController::SetBoolSetting(UIController::TutorialFinishedKey, true);
+    SavesController::SetBoolSetting(UIController::BottomLayoutSettingKey, true);
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    UIController::Instance().ShowNotification("Fans", "Your last game found 2,400 new fans.", "icon.fans");
+    UIController::Instance().ShowIncome("awards", 250000);
+    Advance(1);
+    Shoot("hud-bottom-layout");
 }
 
 TEST_F(Screenshots, InputControls)

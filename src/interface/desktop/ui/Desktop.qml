@@ -26,6 +26,11 @@ Item {
         screen.desktopReleased();
     }
 
+    /// The tutorial has ended, finished or skipped.
+    function tutorialFinished() {
+        screen.tutorialFinished();
+    }
+
     /// Applies a changed layout setting.
     function refreshLayout() {
         screen.refreshLayout();

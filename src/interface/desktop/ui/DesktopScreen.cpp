@@ -357,4 +357,12 @@ void DesktopScreen::refreshLayout()
     });
 }
 
+void DesktopScreen::tutorialFinished()
+{
+    Guarded("The end of the tutorial", [this] {
+        if (_menu)
+            _menu->TutorialFinished();
+    });
+}
+
 } // namespace brannoch

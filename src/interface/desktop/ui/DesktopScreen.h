@@ -56,6 +56,8 @@ public:
     Q_INVOKABLE void confirmLayout();
     /// Applies a changed layout setting (the settings page).
     Q_INVOKABLE void refreshLayout();
+    /// The tutorial has ended, finished or skipped: the layout choice is offered when it has not been made.
+    Q_INVOKABLE void tutorialFinished();
 
 Q_SIGNALS:
     void stateChanged();
