@@ -10,6 +10,7 @@
 #include "core/scenes/ScenesController.h"
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
+#include "studio/employees/EmployeesController.h"
 
 namespace brannoch {
 
@@ -55,6 +56,9 @@ bool CompanyCreationController::CreateSave(const NewCompany& company)
     record.logoGradientData = company.logoGradient;
     record.titleFont = company.titleFont;
     SavesController::SetFile(CompanyDataController::FileKey, RecordJson::ToText(record));
+    SavesController::SetFile(EmployeesController::FileKey,
+        EmployeesController::GenerateStartData(
+            company.characterName, company.characterGender, company.characterPortrait, company.technologyPercentage));
 
     SaveInfo info;
     info.companyName = name;

@@ -21,6 +21,12 @@ public:
         int titleFont = 0;
         SaveInfo::Difficulty difficulty = SaveInfo::Difficulty::Default;
         bool sandbox = false;
+        // The player's own character.
+        std::string characterName = "You";
+        int characterGender = 0;
+        int characterPortrait = 0;
+        /// The share of technology in the character's skills, 35 to 65.
+        int technologyPercentage = 50;
     };
 
     /// The game data tables a new slot keeps its own copy of, in the order they are written.

@@ -12,6 +12,7 @@
 #include "core/time/TimeController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/Tweener.h"
+#include "studio/employees/EmployeesController.h"
 #include "studio/offices/OfficesController.h"
 #include "studio/research/Researches.h"
 
@@ -84,6 +85,15 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     EXPECT_EQ(Researches::GetUnlockedThemes().size(), 4u) << "a new company starts with four themes";
     Researches::AddResearchPoints(17);
     world->Offices().UpdateOffice(1);
+    Employee hire;
+    hire.name = "Noor Ellison";
+    hire.salary = 45000;
+    hire.state.hired = true;
+    hire.state.completedStudies = { "study_drawing_workshop" };
+    EmployeesController::HireEmployee(hire);
+    EmployeesController::StartSearch(300000, EmployeesController::SearchDays);
+    PlayDays(3);
+    const std::vector<Employee> staff = EmployeesController::GetEmployees();
     const int days = TimeController::TotalDays();
     const std::int64_t balance = FinancesController::Balance();
     const auto platforms = GameStateController::GetAvailablePlatforms();
@@ -91,7 +101,7 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     Leave();
     const auto first = SlotFiles(0);
     ASSERT_TRUE(first.count("finances_data.json") && first.count("time_data.json") && first.count("company_data.json")
-        && first.count("game_state.json") && first.count("researches_data.json"));
+        && first.count("game_state.json") && first.count("researches_data.json") && first.count("employees_data.json"));
 
     StartSaves(); // the program ends and starts again
     ASSERT_EQ(SavesController::GetSaveId(), 0);
@@ -103,6 +113,9 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     EXPECT_EQ(OfficesController::GetOfficeLevel(), 1);
     EXPECT_EQ(world->OfficeExpenses(), OfficesController::GetOffice(1).expenses);
     EXPECT_EQ(GameStateController::GetAvailablePlatforms(), platforms);
+    EXPECT_EQ(EmployeesController::GetEmployees(), staff);
+    EXPECT_TRUE(EmployeesController::IsSearching());
+    EXPECT_EQ(EmployeesController::SearchDaysLeft(), EmployeesController::SearchDays - 3);
     SavesController::Save();
     Leave();
     const auto second = SlotFiles(0);

@@ -10,6 +10,7 @@
 #include "journeys/FinancesJourney.h"
 #include "journeys/Journey.h"
 #include "platform/services/GameService.h"
+#include "studio/employees/EmployeesController.h"
 #include "studio/offices/OfficesController.h"
 #include "studio/research/Researches.h"
 
@@ -742,6 +743,36 @@ TEST_F(Screenshots, SectionMenus)
     Click("sectionTab1");
     Advance(0.5);
     Shoot("sections-chosen");
+}
+
+TEST_F(Screenshots, EmployeesApp)
+{
+    // The character's card in the one-seat office, the search under way, and a found candidate.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    ClickAt({ 960, 500 });
+    Advance(1.5);
+    Click("ringTap4");
+    Advance(1);
+    Shoot("employees-staff");
+    Click("studyButton");
+    Advance(0.5);
+    Shoot("employees-studies");
+    Click("closeStudies");
+    Advance(0.3);
+    Click("sectionTab1");
+    Advance(0.6);
+    Shoot("employees-search");
+    Click("startSearch");
+    Advance(0.4);
+    for (int day = 0; day < EmployeesController::SearchDays; ++day)
+        TimeController::Instance().Tick();
+    Advance(0.5);
+    Click("viewFound");
+    Advance(0.6);
+    Shoot("employees-candidate");
 }
 
 } // namespace brannoch::testing

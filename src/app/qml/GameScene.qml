@@ -3,6 +3,7 @@ import Brannoch.Kit
 import Brannoch.Hud
 import Brannoch.Studio
 import Brannoch.Desktop
+import Brannoch.Studio
 import Brannoch.App
 
 // The game scene: the studio's desktop. Back to front: the office, the HUD, the launcher, the apps and the
@@ -71,7 +72,13 @@ Item {
         id: apps
         objectName: "appsLayer"
         anchors.fill: parent
+        visible: game.loaded
 
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: EmployeesApp {}
+        }
         Loader {
             anchors.fill: parent
             active: game.loaded

@@ -14,16 +14,19 @@
 #include "core/time/DevelopmentTools.h"
 #include "core/time/TimeController.h"
 #include "development/day/DevelopmentController.h"
+#include "development/workday/EmployeesWorkday.h"
 #include "interface/animation/Animations.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/hud/UIController.h"
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
 #include "platform/time/Tweener.h"
+#include "studio/employees/EmployeesController.h"
 #include "studio/offices/OfficesController.h"
 #include "studio/research/Researches.h"
 
 #include <fmt/format.h>
+#include <stdexcept>
 
 namespace brannoch {
 
@@ -54,6 +57,8 @@ GameWorld::GameWorld()
     , _research(std::make_unique<Researches>())
     , _development(std::make_unique<DevelopmentController>(*this))
     , _offices(std::make_unique<OfficesController>())
+    , _employees(std::make_unique<EmployeesController>())
+    , _workday(std::make_unique<EmployeesWorkday>(*this))
     , _tools(std::make_unique<DevelopmentTools>(this))
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
@@ -69,6 +74,7 @@ GameWorld::GameWorld()
         _hud->ShowNotification(
             reveal.title, reveal.description, "icon.research", [] { AppsManager::OpenApp("Researches"); });
     }));
+    StaffActions::SetStudyWallet(this);
     GameRandom::SetSeedFile(SlotSeedFile());
     GameRandom::SetGameStateSource([]() -> std::optional<GameRandom::GameState> {
         if (!TimeController::Exists() || !FinancesController::Exists() || !CompanyDataController::Exists())
@@ -93,6 +99,7 @@ GameWorld::~GameWorld()
         link.disconnect();
     StringUtility::SetCompanyNameSource({});
     GameRandom::SetGameStateSource({});
+    StaffActions::SetStudyWallet(nullptr);
     MarketWorld::Connect(nullptr);
     GameProgress::Connect(nullptr);
 }
@@ -117,7 +124,7 @@ std::int64_t GameWorld::OfficeExpenses() const
 
 std::int64_t GameWorld::TotalSalary() const
 {
-    return 0;
+    return EmployeesController::Exists() ? EmployeesController::GetTotalSalary() : 0;
 }
 
 std::int64_t GameWorld::DebtMonthlyPayment(int, int) const
@@ -200,7 +207,15 @@ bool GameWorld::CheckPlatformName(const std::string& name) const
 
 float GameWorld::ConsoleStaffSpeed() const
 {
-    return 1;
+    if (!EmployeesController::Exists())
+        return 1;
+    GameBalanceAlgorithms::Studio studio;
+    studio.totalDays = TotalDays();
+    studio.employees = EmployeesController::GetEmployeesNumber();
+    studio.activeEmployees = EmployeesController::GetActiveEmployeesNumber();
+    studio.averageDesign = EmployeesController::GetAverageDesign();
+    studio.averageTechnology = EmployeesController::GetAverageTechnology();
+    return GameBalanceAlgorithms::GetEmployeesDevelopmentTimeDecrease(studio, false, false, true);
 }
 
 // The clock.
@@ -262,9 +277,42 @@ int GameWorld::ResearchPoints() const
     return Researches::GetResearchPoints();
 }
 
-void GameWorld::AddResearchPoints(int points)
+void GameWorld::AddResearchPoints(std::int32_t points)
 {
     Researches::AddResearchPoints(points);
+}
+
+bool GameWorld::RemoveResearchPoints(std::int32_t points)
+{
+    return Researches::RemoveResearchPoints(points);
+}
+
+// The staff's working day.
+
+WorkdayServices::TaskTargets GameWorld::GetTask(const std::string& key) const
+{
+    // Contracts come with their table; until then the studio has none to work on.
+    throw std::out_of_range("There is no contract \"" + key + "\"");
+}
+
+void GameWorld::UpdateProgressBars()
+{
+    _offices->UpdateProgressBars();
+}
+
+void GameWorld::VisualizePointsGeneration(int index, int technology, int design, int bugs, int research)
+{
+    _offices->VisualizePointsGeneration(index, technology, design, bugs, research);
+}
+
+void GameWorld::VisualizeTaskPoints(int index, int technology, int design, int research)
+{
+    _offices->VisualizeTaskPoints(index, technology, design, research);
+}
+
+void GameWorld::VisualizeConsolePointsGeneration(int index, int technology, int design, int bugs, int research)
+{
+    _offices->VisualizeConsolePointsGeneration(index, technology, design, bugs, research);
 }
 
 // The HUD. The desktop and its launcher are not in the scene yet: no app is open, and there is no launcher to
@@ -283,7 +331,7 @@ void GameWorld::ApplyLayout(bool) { }
 
 float GameWorld::CharacterLevel() const
 {
-    return 1;
+    return EmployeesController::Exists() ? EmployeesController::GetCharacterLevel() : 1;
 }
 
 bool GameWorld::IsTechnologyResearched(const std::string& key) const
@@ -298,7 +346,7 @@ std::int32_t GameWorld::TotalDays() const
 
 std::int32_t GameWorld::EmployeesNumber() const
 {
-    return 0;
+    return EmployeesController::Exists() ? EmployeesController::GetEmployeesNumber() : 0;
 }
 
 std::int32_t GameWorld::GamesDeveloped() const
@@ -349,16 +397,16 @@ void GameWorld::StopConsoleSales(const std::string&) { }
 
 void GameWorld::AddNew(const MarketNews&) { }
 
-// The development day. Until the staff, the awards and the stage screens join the scene, the studio is its
-// founder alone as a new company starts (design and technology 100 each), always at work, and no stage screen
-// opens.
+// The development day. Until the awards and the stage screens join the scene, no stage screen opens.
 
 float GameWorld::StaffSpeed(bool activeOnly, bool postProduction, bool forConsole) const
 {
     GameBalanceAlgorithms::Studio studio;
     studio.totalDays = TotalDays();
-    studio.averageDesign = 100;
-    studio.averageTechnology = 100;
+    studio.employees = EmployeesController::GetEmployeesNumber();
+    studio.activeEmployees = EmployeesController::GetActiveEmployeesNumber();
+    studio.averageDesign = EmployeesController::GetAverageDesign();
+    studio.averageTechnology = EmployeesController::GetAverageTechnology();
     studio.developmentSpeedMultiplier = DevelopmentController::DevelopmentSpeedMultiplier();
     studio.hasProject = CompanyDataController::Exists() && CompanyDataController::HasProject();
     return GameBalanceAlgorithms::GetEmployeesDevelopmentTimeDecrease(studio, activeOnly, postProduction, forConsole);
@@ -366,7 +414,12 @@ float GameWorld::StaffSpeed(bool activeOnly, bool postProduction, bool forConsol
 
 bool GameWorld::AnyEmployeeWorking() const
 {
-    return true;
+    return EmployeesController::CheckWorkingEmployees();
+}
+
+void GameWorld::EmployeesUpdate()
+{
+    _workday->EmployeesUpdate();
 }
 
 bool GameWorld::AwardsShown() const

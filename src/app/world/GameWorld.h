@@ -9,7 +9,9 @@
 #include "core/time/ClockHost.h"
 #include "core/time/CompanyAccounts.h"
 #include "development/day/DevelopmentServices.h"
+#include "development/workday/WorkdayServices.h"
 #include "interface/hud/HudServices.h"
+#include "studio/employees/StaffActions.h"
 
 #include <memory>
 #include <sigc++/connection.h>
@@ -21,6 +23,8 @@ class CompanyDataController;
 class DataManager;
 class DevelopmentController;
 class DevelopmentTools;
+class EmployeesController;
+class EmployeesWorkday;
 class FinancesController;
 class GameStateController;
 class OfficesController;
@@ -38,7 +42,9 @@ class GameWorld final : public FinancesServices,
                         public GameProgress,
                         public MarketWorld,
                         public DevelopmentServices,
-                        public HudServices {
+                        public HudServices,
+                        public WorkdayServices,
+                        public StudyWallet {
 public:
     GameWorld();
     ~GameWorld() override;
@@ -56,6 +62,9 @@ public:
     Researches& Research() { return *_research; }
     DevelopmentController& Development() { return *_development; }
     OfficesController& Offices() { return *_offices; }
+    EmployeesController& Employees() { return *_employees; }
+    /// The staff's working day, which the development step runs after the project's progress.
+    EmployeesWorkday& Workday() { return *_workday; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -97,7 +106,9 @@ public:
     std::int64_t Fans() const override;
     void SetFans(std::int64_t fans) override;
     int ResearchPoints() const override;
-    void AddResearchPoints(int points) override;
+    void AddResearchPoints(std::int32_t points) override;
+    // StudyWallet
+    bool RemoveResearchPoints(std::int32_t points) override;
 
     // HudServices (its sold-out question stops sales through the market's StopConsoleSales below). The staff and
     // marketing are not in the scene yet: no search runs and nothing is announced.
@@ -142,10 +153,17 @@ public:
     void LogStageCompleted(const std::string& stage) override;
     void ProjectChanged(bool) override { }
     void RefreshCards() override { }
-    void EmployeesUpdate() override { }
+    void EmployeesUpdate() override;
     void UpdateDevelopmentProcess() override { }
     void UpdateTask() override { }
     void UpdateConsoleDevelopment() override { }
+    // WorkdayServices
+    void BugFixed() override { }
+    TaskTargets GetTask(const std::string& key) const override;
+    void UpdateProgressBars() override;
+    void VisualizePointsGeneration(int index, int technology, int design, int bugs, int research) override;
+    void VisualizeTaskPoints(int index, int technology, int design, int research) override;
+    void VisualizeConsolePointsGeneration(int index, int technology, int design, int bugs, int research) override;
 
 private:
     // The hold on the save service is made first and let go last: nothing of a scene that is not whole reaches
@@ -159,6 +177,8 @@ private:
     std::unique_ptr<Researches> _research;
     std::unique_ptr<DevelopmentController> _development;
     std::unique_ptr<OfficesController> _offices;
+    std::unique_ptr<EmployeesController> _employees;
+    std::unique_ptr<EmployeesWorkday> _workday;
     std::unique_ptr<DevelopmentTools> _tools;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;

@@ -9,6 +9,8 @@
 #include "core/saves/SavesController.h"
 #include "core/time/TimeController.h"
 #include "development/day/DevelopmentController.h"
+#include "development/workday/EmployeesWorkday.h"
+#include "studio/employees/EmployeesController.h"
 #include "studio/offices/OfficesController.h"
 #include "studio/research/Researches.h"
 
@@ -25,6 +27,11 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
         { "finances", [&world] { world.Finances().LoadData(); } },
         { "clock", [&world] { world.Clock().LoadData(); } },
         { "company record", [&world] { world.Company().LoadData(); } },
+        { "staff",
+            [&world] {
+                world.Employees().LoadData();
+                world.Workday().LoadValues();
+            } },
         { "research", [&world] { world.Research().LoadData(); } },
         { "platform market", [&world] { world.Market().LoadGameState(); } },
         { "development", [&world] { world.Development().LoadData(); } },

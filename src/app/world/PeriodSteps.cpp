@@ -4,6 +4,7 @@
 #include "core/finances/FinancesController.h"
 #include "core/market/GameStateController.h"
 #include "development/day/DevelopmentController.h"
+#include "studio/employees/EmployeesController.h"
 #include "studio/research/Researches.h"
 
 namespace brannoch {
@@ -25,6 +26,11 @@ DaySteps PeriodSteps()
                     Researches::Instance().DailyUpdate();
             } },
         { "GameStateController", [] { GameStateController::Instance().DailyUpdate(); } },
+        { "EmployeesController",
+            [] {
+                if (EmployeesController::Exists())
+                    EmployeesController::Instance().DailyUpdate();
+            } },
         { "company record",
             [] {
                 if (CompanyDataController::Exists())
@@ -46,7 +52,13 @@ DaySteps PeriodSteps()
     // Quarterly, after the monthly steps: rival releases, rival companies.
     steps.quarterly = {};
     // Yearly: reports, statistics, employees, the new-year screen; the clock then notes the year for error reports.
-    steps.yearly = {};
+    steps.yearly = {
+        { "EmployeesController",
+            [] {
+                if (EmployeesController::Exists())
+                    EmployeesController::Instance().YearlyUpdate();
+            } },
+    };
     // After the day: the HUD's refresh.
     steps.endOfDay = {};
     return steps;

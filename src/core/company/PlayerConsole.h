@@ -11,6 +11,7 @@ struct PlayerConsole {
     std::string title;
     std::int32_t design = 0;
     std::int32_t technology = 0;
+    std::int32_t bugs = 0;
     /// CPU, GPU, RAM, storage.
     std::vector<std::int32_t> consoleAspects;
     /// 0..100 each.
@@ -37,6 +38,7 @@ struct PlayerConsole {
         field("title", self.title);
         field("design", self.design);
         field("technology", self.technology);
+        field("bugs", self.bugs);
         field("consoleAspects", self.consoleAspects);
         field("consoleFinancesDeltas", self.consoleFinancesDeltas);
         field("graphicsTechnologies", self.graphicsTechnologies);

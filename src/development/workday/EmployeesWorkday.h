@@ -1,0 +1,83 @@
+#pragma once
+
+#include "development/workday/WorkdayMultipliers.h"
+#include "development/workday/WorkdayValues.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace brannoch {
+
+struct Employee;
+struct Game;
+class WorkdayServices;
+
+/// One game day of the staff: who is on holiday regains energy, who studies counts a study day, and everyone else
+/// works on the first thing that needs hands (the game project, else the contract, else the console), turning skill
+/// into points and bugs on cooldowns of their own, growing a little and tiring. The development step runs it right
+/// after the project's own progress.
+class EmployeesWorkday {
+public:
+    /// `services` must outlive the day; the tunable values are read now.
+    explicit EmployeesWorkday(WorkdayServices& services);
+
+    /// The staff's day. `projectFactors` are the game project's factors for today, when it has one.
+    void EmployeesUpdate(const std::optional<WorkdayMultipliers>& projectFactors = std::nullopt);
+
+    const WorkdayMultipliers& Multipliers() const { return _multipliers; }
+    float PointsDecrease() const { return _pointsDecrease; }
+    float CooldownIncrease() const { return _cooldownIncrease; }
+    /// Reads the tunable values again (a new load).
+    void LoadValues();
+
+    // The formulas; the skills come in truncated. Each keeps its draws from the game's random source.
+    /// The energy factor: 1 above the threshold, less below it, 0 at no energy.
+    float EnergyFactor(float energy) const;
+    std::int32_t GetPointsBySkill(std::int32_t skill, float energy, std::int32_t developmentStage, float engineEffects,
+        float aspectManagementMultiplier) const;
+    /// Always a whole number of days of at least 1, also where the formula has no finite value.
+    std::int32_t GetCooldownBySkill(std::int32_t skill, float energy) const;
+    std::int32_t GetResearchPoints(std::int32_t technology, std::int32_t design, float energy) const;
+    std::int32_t GetResearchingCooldown(std::int32_t technology, std::int32_t design) const;
+    std::int32_t GetBugsCooldown(std::int32_t technology, std::int32_t design, std::int32_t age, float energy) const;
+    std::int32_t GetBugFixCooldown(std::int32_t technology, std::int32_t design) const;
+    float ImproveSkill(float skill, std::int32_t potential) const;
+    /// A studio of the player's character alone does not tire.
+    float ReduceEnergy(float energy, std::int32_t age, std::int32_t design, std::int32_t technology) const;
+
+    /// What a day's points add to a contract with the needs left: points beyond one need count toward the other,
+    /// beyond both they are lost.
+    struct TaskFill {
+        std::int32_t technology = 0;
+        std::int32_t design = 0;
+    };
+    static TaskFill FillTask(
+        std::int32_t technologyPoints, std::int32_t designPoints, std::int32_t technologyNeed, std::int32_t designNeed);
+
+    // One employee's parts of the day.
+    void EmployeeHolidayUpdate(Employee& employee) const;
+    static void EmployeeStudyUpdate(Employee& employee);
+    static void CheckAutomaticHoliday(Employee& employee);
+
+    float holidayRegenerationStartValue = 2;
+    float holidayRegenerationMultiplier = 1.01f;
+
+private:
+    void UpdateEmployeeMultipliers(const std::optional<WorkdayMultipliers>& projectFactors);
+    void ProcessEmployee(Employee& employee, int index);
+    void EmployeeProjectDevelopmentUpdate(Employee& employee, int index);
+    void EmployeeTaskUpdate(Employee& employee, int index);
+    void EmployeeConsoleUpdate(Employee& employee, int index);
+    void EmployeeUpdateGameAspects(const Employee& employee, Game& game, int stage);
+    /// Divides by the staff's points decrease, or by 1 when that is not above 0.
+    float PointsDivisor() const;
+
+    WorkdayServices& _services;
+    WorkdayValues _values;
+    WorkdayMultipliers _multipliers;
+    float _pointsDecrease = 1;
+    float _cooldownIncrease = 1;
+    std::int32_t _staffNumber = 1;
+};
+
+} // namespace brannoch

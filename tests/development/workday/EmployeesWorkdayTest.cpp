@@ -1,0 +1,237 @@
+#include "development/workday/EmployeesWorkday.h"
+
+#include "core/company/CompanyDataController.h"
+#include "core/data/Employee.h"
+#include "development/workday/WorkdayServices.h"
+#include "studio/StudioWorldFixture.h"
+#include "studio/employees/EmployeesController.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace brannoch {
+namespace {
+
+using Staff = EmployeesController;
+
+/// The studio around the working day, counting what reaches it.
+class CountingServices final : public WorkdayServices {
+public:
+    void AddResearchPoints(std::int32_t points) override { research += points; }
+    void BugFixed() override { ++bugsFixed; }
+    TaskTargets GetTask(const std::string& key) const override
+    {
+        if (key != "tiny_port")
+            throw std::out_of_range("no contract " + key);
+        return { 10, 10 };
+    }
+    void UpdateProgressBars() override { ++barRefreshes; }
+    void VisualizePointsGeneration(int, int technology, int design, int, int) override { shown += technology + design; }
+    void VisualizeTaskPoints(int, int technology, int design, int) override { shown += technology + design; }
+    void VisualizeConsolePointsGeneration(int, int technology, int design, int, int) override
+    {
+        shown += technology + design;
+    }
+
+    int research = 0;
+    int bugsFixed = 0;
+    int barRefreshes = 0;
+    int shown = 0;
+};
+
+class EmployeesWorkdayTest : public testing::StudioWorldFixture {
+protected:
+    EmployeesWorkdayTest() { Found(); }
+
+    static Employee Worker(int age = 30)
+    {
+        Employee person;
+        person.name = "Theo Park";
+        person.age = age;
+        person.technology = 150;
+        person.design = 150;
+        person.technologyPotential = 600;
+        person.designPotential = 600;
+        person.energy = 100;
+        return person;
+    }
+    GameProject& StartProject(int stage)
+    {
+        Game game;
+        game.gameSize = "Small";
+        CompanyDataController::SetGameProject(game);
+        GameProject& project = *CompanyDataController::GetCurrentProject();
+        project.stage = stage;
+        return project;
+    }
+    void Days(int days)
+    {
+        for (int day = 0; day < days; ++day)
+            workday.EmployeesUpdate();
+    }
+
+    CountingServices services;
+    EmployeesWorkday workday { services };
+};
+
+TEST_F(EmployeesWorkdayTest, TheCharacterAloneNeverTiresWhileTheProjectGrows)
+{
+    GameProject& project = StartProject(2);
+    project.productionFeaturesEffect = { 4, 4, 4, 4 };
+    Days(60);
+    const Employee& me = *Staff::GetEmployee(0);
+    EXPECT_EQ(me.energy, 100);
+    EXPECT_GT(project.game.technology, 0);
+    EXPECT_GT(project.game.design, 0);
+    EXPECT_GT(project.game.gameplay + project.game.visuals + project.game.narrative + project.game.polish, 0);
+    EXPECT_GT(services.research, 0);
+    EXPECT_EQ(services.shown, project.game.technology + project.game.design);
+    EXPECT_EQ(services.barRefreshes, 60);
+    EXPECT_GT(me.technology, 100) << "skills grow with the work";
+
+    Staff::HireEmployee(Worker());
+    Days(5);
+    EXPECT_LT(Staff::GetEmployee(0)->energy, 100);
+    EXPECT_LT(Staff::GetEmployee(1)->energy, 100);
+}
+
+TEST_F(EmployeesWorkdayTest, AFinishedGameOnlyLosesItsBugsAndNeverBelowNone)
+{
+    Staff::HireEmployee(Worker());
+    GameProject& project = StartProject(4);
+    Days(10);
+    EXPECT_EQ(project.game.technology + project.game.design + project.game.bugs, 0);
+    EXPECT_EQ(services.research, 0);
+    EXPECT_LT(Staff::GetEmployee(1)->energy, 100) << "waiting for release is still work";
+    EXPECT_EQ(Staff::GetEmployee(1)->technology, 150) << "no growth while fixing";
+
+    project.game.bugs = 3;
+    Days(80);
+    EXPECT_EQ(project.game.bugs, 0);
+    EXPECT_EQ(services.bugsFixed, 3);
+}
+
+TEST_F(EmployeesWorkdayTest, AContractTakesOverflowFromOneNeedIntoTheOther)
+{
+    struct Case {
+        int technology, design, needTechnology, needDesign, addedTechnology, addedDesign;
+    };
+    const Case table[] {
+        { 5, 3, 2, 10, 2, 6 }, // the task holds 8 of 10 technology and none of 10 design
+        { 0, 12, 10, 10, 2, 10 },
+        { 30, 30, 5, 5, 5, 5 }, // beyond both needs the points are lost
+        { 0, 0, 0, 0, 0, 0 },
+    };
+    for (const Case& c : table) {
+        const auto added = EmployeesWorkday::FillTask(c.technology, c.design, c.needTechnology, c.needDesign);
+        EXPECT_EQ(added.technology, c.addedTechnology) << c.technology << "/" << c.design;
+        EXPECT_EQ(added.design, c.addedDesign) << c.technology << "/" << c.design;
+    }
+}
+
+TEST_F(EmployeesWorkdayTest, AContractFillsUpToItsTargetsAndAnUnknownOneFailsTheDay)
+{
+    Staff::HireEmployee(Worker());
+    CompanyDataController::AddTask("tiny_port");
+    Days(120);
+    const TaskInfo& task = CompanyDataController::GetTaskInfo();
+    EXPECT_EQ(task.technologyPointsGenerated, 10);
+    EXPECT_EQ(task.designPointsGenerated, 10);
+    CompanyDataController::GetTaskInfo().key = "vanished";
+    EXPECT_THROW(workday.EmployeesUpdate(), std::out_of_range);
+}
+
+TEST_F(EmployeesWorkdayTest, HolidaysEndWhenTheEnergyIsFull)
+{
+    for (const auto& [start, days] : { std::pair { 0.0f, 41 }, std::pair { 20.0f, 34 } }) {
+        Employee person = Worker();
+        person.energy = start;
+        person.state.onHoliday = true;
+        int day = 0;
+        while (person.state.onHoliday && day < 100) {
+            workday.EmployeeHolidayUpdate(person);
+            ++day;
+        }
+        EXPECT_EQ(day, days) << start;
+        EXPECT_EQ(person.energy, 100);
+    }
+}
+
+TEST_F(EmployeesWorkdayTest, TheAutomaticHolidayStartsTheDayTheThresholdIsReached)
+{
+    Staff::automaticHoliday = true;
+    Staff::automaticHolidayEnergy = 20;
+    Employee tired = Worker(60);
+    tired.technology = tired.design = 50;
+    tired.energy = 20.1f;
+    Staff::HireEmployee(tired);
+    StartProject(2);
+    Days(1);
+    const Employee& after = *Staff::GetEmployee(1);
+    EXPECT_LE(after.energy, 20);
+    EXPECT_TRUE(after.state.onHoliday);
+    EXPECT_EQ(after.state.holidayEfficiency, 0);
+
+    Staff::automaticHoliday = false;
+    Staff::GetEmployee(0)->energy = 3;
+    Days(1);
+    EXPECT_FALSE(Staff::GetEmployee(0)->state.onHoliday);
+    Staff::automaticHoliday = true;
+}
+
+TEST_F(EmployeesWorkdayTest, AStudyEndsAfterItsDaysAndStopsAtThePotentials)
+{
+    Employee& me = *Staff::GetEmployee(0);
+    me.technology = 990;
+    me.technologyPotential = 1000;
+    me.state.onStudy = true;
+    me.state.studyLength = 3;
+    me.state.studyAddTechnology = 40;
+    me.state.studyAddDesign = 5;
+    const float design = me.design;
+    StartProject(2);
+    Days(2);
+    EXPECT_TRUE(Staff::GetEmployee(0)->state.onStudy);
+    EXPECT_EQ(Staff::GetEmployee(0)->technology, 990) << "no work while studying";
+    Days(1);
+    EXPECT_FALSE(Staff::GetEmployee(0)->state.onStudy);
+    EXPECT_EQ(Staff::GetEmployee(0)->technology, 1000);
+    EXPECT_EQ(Staff::GetEmployee(0)->design, design + 5);
+}
+
+TEST_F(EmployeesWorkdayTest, SkillsGrowTowardThePotentialAndStopThere)
+{
+    float skill = 595;
+    for (int day = 0; day < 400; ++day)
+        skill = workday.ImproveSkill(skill, 600);
+    EXPECT_EQ(skill, 600);
+    EXPECT_EQ(workday.ImproveSkill(700, 600), 600);
+    EXPECT_GE(workday.ImproveSkill(0, 600), 1);
+}
+
+TEST_F(EmployeesWorkdayTest, CooldownsStayFiniteWithoutEnergyOrSkill)
+{
+    for (const auto& [skill, energy] : { std::pair { 0, 50.0f }, std::pair { 200, 0.0f }, std::pair { 0, 0.0f } }) {
+        const int days = workday.GetCooldownBySkill(skill, energy);
+        EXPECT_GE(days, 1);
+        EXPECT_LE(days, 365);
+    }
+    EXPECT_GE(workday.GetResearchingCooldown(0, 0), 1);
+    EXPECT_EQ(workday.GetPointsBySkill(300, 0, 2, 0, 1), 0) << "no energy, no points";
+    EXPECT_EQ(workday.GetResearchPoints(300, 300, 0), 0);
+}
+
+TEST_F(EmployeesWorkdayTest, TheWorldsWorkdayPutsTheStaffOnTheProject)
+{
+    const GameProject& project = StartProject(2);
+    for (int day = 0; day < 20; ++day)
+        world->Workday().EmployeesUpdate();
+    EXPECT_GT(project.game.technology + project.game.design, 0);
+    CompanyDataController::DeleteGameProject();
+    CompanyDataController::AddTask("unknown_port");
+    EXPECT_THROW(world->Workday().EmployeesUpdate(), std::out_of_range) << "no contract without its table";
+}
+
+} // namespace
+} // namespace brannoch

@@ -1,0 +1,76 @@
+#include "journeys/Journey.h"
+
+#include "core/finances/FinancesController.h"
+#include "core/scenes/ScenesController.h"
+#include "core/time/TimeController.h"
+#include "studio/employees/EmployeesController.h"
+
+namespace brannoch::testing {
+
+namespace {
+
+class EmployeesJourney : public Journey {
+protected:
+    void OpenEmployees()
+    {
+        Click("playButton");
+        ASSERT_TRUE(AdvanceUntil(
+            [&] { return Find("gameScene") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 20));
+        Advance(0.5);
+        ClickAt({ 960, 500 });
+        Advance(1.5);
+        Click("ringTap4");
+        Advance(0.8);
+        ASSERT_NE(Find("appEmployees"), nullptr);
+    }
+};
+
+TEST_F(EmployeesJourney, TheStaffCardShowsTheCharacterAndASearchFindsACandidateTheOneSeatCannotTake)
+{
+    OpenEmployees();
+    EXPECT_EQ(Get("employeeName")->property("text").toString(), "You");
+    EXPECT_EQ(Find("fireButton"), nullptr) << "the player's own character cannot be fired";
+    EXPECT_EQ(Find("previousEmployee"), nullptr) << "a one-seat office has nobody to browse";
+
+    // The studies open from the card; without research points none can start, and nothing is paid.
+    const std::int64_t before = FinancesController::Balance();
+    Click("studyButton");
+    Advance(0.3);
+    ASSERT_NE(Find("studyRow0"), nullptr);
+    Click("studyRow0");
+    Click("studyRow0");
+    Advance(0.3);
+    EXPECT_FALSE(EmployeesController::GetEmployee(0)->state.onStudy);
+    EXPECT_EQ(FinancesController::Balance(), before);
+    Click("closeStudies");
+    Advance(0.3);
+    EXPECT_NE(Find("employeeName"), nullptr);
+
+    Click("sectionTab1");
+    Advance(0.5);
+    const std::int64_t balance = FinancesController::Balance();
+    Click("startSearch");
+    Advance(0.3);
+    EXPECT_EQ(FinancesController::Balance(), balance - 1000000);
+    EXPECT_TRUE(EmployeesController::IsSearching());
+    EXPECT_NE(Find("searchingText"), nullptr);
+
+    for (int day = 0; day < EmployeesController::SearchDays; ++day)
+        TimeController::Instance().Tick();
+    Advance(0.5);
+    Click("viewFound");
+    Advance(0.5);
+    EXPECT_FALSE(EmployeesController::HasNewSearchResults());
+    EXPECT_NE(Find("hireButton"), nullptr);
+    Click("hireButton");
+    Advance(0.3);
+    EXPECT_EQ(Find("approveButton"), nullptr) << "the one seat is taken";
+    EXPECT_EQ(EmployeesController::GetEmployeesNumber(), 1);
+
+    Click("pageClose");
+    Advance(0.8);
+    EXPECT_EQ(Find("appEmployees"), nullptr);
+}
+
+} // namespace
+} // namespace brannoch::testing
