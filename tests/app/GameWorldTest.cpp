@@ -167,3 +167,18 @@ TEST_F(GameWorldTest, ABankruptStudioRestoresItsMonthlyBackupAndNothingOfTheBank
 
 } // namespace
 } // namespace brannoch
+
+namespace brannoch {
+namespace {
+
+TEST_F(GameWorldTest, HiringNeedsASeatInTheOfficeTheStudioOccupies)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    EXPECT_EQ(EmployeesController::GetOfficeCapacity(), 1) << "the first office seats the founder alone";
+    world->Offices().UpdateOffice(2);
+    EXPECT_EQ(EmployeesController::GetOfficeCapacity(), OfficesController::GetOffice(2).capacity);
+}
+
+} // namespace
+} // namespace brannoch

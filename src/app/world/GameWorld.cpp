@@ -70,6 +70,9 @@ GameWorld::GameWorld()
     _links.push_back(Researches::onResearchPointsChanged().connect(
         [this](std::int32_t points) { _hud->OnResearchPointsChanged(points); }));
     Researches::SetStaffSpeedSource([this] { return StaffSpeed(false, false, false); });
+    // Hiring needs a free seat in the office the studio occupies.
+    EmployeesController::SetOfficeCapacitySource(
+        [] { return OfficesController::Exists() ? OfficesController::GetOfficeCapacity() : 1; });
     _links.push_back(Researches::onTechnologiesRevealed().connect([this](const Researches::Reveal& reveal) {
         _hud->ShowNotification(
             reveal.title, reveal.description, "icon.research", [] { AppsManager::OpenApp("Researches"); });
@@ -95,6 +98,7 @@ GameWorld::GameWorld()
 
 GameWorld::~GameWorld()
 {
+    EmployeesController::SetOfficeCapacitySource({});
     for (sigc::connection& link : _links)
         link.disconnect();
     StringUtility::SetCompanyNameSource({});
