@@ -13,6 +13,8 @@
 #include "menu/CompanyCreationController.h"
 #include "platform/time/Tweener.h"
 #include "studio/employees/EmployeesController.h"
+#include "studio/offices/OfficesController.h"
+#include "studio/research/Researches.h"
 
 #include <memory>
 
@@ -80,6 +82,9 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     PlayDays(75); // into March: two monthly charges and many market days
     FinancesController::AddMoney(12345, FinancesController::IncomeType::Game);
     FinancesController::AddFans(880);
+    EXPECT_EQ(Researches::GetUnlockedThemes().size(), 4u) << "a new company starts with four themes";
+    Researches::AddResearchPoints(17);
+    world->Offices().UpdateOffice(1);
     Employee hire;
     hire.name = "Noor Ellison";
     hire.salary = 45000;
@@ -96,7 +101,7 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     Leave();
     const auto first = SlotFiles(0);
     ASSERT_TRUE(first.count("finances_data.json") && first.count("time_data.json") && first.count("company_data.json")
-        && first.count("game_state.json") && first.count("employees_data.json"));
+        && first.count("game_state.json") && first.count("researches_data.json") && first.count("employees_data.json"));
 
     StartSaves(); // the program ends and starts again
     ASSERT_EQ(SavesController::GetSaveId(), 0);
@@ -104,6 +109,9 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     EXPECT_EQ(TimeController::TotalDays(), days);
     EXPECT_EQ(FinancesController::Balance(), balance);
     EXPECT_EQ(FinancesController::Fans(), 880);
+    EXPECT_EQ(Researches::GetResearchPoints(), 17);
+    EXPECT_EQ(OfficesController::GetOfficeLevel(), 1);
+    EXPECT_EQ(world->OfficeExpenses(), OfficesController::GetOffice(1).expenses);
     EXPECT_EQ(GameStateController::GetAvailablePlatforms(), platforms);
     EXPECT_EQ(EmployeesController::GetEmployees(), staff);
     EXPECT_TRUE(EmployeesController::IsSearching());
@@ -155,6 +163,21 @@ TEST_F(GameWorldTest, ABankruptStudioRestoresItsMonthlyBackupAndNothingOfTheBank
     EXPECT_EQ(TimeController::GetDateString(), backupDate);
     EXPECT_GE(FinancesController::Balance(), 0) << "the bankrupt game never reached the slot";
     EXPECT_TRUE(SavesController::Backups().empty()) << "the restored backup is used up";
+}
+
+} // namespace
+} // namespace brannoch
+
+namespace brannoch {
+namespace {
+
+TEST_F(GameWorldTest, HiringNeedsASeatInTheOfficeTheStudioOccupies)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    EXPECT_EQ(EmployeesController::GetOfficeCapacity(), 1) << "the first office seats the founder alone";
+    world->Offices().UpdateOffice(2);
+    EXPECT_EQ(EmployeesController::GetOfficeCapacity(), OfficesController::GetOffice(2).capacity);
 }
 
 } // namespace

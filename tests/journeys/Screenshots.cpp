@@ -2,6 +2,8 @@
 #include "core/company/CompanyDataController.h"
 #include "core/company/PlayerConsole.h"
 #include "core/debug/DebugFeaturesController.h"
+#include "core/random/GlobalRandom.h"
+#include "interface/desktop/AppsManager.h"
 #include "interface/hud/UIController.h"
 #include "journeys/ClockJourney.h"
 #include "journeys/DesktopJourney.h"
@@ -10,6 +12,8 @@
 #include "platform/files/Paths.h"
 #include "platform/services/GameService.h"
 #include "studio/employees/EmployeesController.h"
+#include "studio/offices/OfficesController.h"
+#include "studio/research/Researches.h"
 
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
@@ -503,6 +507,60 @@ TEST_F(Screenshots, GameScene)
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
     Shoot("game-scene");
+}
+
+TEST_F(Screenshots, OfficeAtWork)
+{
+    // Each office level, then the fourth with bubbles rising from its desks and flying into a card's counters.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    for (int level = 0; level <= OfficesController::GetMaxOfficeLevel(); ++level) {
+        OfficesController::Instance().UpdateOffice(level);
+        Advance(0.3);
+        Shoot(QString("office-level-%1").arg(level));
+    }
+    OfficesController::Instance().UpdateOffice(3);
+    QQuickItem* card
+        = ShowQml("import Brannoch.Studio\n"
+                  "GlassPanel { x: 1400; y: 120; width: 440; height: 120\n"
+                  "  Row { anchors.centerIn: parent; spacing: Theme.gap\n"
+                  "    BubbleCounter { objectName: 'tech'; counter: 0 }\n"
+                  "    BubbleCounter { objectName: 'design'; counter: 1; icon: 'icon.design';"
+                  " tint: Theme.design }\n"
+                  "    BubbleCounter { objectName: 'bugs'; counter: 2; icon: 'icon.star'; tint: Theme.bad } } }",
+            false);
+    ASSERT_NE(card, nullptr);
+    GlobalRandom::Seed(5);
+    for (int seat = 0; seat < 8; ++seat)
+        OfficesController::Instance().VisualizePointsGeneration(seat, 12 + seat, 6 + seat, seat % 3, seat % 2 ? 3 : 0);
+    Advance(1.2);
+    Shoot("office-bubbles-rising");
+    Advance(1.4);
+    Shoot("office-bubbles-flying");
+}
+
+TEST_F(Screenshots, ResearchApp)
+{
+    // The research app: the first category with its themes, two of them chosen; then the coming technologies.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    Researches::AddResearchPoints(45);
+    ASSERT_TRUE(AppsManager::OpenApp("Researches"));
+    Advance(1);
+    Shoot("research-app");
+    ASSERT_GE(FindAll("researchTile").size(), 2);
+    ClickAt(CentreOf(FindAll("researchTile").at(0)));
+    Advance(0.3);
+    ClickAt(CentreOf(FindAll("researchTile").at(1)));
+    Advance(0.5);
+    Shoot("research-app-chosen");
+    QMetaObject::invokeMethod(Get("researchCategories"), "selectSection", Q_ARG(int, 1));
+    Advance(0.8);
+    Shoot("research-app-engine");
 }
 
 TEST_F(Screenshots, GameSceneLoadFailed)

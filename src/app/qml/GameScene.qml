@@ -1,6 +1,7 @@
 import QtQuick
 import Brannoch.Kit
 import Brannoch.Hud
+import Brannoch.Studio
 import Brannoch.Desktop
 import Brannoch.Studio
 import Brannoch.App
@@ -21,6 +22,13 @@ Item {
         objectName: "officeLayer"
         anchors.fill: parent
 
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: OfficeView {
+                bubbleLayer: officeBubbles
+            }
+        }
         DesktopTapArea {
             anchors.fill: parent
             target: desktopView
@@ -38,6 +46,13 @@ Item {
             active: game.loaded
             sourceComponent: Hud {}
         }
+    }
+
+    // The office's bubbles fly over the HUD into the counters of its cards.
+    Item {
+        id: officeBubbles
+        objectName: "officeBubbles"
+        anchors.fill: parent
     }
 
     Item {
@@ -63,6 +78,11 @@ Item {
             anchors.fill: parent
             active: game.loaded
             sourceComponent: EmployeesApp {}
+        }
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: ResearchApp {}
         }
     }
 

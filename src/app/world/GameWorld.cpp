@@ -13,6 +13,7 @@
 #include "core/text/StringUtility.h"
 #include "core/time/DevelopmentTools.h"
 #include "core/time/TimeController.h"
+#include "development/day/DevelopmentController.h"
 #include "development/workday/EmployeesWorkday.h"
 #include "interface/animation/Animations.h"
 #include "interface/desktop/AppsManager.h"
@@ -22,6 +23,8 @@
 #include "platform/log/Log.h"
 #include "platform/time/Tweener.h"
 #include "studio/employees/EmployeesController.h"
+#include "studio/offices/OfficesController.h"
+#include "studio/research/Researches.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -52,6 +55,9 @@ GameWorld::GameWorld()
     , _clock(std::make_unique<TimeController>(PeriodSteps(), this))
     , _company(std::make_unique<CompanyDataController>(*this))
     , _market(std::make_unique<GameStateController>())
+    , _research(std::make_unique<Researches>())
+    , _development(std::make_unique<DevelopmentController>(*this))
+    , _offices(std::make_unique<OfficesController>())
     , _employees(std::make_unique<EmployeesController>())
     , _workday(std::make_unique<EmployeesWorkday>(*this))
     , _tools(std::make_unique<DevelopmentTools>(this))
@@ -61,6 +67,17 @@ GameWorld::GameWorld()
 {
     GameProgress::Connect(this);
     MarketWorld::Connect(this);
+    // The HUD's research figure follows the wallet, and newly revealed technologies become its notification.
+    _links.push_back(Researches::onResearchPointsChanged().connect(
+        [this](std::int32_t points) { _hud->OnResearchPointsChanged(points); }));
+    Researches::SetStaffSpeedSource([this] { return StaffSpeed(false, false, false); });
+    // Hiring needs a free seat in the office the studio occupies.
+    EmployeesController::SetOfficeCapacitySource(
+        [] { return OfficesController::Exists() ? OfficesController::GetOfficeCapacity() : 1; });
+    _links.push_back(Researches::onTechnologiesRevealed().connect([this](const Researches::Reveal& reveal) {
+        _hud->ShowNotification(
+            reveal.title, reveal.description, "icon.research", [] { AppsManager::OpenApp("Researches"); });
+    }));
     StaffActions::SetStudyWallet(this);
     GameRandom::SetSeedFile(SlotSeedFile());
     GameRandom::SetGameStateSource([]() -> std::optional<GameRandom::GameState> {
@@ -82,6 +99,9 @@ GameWorld::GameWorld()
 
 GameWorld::~GameWorld()
 {
+    EmployeesController::SetOfficeCapacitySource({});
+    for (sigc::connection& link : _links)
+        link.disconnect();
     StringUtility::SetCompanyNameSource({});
     GameRandom::SetGameStateSource({});
     StaffActions::SetStudyWallet(nullptr);
@@ -104,7 +124,7 @@ void GameWorld::LoadCatalogue()
 
 std::int64_t GameWorld::OfficeExpenses() const
 {
-    return 0;
+    return OfficesController::GetOffice().expenses;
 }
 
 std::int64_t GameWorld::TotalSalary() const
@@ -259,17 +279,17 @@ void GameWorld::SetFans(std::int64_t fans)
 
 int GameWorld::ResearchPoints() const
 {
-    return 0;
+    return Researches::GetResearchPoints();
 }
 
-void GameWorld::AddResearchPoints(std::int32_t) { }
+void GameWorld::AddResearchPoints(std::int32_t points)
+{
+    Researches::AddResearchPoints(points);
+}
 
 bool GameWorld::RemoveResearchPoints(std::int32_t points)
 {
-    if (ResearchPoints() < points)
-        return false;
-    AddResearchPoints(-points);
-    return true;
+    return Researches::RemoveResearchPoints(points);
 }
 
 // The staff's working day.
@@ -278,6 +298,26 @@ WorkdayServices::TaskTargets GameWorld::GetTask(const std::string& key) const
 {
     // Contracts come with their table; until then the studio has none to work on.
     throw std::out_of_range("There is no contract \"" + key + "\"");
+}
+
+void GameWorld::UpdateProgressBars()
+{
+    _offices->UpdateProgressBars();
+}
+
+void GameWorld::VisualizePointsGeneration(int index, int technology, int design, int bugs, int research)
+{
+    _offices->VisualizePointsGeneration(index, technology, design, bugs, research);
+}
+
+void GameWorld::VisualizeTaskPoints(int index, int technology, int design, int research)
+{
+    _offices->VisualizeTaskPoints(index, technology, design, research);
+}
+
+void GameWorld::VisualizeConsolePointsGeneration(int index, int technology, int design, int bugs, int research)
+{
+    _offices->VisualizeConsolePointsGeneration(index, technology, design, bugs, research);
 }
 
 // The HUD and the desktop.
@@ -309,9 +349,9 @@ float GameWorld::CharacterLevel() const
     return EmployeesController::Exists() ? EmployeesController::GetCharacterLevel() : 1;
 }
 
-bool GameWorld::IsTechnologyResearched(const std::string&) const
+bool GameWorld::IsTechnologyResearched(const std::string& key) const
 {
-    return false;
+    return Researches::Exists() && Researches::CheckTechnologyResearched(key);
 }
 
 std::int32_t GameWorld::TotalDays() const
@@ -371,5 +411,40 @@ bool GameWorld::ConsoleOnSale(const std::string&) const
 void GameWorld::StopConsoleSales(const std::string&) { }
 
 void GameWorld::AddNew(const MarketNews&) { }
+
+// The development day. Until the awards and the stage screens join the scene, no stage screen opens.
+
+float GameWorld::StaffSpeed(bool activeOnly, bool postProduction, bool forConsole) const
+{
+    GameBalanceAlgorithms::Studio studio;
+    studio.totalDays = TotalDays();
+    studio.employees = EmployeesController::GetEmployeesNumber();
+    studio.activeEmployees = EmployeesController::GetActiveEmployeesNumber();
+    studio.averageDesign = EmployeesController::GetAverageDesign();
+    studio.averageTechnology = EmployeesController::GetAverageTechnology();
+    studio.developmentSpeedMultiplier = DevelopmentController::DevelopmentSpeedMultiplier();
+    studio.hasProject = CompanyDataController::Exists() && CompanyDataController::HasProject();
+    return GameBalanceAlgorithms::GetEmployeesDevelopmentTimeDecrease(studio, activeOnly, postProduction, forConsole);
+}
+
+bool GameWorld::AnyEmployeeWorking() const
+{
+    return EmployeesController::CheckWorkingEmployees();
+}
+
+void GameWorld::EmployeesUpdate()
+{
+    _workday->EmployeesUpdate();
+}
+
+bool GameWorld::AwardsShown() const
+{
+    return false;
+}
+
+void GameWorld::LogStageCompleted(const std::string& stage)
+{
+    Log::Info("Stage completed: " + stage);
+}
 
 } // namespace brannoch

@@ -8,6 +8,7 @@
 #include "core/scenes/DataLoadingOrderController.h"
 #include "core/time/ClockHost.h"
 #include "core/time/CompanyAccounts.h"
+#include "development/day/DevelopmentServices.h"
 #include "development/workday/WorkdayServices.h"
 #include "interface/hud/HudServices.h"
 #include "studio/employees/StaffActions.h"
@@ -20,11 +21,14 @@ namespace brannoch {
 
 class CompanyDataController;
 class DataManager;
+class DevelopmentController;
 class DevelopmentTools;
 class EmployeesController;
 class EmployeesWorkday;
 class FinancesController;
 class GameStateController;
+class OfficesController;
+class Researches;
 class TimeController;
 class UIController;
 
@@ -37,6 +41,7 @@ class GameWorld final : public FinancesServices,
                         public CompanyAccounts,
                         public GameProgress,
                         public MarketWorld,
+                        public DevelopmentServices,
                         public HudServices,
                         public WorkdayServices,
                         public StudyWallet {
@@ -54,6 +59,9 @@ public:
     TimeController& Clock() { return *_clock; }
     CompanyDataController& Company() { return *_company; }
     GameStateController& Market() { return *_market; }
+    Researches& Research() { return *_research; }
+    DevelopmentController& Development() { return *_development; }
+    OfficesController& Offices() { return *_offices; }
     EmployeesController& Employees() { return *_employees; }
     /// The staff's working day, which the development step runs after the project's progress.
     EmployeesWorkday& Workday() { return *_workday; }
@@ -134,13 +142,28 @@ public:
     void StopConsoleSales(const std::string& title) override;
     void AddNew(const MarketNews& news) override;
 
+    // DevelopmentServices
+    float StaffSpeed(bool activeOnly, bool postProduction, bool forConsole) const override;
+    bool AnyEmployeeWorking() const override;
+    bool AwardsShown() const override;
+    void StartPrototypingMiniGame() override { }
+    void FinishPrototypingStage() override { }
+    void StartProductionStage() override { }
+    bool StartPostProduction() override { return false; }
+    void LogStageCompleted(const std::string& stage) override;
+    void ProjectChanged(bool) override { }
+    void RefreshCards() override { }
+    void EmployeesUpdate() override;
+    void UpdateDevelopmentProcess() override { }
+    void UpdateTask() override { }
+    void UpdateConsoleDevelopment() override { }
     // WorkdayServices
     void BugFixed() override { }
     TaskTargets GetTask(const std::string& key) const override;
-    void UpdateProgressBars() override { }
-    void VisualizePointsGeneration(int, int, int, int, int) override { }
-    void VisualizeTaskPoints(int, int, int, int) override { }
-    void VisualizeConsolePointsGeneration(int, int, int, int, int) override { }
+    void UpdateProgressBars() override;
+    void VisualizePointsGeneration(int index, int technology, int design, int bugs, int research) override;
+    void VisualizeTaskPoints(int index, int technology, int design, int research) override;
+    void VisualizeConsolePointsGeneration(int index, int technology, int design, int bugs, int research) override;
 
 private:
     // The hold on the save service is made first and let go last: nothing of a scene that is not whole reaches
@@ -151,11 +174,15 @@ private:
     std::unique_ptr<TimeController> _clock;
     std::unique_ptr<CompanyDataController> _company;
     std::unique_ptr<GameStateController> _market;
+    std::unique_ptr<Researches> _research;
+    std::unique_ptr<DevelopmentController> _development;
+    std::unique_ptr<OfficesController> _offices;
     std::unique_ptr<EmployeesController> _employees;
     std::unique_ptr<EmployeesWorkday> _workday;
     std::unique_ptr<DevelopmentTools> _tools;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
+    std::vector<sigc::connection> _links;
 };
 
 } // namespace brannoch

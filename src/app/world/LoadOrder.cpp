@@ -6,9 +6,13 @@
 #include "core/finances/FinancesController.h"
 #include "core/market/GameStateController.h"
 #include "core/random/GameRandom.h"
+#include "core/saves/SavesController.h"
 #include "core/time/TimeController.h"
+#include "development/day/DevelopmentController.h"
 #include "development/workday/EmployeesWorkday.h"
 #include "studio/employees/EmployeesController.h"
+#include "studio/offices/OfficesController.h"
+#include "studio/research/Researches.h"
 
 namespace brannoch {
 
@@ -28,7 +32,11 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
                 world.Employees().LoadData();
                 world.Workday().LoadValues();
             } },
+        { "research", [&world] { world.Research().LoadData(); } },
         { "platform market", [&world] { world.Market().LoadGameState(); } },
+        { "development", [&world] { world.Development().LoadData(); } },
+        { "offices",
+            [&world] { world.Offices().LoadData(SavesController::GetDifficulty() == SaveInfo::Difficulty::Hard); } },
     };
 }
 

@@ -3,7 +3,9 @@
 #include "core/company/CompanyDataController.h"
 #include "core/finances/FinancesController.h"
 #include "core/market/GameStateController.h"
+#include "development/day/DevelopmentController.h"
 #include "studio/employees/EmployeesController.h"
+#include "studio/research/Researches.h"
 
 namespace brannoch {
 
@@ -13,6 +15,16 @@ DaySteps PeriodSteps()
     // Daily: awards, development, research, sales, platform market, employees, marketing, company record, rival
     // companies, analysis, statistics, random events, achievements, leaderboards.
     steps.daily = {
+        { "DevelopmentController",
+            [] {
+                if (DevelopmentController::Exists())
+                    DevelopmentController::Instance().DailyUpdate();
+            } },
+        { "Researches",
+            [] {
+                if (Researches::Exists())
+                    Researches::Instance().DailyUpdate();
+            } },
         { "GameStateController", [] { GameStateController::Instance().DailyUpdate(); } },
         { "EmployeesController",
             [] {

@@ -1,0 +1,242 @@
+#include "ResearchScreen.h"
+
+#include "core/company/CompanyDataController.h"
+#include "core/data/DataManager.h"
+#include "core/finances/FinancesController.h"
+#include "core/text/LanguageController.h"
+#include "core/text/StringUtility.h"
+#include "interface/ui/ScreenGuard.h"
+#include "studio/research/ResearchConditionRows.h"
+#include "studio/research/ResearchSelection.h"
+#include "studio/research/Researches.h"
+
+#include <QVariantMap>
+#include <array>
+#include <fmt/format.h>
+
+namespace brannoch {
+
+namespace {
+struct Category {
+    const char* key;
+    const char* icon;
+    const char* title;
+};
+// The first category also offers the locked themes.
+constexpr std::array<Category, 3> Categories { {
+    { "features", "extension", "research_features" },
+    { "engine", "memory", "research_engine" },
+    { "management", "groups", "research_management" },
+} };
+constexpr std::size_t ThemesShown = 4;
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+/// The pictogram of a condition row's icon.
+QString Pictogram(const std::string& icon)
+{
+    if (icon == "icon.time")
+        return QStringLiteral("schedule");
+    if (icon == "icon.employees")
+        return QStringLiteral("group");
+    if (icon == "icon.gameplay")
+        return QStringLiteral("sports_esports");
+    return QStringLiteral("extension");
+}
+} // namespace
+
+ResearchScreen::ResearchScreen(QObject* parent)
+    : QObject(parent)
+    , _selection(std::make_unique<ResearchSelection>())
+{
+    Rebuild();
+}
+
+ResearchScreen::~ResearchScreen() = default;
+
+bool ResearchScreen::available() const
+{
+    return Researches::Exists() && CompanyDataController::Exists() && CompanyDataController::CheckTeamFree();
+}
+
+bool ResearchScreen::hasSelection() const
+{
+    return !_selection->Empty();
+}
+
+void ResearchScreen::setCategory(int category)
+{
+    if (category == _category || category < 0 || category >= static_cast<int>(Categories.size()))
+        return;
+    _category = category;
+    Rebuild();
+}
+
+void ResearchScreen::open()
+{
+    Guarded("Opening the research", [this] {
+        if (!Researches::Exists())
+            return;
+        Researches::Instance().UpdateTechnologiesAvailability();
+        _selection->Clear();
+        Rebuild();
+    });
+}
+
+bool ResearchScreen::click(int index)
+{
+    bool done = false;
+    Guarded("Choosing a research", [&] {
+        if (index < 0 || index >= _tiles.size())
+            return;
+        const QVariantMap tile = _tiles.at(index).toMap();
+        const std::string key = tile.value("key").toString().toStdString();
+        const QString kind = tile.value("kind").toString();
+        if (kind == "theme") {
+            if (_selection->IsThemeSelected(key)) {
+                _selection->DeselectTheme(key);
+                done = true;
+            } else {
+                done = _selection->SelectTheme(key);
+            }
+        } else if (kind == "technology") {
+            if (_selection->IsSelected(key)) {
+                _selection->DeselectTechnology(key);
+                done = true;
+            } else {
+                done = _selection->SelectTechnology(key);
+            }
+        }
+        Rebuild();
+    });
+    return done;
+}
+
+bool ResearchScreen::confirm()
+{
+    bool done = false;
+    Guarded("Confirming the research", [&] {
+        ResearchSelection::Confirmed confirmed;
+        done = Researches::Exists() && _selection->Confirm(Researches::StaffSpeed(), confirmed);
+        Rebuild();
+    });
+    return done;
+}
+
+bool ResearchScreen::cancel()
+{
+    const bool close = _selection->Empty();
+    _selection->Clear();
+    Rebuild();
+    return close;
+}
+
+void ResearchScreen::Rebuild()
+{
+    Guarded("Showing the research", [this] {
+        _categories.clear();
+        _tiles.clear();
+        if (!Researches::Exists()) {
+            Q_EMIT changed();
+            return;
+        }
+        const Researches& research = Researches::Instance();
+        const auto available = research.AvailableTechnologies();
+        const auto researched = research.ResearchedTechnologies();
+        const auto coming = research.UnavailableTechnologies();
+        for (std::size_t i = 0; i < Categories.size(); ++i) {
+            const std::string key = Categories[i].key;
+            const auto inCategory = [&](const ResearchTechnology* t) { return t->categoryKey == key; };
+            const bool enabled
+                = i == 0 || std::ranges::any_of(available, inCategory) || std::ranges::any_of(researched, inCategory);
+            _categories.push_back(QVariantMap { { "icon", Categories[i].icon },
+                { "text", Q(LanguageController::GetCapString(Categories[i].title)) }, { "enabled", enabled } });
+        }
+        const std::string category = Categories.at(static_cast<std::size_t>(_category)).key;
+        const float speed = Researches::StaffSpeed();
+        const std::int64_t moneyLeft = _selection->GetAvailableMoney();
+        const std::int32_t pointsLeft = _selection->GetAvailableResearchPoints();
+        const auto price = [&](QVariantMap& tile, const ResearchSelection::Costs& costs, bool selected) {
+            tile["points"] = Q(StringUtility::FormatInt(costs.points));
+            tile["money"] = Q(StringUtility::FormatInt(costs.money));
+            tile["days"] = ResearchSelection::Days(costs.days, speed);
+            tile["pointsOk"] = selected || pointsLeft >= costs.points;
+            tile["moneyOk"] = selected || moneyLeft >= costs.money;
+        };
+
+        if (_category == 0 && DataManager::Exists()) {
+            std::size_t shown = 0;
+            for (const std::string& theme : DataManager::GetThemeKeys()) {
+                if (shown == ThemesShown)
+                    break;
+                if (Researches::CheckThemeUnlocked(theme))
+                    continue;
+                ++shown;
+                const GameTheme* record = DataManager::GetGameTheme(theme);
+                QVariantMap tile { { "kind", "theme" }, { "key", Q(theme) },
+                    { "title",
+                        Q(LanguageController::GetCapString("new_theme") + ": "
+                            + (record ? LanguageController::GetString(record->titleKey) : theme)) },
+                    { "icon", "palette" }, { "selected", _selection->IsThemeSelected(theme) } };
+                price(tile, ResearchSelection::ThemeCosts(), _selection->IsThemeSelected(theme));
+                _tiles.push_back(tile);
+            }
+        }
+        const auto title = [](const ResearchTechnology& technology, std::int32_t level) {
+            std::string text = LanguageController::GetCapString(technology.titleKey);
+            if (technology.isMultiLevel) {
+                const std::int32_t shown = std::min(level + 1, technology.GetMaxLevel());
+                text += fmt::format(
+                    " ({} {} / {})", LanguageController::GetCapString("level"), shown, technology.GetMaxLevel());
+            }
+            return Q(text);
+        };
+        for (const ResearchTechnology* technology : available) {
+            if (technology->categoryKey != category)
+                continue;
+            const std::int32_t level = Researches::GetTechnologyLevel(technology->key);
+            const bool selected = _selection->IsSelected(technology->key);
+            QVariantMap tile { { "kind", "technology" }, { "key", Q(technology->key) },
+                { "title", title(*technology, level) }, { "icon", "science" }, { "selected", selected } };
+            price(tile, ResearchSelection::NextLevelCosts(*technology), selected);
+            _tiles.push_back(tile);
+        }
+        std::int32_t hidden = 0;
+        for (const ResearchTechnology* technology : coming) {
+            if (technology->categoryKey != category)
+                continue;
+            if (!technology->CheckCanDisplayUnavaialble()) {
+                ++hidden;
+                continue;
+            }
+            QVariantList rows;
+            for (const ResearchConditionRows::Row& row : ResearchConditionRows::Rows(*technology))
+                rows.push_back(QVariantMap {
+                    { "icon", Pictogram(row.icon) }, { "progress", row.Progress() }, { "text", Q(row.text) } });
+            _tiles.push_back(QVariantMap { { "kind", "coming" }, { "key", Q(technology->key) },
+                { "title", title(*technology, Researches::GetTechnologyLevel(technology->key)) },
+                { "icon", "lock_clock" }, { "selected", false }, { "conditions", rows } });
+        }
+        for (const ResearchTechnology* technology : researched) {
+            if (technology->categoryKey != category)
+                continue;
+            _tiles.push_back(QVariantMap { { "kind", "researched" }, { "key", Q(technology->key) },
+                { "title", title(*technology, Researches::GetTechnologyLevel(technology->key)) },
+                { "icon", "task_alt" }, { "selected", false },
+                { "status", Q(LanguageController::GetCapString("researched")) } });
+        }
+        _comingText = hidden > 0
+            ? Q(fmt::format(fmt::runtime(LanguageController::GetCapString("x_technologies_unavailable")), hidden))
+            : QString();
+        // Whole thousands once the balance is large, as the HUD shows it.
+        const bool thousands = std::abs(FinancesController::Balance()) >= 10'000;
+        _moneyLeft = Q(StringUtility::FormatInt(thousands ? moneyLeft / 1000 * 1000 : moneyLeft));
+        _pointsLeft = Q(StringUtility::FormatInt(pointsLeft));
+        Q_EMIT changed();
+    });
+}
+
+} // namespace brannoch

@@ -1,0 +1,68 @@
+#include "journeys/HudJourney.h"
+
+#include "core/company/CompanyDataController.h"
+#include "core/finances/FinancesController.h"
+#include "interface/desktop/AppsManager.h"
+#include "studio/research/Researches.h"
+
+namespace brannoch::testing {
+
+/// The research app of the game scene, opened as the launcher opens it.
+class ResearchJourney : public HudJourney {
+protected:
+    void OpenResearch()
+    {
+        ASSERT_TRUE(AppsManager::OpenApp("Researches"));
+        Advance(1);
+        ASSERT_NE(Find("appFrame_Researches"), nullptr);
+    }
+    QList<QQuickItem*> Tiles(const QString& kind)
+    {
+        QList<QQuickItem*> tiles;
+        for (QQuickItem* item : FindAll("researchTile"))
+            if (item->property("kind").toString() == kind)
+                tiles.push_back(item);
+        return tiles;
+    }
+};
+
+TEST_F(ResearchJourney, ChoosingThemesAndConfirmingPaysOnceAndKeepsTheStaffBusy)
+{
+    Researches::AddResearchPoints(25);
+    OpenResearch();
+    ASSERT_EQ(Tiles("theme").size(), 4) << "four locked themes are offered";
+    const std::int64_t balance = FinancesController::Balance();
+    // The tiles are made anew after each choice.
+    for (int theme = 0; theme < 3; ++theme) { // the third would need 30 points
+        ClickAt(CentreOf(Tiles("theme").at(theme)));
+        Advance(0.3);
+    }
+    EXPECT_EQ(Get("researchPointsLeft")->property("text").toString(), "5");
+    Click("researchConfirm");
+    Click("researchConfirm"); // a second click while the app closes
+    Advance(1);
+    EXPECT_EQ(Find("appFrame_Researches"), nullptr) << "the confirm closes the app";
+    EXPECT_EQ(FinancesController::Balance(), balance - 20'000);
+    EXPECT_EQ(Researches::GetResearchPoints(), 5);
+    EXPECT_EQ(Researches::GetUnlockedThemes().size(), 6u);
+    EXPECT_TRUE(CompanyDataController::HasDevelopmentProcess());
+}
+
+TEST_F(ResearchJourney, CancelEmptiesTheChoiceFirstAndClosesTheSecondTime)
+{
+    Researches::AddResearchPoints(25);
+    OpenResearch();
+    ClickAt(CentreOf(Tiles("theme")[0]));
+    Advance(0.3);
+    EXPECT_TRUE(Get("researchConfirm")->isEnabled());
+    Click("researchCancel");
+    Advance(0.3);
+    EXPECT_NE(Find("appFrame_Researches"), nullptr);
+    EXPECT_FALSE(Get("researchConfirm")->isEnabled());
+    Click("researchCancel");
+    Advance(1);
+    EXPECT_EQ(Find("appFrame_Researches"), nullptr);
+    EXPECT_EQ(Researches::GetResearchPoints(), 25);
+}
+
+} // namespace brannoch::testing
