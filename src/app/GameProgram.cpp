@@ -34,6 +34,7 @@ Q_IMPORT_QML_PLUGIN(Brannoch_MenuPlugin)
 Q_IMPORT_QML_PLUGIN(Brannoch_TimePlugin)
 Q_IMPORT_QML_PLUGIN(Brannoch_DebugPlugin)
 Q_IMPORT_QML_PLUGIN(Brannoch_FinancesPlugin)
+Q_IMPORT_QML_PLUGIN(Brannoch_DesktopPlugin)
 Q_IMPORT_QML_PLUGIN(Brannoch_AppPlugin)
 
 namespace brannoch {

@@ -2,6 +2,7 @@ import QtQuick
 import Brannoch.Kit
 import Brannoch.Time
 import Brannoch.Finances
+import Brannoch.Desktop
 import Brannoch.App
 
 // The game scene: the studio's desktop. Back to front: the office, the HUD, the launcher, the apps and the
@@ -39,6 +40,10 @@ Item {
         objectName: "launcherLayer"
         anchors.fill: parent
         visible: game.loaded
+
+        Desktop {
+            anchors.fill: parent
+        }
     }
 
     Item {

@@ -1,0 +1,833 @@
+#include "interface/desktop/CircularMenu.h"
+
+#include "core/company/CompanyDataController.h"
+#include "core/finances/FinancesController.h"
+#include "core/saves/SavesController.h"
+#include "core/scenes/ScenesController.h"
+#include "core/text/LanguageController.h"
+#include "core/time/TimeController.h"
+#include "interface/animation/Animations.h"
+#include "interface/audio/Feedback.h"
+#include "interface/desktop/App.h"
+#include "interface/desktop/AppsManager.h"
+#include "interface/desktop/MenuAppButton.h"
+#include "interface/desktop/Motion.h"
+#include "interface/panels/UIPanel.h"
+#include "platform/log/Log.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <limits>
+
+namespace brannoch {
+
+namespace {
+using Channel = AnimationTarget::Channel;
+
+void SetShown(AnimatedElement* element, bool shown)
+{
+    if (element)
+        element->SetActive(shown);
+}
+
+bool Shown(const AnimatedElement* element)
+{
+    return element && element->IsActive();
+}
+
+bool Unlocked(const std::string& key)
+{
+    const App* app = AppsManager::GetApp(key);
+    return app && app->IsUnlocked();
+}
+
+constexpr std::size_t KeyCount = CircularMenu::Keys.size();
+} // namespace
+
+CircularMenu::CircularMenu(Animations& animations, Services services)
+    : _animations(animations)
+    , _services(std::move(services))
+{ }
+
+CircularMenu::~CircularMenu()
+{
+    for (sigc::connection& listener : _dataListeners)
+        listener.disconnect();
+    _daily.disconnect();
+    Tweener& tweener = _animations.Tweens();
+    for (const AnimationTarget* target : { &_timers, &_startup, &_holdWatch }) {
+        for (std::size_t c = 0; c < static_cast<std::size_t>(Channel::Count); ++c)
+            tweener.Kill(target->Key(static_cast<Channel>(c)));
+    }
+}
+
+// ---- Settings and services -------------------------------------------------------------------------------------
+
+bool CircularMenu::TutorialFinishedSetting() const
+{
+    return SavesController::Exists() && SavesController::GetBoolSetting(TutorialFinishedKey, false);
+}
+
+int CircularMenu::TutorialPage() const
+{
+    return _services.tutorialPage ? _services.tutorialPage() : 0;
+}
+
+void CircularMenu::LoadMainMenu()
+{
+    if (_services.loadMainMenu)
+        _services.loadMainMenu();
+    else if (ScenesController::Exists())
+        ScenesController::LoadMainMenu();
+    Feedback::Click();
+}
+
+// ---- Start and refresh -----------------------------------------------------------------------------------------
+
+void CircularMenu::Start()
+{
+    if (TimeController::Exists() && !_daily.connected())
+        _daily = TimeController::Instance().dailyUpdateEndedEvent.connect([this] { RefreshMenuState(false); });
+    if (SavesController::Exists() && !SavesController::GetBoolSetting(LayoutSelectionShownKey, false)
+        && TutorialFinishedSetting())
+        ShowLayoutSelectionPanel();
+}
+
+void CircularMenu::TutorialFinished()
+{
+    if (SavesController::Exists() && !SavesController::GetBoolSetting(LayoutSelectionShownKey, false))
+        ShowLayoutSelectionPanel();
+}
+
+void CircularMenu::DataLoaded()
+{
+    for (sigc::connection& listener : _dataListeners)
+        listener.disconnect();
+    _dataListeners.clear();
+    _dataListeners.push_back(
+        FinancesController::OnBalanceChanged().connect([this](std::int64_t) { RefreshMenuState(false); }));
+    _dataListeners.push_back(
+        CompanyDataController::APP_MENU_STATE_CHANGED_EVENT().connect([this] { RefreshMenuState(false); }));
+    RefreshLayoutMode();
+    RefreshMenuState(false);
+    StartupRefresh();
+}
+
+void CircularMenu::StartupRefresh()
+{
+    // The scene's layout settles over its first frames; the buttons follow it until it stands.
+    Tweener& tweener = _animations.Tweens();
+    tweener.Kill(_startup.Key(Channel::Alpha));
+    auto frames = std::make_shared<int>(0);
+    tweener.Every(
+        _startup.Key(Channel::Alpha),
+        [this, frames, &tweener](float) {
+            RefreshLayoutMode();
+            RefreshMenuState(false);
+            if (++*frames < 15)
+                return true;
+            tweener.Delay(
+                _startup.Key(Channel::Alpha), 0.15f,
+                [this] {
+                    RefreshLayoutMode();
+                    RefreshMenuState(false);
+                },
+                _startup.AliveGuard());
+            return false;
+        },
+        _startup.AliveGuard());
+}
+
+void CircularMenu::RefreshLayoutMode()
+{
+    const bool wanted = TutorialFinishedSetting() && SavesController::GetBoolSetting(BottomLayoutSettingKey, false);
+    if (wanted == _alwaysVisibleBottomMode)
+        return;
+    if (wanted) {
+        _alwaysVisibleBottomMode = true;
+        _submenuOpened = false;
+        SetShown(bottomModeSubmenu ? bottomModeSubmenu : submenu, false);
+        if (CancelDialogShown())
+            cancelDevelopmentPanel->DisablePanel();
+        SetShown(tooltip, false);
+        _isActive = true;
+        SetShown(ring, false);
+        SetShown(bottomModeMenuObject, true);
+    } else {
+        _alwaysVisibleBottomMode = false;
+        StopBottomModeHomeHold();
+        SetShown(bottomModeMenuObject, false);
+        HideMenu();
+    }
+}
+
+void CircularMenu::ShowCancelButtons()
+{
+    const bool project = _services.hasProject ? _services.hasProject() : CompanyDataController::HasProject();
+    SetShown(_alwaysVisibleBottomMode ? bottomModeCreationCancelButton : creationCancelButton, project);
+    SetShown(_alwaysVisibleBottomMode ? creationCancelButton : bottomModeCreationCancelButton, false);
+}
+
+void CircularMenu::RefreshMenuState(bool animate)
+{
+    if (!RingShown() && !_alwaysVisibleBottomMode)
+        return;
+    Tweener& tweener = _animations.Tweens();
+    ShowCancelButtons();
+    const bool highlight = _services.highlightResearches && _services.highlightResearches();
+    SetShown(_alwaysVisibleBottomMode ? bottomModeResearchesHighlightObject : researchesHighlightObject, highlight);
+    SetShown(_alwaysVisibleBottomMode ? researchesHighlightObject : bottomModeResearchesHighlightObject, false);
+
+    if (_alwaysVisibleBottomMode) {
+        SetShown(bottomModeMenuObject, true);
+        const std::vector<MenuAppButton*>& list = bottomModeButtons.empty() ? buttons : bottomModeButtons;
+        for (std::size_t i = 0; i < std::min(list.size(), KeyCount); ++i) {
+            MenuAppButton& entry = *list[i];
+            const bool unlocked = Unlocked(Keys[i]);
+            SetShown(entry.button, unlocked);
+            if (!unlocked)
+                continue;
+            if (entry.locker) {
+                _animations.Stop(*entry.locker);
+                entry.locker->SetActive(true);
+                const float lock = AppsManager::CheckAppAvailability(Keys[i]) ? 0.0f : 1.0f;
+                entry.locker->SetScale({ lock, lock, lock });
+            }
+            if (entry.button) {
+                _animations.Stop(*entry.button);
+                entry.button->SetScale({ 1, 1, 1 });
+            }
+        }
+    } else {
+        SetShown(ring, true);
+        if (!animate && ring && tweener.HasTweens(ring->Key(Channel::Scale))) {
+            // The ring is still popping up: only the locks and which buttons show change now.
+            for (std::size_t i = 0; i < std::min(buttons.size(), KeyCount); ++i) {
+                MenuAppButton& entry = *buttons[i];
+                const bool unlocked = Unlocked(Keys[i]);
+                SetShown(entry.button, unlocked);
+                if (!unlocked || !entry.locker)
+                    continue;
+                _animations.Stop(*entry.locker);
+                entry.locker->SetActive(true);
+                const float lock = AppsManager::CheckAppAvailability(Keys[i]) ? 0.0f : 1.0f;
+                Motion::Scale(tweener, *entry.locker, { lock, lock, lock }, 0.25f, Ease::InOutQuad);
+            }
+            return;
+        }
+
+        std::size_t unlocked = 0;
+        for (const char* key : Keys)
+            unlocked += Unlocked(key) ? 1 : 0;
+        const ButtonsPanel* arrangement = nullptr;
+        if (!buttonsPanels.empty()) {
+            const std::size_t index = std::clamp<std::size_t>(unlocked, 1, buttonsPanels.size()) - 1;
+            arrangement = &buttonsPanels[index];
+        }
+        if (ring && arrangement) {
+            const Vec2 centre { ring->Position().x + ring->Size().x / 2, ring->Position().y + ring->Size().y / 2 };
+            ring->SetSize(arrangement->background);
+            PlaceRing(centre);
+        }
+        if (ring && animate) {
+            ring->SetScale({ 0, 0, 1 });
+            Motion::Scale(tweener, *ring, { 1, 1, 1 }, 0.2f, Ease::OutQuad);
+        }
+
+        const float d = 0.6f / static_cast<float>(std::max<std::size_t>(buttons.size(), 1));
+        std::size_t placed = 0;
+        std::size_t skipped = 0;
+        for (std::size_t i = 0; i < std::min(buttons.size(), KeyCount); ++i) {
+            MenuAppButton& entry = *buttons[i];
+            if (!Unlocked(Keys[i])) {
+                SetShown(entry.button, false);
+                ++skipped;
+                continue;
+            }
+            if (entry.locker)
+                _animations.Stop(*entry.locker);
+            SetShown(entry.button, true);
+            if (entry.button)
+                _animations.Stop(*entry.button);
+            SetShown(entry.locker, true);
+            const std::size_t position = i - skipped;
+            if (!arrangement || position >= arrangement->buttonPositions.size()) {
+                Log::Warning(fmt::format("CircularMenu: Invalid button position index {0} (i={1}, skipped={2}). "
+                                         "Max index = {3}",
+                    position, i, skipped,
+                    arrangement ? static_cast<long>(arrangement->buttonPositions.size()) - 1 : -1));
+                continue;
+            }
+            const ButtonsPanel::Marker& marker = arrangement->buttonPositions[position];
+            if (entry.button) {
+                AnimatedElement& button = *entry.button;
+                if (animate) {
+                    const float start = d * static_cast<float>(placed) + 0.2f;
+                    button.SetPosition({ 0, 0 });
+                    button.SetScale({ 0, 0, 0 });
+                    Motion::Move(tweener, button, marker.position, 0.2f, Ease::OutQuad, start);
+                    Motion::Scale(tweener, button, marker.scale, 0.2f, Ease::OutQuad, start);
+                    tweener.Delay(
+                        button.Key(Channel::Text), d * static_cast<float>(placed) + 0.05f,
+                        [this] { buttonSound.Play(); }, button.AliveGuard());
+                } else {
+                    Motion::Move(tweener, button, marker.position, 0.2f, Ease::OutQuad);
+                    Motion::Scale(tweener, button, marker.scale, 0.2f, Ease::OutQuad);
+                }
+            }
+            if (entry.locker) {
+                const float lock = AppsManager::CheckAppAvailability(Keys[i]) ? 0.0f : 1.0f;
+                Motion::Scale(tweener, *entry.locker, { lock, lock, lock }, 0.25f, Ease::InOutQuad);
+            }
+            ++placed;
+        }
+
+        if (arrangement) {
+            for (const ButtonsPanel::Marker& marker : arrangement->buttonPositions)
+                SetShown(marker.element, false);
+        }
+        if (homeButton && TutorialPage() != 1) {
+            homeButton->SetActive(true);
+            if (!_homeButtonHolding) {
+                if (animate) {
+                    const float after = d * static_cast<float>(std::min(unlocked, buttons.size())) + 0.2f;
+                    Motion::MoveY(tweener, *homeButton, HomeShownY, 0.5f, Ease::OutBack, after);
+                } else {
+                    Motion::MoveY(tweener, *homeButton, HomeShownY, 0.2f, Ease::OutQuad);
+                }
+            }
+        }
+    }
+
+    if (_alwaysVisibleBottomMode && hideHomeButtonInAlwaysVisibleMode && homeButton) {
+        _animations.Stop(*homeButton);
+        homeButton->SetActive(false);
+    }
+}
+
+// ---- The ring --------------------------------------------------------------------------------------------------
+
+bool CircularMenu::RingShown() const
+{
+    return Shown(ring);
+}
+
+bool CircularMenu::SubmenuShown() const
+{
+    return Shown(GetActiveSubmenu());
+}
+
+bool CircularMenu::CancelDialogShown() const
+{
+    return cancelDevelopmentPanel && cancelDevelopmentPanel->IsEnabled();
+}
+
+void CircularMenu::PlaceRing(Vec2 centre)
+{
+    if (!ring)
+        return;
+    const Vec2 size = ring->Size();
+    Vec2 topLeft { centre.x - size.x / 2, centre.y - size.y / 2 };
+    if (_services.clampToSafeArea)
+        topLeft = _services.clampToSafeArea(topLeft, size);
+    ring->SetPosition(topLeft);
+}
+
+void CircularMenu::ShowMenuAtPosition(Vec2 position)
+{
+    if (_alwaysVisibleBottomMode) {
+        RefreshMenuState(false);
+        return;
+    }
+    if (RingShown())
+        return;
+    _lastMenuPosition = position;
+    SetShown(tooltip, false);
+    ShowCancelButtons();
+    _isActive = true;
+    if (ring) {
+        _animations.Stop(*ring);
+        ring->SetActive(true);
+        PlaceRing(position);
+    }
+    RefreshMenuState(true);
+    if (TutorialPage() == 1 && _services.tutorialTryMoveNextPage)
+        _services.tutorialTryMoveNextPage(1);
+}
+
+void CircularMenu::HideMenu()
+{
+    Tweener& tweener = _animations.Tweens();
+    if (_alwaysVisibleBottomMode) {
+        SetShown(bottomModeMenuObject, true);
+        if (CancelDialogShown())
+            cancelDevelopmentPanel->DisablePanel();
+        if (_submenuOpened || SubmenuShown())
+            CloseSubmenu();
+        return;
+    }
+    if (CancelDialogShown()) {
+        cancelDevelopmentPanel->DisablePanel();
+    } else if (_submenuOpened || SubmenuShown()) {
+        CloseSubmenu();
+    } else {
+        if (!RingShown())
+            return;
+        _isActive = false;
+        AnimatedElement* shownRing = ring;
+        Motion::Scale(
+            tweener, *shownRing, { 0, 0, 1 }, 0.3f, Ease::InBack, 0, [shownRing] { shownRing->SetActive(false); });
+        if (homeButton) {
+            AnimatedElement* home = homeButton;
+            _animations.Stop(*home);
+            Motion::MoveY(tweener, *home, HomeHiddenY, 0.5f, Ease::InBack, 0, [home] { home->SetActive(false); });
+        }
+        return;
+    }
+    // One level back: the ring comes again where it was.
+    const bool atOrigin = _lastMenuPosition == Vec2 {};
+    Vec2 position = _lastMenuPosition;
+    if (atOrigin && ring)
+        position = { ring->Position().x + ring->Size().x / 2, ring->Position().y + ring->Size().y / 2 };
+    ShowMenuAtPosition(position);
+}
+
+void CircularMenu::CloseSubmenu()
+{
+    _submenuOpened = false;
+    AnimatedElement* active = GetActiveSubmenu();
+    if (!active)
+        return;
+    _animations.Stop(*active);
+    Motion::Scale(
+        _animations.Tweens(), *active, { 0, 0, 1 }, 0.3f, Ease::InBack, 0, [active] { active->SetActive(false); });
+}
+
+void CircularMenu::CloseSubmenuImmediate()
+{
+    _submenuOpened = false;
+    AnimatedElement* active = GetActiveSubmenu();
+    if (!active)
+        return;
+    _animations.Stop(*active);
+    active->SetScale({ 0, 0, 1 });
+    active->SetActive(false);
+}
+
+const std::vector<MenuAppButton*>& CircularMenu::GetActiveButtons() const
+{
+    return _alwaysVisibleBottomMode && !bottomModeButtons.empty() ? bottomModeButtons : buttons;
+}
+
+AnimatedElement* CircularMenu::GetActiveSubmenu() const
+{
+    return _alwaysVisibleBottomMode && bottomModeSubmenu ? bottomModeSubmenu : submenu;
+}
+
+const std::vector<CircularMenu::SubmenuButton>& CircularMenu::GetActiveSubmenuButtons() const
+{
+    return _alwaysVisibleBottomMode && !bottomModeSubmenuButtons.empty() ? bottomModeSubmenuButtons : submenuButtons;
+}
+
+// ---- App buttons and submenus ----------------------------------------------------------------------------------
+
+void CircularMenu::OpenAppClick(const std::string& key)
+{
+    const int page = TutorialPage();
+    if (page == 2) {
+        if (key != "Creation")
+            return;
+        if (_services.tutorialMoveToNextPage)
+            _services.tutorialMoveToNextPage();
+    } else if (page == 16 && _services.tutorialPageOnScreen && _services.tutorialPageOnScreen(16)) {
+        if (key != "Researches")
+            return;
+        if (_services.tutorialClosePage)
+            _services.tutorialClosePage();
+    }
+    if (CancelDialogShown())
+        return;
+    if (!AppsManager::CheckAppAvailability(key)) {
+        Feedback::Error();
+        return;
+    }
+    if (_alwaysVisibleBottomMode && SubmenuShown()) {
+        if (_submenuApp == key) {
+            CloseSubmenu();
+            Feedback::Click();
+            return;
+        }
+        CloseSubmenuImmediate();
+    } else {
+        HideMenu();
+    }
+    App* app = AppsManager::GetApp(key);
+    if (!app)
+        return;
+    const std::vector<SubmenuOption> entries = app->GetSubmenu();
+    if (entries.empty()) {
+        AppsManager::OpenApp(key);
+    } else if (entries.size() == 1) {
+        if (entries.front().onClickEvent)
+            entries.front().onClickEvent();
+    } else {
+        OpenSubmenu(*app, key, entries);
+        if (!_submenuOpened)
+            return;
+    }
+    Feedback::Click();
+}
+
+void CircularMenu::OpenSubmenu(App&, const std::string& key, const std::vector<SubmenuOption>& entries)
+{
+    _submenuApp = key;
+    _submenuOpened = true;
+    AnimatedElement* active = GetActiveSubmenu();
+    if (!active) {
+        Log::Error("CircularMenu.OpenAppClick: the submenu rectangle is missing");
+        _submenuOpened = false;
+        return;
+    }
+    Tweener& tweener = _animations.Tweens();
+    _animations.Stop(*active);
+    active->SetActive(true);
+    active->SetScale({ 1, 1, 1 });
+    if (_alwaysVisibleBottomMode) {
+        const float x = BarSubmenuX(key);
+        active->SetPosition({ x - active->Size().x / 2, active->Position().y });
+    } else if (ring) {
+        const Vec2 centre { ring->Position().x + ring->Size().x / 2, ring->Position().y + ring->Size().y / 2 };
+        active->SetPosition({ centre.x - active->Size().x / 2, centre.y - active->Size().y / 2 });
+    }
+    const std::vector<SubmenuButton>& list = GetActiveSubmenuButtons();
+    for (std::size_t j = 0; j < list.size(); ++j) {
+        const SubmenuButton& entry = list[j];
+        if (!entry.rt) {
+            Log::Error(fmt::format("CircularMenu.OpenAppClick: activeSubmenuButtons[{0}].rt is null", j));
+            continue;
+        }
+        if (j >= entries.size()) {
+            entry.rt->SetActive(false);
+            continue;
+        }
+        const float delay = static_cast<float>(j) * 0.15f;
+        entry.rt->SetActive(true);
+        entry.rt->SetScale({ 0, 0, 1 });
+        Motion::Scale(tweener, *entry.rt, { 1, 1, 1 }, 0.25f, Ease::OutQuad, delay);
+        tweener.Delay(
+            entry.rt->Key(Channel::Text), delay, [this] { buttonSound.Play(); }, entry.rt->AliveGuard());
+        const SubmenuOption& option = entries[j];
+        if (entry.title) {
+            std::string title = option.titleKey;
+            if (option.localizeTitle)
+                title = _services.capText ? _services.capText(option.titleKey)
+                                          : LanguageController::GetCapString(option.titleKey);
+            entry.title->SetText(title);
+        }
+        if (entry.icon)
+            entry.icon->SetText(option.iconKey);
+    }
+}
+
+float CircularMenu::BarSubmenuX(const std::string& key) const
+{
+    const std::vector<MenuAppButton*>& list
+        = bottomModeButtons.empty() || !_alwaysVisibleBottomMode ? buttons : bottomModeButtons;
+    const auto index = static_cast<std::size_t>(std::find(Keys.begin(), Keys.end(), key) - Keys.begin());
+    const float ringX = ring ? ring->Position().x : 0;
+    if (index >= list.size() || !list[index]->button)
+        return ringX;
+    const AnimatedElement& own = *list[index]->button;
+    const float x = own.Position().x + own.Size().x / 2;
+
+    float left = ringX;
+    float right = ringX;
+    bool foundLeft = false;
+    for (const MenuAppButton* entry : list) {
+        if (!entry->button || !entry->button->IsActive())
+            continue;
+        if (!foundLeft) {
+            left = entry->button->Position().x;
+            foundLeft = true;
+        }
+        right = entry->button->Position().x + entry->button->Size().x;
+    }
+    float boundary = -std::numeric_limits<float>::infinity();
+    for (const AnimatedElement* rect : bottomModeRightBoundaryRects) {
+        if (rect && rect->IsActive())
+            boundary = std::max(boundary, rect->Position().x + rect->Size().x);
+    }
+    right = std::max(right, boundary);
+
+    const AnimatedElement* active = GetActiveSubmenu();
+    float half = bottomModeSubmenuWidth * 0.5f;
+    if (active) {
+        const float width = bottomModeSubmenuWidth > 0 ? bottomModeSubmenuWidth : active->Size().x;
+        half = width * active->Scale().x * 0.5f;
+    }
+    if (right - half < left + half)
+        return (left + right) / 2;
+    return std::clamp(x, left + half, right - half);
+}
+
+void CircularMenu::ClickSubmenuButton(int index)
+{
+    const auto fail = [this](const std::string& line) {
+        Log::Error(line);
+        _submenuOpened = false;
+        SetShown(GetActiveSubmenu(), false);
+    };
+    const App* app = _submenuApp.empty() ? nullptr : AppsManager::GetApp(_submenuApp);
+    if (!app) {
+        fail("CircularMenu.ClickSubmenuButton: _submenuApp is null");
+        return;
+    }
+    const std::vector<SubmenuOption> entries = app->GetSubmenu();
+    if (entries.empty()) {
+        fail(fmt::format("CircularMenu.ClickSubmenuButton: GetSubmenu() returned null for app {0}", _submenuApp));
+        return;
+    }
+    if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) {
+        fail(fmt::format("CircularMenu.ClickSubmenuButton: Invalid submenu button id {0}. Submenu options count = {1}",
+            index, entries.size()));
+        return;
+    }
+    if (const auto& action = entries[static_cast<std::size_t>(index)].onClickEvent)
+        action();
+    CloseSubmenu();
+    Feedback::Click();
+}
+
+// ---- The cancel-project dialog and the desktop -----------------------------------------------------------------
+
+void CircularMenu::OpenCancelProject()
+{
+    const int page = TutorialPage();
+    if (page > 0 && page < 15) {
+        Log::Info("In tutorial");
+        return;
+    }
+    HideMenu();
+    if (cancelDevelopmentPanel)
+        cancelDevelopmentPanel->EnablePanel();
+}
+
+void CircularMenu::CancelProjectConfirmed()
+{
+    if (cancelDevelopmentPanel)
+        cancelDevelopmentPanel->DisablePanel();
+    if (_services.cancelGameProject)
+        _services.cancelGameProject();
+    else
+        CompanyDataController::CancelGameProject();
+}
+
+void CircularMenu::MenuListenerClick(Vec2 position)
+{
+    if (_alwaysVisibleBottomMode) {
+        if (SubmenuShown() || CancelDialogShown())
+            HideMenu();
+        return;
+    }
+    if (!RingShown() && !SubmenuShown() && !CancelDialogShown())
+        ShowMenuAtPosition(position);
+    else
+        HideMenu();
+}
+
+// ---- The way back to the main menu -----------------------------------------------------------------------------
+
+void CircularMenu::HomeButtonPointerDown()
+{
+    _homeButtonHolding = true;
+    Tweener& tweener = _animations.Tweens();
+    tweener.Kill(_timers.Key(Channel::Color));
+    if (homeHoldCg)
+        _animations.OpenCG(*homeHoldCg, 0.25f);
+    if (homeButton) {
+        AnimatedElement* home = homeButton;
+        _animations.Stop(*home);
+        Motion::Scale(tweener, *home, { 1.05f, 1.05f, 1.05f }, 0.25f, Ease::OutBack, HomeHoldDelay, [this, home] {
+            Motion::Scale(_animations.Tweens(), *home, { 1, 1, 1 }, 0.2f, Ease::InOutQuad);
+            LoadMainMenu();
+        });
+    }
+    if (homeHoldProgressBar)
+        homeHoldProgressBar(1, HomeHoldDelay);
+}
+
+void CircularMenu::HomeButtonPointerUp()
+{
+    Tweener& tweener = _animations.Tweens();
+    if (homeHoldCg)
+        _animations.CloseCG(*homeHoldCg, 0.25f);
+    tweener.Kill(_timers.Key(Channel::Color));
+    tweener.Delay(
+        _timers.Key(Channel::Color), 0.25f,
+        [this] {
+            _homeButtonHolding = false;
+            if (!RingShown() && homeButton) {
+                AnimatedElement* home = homeButton;
+                Motion::MoveY(_animations.Tweens(), *home, HomeHiddenY, 0.5f, Ease::InBack, 0,
+                    [home] { home->SetActive(false); });
+            }
+        },
+        _timers.AliveGuard());
+    if (homeButton) {
+        _animations.Stop(*homeButton);
+        Motion::Scale(tweener, *homeButton, { 1, 1, 1 }, 0.25f, Ease::InOutQuad);
+    }
+    if (homeHoldProgressBar)
+        homeHoldProgressBar(0, 0.25f);
+}
+
+void CircularMenu::HomeButtonPointerClick()
+{
+    if (_homeButtonHolding || !homeHoldCg)
+        return;
+    _animations.OpenCG(*homeHoldCg, 0.25f);
+    _animations.CloseCG(*homeHoldCg, 0.25f, 0.5f);
+}
+
+bool CircularMenu::CanUseBottomModeHomeHold() const
+{
+    const bool blocked = _services.screenBlocked ? _services.screenBlocked() : AppsManager::AppOpened();
+    return !blocked && !SubmenuShown() && !_submenuOpened && !CancelDialogShown();
+}
+
+void CircularMenu::StartBottomModeHomeHold(BottomHomeHoldSource source)
+{
+    if (!bottomHomeHoldCg || !bottomHomeHoldProgressBar || source == BottomHomeHoldSource::None)
+        return;
+    if (_bottomHomeHoldSource != BottomHomeHoldSource::None && _bottomHomeHoldSource != source)
+        return;
+    _bottomHomeHoldSource = source;
+    Tweener& tweener = _animations.Tweens();
+    bottomHomeHoldCg->SetActive(true);
+    _animations.Stop(*bottomHomeHoldCg);
+    _animations.OpenCG(*bottomHomeHoldCg, 0.15f);
+    tweener.Kill(_timers.Key(Channel::Alpha));
+    tweener.Delay(
+        _timers.Key(Channel::Alpha), bottomHomeHoldDuration,
+        [this] {
+            _bottomHomeHoldSource = BottomHomeHoldSource::None;
+            _animations.Tweens().Kill(_holdWatch.Key(Channel::Alpha));
+            LoadMainMenu();
+        },
+        _timers.AliveGuard());
+    bottomHomeHoldProgressBar(1, bottomHomeHoldDuration);
+    WatchBottomHold();
+}
+
+void CircularMenu::WatchBottomHold()
+{
+    // While a press runs, each frame checks that it is still allowed: an app that opens stops it.
+    Tweener& tweener = _animations.Tweens();
+    tweener.Kill(_holdWatch.Key(Channel::Alpha));
+    tweener.Every(
+        _holdWatch.Key(Channel::Alpha),
+        [this](float) {
+            if (_bottomHomeHoldSource == BottomHomeHoldSource::None)
+                return false;
+            if (!_alwaysVisibleBottomMode || (!_submenuOpened && !CanUseBottomModeHomeHold())) {
+                StopBottomModeHomeHold();
+                return false;
+            }
+            return true;
+        },
+        _holdWatch.AliveGuard());
+}
+
+void CircularMenu::StopBottomModeHomeHold()
+{
+    if (!bottomHomeHoldCg || !bottomHomeHoldProgressBar)
+        return;
+    const bool running = _bottomHomeHoldSource != BottomHomeHoldSource::None;
+    _bottomHomeHoldSource = BottomHomeHoldSource::None;
+    _animations.Tweens().Kill(_timers.Key(Channel::Alpha));
+    if (!running && !bottomHomeHoldCg->IsActive())
+        return;
+    _animations.Stop(*bottomHomeHoldCg);
+    _animations.CloseCG(*bottomHomeHoldCg, 0.25f);
+    bottomHomeHoldProgressBar(0, 0.2f);
+}
+
+void CircularMenu::BottomModeCenterHoldPointerDown()
+{
+    if (_alwaysVisibleBottomMode && CanUseBottomModeHomeHold())
+        StartBottomModeHomeHold(BottomHomeHoldSource::Center);
+}
+
+void CircularMenu::BottomModeCenterHoldPointerUp()
+{
+    if (_alwaysVisibleBottomMode && _bottomHomeHoldSource == BottomHomeHoldSource::Center)
+        StopBottomModeHomeHold();
+}
+
+void CircularMenu::EscapePressed()
+{
+    if (!_alwaysVisibleBottomMode)
+        return;
+    if (_submenuOpened || SubmenuShown()) {
+        CloseSubmenu();
+        return;
+    }
+    if (CanUseBottomModeHomeHold())
+        StartBottomModeHomeHold(BottomHomeHoldSource::Escape);
+}
+
+void CircularMenu::EscapeReleased()
+{
+    if (_alwaysVisibleBottomMode && _bottomHomeHoldSource == BottomHomeHoldSource::Escape)
+        StopBottomModeHomeHold();
+}
+
+// ---- The layout choice -----------------------------------------------------------------------------------------
+
+void CircularMenu::ShowLayoutSelectionPanel()
+{
+    _layoutSelOption = -1;
+    for (AnimatedElement* outline : layoutSelectionOutlines)
+        SetShown(outline, false);
+    if (layoutSelectionConfirmCg)
+        layoutSelectionConfirmCg->SetAlpha(0.2f);
+    if (layoutSelectionPanel)
+        _animations.OpenCG(*layoutSelectionPanel, 0.25f);
+    if (!_layoutSelectionHoldsLayer) {
+        _layoutSelectionHoldsLayer = true;
+        TimeController::Panel(true);
+    }
+}
+
+void CircularMenu::ClickLayoutSelectionButton(int option)
+{
+    if ((option != 0 && option != 1) || option == _layoutSelOption)
+        return;
+    if (_layoutSelOption < 0) {
+        if (layoutSelectionConfirmCg)
+            _animations.OpenCG(*layoutSelectionConfirmCg, 0.25f);
+    } else if (AnimatedElement* previous = layoutSelectionOutlines.at(static_cast<std::size_t>(_layoutSelOption))) {
+        _animations.CloseGraphic(*previous, 0.25f);
+    }
+    if (AnimatedElement* chosen = layoutSelectionOutlines.at(static_cast<std::size_t>(option)))
+        _animations.OpenGraphic(*chosen, 0.25f);
+    _layoutSelOption = option;
+}
+
+void CircularMenu::ConfirmLayoutSelection()
+{
+    if (_layoutSelOption < 0 || !_layoutSelectionHoldsLayer)
+        return;
+    SavesController::SetBoolSetting(BottomLayoutSettingKey, _layoutSelOption == 1);
+    if (_services.refreshMainUILayoutMode)
+        _services.refreshMainUILayoutMode();
+    RefreshLayoutMode();
+    RefreshMenuState(false);
+    if (layoutSelectionPanel)
+        _animations.CloseCG(*layoutSelectionPanel, 0.25f);
+    SavesController::SetBoolSetting(LayoutSelectionShownKey, true);
+    _layoutSelectionHoldsLayer = false;
+    TimeController::Panel(false);
+}
+
+} // namespace brannoch

@@ -1,0 +1,56 @@
+import QtQuick
+import Brannoch.Kit
+import Brannoch.Desktop
+
+// The window every app opens in: it covers the desktop, carries the app's icon and title top left and its close
+// button top right, and registers the app under its key, so the launcher offers it. The page puts its content
+// inside and binds `unlocked` and `available` to what its subject says.
+Item {
+    id: frame
+    property string appKey
+    property string icon
+    property string title
+    property alias unlocked: registration.unlocked
+    property alias available: registration.available
+    property alias submenu: registration.submenu
+    readonly property alias app: registration
+    property bool interactive: true
+    default property alias content: page.content
+    signal submenuChosen(int index)
+
+    visible: false
+    enabled: interactive
+
+    DesktopApp {
+        id: registration
+        key: frame.appKey
+        window: frame
+        onSubmenuChosen: index => frame.submenuChosen(index)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.ground
+        opacity: 0.94
+    }
+    // The desktop below takes no taps, wheels or hovers while the app is open.
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+    }
+
+    PageFrame {
+        id: page
+        objectName: "appFrame_" + frame.appKey
+        anchors.fill: parent
+        anchors.leftMargin: Theme.unit * 15
+        anchors.rightMargin: Theme.unit * 15
+        anchors.topMargin: Theme.unit * 7
+        anchors.bottomMargin: Theme.unit * 7
+        icon: frame.icon
+        title: frame.title
+        onCloseClicked: registration.close()
+    }
+}

@@ -1,0 +1,267 @@
+import QtQuick
+import Brannoch.Kit
+import Brannoch.Desktop
+
+// The desktop of the game scene: a tap on the empty desk opens the ring of apps around it, or the apps stand in a
+// bar at the bottom; the home button below the ring, a long press on the desk or the Escape key held in the bar
+// layout return to the main menu; after the tutorial the player picks one of the two layouts once.
+Item {
+    id: desktop
+    objectName: "desktop"
+
+    DesktopScreen {
+        id: screen
+    }
+
+    Component.onCompleted: screen.attach(desktop)
+
+    // The empty desk.
+    MouseArea {
+        objectName: "desktopTarget"
+        anchors.fill: parent
+        onClicked: mouse => screen.desktopTap(mouse.x, mouse.y)
+        onPressed: screen.desktopPressed()
+        onReleased: screen.desktopReleased()
+        onCanceled: screen.desktopReleased()
+    }
+
+    Item {
+        objectName: "desktopOverlay"
+        anchors.fill: parent
+
+        Hint {
+            objectName: "desktopHint"
+            visible: !screen.bottomLayout
+            text: Texts.cap("desktop_hint")
+        }
+        Hint {
+            objectName: "barHint"
+            visible: screen.bottomLayout
+            anchors.bottomMargin: Theme.unit * 20
+            text: Texts.cap("desktop_bar_hint")
+        }
+    }
+
+    // The ring: its position is its top left; buttons, home and cancel stand at offsets from its centre.
+    Item {
+        id: ring
+        objectName: "launcherRing"
+        visible: false
+        width: 400
+        height: 400
+
+        GlassPanel {
+            anchors.fill: parent
+            radius: width / 2
+        }
+        Item {
+            id: ringCentre
+            x: ring.width / 2
+            y: ring.height / 2
+
+            Repeater {
+                model: screen.keys
+                delegate: Item {
+                    id: place
+                    required property int index
+                    objectName: "ringButton" + index
+                    visible: false
+                    LauncherButton {
+                        x: -width / 2
+                        y: -height / 2
+                        width: screen.buttonSize
+                        height: screen.buttonSize
+                        prefix: "ring"
+                        slot: place.index
+                        icon: DesktopMetrics.icons[place.index]
+                        tint: DesktopMetrics.tints[place.index]
+                        title: Texts.cap(DesktopMetrics.titles[place.index])
+                        onActivated: screen.openApp(place.index)
+                        onLockActivated: screen.lockClicked(place.index, false)
+                    }
+                }
+            }
+            KitButton {
+                objectName: "launcherCancelProject"
+                visible: false
+                x: -width / 2
+                y: -height / 2
+                icon: "block"
+                tooltip: Texts.cap("cancel_project")
+                onClicked: screen.cancelProject()
+            }
+        }
+    }
+
+    // The home button rises from behind the ring's lower edge.
+    Item {
+        x: ring.x + ring.width / 2
+        y: ring.y + ring.height - screen.buttonSize
+
+        Item {
+            objectName: "launcherHome"
+            visible: false
+            y: -102.5
+
+            Rectangle {
+                id: homeFace
+                x: -width / 2
+                y: -height / 2
+                width: Theme.control * 1.25
+                height: width
+                radius: width / 2
+                color: homeMouse.pressed ? Theme.glassPressed : homeMouse.containsMouse ? Theme.glassHover : Theme.glassInner
+                border.color: Theme.edgeTop
+                border.width: 1
+                Icon {
+                    anchors.centerIn: parent
+                    name: "home"
+                    font.pixelSize: Theme.sizeHeading
+                }
+                MouseArea {
+                    id: homeMouse
+                    objectName: "homeTap"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onPressed: screen.homePressed()
+                    onReleased: screen.homeReleased()
+                    onCanceled: screen.homeReleased()
+                    onClicked: screen.homeClicked()
+                }
+            }
+            Item {
+                objectName: "homeHoldHint"
+                visible: false
+                x: -width / 2
+                y: homeFace.height / 2 + Theme.unit
+                width: 360
+                height: holdColumn.implicitHeight + 2 * Theme.unit * 2
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radiusInner
+                    color: Theme.ground
+                    border.color: Theme.edgeTop
+                    border.width: 1
+                }
+                Column {
+                    id: holdColumn
+                    x: Theme.unit * 2
+                    y: Theme.unit * 2
+                    width: parent.width - 2 * x
+                    spacing: Theme.unit
+                    KitText {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        font.pixelSize: Theme.sizeSmall
+                        text: Texts.cap("home_hold_hint")
+                    }
+                    HoldProgress {
+                        objectName: "homeHoldProgress"
+                        width: parent.width
+                        height: Theme.unit
+                    }
+                }
+            }
+        }
+    }
+
+    Submenu {
+        objectName: "launcherSubmenu"
+        prefix: "submenu"
+        onChosen: index => screen.submenuClicked(index)
+    }
+
+    // The bar layout.
+    Item {
+        objectName: "launcherBar"
+        visible: false
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.gap * 1.5
+        width: barRow.width + 2 * Theme.gap * 0.75
+        height: screen.buttonSize + 2 * Theme.gap * 0.75
+
+        GlassPanel {
+            anchors.fill: parent
+        }
+        Item {
+            x: Theme.gap * 0.75
+            y: Theme.gap * 0.75
+            width: barRow.width
+            height: barRow.height
+
+            Row {
+                id: barRow
+                spacing: Theme.unit * 2
+                Repeater {
+                    model: screen.keys
+                    delegate: LauncherButton {
+                        required property int index
+                        objectName: "barButton" + index
+                        visible: false
+                        width: screen.buttonSize * 0.8
+                        height: screen.buttonSize * 0.8
+                        prefix: "bar"
+                        slot: index
+                        icon: DesktopMetrics.icons[index]
+                        tint: DesktopMetrics.tints[index]
+                        title: Texts.cap(DesktopMetrics.titles[index])
+                        onActivated: screen.openApp(index)
+                        onLockActivated: screen.lockClicked(index, true)
+                    }
+                }
+                KitButton {
+                    objectName: "launcherBarCancelProject"
+                    visible: false
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: "block"
+                    tooltip: Texts.cap("cancel_project")
+                    onClicked: screen.cancelProject()
+                }
+            }
+            Submenu {
+                objectName: "launcherBarSubmenu"
+                prefix: "barSubmenu"
+                y: -height - Theme.gap * 1.5
+                onChosen: index => screen.submenuClicked(index)
+            }
+        }
+    }
+
+    // The bar layout's long press, in the middle of the screen.
+    Item {
+        objectName: "barHoldHint"
+        visible: false
+        anchors.centerIn: parent
+        width: 240
+        height: 240
+
+        HoldProgress {
+            objectName: "barHoldProgress"
+            anchors.fill: parent
+            round: true
+        }
+        Icon {
+            anchors.centerIn: parent
+            name: "home"
+            font.pixelSize: Theme.sizeTitle * 2
+        }
+    }
+
+    CancelProjectDialog {
+        objectName: "cancelProjectDialog"
+        anchors.fill: parent
+        onConfirmed: screen.confirmCancelProject()
+        onDismissed: screen.desktopTap(0, 0)
+    }
+
+    LayoutChoicePanel {
+        objectName: "layoutChoice"
+        anchors.fill: parent
+        choice: screen.layoutChoice
+        onChosen: option => screen.chooseLayout(option)
+        onConfirmed: screen.confirmLayout()
+    }
+}

@@ -1,0 +1,95 @@
+import QtQuick
+import Brannoch.Kit
+
+// One app's button in the launcher: a glass tile with the app's pictogram in its colour, and the lock that covers
+// it while the app cannot be opened. Its name shows under the pointer.
+Item {
+    id: tile
+    property string prefix
+    property int slot
+    property string icon
+    property color tint: Theme.text
+    property string title
+    signal activated
+    signal lockActivated
+
+    width: Theme.control
+    height: Theme.control
+
+    Rectangle {
+        id: face
+        anchors.fill: parent
+        radius: Theme.radiusInner
+        color: mouse.pressed ? Theme.glassPressed : mouse.containsMouse ? Theme.glassHover : Theme.glassInner
+        border.color: Theme.edgeBottom
+        border.width: 1
+        scale: mouse.pressed ? 0.94 : mouse.containsMouse ? 1.06 : 1
+        opacity: tile.enabled ? 1 : 0.45
+
+        Behavior on scale {
+            NumberAnimation {
+                duration: Theme.fast
+                easing.type: Easing.OutCubic
+            }
+        }
+        Icon {
+            anchors.centerIn: parent
+            name: tile.icon
+            color: tile.tint
+            font.pixelSize: Theme.sizeTitle
+        }
+    }
+    MouseArea {
+        id: mouse
+        objectName: tile.prefix + "Tap" + tile.slot
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: tile.activated()
+    }
+
+    Item {
+        id: lock
+        objectName: tile.prefix + "Lock" + tile.slot
+        anchors.fill: parent
+        scale: 0
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radiusInner
+            color: Theme.scrim
+        }
+        Icon {
+            objectName: tile.prefix + "LockIcon" + tile.slot
+            width: lock.width
+            height: lock.height
+            name: "lock"
+            font.pixelSize: Theme.sizeHeading
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: lock.scale > 0.5
+            cursorShape: Qt.PointingHandCursor
+            onClicked: tile.lockActivated()
+        }
+    }
+
+    Rectangle {
+        visible: mouse.containsMouse && tile.title !== ""
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.top
+        anchors.bottomMargin: Theme.unit
+        width: label.implicitWidth + 2 * Theme.unit * 2
+        height: label.implicitHeight + Theme.unit * 2
+        radius: height / 2
+        color: Theme.ground
+        border.color: Theme.edgeTop
+        border.width: 1
+        KitText {
+            id: label
+            anchors.centerIn: parent
+            text: tile.title
+            font.pixelSize: Theme.sizeSmall
+        }
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "journeys/Journey.h"
+
+#include "core/saves/SavesController.h"
+#include "core/scenes/ScenesController.h"
+#include "core/time/TimeController.h"
+
+#include <QQuickWindow>
+#include <QTest>
+#include <memory>
+#include <sigc++/connection.h>
+#include <string>
+#include <vector>
+
+namespace brannoch::testing {
+
+/// The desktop of a game scene over the main menu: a running clock, the launcher, and app windows registered by
+/// the test itself under the keys it names.
+class DesktopJourney : public Journey {
+protected:
+    void SetUp() override { Journey::SetUp(); }
+    void TearDown() override
+    {
+        _loads.disconnect();
+        clock.reset();
+        Journey::TearDown();
+    }
+
+    /// Shows the desktop with an app window for each of `keys`; `setting` names settings to switch on first.
+    void ShowDesktop(const std::vector<std::string>& keys, const std::vector<std::string>& settings = {})
+    {
+        Window()->requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Window()));
+        for (const std::string& setting : settings)
+            SavesController::SetBoolSetting(setting, true);
+        SavesController::Instance().ReplaceSave(SavesController::CreateSave(), {});
+        clock = std::make_unique<TimeController>(DaySteps {});
+        clock->LoadData();
+        clock->ClickTimeButton(TimeController::SpeedNormal);
+        _loads = ScenesController::ON_START_LOADING_SCENE().connect(
+            [this](const std::string& scene) { loadedScenes.push_back(scene); });
+        QString apps;
+        for (const std::string& key : keys) {
+            const QString name = QString::fromStdString(key);
+            apps += QStringLiteral("AppFrame { objectName: \"app%1\"; anchors.fill: parent; appKey: \"%1\"; "
+                                   "icon: \"widgets\"; title: Texts.cap(\"app_%2\") }\n")
+                        .arg(name, name.toLower());
+        }
+        ShowQml(
+            "import Brannoch.Desktop\nItem { anchors.fill: parent\n Desktop { anchors.fill: parent }\n" + apps + "}");
+        Advance(0.5);
+    }
+    void Hold(const QString& name, double seconds)
+    {
+        const QPoint at = CentreOf(Get(name)).toPoint();
+        QTest::mouseMove(Window(), at);
+        QTest::mousePress(Window(), Qt::LeftButton, {}, at);
+        Advance(seconds);
+        QTest::mouseRelease(Window(), Qt::LeftButton, {}, at);
+        Advance(1.0 / 60);
+    }
+
+    std::unique_ptr<TimeController> clock;
+    std::vector<std::string> loadedScenes;
+
+private:
+    sigc::connection _loads;
+};
+
+} // namespace brannoch::testing
