@@ -61,10 +61,10 @@ protected:
         clock = std::make_unique<TimeController>(std::move(steps));
         clock->LoadData();
         tools = std::make_unique<DevelopmentTools>(&accounts);
-        ShowQml("import Brannoch.Time\n"
+        ShowQml("import Brannoch.Time\nimport Brannoch.Hud\n"
                 "Item { anchors.fill: parent\n"
                 "  TimeControls { anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 40 }\n"
-                "  TimeOverlays { anchors.fill: parent } }");
+                "  HudOverlays { anchors.fill: parent } }");
         Advance(0.1);
     }
     void TearDown() override

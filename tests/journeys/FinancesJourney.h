@@ -55,7 +55,7 @@ protected:
         clock->LoadData();
         finances = std::make_unique<FinancesController>(studio);
         finances->LoadData();
-        ShowQml("import Brannoch.Finances\nFinancesOverlays { anchors.fill: parent }");
+        ShowQml("import Brannoch.Hud\nHudOverlays { anchors.fill: parent }");
         Advance(0.1);
     }
     void TearDown() override

@@ -1,5 +1,8 @@
 // One picture of every screen and state, written when BRANNOCH_SCREENSHOTS names a folder (scripts/screenshots).
+#include "core/company/CompanyDataController.h"
+#include "core/company/PlayerConsole.h"
 #include "core/debug/DebugFeaturesController.h"
+#include "interface/hud/UIController.h"
 #include "journeys/ClockJourney.h"
 #include "journeys/FinancesJourney.h"
 #include "journeys/Journey.h"
@@ -252,10 +255,10 @@ TEST_F(Screenshots, Clock)
     DevelopmentTools tools(&accounts);
     DebugFeaturesController::SetFeaturesEnabled(true);
     allowedWarnings << "[TimeController] A game day's update failed";
-    ASSERT_NE(ShowQml("import Brannoch.Time\n"
+    ASSERT_NE(ShowQml("import Brannoch.Time\nimport Brannoch.Hud\n"
                       "Item { anchors.fill: parent\n"
                       "  TimeControls { anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 36 }\n"
-                      "  TimeOverlays { anchors.fill: parent } }"),
+                      "  HudOverlays { anchors.fill: parent } }"),
         nullptr);
     Click("speedNormal");
     Advance(1.2);
@@ -291,7 +294,7 @@ TEST_F(Screenshots, Finances)
     FinancesController finances(studio);
     books = &finances;
     finances.LoadData();
-    ASSERT_NE(ShowQml("import Brannoch.Finances\nFinancesOverlays { anchors.fill: parent }"), nullptr);
+    ASSERT_NE(ShowQml("import Brannoch.Hud\nHudOverlays { anchors.fill: parent }"), nullptr);
     const auto endMonth = [&clock] {
         const int month = TimeController::Month();
         while (TimeController::Month() == month)
@@ -466,6 +469,59 @@ TEST_F(Screenshots, GameSceneLoadFailed)
         AdvanceUntil([&] { return Find("loadFailedPanel") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
     Shoot("game-scene-load-failed");
+}
+
+TEST_F(Screenshots, HudStates)
+{
+    // The HUD in play: a notification with a money text, the idle warning, the sold-out question and a full-screen
+    // screen of the queue.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    UIController::Instance().ShowNotification(
+        "Research finished", "Your team can now build games with sound cards.", "icon.research");
+    UIController::Instance().ShowExpense("monthly_expenses", 48000, false);
+    Advance(1);
+    Shoot("hud-notification");
+
+    for (int day = 0; day < 8; ++day)
+        TimeController::Instance().Tick();
+    Advance(3);
+    Shoot("hud-idle-warning");
+
+    PlayerConsole console;
+    console.title = "Orbit Courier";
+    console.productionCost = 70;
+    CompanyDataController::AddConsole(console);
+    UIController::Instance().ShowConsoleAdditionalCopiesPanel(console);
+    Advance(0.6);
+    Shoot("hud-sold-out");
+    Click("soldOutProduce");
+    Advance(0.6);
+    Shoot("hud-sold-out-production");
+    Click("soldOutCancel");
+    Advance(0.5);
+    Click("soldOutStop");
+    Advance(0.6);
+
+    QQuickItem* screen
+        = ShowQml("import Brannoch.Hud\n"
+                  "Item { anchors.fill: parent\n"
+                  "  property alias handle: overlay\n"
+                  "  HudOverlayPanel { id: overlay; background: bg; foreground: fg; transitionImage: cover;"
+                  "    cards: [card] }\n"
+                  "  Rectangle { id: bg; visible: false; anchors.fill: parent; color: Theme.scrim }\n"
+                  "  Item { id: fg; visible: false; anchors.fill: parent\n"
+                  "    GlassPanel { id: card; width: 720; height: 360; anchors.centerIn: parent }\n"
+                  "    Rectangle { id: cover; anchors.fill: parent; color: Theme.ground; visible: false } } }",
+            false);
+    ASSERT_NE(screen, nullptr);
+    QMetaObject::invokeMethod(screen->property("handle").value<QObject*>(), "show");
+    Advance(0.07);
+    Shoot("hud-overlay-opening");
+    Advance(0.6);
+    Shoot("hud-overlay");
 }
 
 TEST_F(Screenshots, SectionMenus)

@@ -1,8 +1,7 @@
 import QtQuick
 import Brannoch.Kit
-import Brannoch.Time
-import Brannoch.Finances
 import Brannoch.Desktop
+import Brannoch.Hud
 import Brannoch.App
 
 // The game scene: the studio's desktop. Back to front: the office, the HUD, the launcher, the apps and the
@@ -28,10 +27,10 @@ Item {
         anchors.fill: parent
         visible: game.loaded
 
-        TimeControls {
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: Theme.gap * 1.5
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: Hud {}
         }
     }
 
@@ -58,10 +57,7 @@ Item {
         anchors.fill: parent
         visible: game.loaded
 
-        FinancesOverlays {
-            anchors.fill: parent
-        }
-        TimeOverlays {
+        HudOverlays {
             anchors.fill: parent
         }
         ColourPickerDialog {

@@ -12,8 +12,11 @@
 #include "core/text/StringUtility.h"
 #include "core/time/DevelopmentTools.h"
 #include "core/time/TimeController.h"
+#include "interface/animation/Animations.h"
+#include "interface/hud/UIController.h"
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
+#include "platform/time/Tweener.h"
 
 #include <fmt/format.h>
 
@@ -44,6 +47,7 @@ GameWorld::GameWorld()
     , _company(std::make_unique<CompanyDataController>(*this))
     , _market(std::make_unique<GameStateController>())
     , _tools(std::make_unique<DevelopmentTools>(this))
+    , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
 {
@@ -144,11 +148,14 @@ void GameWorld::MakeBackup()
     SavesController::MakeBackup();
 }
 
-void GameWorld::ShowExpense(const std::string&, std::int64_t) { }
+void GameWorld::ShowExpense(const std::string& key, std::int64_t thousands)
+{
+    _hud->ShowExpense(key, thousands * 1000, false);
+}
 
 bool GameWorld::ScreenBlocked() const
 {
-    return false;
+    return UIController::CheckScreenBlocked();
 }
 
 void GameWorld::LoadMainMenu()
@@ -182,7 +189,7 @@ float GameWorld::ConsoleStaffSpeed() const
 
 bool GameWorld::CheckScreenBlocked() const
 {
-    return false;
+    return UIController::CheckScreenBlocked();
 }
 
 std::string GameWorld::SaveVersion() const
@@ -238,6 +245,18 @@ int GameWorld::ResearchPoints() const
 }
 
 void GameWorld::AddResearchPoints(int) { }
+
+// The HUD. The desktop and its launcher are not in the scene yet: no app is open, and there is no launcher to
+// close.
+
+bool GameWorld::AppOpened() const
+{
+    return false;
+}
+
+void GameWorld::HideLauncher() { }
+
+void GameWorld::ApplyLayout(bool) { }
 
 // The progress that unlock conditions read.
 

@@ -8,6 +8,7 @@
 #include "core/scenes/DataLoadingOrderController.h"
 #include "core/time/ClockHost.h"
 #include "core/time/CompanyAccounts.h"
+#include "interface/hud/HudServices.h"
 
 #include <memory>
 #include <sigc++/connection.h>
@@ -21,6 +22,7 @@ class DevelopmentTools;
 class FinancesController;
 class GameStateController;
 class TimeController;
+class UIController;
 
 /// The studio's world in the game scene: it owns the scene's components, answers what each of them asks of the
 /// others, and loads them from the slot in the fixed order. Made with the scene's page and gone with it, so leaving
@@ -30,7 +32,8 @@ class GameWorld final : public FinancesServices,
                         public ClockHost,
                         public CompanyAccounts,
                         public GameProgress,
-                        public MarketWorld {
+                        public MarketWorld,
+                        public HudServices {
 public:
     GameWorld();
     ~GameWorld() override;
@@ -88,6 +91,20 @@ public:
     int ResearchPoints() const override;
     void AddResearchPoints(int points) override;
 
+    // HudServices (its sold-out question stops sales through the market's StopConsoleSales below). The staff and
+    // marketing are not in the scene yet: no search runs and nothing is announced.
+    bool AppOpened() const override;
+    void HideLauncher() override;
+    void ApplyLayout(bool bottomLayout) override;
+    bool IsSearching() const override { return false; }
+    bool HasNewSearchResults() const override { return false; }
+    float GetSearchProgress() const override { return 0; }
+    void OpenSearch() override { }
+    bool CheckCurrentProjectAnnouncementPreparing() const override { return false; }
+    bool CheckCurrentProjectAnnouncementPrepared() const override { return false; }
+    bool CheckCurrentProjectAnnounced() const override { return false; }
+    float GetCurrentProjectAnnouncementPreparationProgress() const override { return 0; }
+
     // GameProgress
     float CharacterLevel() const override;
     bool IsTechnologyResearched(const std::string& key) const override;
@@ -116,6 +133,7 @@ private:
     std::unique_ptr<CompanyDataController> _company;
     std::unique_ptr<GameStateController> _market;
     std::unique_ptr<DevelopmentTools> _tools;
+    std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
 };
 

@@ -315,6 +315,15 @@ const PlayerConsole* CompanyDataController::GetConsole(const std::string& title)
     return nullptr;
 }
 
+PlayerConsole* CompanyDataController::GetConsoleForUpdate(const std::string& title)
+{
+    auto& consoles = Record().consolesList;
+    for (auto console = consoles.rbegin(); console != consoles.rend(); ++console)
+        if (console->title == title)
+            return &*console;
+    return nullptr;
+}
+
 void CompanyDataController::AddConsole(PlayerConsole console)
 {
     CompanyData& data = Record();

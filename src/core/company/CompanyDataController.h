@@ -77,6 +77,8 @@ public:
     static const PlayerConsole& GetConsole(int id);
     /// The newest console of exactly this title, or null.
     static const PlayerConsole* GetConsole(const std::string& title);
+    /// The same console, to change its sales figures; null when there is none.
+    static PlayerConsole* GetConsoleForUpdate(const std::string& title);
     static void AddConsole(PlayerConsole console);
 
     // The game project.

@@ -1,0 +1,239 @@
+#pragma once
+
+#include "core/saves/SerializableDictionary.h"
+#include "interface/hud/AdditionalProgressBarsPanel.h"
+#include "interface/hud/ElementRef.h"
+#include "interface/hud/NotificationPanel.h"
+#include "interface/hud/OverlayPanel.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <sigc++/connection.h>
+#include <sigc++/signal.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace brannoch {
+
+class Animations;
+class HudServices;
+class Tweener;
+class UIPanel;
+struct PlayerConsole;
+
+/// The game scene's HUD: the headline figures, the short notifications and the income and expense texts that pass
+/// over play, the queue of full-screen screens that hold the game while any of them is open, the idle-team warning,
+/// the choice between the classic and the bottom-bar layout, and the question that every screen asks before it
+/// interrupts the player: is the screen blocked?
+///
+/// Notifications and pop texts each keep 3 s apart from the one before, and wait while the screen is blocked. The
+/// weekly expenses that one game day reports show as one text at its end. The overlay queue holds one pause layer
+/// of the clock from its first panel to its last close; the sold-out dialog of a console holds one of its own.
+///
+/// One lives in the game scene; its static operations reach it.
+class UIController {
+public:
+    static constexpr const char* BottomLayoutSettingKey = "ui_bottom_layout_enabled";
+    static constexpr const char* TutorialFinishedKey = "tutorial_finished";
+    static constexpr const char* TeamNotWorkingDaysKey = "team_not_working_days";
+    static constexpr float Spacing = 3;
+    static constexpr float OverlayTransition = 0.15f;
+    /// How far below its place the classic bubble starts as it springs up.
+    static constexpr float NotificationRise = 200;
+    static constexpr float CountTime = 0.5f;
+
+    /// The elements of the HUD; any may be missing, and each step skips what is.
+    struct Elements {
+        ElementRef balanceText;
+        ElementRef fansText;
+        ElementRef researchPointsText;
+        ElementRef dateText;
+        ElementRef teamNotWorkingPanel;
+        NotificationPanel legacyNotificationPanel;
+        NotificationPanel bottomNotificationPanel;
+        ElementRef legacyExpensesText;
+        ElementRef bottomExpensesText;
+        std::vector<ElementRef> legacyLayoutObjects;
+        std::vector<ElementRef> bottomLayoutObjects;
+        /// The everyday HUD, hidden while an overlay panel is shown.
+        ElementRef basicOverlaysObject;
+        /// The rings of each layout, shown only in their own.
+        ElementRef legacyAdditionalProgressBarsPanel;
+        ElementRef bottomAdditionalProgressBarsPanel;
+        ElementRef consoleAdditionalCopiesPanel;
+        ElementRef consoleAdditionalCopiesMainCg;
+        ElementRef consoleAdditionalCopiesProductionCg;
+    };
+
+    /// `services` must outlive the HUD; the tweener and the helper default to the interface's.
+    explicit UIController(HudServices& services);
+    UIController(HudServices& services, Tweener& tweener, Animations& animations);
+    /// With `followLoad` the HUD starts itself when the game scene's data has loaded.
+    UIController(HudServices& services, Tweener& tweener, Animations& animations, bool followLoad);
+    ~UIController();
+    UIController(const UIController&) = delete;
+    UIController& operator=(const UIController&) = delete;
+
+    static UIController& Instance();
+    static bool Exists();
+    /// True while an app is open or the overlay queue is not empty.
+    static bool CheckScreenBlocked();
+
+    /// Sets the elements, which show at once what the HUD holds; the idle warning's panel is taken from them anew.
+    void SetElements(Elements elements);
+    /// Sets the rings of one layout.
+    void SetRingsElements(bool bottomLayout, AdditionalProgressBarsPanel::Elements elements);
+    /// The rings of the layout in use.
+    AdditionalProgressBarsPanel& ActiveRings();
+    void ClickEmployeesSearch() { ActiveRings().ClickEmployeesSearch(); }
+    Color expenseColor { 1, 0.482f, 0.482f, 1 };
+    Color incomeColor { 0.494f, 0.878f, 0.690f, 1 };
+    /// Seconds a notification stays fully visible before it fades.
+    float notificationLifetime = 2;
+
+    // Notifications.
+    void ShowNotification(const std::string& title, const std::string& description, const std::string& iconKey,
+        std::function<void()> onClickAction = {});
+    void ShowNotification(
+        const std::string& text, const std::string& iconKey, std::function<void()> onClickAction = {});
+    /// The bubble was clicked: runs the action of the notification shown, when it has one.
+    void ClickNotification();
+    const std::string& NotificationIcon() const { return _notificationIcon; }
+    const std::string& NotificationText() const { return _notificationText; }
+    bool NotificationClickable() const { return static_cast<bool>(_notificationAction); }
+
+    // Income and expense texts.
+    void ShowExpense(const std::string& key, std::int64_t sum, bool weekly);
+    void ShowIncome(const std::string& key, std::int64_t sum);
+
+    // The overlay queue.
+    void ShowOverlayPanel(OverlayPanel panel);
+    void CloseOverlayPanel();
+    std::size_t OverlayPanelsCount() const { return _overlayPanelsQueue.size(); }
+
+    // Layout.
+    void RefreshMainUILayoutMode();
+    bool BottomLayoutModeEnabled() const { return _bottomLayoutModeEnabled; }
+
+    // The console sold-out dialog.
+    void ShowConsoleAdditionalCopiesPanel(const PlayerConsole& console);
+    void StopConsoleSalesClick();
+    void ProduceMoreCopiesClick();
+    void CancelAdditionalCopiesProduction();
+    void ConfirmAdditionalCopiesProduction();
+    void ConsoleAdditionalCopiesSliderValueChanged(float value);
+    bool ConsoleAdditionalCopiesShown() const { return _soldOutShown; }
+    bool ConsoleAdditionalCopiesProductionShown() const { return _productionShown; }
+    const std::string& ConsoleAdditionalCopiesText() const { return _soldOutText; }
+    const std::string& ConsoleAdditionalCopiesSliderText() const { return _sliderText; }
+    const std::string& ConsoleAdditionalCopiesBalanceText() const { return _soldOutBalanceText; }
+    float ConsoleAdditionalCopiesSliderValue() const { return _sliderValue; }
+    std::int64_t AdditionalCopies() const { return _additionalCopies; }
+    /// The copies a slider value buys: that percentage of the balance, in whole thousands, never below 0.
+    static std::int64_t CopiesFor(std::int64_t balance, float sliderValue, std::int32_t productionCost);
+
+    // Figures and the day's end.
+    /// Prepares the HUD once the game data has loaded: the layout, the figures and their listeners, the idle
+    /// warning, and the day-end step from then on.
+    void StartUpdate();
+    void DailyUpdate();
+    /// The research component's event: the HUD's figure follows between days, other labels at once.
+    void OnResearchPointsChanged(int value);
+    int ResearchPoints() const;
+    bool TeamNotWorkingShown() const { return _teamNotWorkingShown; }
+    bool Started() const { return _started; }
+    std::int64_t ShownBalance() const { return _balance; }
+    std::int64_t ShownFans() const { return _fans; }
+    int ShownResearchPoints() const { return _researchPoints; }
+
+    /// One frame: the spacing counters run down, waiting texts try again, the idle warning follows the studio.
+    void Update(float seconds);
+
+    /// Raised when the notification, the sold-out dialog or the layout changed what the screens draw.
+    sigc::signal<void()> onNotificationChanged;
+    sigc::signal<void()> onConsoleAdditionalCopiesChanged;
+    sigc::signal<void()> onLayoutChanged;
+    sigc::signal<void()> onOverlayQueueChanged;
+    sigc::signal<void()> onTeamNotWorkingChanged;
+    /// Raised with every change of the research points, inside a game day too.
+    sigc::signal<void(int)> onResearchPointsChanged;
+
+private:
+    struct Notification {
+        std::string text;
+        std::string iconKey;
+        std::function<void()> onClickAction;
+    };
+    struct PopText {
+        std::string key;
+        std::int64_t sum = 0;
+    };
+
+    void QueueNotification(Notification notification);
+    void DisplayNotification(const Notification& notification);
+    void QueuePopText(PopText text);
+    void DisplayPopText(const PopText& text);
+    void FlushWeeklyExpenses();
+    void OpenOverlayStep(const OverlayPanel& panel, float firstCardDelay);
+    void SwitchOverlayStep();
+    void HideNotificationPanel(NotificationPanel& panel);
+    void OpenNextConsole();
+    void CloseConsoleAdditionalCopiesPanel();
+    void UpdateTeamNotWorking();
+    void ShowTeamNotWorking(bool shown);
+    bool FollowsFrames() const;
+    void FollowFrames();
+
+    HudServices& _services;
+    Tweener& _tweener;
+    Animations& _animations;
+    Elements _elements;
+    std::unique_ptr<UIPanel> _teamNotWorking;
+    AdditionalProgressBarsPanel _legacyRings;
+    AdditionalProgressBarsPanel _bottomRings;
+    bool _bottomRingsSet = false;
+    bool _teamNotWorkingShown = false;
+
+    bool _bottomLayoutModeEnabled = false;
+    std::int64_t _balance = 0;
+    std::int64_t _fans = 0;
+    int _researchPoints = 0;
+
+    std::deque<OverlayPanel> _overlayPanelsQueue;
+    bool _pendingOverlayOpen = false;
+    bool _frontClosing = false;
+
+    std::deque<Notification> _waitingNotifications;
+    bool _notificationInQueue = false;
+    float _notificationDelay = 0;
+    std::string _notificationText;
+    std::string _notificationIcon;
+    std::function<void()> _notificationAction;
+
+    std::deque<PopText> _waitingPopTexts;
+    bool _expenseInQueue = false;
+    float _expenseDelay = 0;
+    std::vector<std::pair<std::string, std::int64_t>> weeklyExpenses;
+
+    bool _soldOutShown = false;
+    bool _productionShown = false;
+    std::string _additionalCopiesConsole;
+    std::deque<std::string> _waitingConsoles;
+    std::int32_t _productionCost = 0;
+    std::int64_t _additionalCopies = 0;
+    float _sliderValue = 0;
+    std::string _soldOutText;
+    std::string _sliderText;
+    std::string _soldOutBalanceText;
+
+    bool _started = false;
+    sigc::connection _frame;
+    std::vector<sigc::connection> _listeners;
+
+    static inline UIController* instance = nullptr;
+};
+
+} // namespace brannoch
