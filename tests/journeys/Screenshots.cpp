@@ -524,6 +524,34 @@ TEST_F(Screenshots, HudStates)
     Shoot("hud-overlay");
 }
 
+TEST_F(Screenshots, InputControls)
+{
+    QQmlComponent component(&TheGame().Engine(), QUrl("qrc:/journeys/qml/InputControls.qml"));
+    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(page, nullptr) << component.errorString().toStdString();
+    page->setParentItem(Get("canvas"));
+    if (QQuickItem* menu = Find("mainMenu"))
+        menu->setVisible(false);
+    Advance(0.3);
+    Click("toggle");
+    Click("selectorNext");
+    Click("number");
+    Type("2500000");
+    Drag("slider", QPointF(120, 0));
+    Click("delete");
+    QTest::mouseMove(Window(), CentreOf(Get("closeButton")).toPoint());
+    Advance(0.6);
+    Shoot("input-controls");
+
+    QTest::mouseMove(Window(), CentreOf(Get("slider")).toPoint());
+    Advance(0.6);
+    Shoot("input-controls-slider-hint");
+
+    page->setProperty("dialogOpen", true);
+    Advance(0.3);
+    Shoot("input-controls-dialog");
+}
+
 TEST_F(Screenshots, SectionMenus)
 {
     ShowQml("Loader { anchors.fill: parent; source: \"qrc:/journeys/qml/SectionPages.qml\" }");

@@ -254,6 +254,11 @@ int StringUtility::WordToInt(std::string_view word)
     return 0;
 }
 
+std::string StringUtility::NumberSeparator()
+{
+    return Separator();
+}
+
 std::string StringUtility::FormatInt(std::int64_t value, bool toThousands)
 {
     if (toThousands)

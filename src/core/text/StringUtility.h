@@ -29,6 +29,8 @@ public:
     /// Grouped with the "number_separator" setting ("," until the settings are loaded); with `toThousands` the
     /// value is first cut toward zero to whole thousands.
     static std::string FormatInt(std::int64_t value, bool toThousands = false);
+    /// The thousands separator that `FormatInt` groups with.
+    static std::string NumberSeparator();
     static std::string ToFormattedString(std::int64_t value, bool toThousands = false)
     {
         return FormatInt(value, toThousands);

@@ -26,6 +26,16 @@ KitButton {
         }
     }
 
+    // The text fields of the page whose confirm key is their own while they are edited.
+    property alias keyFields: keys.inputFields
+
+    // The confirm key presses the main action of the page shown last.
+    KeyboardListener {
+        id: keys
+        objectName: confirm.objectName + "Keys"
+        eventType: KeyboardListener.Submit
+    }
+
     onClicked: {
         if (spent)
             return;

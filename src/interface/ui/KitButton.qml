@@ -3,14 +3,24 @@ import Brannoch.Kit
 
 // A button of the kit: glass, or filled with the accent for the one main action of a page. Hover, pressed and
 // disabled each have their own look; its face grows a little under the pointer and gives a little at each click,
-// which also sounds.
+// which also sounds. A button with a `tooltip` says what it does while the pointer rests on it.
 Item {
     id: button
     property string text
     property string icon
     property bool filled: false
     property string tooltip
+    property bool tooltipEndsAtRight: false
+    readonly property bool hovered: mouse.containsMouse
+    readonly property bool down: mouse.pressed
     signal clicked
+
+    // A click from the pointer or a shortcut: the reaction, the sound and the action.
+    function click() {
+        animator.click();
+        Feedback.click();
+        button.clicked();
+    }
 
     implicitWidth: Math.max(Theme.control, row.implicitWidth + 2 * Theme.gap)
     implicitHeight: Theme.control
@@ -66,10 +76,18 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onEntered: animator.enter()
         onExited: animator.exit()
-        onClicked: {
-            animator.click();
-            Feedback.click();
-            button.clicked();
-        }
+        onClicked: button.click()
+    }
+    TooltipBubble {
+        id: bubble
+        objectName: button.objectName + "Tooltip"
+        endsAtRight: button.tooltipEndsAtRight
+    }
+    Tooltip {
+        panel: bubble
+        text: button.tooltip
+        enabled: button.tooltip !== "" && button.enabled && button.visible
+        hovered: mouse.containsMouse
+        pressed: mouse.pressed
     }
 }

@@ -52,7 +52,12 @@ Item {
         height: width
         icon: "close"
         tooltip: frame.closeTooltip
+        tooltipEndsAtRight: true
         onClicked: frame.closeClicked()
+
+        KeyboardListener {
+            eventType: KeyboardListener.Cancel
+        }
     }
     Item {
         id: body

@@ -21,9 +21,9 @@ GlassPanel {
     DevelopmentToolsScreen {
         id: tools
     }
-    Shortcut {
-        sequence: "Space"
-        onActivated: clock.pressSpace()
+    KeyboardKey {
+        key: KeyboardKey.Space
+        onPressed: clock.pressSpace()
     }
 
     // A round icon button whose pictogram is bright while its speed is chosen.
@@ -75,30 +75,16 @@ GlassPanel {
             }
         }
         // What the pictogram does, under it while the pointer rests on it.
-        Rectangle {
+        TooltipBubble {
+            id: bubble
             objectName: button.objectName + "Tooltip"
-            anchors.top: parent.bottom
-            anchors.topMargin: Theme.unit * 2.5
-            x: button.tipEndsHere ? button.width - width : (button.width - width) / 2
-            width: tip.implicitWidth + Theme.gap
-            height: tip.implicitHeight + Theme.unit * 1.5
-            radius: height / 2
-            color: Theme.ground
-            border.width: 1.5
-            border.color: Theme.edgeTop
-            opacity: area.containsMouse && !area.pressed ? 1 : 0
-            visible: opacity > 0
-            Behavior on opacity {
-                NumberAnimation {
-                    duration: Theme.fast
-                }
-            }
-            KitText {
-                id: tip
-                anchors.centerIn: parent
-                text: button.tooltip
-                font.pixelSize: Theme.sizeSmall
-            }
+            endsAtRight: button.tipEndsHere
+        }
+        Tooltip {
+            panel: bubble
+            text: button.tooltip
+            hovered: area.containsMouse
+            pressed: area.pressed
         }
     }
 

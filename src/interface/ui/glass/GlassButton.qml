@@ -9,6 +9,10 @@ Item {
     property string tooltip
     signal clicked
 
+    function click() {
+        button.clicked();
+    }
+
     implicitWidth: Theme.control
     implicitHeight: Theme.control
     opacity: enabled ? 1 : 0.45
@@ -44,6 +48,17 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: button.clicked()
+        onClicked: button.click()
+    }
+    TooltipBubble {
+        id: bubble
+        objectName: button.objectName + "Tooltip"
+    }
+    Tooltip {
+        panel: bubble
+        text: button.tooltip
+        enabled: button.tooltip !== "" && button.enabled && button.visible
+        hovered: mouse.containsMouse
+        pressed: mouse.pressed
     }
 }
