@@ -36,6 +36,7 @@ Q_IMPORT_QML_PLUGIN(Brannoch_DebugPlugin)
 Q_IMPORT_QML_PLUGIN(Brannoch_FinancesPlugin)
 Q_IMPORT_QML_PLUGIN(Brannoch_DesktopPlugin)
 Q_IMPORT_QML_PLUGIN(Brannoch_HudPlugin)
+Q_IMPORT_QML_PLUGIN(Brannoch_StudioPlugin)
 Q_IMPORT_QML_PLUGIN(Brannoch_AppPlugin)
 
 namespace brannoch {

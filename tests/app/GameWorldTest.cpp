@@ -12,6 +12,9 @@
 #include "core/time/TimeController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/Tweener.h"
+#include "studio/contracts/ContractTasks.h"
+#include "studio/finances/ShopApp.h"
+#include "studio/upgrades/Upgrades.h"
 
 #include <memory>
 
@@ -79,6 +82,13 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     PlayDays(75); // into March: two monthly charges and many market days
     FinancesController::AddMoney(12345, FinancesController::IncomeType::Game);
     FinancesController::AddFans(880);
+    ASSERT_TRUE(ShopApp::TakeDebt(1, 2, *world));
+    ASSERT_TRUE(world->Tasks().TakeTask(0));
+    const std::string task = CompanyDataController::GetTaskInfo().key;
+    world->CompanyUpgrades().SpendMoney("sales_boost", 1000000, 5000000);
+    FinancesController::AddMoney(5000000, FinancesController::IncomeType::Game);
+    PlayDays(3);
+    const ContractTasks::Offers offers = ContractTasks::GetOffers();
     const int days = TimeController::TotalDays();
     const std::int64_t balance = FinancesController::Balance();
     const auto platforms = GameStateController::GetAvailablePlatforms();
@@ -86,7 +96,7 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     Leave();
     const auto first = SlotFiles(0);
     ASSERT_TRUE(first.count("finances_data.json") && first.count("time_data.json") && first.count("company_data.json")
-        && first.count("game_state.json"));
+        && first.count("game_state.json") && first.count("special_researches_progress.json"));
 
     StartSaves(); // the program ends and starts again
     ASSERT_EQ(SavesController::GetSaveId(), 0);
@@ -95,6 +105,13 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     EXPECT_EQ(FinancesController::Balance(), balance);
     EXPECT_EQ(FinancesController::Fans(), 880);
     EXPECT_EQ(GameStateController::GetAvailablePlatforms(), platforms);
+    EXPECT_EQ(FinancesController::GetDebtSum(), 5000000);
+    EXPECT_EQ(CompanyDataController::GetTaskInfo().key, task);
+    EXPECT_EQ(CompanyDataController::GetTaskInfo().daysPassed, 3);
+    EXPECT_TRUE(world->Tasks().CardShowing());
+    EXPECT_EQ(ContractTasks::GetOffers(), offers);
+    EXPECT_EQ(world->CompanyUpgrades().GetSpecialResearchProgress("sales_boost").investedMoney, 1000000);
+    EXPECT_TRUE(world->CompanyUpgrades().UpgradesUnlocked());
     SavesController::Save();
     Leave();
     const auto second = SlotFiles(0);

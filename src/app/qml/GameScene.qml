@@ -2,6 +2,7 @@ import QtQuick
 import Brannoch.Kit
 import Brannoch.Desktop
 import Brannoch.Hud
+import Brannoch.Studio
 import Brannoch.App
 
 // The game scene: the studio's desktop. Back to front: the office, the HUD, the launcher, the apps and the
@@ -49,6 +50,17 @@ Item {
         id: apps
         objectName: "appsLayer"
         anchors.fill: parent
+        visible: game.loaded
+
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: Item {
+                FinancesApp {
+                    anchors.fill: parent
+                }
+            }
+        }
     }
 
     Item {

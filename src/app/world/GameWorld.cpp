@@ -12,11 +12,15 @@
 #include "core/text/StringUtility.h"
 #include "core/time/DevelopmentTools.h"
 #include "core/time/TimeController.h"
+#include "development/process/SideProcessDay.h"
 #include "interface/animation/Animations.h"
 #include "interface/hud/UIController.h"
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
 #include "platform/time/Tweener.h"
+#include "studio/contracts/ContractTasks.h"
+#include "studio/finances/ShopApp.h"
+#include "studio/upgrades/Upgrades.h"
 
 #include <fmt/format.h>
 
@@ -47,12 +51,16 @@ GameWorld::GameWorld()
     , _company(std::make_unique<CompanyDataController>(*this))
     , _market(std::make_unique<GameStateController>())
     , _tools(std::make_unique<DevelopmentTools>(this))
+    , _tasks(std::make_unique<ContractTasks>(*this))
+    , _upgrades(std::make_unique<Upgrades>(*this))
+    , _developmentDay(std::make_unique<SideProcessDay>(*this, *_tasks))
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
 {
     GameProgress::Connect(this);
     MarketWorld::Connect(this);
+    ActionReports::Connect(this);
     GameRandom::SetSeedFile(SlotSeedFile());
     GameRandom::SetGameStateSource([]() -> std::optional<GameRandom::GameState> {
         if (!TimeController::Exists() || !FinancesController::Exists() || !CompanyDataController::Exists())
@@ -75,6 +83,7 @@ GameWorld::~GameWorld()
 {
     StringUtility::SetCompanyNameSource({});
     GameRandom::SetGameStateSource({});
+    ActionReports::Connect(nullptr);
     MarketWorld::Connect(nullptr);
     GameProgress::Connect(nullptr);
 }
@@ -102,14 +111,14 @@ std::int64_t GameWorld::TotalSalary() const
     return 0;
 }
 
-std::int64_t GameWorld::DebtMonthlyPayment(int, int) const
+std::int64_t GameWorld::DebtMonthlyPayment(int type, int sum) const
 {
-    return 0;
+    return ShopApp::GetDebtMonthlyPayment(type, sum);
 }
 
-std::int64_t GameWorld::DebtAddMoney(int, int) const
+std::int64_t GameWorld::DebtAddMoney(int type, int sum) const
 {
-    return 0;
+    return ShopApp::GetDebtAddMoney(type, sum);
 }
 
 std::int64_t GameWorld::CompanyPrice() const
@@ -245,6 +254,11 @@ int GameWorld::ResearchPoints() const
 }
 
 void GameWorld::AddResearchPoints(int) { }
+
+float GameWorld::ConsoleStaffSpeed(bool) const
+{
+    return ConsoleStaffSpeed();
+}
 
 // The HUD. The desktop and its launcher are not in the scene yet: no app is open, and there is no launcher to
 // close.

@@ -8,7 +8,10 @@
 #include "core/scenes/DataLoadingOrderController.h"
 #include "core/time/ClockHost.h"
 #include "core/time/CompanyAccounts.h"
+#include "development/process/DevelopmentDayServices.h"
 #include "interface/hud/HudServices.h"
+#include "studio/finances/ActionReports.h"
+#include "studio/sandbox/SandboxOwners.h"
 
 #include <memory>
 #include <sigc++/connection.h>
@@ -17,12 +20,15 @@
 namespace brannoch {
 
 class CompanyDataController;
+class ContractTasks;
 class DataManager;
 class DevelopmentTools;
 class FinancesController;
 class GameStateController;
+class SideProcessDay;
 class TimeController;
 class UIController;
+class Upgrades;
 
 /// The studio's world in the game scene: it owns the scene's components, answers what each of them asks of the
 /// others, and loads them from the slot in the fixed order. Made with the scene's page and gone with it, so leaving
@@ -33,7 +39,10 @@ class GameWorld final : public FinancesServices,
                         public CompanyAccounts,
                         public GameProgress,
                         public MarketWorld,
-                        public HudServices {
+                        public HudServices,
+                        public ActionReports,
+                        public DevelopmentDayServices,
+                        public SandboxOwners {
 public:
     GameWorld();
     ~GameWorld() override;
@@ -48,6 +57,9 @@ public:
     TimeController& Clock() { return *_clock; }
     CompanyDataController& Company() { return *_company; }
     GameStateController& Market() { return *_market; }
+    ContractTasks& Tasks() { return *_tasks; }
+    Upgrades& CompanyUpgrades() { return *_upgrades; }
+    SideProcessDay& DevelopmentDay() { return *_developmentDay; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -89,7 +101,6 @@ public:
     std::int64_t Fans() const override;
     void SetFans(std::int64_t fans) override;
     int ResearchPoints() const override;
-    void AddResearchPoints(int points) override;
 
     // HudServices (its sold-out question stops sales through the market's StopConsoleSales below). The staff and
     // marketing are not in the scene yet: no search runs and nothing is announced.
@@ -104,6 +115,30 @@ public:
     bool CheckCurrentProjectAnnouncementPrepared() const override { return false; }
     bool CheckCurrentProjectAnnounced() const override { return false; }
     float GetCurrentProjectAnnouncementPreparationProgress() const override { return 0; }
+
+    // ActionReports: the chronicle is not in the scene yet, and keeps nothing.
+    void ReportAction(const std::string&, std::vector<std::string>) override { }
+
+    // DevelopmentDayServices. The staff, research and analysis are not in the scene yet: nobody works on the side.
+    std::vector<Employee>& Employees() override { return _noEmployees; }
+    float ReduceEnergy(float energy, std::int32_t, std::int32_t, std::int32_t) override { return energy; }
+    std::int32_t GetResearchPoints(std::int32_t, std::int32_t, float) override { return 0; }
+    std::int32_t GetResearchingCooldown(std::int32_t, std::int32_t) override { return 0; }
+    bool HasActiveAnalysis() const override { return false; }
+    void AddResearchPoints(std::int32_t points) override;
+    float ConsoleStaffSpeed(bool activeOnly) const override;
+    void VisualizePointsGeneration(std::size_t, std::int32_t) override { }
+
+    // SandboxOwners. Sales and the development day keep their multipliers; until they are in the scene the speeds
+    // stay at 1.
+    float SalesMultiplier() const override { return 1; }
+    void SetSalesMultiplier(float) override { }
+    float FansMultiplier() const override { return 1; }
+    void SetFansMultiplier(float) override { }
+    float DevelopmentSpeedMultiplier() const override { return 1; }
+    void SetDevelopmentSpeedMultiplier(float) override { }
+    void ResearchAllTechnologies() override { }
+    void UnlockAllTechnologies() override { }
 
     // GameProgress
     float CharacterLevel() const override;
@@ -133,6 +168,10 @@ private:
     std::unique_ptr<CompanyDataController> _company;
     std::unique_ptr<GameStateController> _market;
     std::unique_ptr<DevelopmentTools> _tools;
+    std::unique_ptr<ContractTasks> _tasks;
+    std::unique_ptr<Upgrades> _upgrades;
+    std::unique_ptr<SideProcessDay> _developmentDay;
+    std::vector<Employee> _noEmployees;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
 };

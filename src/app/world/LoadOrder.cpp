@@ -7,6 +7,8 @@
 #include "core/market/GameStateController.h"
 #include "core/random/GameRandom.h"
 #include "core/time/TimeController.h"
+#include "studio/contracts/ContractTasks.h"
+#include "studio/upgrades/Upgrades.h"
 
 namespace brannoch {
 
@@ -22,6 +24,8 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
         { "clock", [&world] { world.Clock().LoadData(); } },
         { "company record", [&world] { world.Company().LoadData(); } },
         { "platform market", [&world] { world.Market().LoadGameState(); } },
+        { "company upgrades", [&world] { world.CompanyUpgrades().LoadData(); } },
+        { "contract tasks", [&world] { world.Tasks().LoadData(); } },
     };
 }
 

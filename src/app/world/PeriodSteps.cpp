@@ -3,6 +3,8 @@
 #include "core/company/CompanyDataController.h"
 #include "core/finances/FinancesController.h"
 #include "core/market/GameStateController.h"
+#include "development/process/SideProcessDay.h"
+#include "studio/contracts/ContractTasks.h"
 
 namespace brannoch {
 
@@ -12,6 +14,11 @@ DaySteps PeriodSteps()
     // Daily: awards, development, research, sales, platform market, employees, marketing, company record, rival
     // companies, analysis, statistics, random events, achievements, leaderboards.
     steps.daily = {
+        { "DevelopmentController",
+            [] {
+                if (SideProcessDay::Exists())
+                    SideProcessDay::Instance().DailyUpdate();
+            } },
         { "GameStateController", [] { GameStateController::Instance().DailyUpdate(); } },
         { "company record",
             [] {
@@ -22,6 +29,11 @@ DaySteps PeriodSteps()
     // Weekly: marketing, sales, platform popularity, statistics, the finances app's contract offers.
     steps.weekly = {
         { "GameStateController", [] { GameStateController::Instance().UpdatePlatformsPopularity(); } },
+        { "ShopApp",
+            [] {
+                if (ContractTasks::Exists())
+                    ContractTasks::WeeklyUpdate();
+            } },
     };
     // Monthly: finances (costs, then the bankruptcy check or the backup), rival companies, statistics.
     steps.monthly = {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+namespace brannoch {
+
+/// The owners of what the sandbox app edits beyond the books and the clock: the research wallet, the sales'
+/// two multipliers and the development speed. The game scene answers it from those components.
+class SandboxOwners {
+public:
+    virtual ~SandboxOwners() = default;
+
+    virtual std::int32_t ResearchPoints() const = 0;
+    /// A negative amount removes points.
+    virtual void AddResearchPoints(std::int32_t points) = 0;
+    virtual float SalesMultiplier() const = 0;
+    virtual void SetSalesMultiplier(float multiplier) = 0;
+    virtual float FansMultiplier() const = 0;
+    virtual void SetFansMultiplier(float multiplier) = 0;
+    virtual float DevelopmentSpeedMultiplier() const = 0;
+    /// Stored with the save.
+    virtual void SetDevelopmentSpeedMultiplier(float multiplier) = 0;
+    virtual void ResearchAllTechnologies() = 0;
+    /// For this session only: it is not saved.
+    virtual void UnlockAllTechnologies() = 0;
+};
+
+} // namespace brannoch
