@@ -2,6 +2,7 @@
 #include "core/company/CompanyDataController.h"
 #include "core/company/PlayerConsole.h"
 #include "core/debug/DebugFeaturesController.h"
+#include "interface/desktop/AppsManager.h"
 #include "interface/hud/UIController.h"
 #include "journeys/ClockJourney.h"
 #include "journeys/FinancesJourney.h"
@@ -585,6 +586,24 @@ TEST_F(Screenshots, SectionMenus)
     Click("sectionTab1");
     Advance(0.5);
     Shoot("sections-chosen");
+}
+
+TEST_F(Screenshots, FinancesApp)
+{
+    // The finances app on a new company: the three loans and contracts, then a running loan and a running contract.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    FinancesController::RemoveMoney(
+        FinancesController::Balance() - 60000, FinancesController::ExpenseType::DevelopmentTools);
+    ASSERT_TRUE(AppsManager::OpenApp("Shop"));
+    Advance(1);
+    Shoot("finances-offers");
+    Click("loanOffer0Button");
+    Click("taskOffer1Button");
+    Advance(1);
+    Shoot("finances-running");
 }
 
 } // namespace brannoch::testing
