@@ -14,6 +14,8 @@
 #include "platform/time/Tweener.h"
 #include "studio/contracts/ContractTasks.h"
 #include "studio/finances/ShopApp.h"
+#include "studio/offices/OfficesController.h"
+#include "studio/research/Researches.h"
 #include "studio/upgrades/Upgrades.h"
 
 #include <memory>
@@ -89,6 +91,9 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     FinancesController::AddMoney(5000000, FinancesController::IncomeType::Game);
     PlayDays(3);
     const ContractTasks::Offers offers = ContractTasks::GetOffers();
+    EXPECT_EQ(Researches::GetUnlockedThemes().size(), 4u) << "a new company starts with four themes";
+    Researches::AddResearchPoints(17);
+    world->Offices().UpdateOffice(1);
     const int days = TimeController::TotalDays();
     const std::int64_t balance = FinancesController::Balance();
     const auto platforms = GameStateController::GetAvailablePlatforms();
@@ -96,7 +101,8 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     Leave();
     const auto first = SlotFiles(0);
     ASSERT_TRUE(first.count("finances_data.json") && first.count("time_data.json") && first.count("company_data.json")
-        && first.count("game_state.json") && first.count("special_researches_progress.json"));
+        && first.count("game_state.json") && first.count("special_researches_progress.json")
+        && first.count("researches_data.json"));
 
     StartSaves(); // the program ends and starts again
     ASSERT_EQ(SavesController::GetSaveId(), 0);
@@ -104,6 +110,9 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     EXPECT_EQ(TimeController::TotalDays(), days);
     EXPECT_EQ(FinancesController::Balance(), balance);
     EXPECT_EQ(FinancesController::Fans(), 880);
+    EXPECT_EQ(Researches::GetResearchPoints(), 17);
+    EXPECT_EQ(OfficesController::GetOfficeLevel(), 1);
+    EXPECT_EQ(world->OfficeExpenses(), OfficesController::GetOffice(1).expenses);
     EXPECT_EQ(GameStateController::GetAvailablePlatforms(), platforms);
     EXPECT_EQ(FinancesController::GetDebtSum(), 5000000);
     EXPECT_EQ(CompanyDataController::GetTaskInfo().key, task);

@@ -30,21 +30,21 @@ protected:
     /// A full-screen screen in the overlay layer: a dimmed background, a card, and its transition cover.
     QObject* MakeOverlayScreen(const QString& name)
     {
-        QQuickItem* screen
-            = ShowQml("import Brannoch.Hud\n"
-                      "Item { id: root; anchors.fill: parent\n"
-                      "  property alias handle: overlay\n"
-                      "  property int openings: 0\n"
-                      "  HudOverlayPanel { id: overlay; background: bg; foreground: fg;"
-                      "    transitionImage: cover; cards: [card]; onOpened: root.openings++ }\n"
-                      "  Rectangle { id: bg; visible: false; anchors.fill: parent; color: Theme.scrim }\n"
-                      "  Item { id: fg; visible: false; anchors.fill: parent\n"
-                      "    GlassPanel { id: card; objectName: '"
-                    + name
-                    + "'; width: 720; height: 360; anchors.centerIn: parent\n"
-                      "      KitText { anchors.centerIn: parent; text: Texts.cap('confirm') } }\n"
-                      "    Rectangle { id: cover; anchors.fill: parent; color: Theme.ground; visible: false } } }",
-                false);
+        QQuickItem* screen = ShowQml("import Brannoch.Hud\n"
+                                     "Item { id: root; anchors.fill: parent\n"
+                                     "  property alias handle: overlay\n"
+                                     "  property int openings: 0\n"
+                                     "  HudOverlayPanel { id: overlay; background: bg; foreground: fg;"
+                                     "    transitionImage: cover; cards: [card]; onOpened: root.openings++ }\n"
+                                     "  Rectangle { id: bg; visible: false; anchors.fill: parent; color: Theme.scrim\n"
+                                     "    GlassPanel { id: card; objectName: '"
+                + name
+                + "'; width: 720; height: 360; anchors.centerIn: parent\n"
+                  "      KitText { anchors.centerIn: parent; text: Texts.cap('confirm') } } }\n"
+                  "  Item { id: fg; visible: false; anchors.fill: parent\n"
+                  "    Rectangle { id: cover; anchors.fill: parent; radius: Theme.radius; color: Theme.ground;"
+                  "      visible: false } } }",
+            false);
         return screen ? screen->property("handle").value<QObject*>() : nullptr;
     }
 };

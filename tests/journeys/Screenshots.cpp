@@ -2,12 +2,14 @@
 #include "core/company/CompanyDataController.h"
 #include "core/company/PlayerConsole.h"
 #include "core/debug/DebugFeaturesController.h"
+#include "core/random/GlobalRandom.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/hud/UIController.h"
 #include "journeys/ClockJourney.h"
 #include "journeys/FinancesJourney.h"
 #include "journeys/Journey.h"
 #include "platform/services/GameService.h"
+#include "studio/offices/OfficesController.h"
 
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
@@ -456,6 +458,38 @@ TEST_F(Screenshots, GameScene)
     Shoot("game-scene");
 }
 
+TEST_F(Screenshots, OfficeAtWork)
+{
+    // Each office level, then the fourth with bubbles rising from its desks and flying into a card's counters.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    for (int level = 0; level <= OfficesController::GetMaxOfficeLevel(); ++level) {
+        OfficesController::Instance().UpdateOffice(level);
+        Advance(0.3);
+        Shoot(QString("office-level-%1").arg(level));
+    }
+    OfficesController::Instance().UpdateOffice(3);
+    QQuickItem* card
+        = ShowQml("import Brannoch.Studio\n"
+                  "GlassPanel { x: 1400; y: 120; width: 440; height: 120\n"
+                  "  Row { anchors.centerIn: parent; spacing: Theme.gap\n"
+                  "    BubbleCounter { objectName: 'tech'; counter: 0 }\n"
+                  "    BubbleCounter { objectName: 'design'; counter: 1; icon: 'icon.design';"
+                  " tint: Theme.design }\n"
+                  "    BubbleCounter { objectName: 'bugs'; counter: 2; icon: 'icon.star'; tint: Theme.bad } } }",
+            false);
+    ASSERT_NE(card, nullptr);
+    GlobalRandom::Seed(5);
+    for (int seat = 0; seat < 8; ++seat)
+        OfficesController::Instance().VisualizePointsGeneration(seat, 12 + seat, 6 + seat, seat % 3, seat % 2 ? 3 : 0);
+    Advance(1.2);
+    Shoot("office-bubbles-rising");
+    Advance(1.4);
+    Shoot("office-bubbles-flying");
+}
+
 TEST_F(Screenshots, GameSceneLoadFailed)
 {
     Click("playButton");
@@ -512,10 +546,11 @@ TEST_F(Screenshots, HudStates)
                   "  property alias handle: overlay\n"
                   "  HudOverlayPanel { id: overlay; background: bg; foreground: fg; transitionImage: cover;"
                   "    cards: [card] }\n"
-                  "  Rectangle { id: bg; visible: false; anchors.fill: parent; color: Theme.scrim }\n"
+                  "  Rectangle { id: bg; visible: false; anchors.fill: parent; color: Theme.scrim\n"
+                  "    GlassPanel { id: card; width: 720; height: 360; anchors.centerIn: parent } }\n"
                   "  Item { id: fg; visible: false; anchors.fill: parent\n"
-                  "    GlassPanel { id: card; width: 720; height: 360; anchors.centerIn: parent }\n"
-                  "    Rectangle { id: cover; anchors.fill: parent; color: Theme.ground; visible: false } } }",
+                  "    Rectangle { id: cover; anchors.fill: parent; radius: Theme.radius; color: Theme.ground;"
+                  "      visible: false } } }",
             false);
     ASSERT_NE(screen, nullptr);
     QMetaObject::invokeMethod(screen->property("handle").value<QObject*>(), "show");
@@ -523,6 +558,21 @@ TEST_F(Screenshots, HudStates)
     Shoot("hud-overlay-opening");
     Advance(0.6);
     Shoot("hud-overlay");
+}
+
+TEST_F(Screenshots, HudBottomLayout)
+{
+    // After the tutorial, with the bottom bar chosen: the bubble and the money text wait above the bar.
+    SavesController::SetBoolSetting(UIController::TutorialFinishedKey, true);
+    SavesController::SetBoolSetting(UIController::BottomLayoutSettingKey, true);
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    UIController::Instance().ShowNotification("Fans", "Your last game found 2,400 new fans.", "icon.fans");
+    UIController::Instance().ShowIncome("awards", 250000);
+    Advance(1);
+    Shoot("hud-bottom-layout");
 }
 
 TEST_F(Screenshots, InputControls)

@@ -20,6 +20,14 @@ Item {
         id: office
         objectName: "officeLayer"
         anchors.fill: parent
+
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: OfficeView {
+                bubbleLayer: officeBubbles
+            }
+        }
     }
 
     Item {
@@ -33,6 +41,13 @@ Item {
             active: game.loaded
             sourceComponent: Hud {}
         }
+    }
+
+    // The office's bubbles fly over the HUD into the counters of its cards.
+    Item {
+        id: officeBubbles
+        objectName: "officeBubbles"
+        anchors.fill: parent
     }
 
     Item {

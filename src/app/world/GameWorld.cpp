@@ -2,6 +2,8 @@
 
 #include "app/world/LoadOrder.h"
 #include "app/world/PeriodSteps.h"
+#include "core/balance/Conversions.h"
+#include "core/balance/GameBalanceAlgorithms.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
 #include "core/finances/FinancesController.h"
@@ -12,6 +14,7 @@
 #include "core/text/StringUtility.h"
 #include "core/time/DevelopmentTools.h"
 #include "core/time/TimeController.h"
+#include "development/day/DevelopmentController.h"
 #include "development/process/SideProcessDay.h"
 #include "interface/animation/Animations.h"
 #include "interface/hud/UIController.h"
@@ -20,6 +23,8 @@
 #include "platform/time/Tweener.h"
 #include "studio/contracts/ContractTasks.h"
 #include "studio/finances/ShopApp.h"
+#include "studio/offices/OfficesController.h"
+#include "studio/research/Researches.h"
 #include "studio/upgrades/Upgrades.h"
 
 #include <fmt/format.h>
@@ -50,6 +55,9 @@ GameWorld::GameWorld()
     , _clock(std::make_unique<TimeController>(PeriodSteps(), this))
     , _company(std::make_unique<CompanyDataController>(*this))
     , _market(std::make_unique<GameStateController>())
+    , _research(std::make_unique<Researches>())
+    , _development(std::make_unique<DevelopmentController>(*this))
+    , _offices(std::make_unique<OfficesController>())
     , _tools(std::make_unique<DevelopmentTools>(this))
     , _tasks(std::make_unique<ContractTasks>(*this))
     , _upgrades(std::make_unique<Upgrades>(*this))
@@ -61,6 +69,12 @@ GameWorld::GameWorld()
     GameProgress::Connect(this);
     MarketWorld::Connect(this);
     ActionReports::Connect(this);
+    // The HUD's research figure follows the wallet, and newly revealed technologies become its notification.
+    _links.push_back(Researches::onResearchPointsChanged().connect(
+        [this](std::int32_t points) { _hud->OnResearchPointsChanged(points); }));
+    _links.push_back(Researches::onTechnologiesRevealed().connect([this](const Researches::Reveal& reveal) {
+        _hud->ShowNotification(reveal.title, reveal.description, "icon.research");
+    }));
     GameRandom::SetSeedFile(SlotSeedFile());
     GameRandom::SetGameStateSource([]() -> std::optional<GameRandom::GameState> {
         if (!TimeController::Exists() || !FinancesController::Exists() || !CompanyDataController::Exists())
@@ -81,6 +95,8 @@ GameWorld::GameWorld()
 
 GameWorld::~GameWorld()
 {
+    for (sigc::connection& link : _links)
+        link.disconnect();
     StringUtility::SetCompanyNameSource({});
     GameRandom::SetGameStateSource({});
     ActionReports::Connect(nullptr);
@@ -103,7 +119,7 @@ void GameWorld::LoadCatalogue()
 
 std::int64_t GameWorld::OfficeExpenses() const
 {
-    return 0;
+    return OfficesController::GetOffice().expenses;
 }
 
 std::int64_t GameWorld::TotalSalary() const
@@ -250,14 +266,59 @@ void GameWorld::SetFans(std::int64_t fans)
 
 int GameWorld::ResearchPoints() const
 {
-    return 0;
+    return Researches::GetResearchPoints();
 }
 
-void GameWorld::AddResearchPoints(int) { }
-
-float GameWorld::ConsoleStaffSpeed(bool) const
+void GameWorld::AddResearchPoints(int points)
 {
-    return ConsoleStaffSpeed();
+    Researches::AddResearchPoints(points);
+}
+
+float GameWorld::ConsoleStaffSpeed(bool activeOnly) const
+{
+    return StaffSpeed(activeOnly, false, true);
+}
+
+void GameWorld::VisualizePointsGeneration(std::size_t employee, std::int32_t researchPoints)
+{
+    if (OfficesController::Exists())
+        OfficesController::Instance().VisualizePointsGeneration(
+            Conversions::Narrow(static_cast<std::int64_t>(employee)), 0, 0, 0, researchPoints);
+}
+
+float GameWorld::DevelopmentSpeedMultiplier() const
+{
+    return DevelopmentController::DevelopmentSpeedMultiplier();
+}
+
+void GameWorld::SetDevelopmentSpeedMultiplier(float multiplier)
+{
+    DevelopmentController::SetDevelopmentSpeedMultiplier(multiplier);
+}
+
+void GameWorld::ResearchAllTechnologies()
+{
+    Researches::Instance().ResearchAllTechnologies();
+}
+
+void GameWorld::UnlockAllTechnologies()
+{
+    Researches::Instance().UnlockAllTechnologies();
+}
+
+void GameWorld::UpdateDevelopmentProcess()
+{
+    _developmentDay->UpdateDevelopmentProcess();
+}
+
+void GameWorld::UpdateTask()
+{
+    _developmentDay->UpdateTask();
+}
+
+void GameWorld::UpdateConsoleDevelopment()
+{
+    _developmentDay->UpdateConsoleDevelopment();
 }
 
 // The HUD. The desktop and its launcher are not in the scene yet: no app is open, and there is no launcher to
@@ -279,9 +340,9 @@ float GameWorld::CharacterLevel() const
     return 1;
 }
 
-bool GameWorld::IsTechnologyResearched(const std::string&) const
+bool GameWorld::IsTechnologyResearched(const std::string& key) const
 {
-    return false;
+    return Researches::Exists() && Researches::CheckTechnologyResearched(key);
 }
 
 std::int32_t GameWorld::TotalDays() const
@@ -341,5 +402,33 @@ bool GameWorld::ConsoleOnSale(const std::string&) const
 void GameWorld::StopConsoleSales(const std::string&) { }
 
 void GameWorld::AddNew(const MarketNews&) { }
+
+// The development day. Until the staff, the awards and the stage screens join the scene, the studio is its
+// founder alone, always at work, and no stage screen opens.
+
+float GameWorld::StaffSpeed(bool activeOnly, bool postProduction, bool forConsole) const
+{
+    GameBalanceAlgorithms::Studio studio;
+    studio.totalDays = TotalDays();
+    studio.developmentSpeedMultiplier = DevelopmentController::DevelopmentSpeedMultiplier();
+    studio.developmentSpeedLevel = Upgrades::GetSpecialResearchLevel("development_speed");
+    studio.hasProject = CompanyDataController::Exists() && CompanyDataController::HasProject();
+    return GameBalanceAlgorithms::GetEmployeesDevelopmentTimeDecrease(studio, activeOnly, postProduction, forConsole);
+}
+
+bool GameWorld::AnyEmployeeWorking() const
+{
+    return true;
+}
+
+bool GameWorld::AwardsShown() const
+{
+    return false;
+}
+
+void GameWorld::LogStageCompleted(const std::string& stage)
+{
+    Log::Info("Stage completed: " + stage);
+}
 
 } // namespace brannoch

@@ -8,6 +8,7 @@
 #include "core/scenes/DataLoadingOrderController.h"
 #include "core/time/ClockHost.h"
 #include "core/time/CompanyAccounts.h"
+#include "development/day/DevelopmentServices.h"
 #include "development/process/DevelopmentDayServices.h"
 #include "interface/hud/HudServices.h"
 #include "studio/finances/ActionReports.h"
@@ -22,10 +23,13 @@ namespace brannoch {
 class CompanyDataController;
 class ContractTasks;
 class DataManager;
+class DevelopmentController;
 class DevelopmentTools;
 class FinancesController;
 class GameStateController;
 class SideProcessDay;
+class OfficesController;
+class Researches;
 class TimeController;
 class UIController;
 class Upgrades;
@@ -40,6 +44,7 @@ class GameWorld final : public FinancesServices,
                         public GameProgress,
                         public MarketWorld,
                         public HudServices,
+                        public DevelopmentServices,
                         public ActionReports,
                         public DevelopmentDayServices,
                         public SandboxOwners {
@@ -60,6 +65,9 @@ public:
     ContractTasks& Tasks() { return *_tasks; }
     Upgrades& CompanyUpgrades() { return *_upgrades; }
     SideProcessDay& DevelopmentDay() { return *_developmentDay; }
+    Researches& Research() { return *_research; }
+    DevelopmentController& Development() { return *_development; }
+    OfficesController& Offices() { return *_offices; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -119,7 +127,7 @@ public:
     // ActionReports: the chronicle is not in the scene yet, and keeps nothing.
     void ReportAction(const std::string&, std::vector<std::string>) override { }
 
-    // DevelopmentDayServices. The staff, research and analysis are not in the scene yet: nobody works on the side.
+    // DevelopmentDayServices. The staff and the analyses are not in the scene yet: nobody works on the side.
     std::vector<Employee>& Employees() override { return _noEmployees; }
     float ReduceEnergy(float energy, std::int32_t, std::int32_t, std::int32_t) override { return energy; }
     std::int32_t GetResearchPoints(std::int32_t, std::int32_t, float) override { return 0; }
@@ -127,18 +135,17 @@ public:
     bool HasActiveAnalysis() const override { return false; }
     void AddResearchPoints(std::int32_t points) override;
     float ConsoleStaffSpeed(bool activeOnly) const override;
-    void VisualizePointsGeneration(std::size_t, std::int32_t) override { }
+    void VisualizePointsGeneration(std::size_t employee, std::int32_t researchPoints) override;
 
-    // SandboxOwners. Sales and the development day keep their multipliers; until they are in the scene the speeds
-    // stay at 1.
+    // SandboxOwners. Sales keep their two multipliers; until they are in the scene those stay at 1.
     float SalesMultiplier() const override { return 1; }
     void SetSalesMultiplier(float) override { }
     float FansMultiplier() const override { return 1; }
     void SetFansMultiplier(float) override { }
-    float DevelopmentSpeedMultiplier() const override { return 1; }
-    void SetDevelopmentSpeedMultiplier(float) override { }
-    void ResearchAllTechnologies() override { }
-    void UnlockAllTechnologies() override { }
+    float DevelopmentSpeedMultiplier() const override;
+    void SetDevelopmentSpeedMultiplier(float multiplier) override;
+    void ResearchAllTechnologies() override;
+    void UnlockAllTechnologies() override;
 
     // GameProgress
     float CharacterLevel() const override;
@@ -158,6 +165,22 @@ public:
     void StopConsoleSales(const std::string& title) override;
     void AddNew(const MarketNews& news) override;
 
+    // DevelopmentServices
+    float StaffSpeed(bool activeOnly, bool postProduction, bool forConsole) const override;
+    bool AnyEmployeeWorking() const override;
+    bool AwardsShown() const override;
+    void StartPrototypingMiniGame() override { }
+    void FinishPrototypingStage() override { }
+    void StartProductionStage() override { }
+    bool StartPostProduction() override { return false; }
+    void LogStageCompleted(const std::string& stage) override;
+    void ProjectChanged(bool) override { }
+    void RefreshCards() override { }
+    void EmployeesUpdate() override { }
+    void UpdateDevelopmentProcess() override;
+    void UpdateTask() override;
+    void UpdateConsoleDevelopment() override;
+
 private:
     // The hold on the save service is made first and let go last: nothing of a scene that is not whole reaches
     // the slot, and its writers go with it.
@@ -167,6 +190,9 @@ private:
     std::unique_ptr<TimeController> _clock;
     std::unique_ptr<CompanyDataController> _company;
     std::unique_ptr<GameStateController> _market;
+    std::unique_ptr<Researches> _research;
+    std::unique_ptr<DevelopmentController> _development;
+    std::unique_ptr<OfficesController> _offices;
     std::unique_ptr<DevelopmentTools> _tools;
     std::unique_ptr<ContractTasks> _tasks;
     std::unique_ptr<Upgrades> _upgrades;
@@ -174,6 +200,7 @@ private:
     std::vector<Employee> _noEmployees;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
+    std::vector<sigc::connection> _links;
 };
 
 } // namespace brannoch

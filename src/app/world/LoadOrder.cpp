@@ -6,8 +6,12 @@
 #include "core/finances/FinancesController.h"
 #include "core/market/GameStateController.h"
 #include "core/random/GameRandom.h"
+#include "core/saves/SavesController.h"
 #include "core/time/TimeController.h"
+#include "development/day/DevelopmentController.h"
 #include "studio/contracts/ContractTasks.h"
+#include "studio/offices/OfficesController.h"
+#include "studio/research/Researches.h"
 #include "studio/upgrades/Upgrades.h"
 
 namespace brannoch {
@@ -23,9 +27,13 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
         { "finances", [&world] { world.Finances().LoadData(); } },
         { "clock", [&world] { world.Clock().LoadData(); } },
         { "company record", [&world] { world.Company().LoadData(); } },
+        { "research", [&world] { world.Research().LoadData(); } },
         { "platform market", [&world] { world.Market().LoadGameState(); } },
         { "company upgrades", [&world] { world.CompanyUpgrades().LoadData(); } },
         { "contract tasks", [&world] { world.Tasks().LoadData(); } },
+        { "development", [&world] { world.Development().LoadData(); } },
+        { "offices",
+            [&world] { world.Offices().LoadData(SavesController::GetDifficulty() == SaveInfo::Difficulty::Hard); } },
     };
 }
 

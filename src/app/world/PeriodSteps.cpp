@@ -3,8 +3,9 @@
 #include "core/company/CompanyDataController.h"
 #include "core/finances/FinancesController.h"
 #include "core/market/GameStateController.h"
-#include "development/process/SideProcessDay.h"
+#include "development/day/DevelopmentController.h"
 #include "studio/contracts/ContractTasks.h"
+#include "studio/research/Researches.h"
 
 namespace brannoch {
 
@@ -16,8 +17,13 @@ DaySteps PeriodSteps()
     steps.daily = {
         { "DevelopmentController",
             [] {
-                if (SideProcessDay::Exists())
-                    SideProcessDay::Instance().DailyUpdate();
+                if (DevelopmentController::Exists())
+                    DevelopmentController::Instance().DailyUpdate();
+            } },
+        { "Researches",
+            [] {
+                if (Researches::Exists())
+                    Researches::Instance().DailyUpdate();
             } },
         { "GameStateController", [] { GameStateController::Instance().DailyUpdate(); } },
         { "company record",

@@ -93,7 +93,8 @@ TEST_F(ShopAppWorld, ASmallLoanIsRepaidBySixMonthlyInstalments)
     }
     EXPECT_FALSE(FinancesController::HasDebt());
     EXPECT_EQ(FinancesController::GetDebtPayed(), 499998);
-    EXPECT_EQ(FinancesController::Balance(), start + 500000 - 6 * 100000) << "an empty studio pays only the loan";
+    EXPECT_EQ(
+        FinancesController::Balance(), start + 500000 - 6 * (100000 + world->OfficeExpenses() + world->TotalSalary()));
 }
 
 TEST_F(ShopAppWorld, RepayingEarlyPaysThePrincipalLeftOnly)

@@ -43,7 +43,6 @@ HudScreen::HudScreen(QObject* parent)
     _connections.push_back(hud.onLayoutChanged.connect([this] { Q_EMIT layoutChanged(); }));
     _connections.push_back(hud.onNotificationChanged.connect([this] { Q_EMIT notificationChanged(); }));
     _connections.push_back(hud.onTeamNotWorkingChanged.connect([this] { Q_EMIT teamNotWorkingChanged(); }));
-    _connections.push_back(hud.onOverlayQueueChanged.connect([this] { Q_EMIT blockedChanged(); }));
     ApplyColours();
 }
 
@@ -79,11 +78,6 @@ bool HudScreen::notificationClickable() const
 bool HudScreen::teamNotWorking() const
 {
     return _available && UIController::Exists() && UIController::Instance().TeamNotWorkingShown();
-}
-
-bool HudScreen::blocked() const
-{
-    return UIController::CheckScreenBlocked();
 }
 
 void HudScreen::setExpenseColor(const QColor& color)

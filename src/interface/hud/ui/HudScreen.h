@@ -24,7 +24,6 @@ class HudScreen : public QObject {
     Q_PROPERTY(QString notificationIcon READ notificationIcon NOTIFY notificationChanged)
     Q_PROPERTY(bool notificationClickable READ notificationClickable NOTIFY notificationChanged)
     Q_PROPERTY(bool teamNotWorking READ teamNotWorking NOTIFY teamNotWorkingChanged)
-    Q_PROPERTY(bool blocked READ blocked NOTIFY blockedChanged)
     Q_PROPERTY(QColor expenseColor READ expenseColor WRITE setExpenseColor NOTIFY coloursChanged)
     Q_PROPERTY(QColor incomeColor READ incomeColor WRITE setIncomeColor NOTIFY coloursChanged)
 
@@ -37,7 +36,6 @@ public:
     QString notificationIcon() const;
     bool notificationClickable() const;
     bool teamNotWorking() const;
-    bool blocked() const;
     QColor expenseColor() const { return _expenseColor; }
     void setExpenseColor(const QColor& color);
     QColor incomeColor() const { return _incomeColor; }
@@ -56,7 +54,6 @@ Q_SIGNALS:
     void layoutChanged();
     void notificationChanged();
     void teamNotWorkingChanged();
-    void blockedChanged();
     void coloursChanged();
 
 private:

@@ -46,4 +46,15 @@ Item {
             picking.Click();
         }
     }
+    TooltipBubble {
+        id: bubble
+        objectName: button.objectName + "Tooltip"
+    }
+    Tooltip {
+        panel: bubble
+        text: button.tooltip
+        enabled: button.tooltip !== "" && button.enabled && button.visible
+        hovered: mouse.containsMouse
+        pressed: mouse.pressed
+    }
 }

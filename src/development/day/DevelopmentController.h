@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace brannoch {
+
+class DevelopmentServices;
+struct GameProject;
+
+/// The studio's working day: the game project moves on by the day's stage progress and, at 100 %, hands over to
+/// the screen that decides the next stage; then the staff works, and the side process, the contract and the console
+/// project take their day. One lives in the game scene; the clock runs its day.
+class DevelopmentController {
+public:
+    static constexpr const char* SpeedKey = "development_speed_multiplier";
+
+    explicit DevelopmentController(DevelopmentServices& services);
+    ~DevelopmentController();
+    DevelopmentController(const DevelopmentController&) = delete;
+    DevelopmentController& operator=(const DevelopmentController&) = delete;
+
+    static DevelopmentController& Instance();
+    static bool Exists();
+
+    /// The load step: the stored speed, the tunable values of the day's formulas, the cards.
+    void LoadData();
+    void DailyUpdate();
+    /// Moves the current project to its next stage; the stage screens' confirms call it.
+    void SwitchStage();
+    /// A project waits for its stage decision.
+    static bool InDevelopmentStage();
+    /// The day's progress of the project's current stage.
+    float CalculateStageProgress(const GameProject& project) const;
+
+    /// The per-save development speed; setting it stores it in the save.
+    static float DevelopmentSpeedMultiplier() { return _developmentSpeedMultiplier; }
+    static void SetDevelopmentSpeedMultiplier(float multiplier);
+
+    /// The first day's energy regained on holiday, and the factor by which the daily regain grows.
+    float holidayRegenerationStartValue = 2;
+    float holidayRegenerationMultiplier = 1.01f;
+
+    // The tunable values of the project's progress, read once at load.
+    float CachedPrototypeStageProgress() const { return _cachedPrototypeStageProgress; }
+
+private:
+    void UpdateDevelopment();
+    void HandleStageCompletion(GameProject& project);
+    float CalculateProductionStageProgress(const GameProject& project) const;
+
+    DevelopmentServices& _services;
+    float _cachedPrototypeStageProgress = 20;
+    float _cachedEngineSmallMultiplier = 0.1f;
+    float _cachedEngineMediumMultiplier = 0.075f;
+    float _cachedEngineAaaMultiplier = 0.05f;
+    static float _developmentSpeedMultiplier;
+};
+
+} // namespace brannoch

@@ -1,0 +1,183 @@
+import QtQuick
+import Brannoch.Kit
+
+// One bubble of points: it pops up over its seat, waits a moment, then flies along a gentle curve into its
+// counter and melts into it; a research bubble only rises and vanishes. The numbers and the path's sway come from
+// the office; this item only draws and moves.
+Item {
+    id: bubble
+
+    property real seatX: 0
+    property real seatY: 0
+    property Item target: null
+    property bool research: false
+    property string label: ""
+    property color colour: Theme.accent
+    property real appear: 0.35
+    property real rise: 170
+    property real wait: 0.7
+    property real speed: 1
+    property var sway: [0, 0, 0, 0]
+
+    signal arrived
+    signal finished
+
+    readonly property real size: Theme.control * 0.75
+
+    width: size
+    height: size
+    x: seatX - width / 2
+    y: seatY + 100 - height / 2
+    scale: 0
+    opacity: 0
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: bubble.colour
+        border.width: 2
+        border.color: Qt.lighter(bubble.colour, 1.35)
+    }
+
+    Rectangle {
+        // The shine that makes it read as a bubble.
+        width: parent.width * 0.32
+        height: width
+        radius: width / 2
+        x: parent.width * 0.18
+        y: parent.height * 0.14
+        color: Theme.edgeTop
+    }
+
+    KitText {
+        anchors.centerIn: parent
+        text: bubble.label
+        font.pixelSize: Theme.sizeSmall
+        font.weight: Font.DemiBold
+        color: Theme.text
+        style: Text.Outline
+        styleColor: Qt.darker(bubble.colour, 1.6)
+    }
+
+    Path {
+        id: flight
+        PathCurve { id: third }
+        PathCurve { id: twoThirds }
+        PathCurve { id: end }
+    }
+
+    function aim() {
+        const goal = bubble.parent.mapFromItem(bubble.target, bubble.target.width / 2, bubble.target.height / 2);
+        const fromX = bubble.x + bubble.width / 2;
+        const fromY = bubble.y + bubble.height / 2;
+        const dx = goal.x - fromX;
+        const dy = goal.y - fromY;
+        flight.startX = bubble.x;
+        flight.startY = bubble.y;
+        third.x = bubble.x + dx / 3 + bubble.sway[0] * dy;
+        third.y = bubble.y + dy / 3 + bubble.sway[1] * dx;
+        twoThirds.x = bubble.x + dx * 2 / 3 + bubble.sway[2] * dy;
+        twoThirds.y = bubble.y + dy * 2 / 3 + bubble.sway[3] * dx;
+        end.x = goal.x - bubble.width / 2;
+        end.y = goal.y - bubble.height / 2;
+    }
+
+    SequentialAnimation {
+        id: life
+        running: true
+
+        ParallelAnimation {
+            NumberAnimation {
+                target: bubble
+                property: "y"
+                to: bubble.seatY + 100 - bubble.rise - bubble.height / 2
+                duration: bubble.appear * 1000
+                easing.type: Easing.OutBack
+            }
+            NumberAnimation {
+                target: bubble
+                property: "scale"
+                to: 1
+                duration: bubble.appear * 1000
+                easing.type: Easing.OutBack
+            }
+            NumberAnimation {
+                target: bubble
+                property: "opacity"
+                to: 1
+                duration: bubble.appear * 500
+            }
+        }
+        PauseAnimation {
+            duration: bubble.wait * 1000
+        }
+        ScriptAction {
+            script: {
+                if (bubble.research || !bubble.target) {
+                    if (!bubble.research)
+                        bubble.arrived();
+                    life.stop();
+                    vanish.start();
+                    return;
+                }
+                bubble.aim();
+                flyer.start();
+            }
+        }
+    }
+
+    SequentialAnimation {
+        id: vanish
+        NumberAnimation {
+            target: bubble
+            property: "scale"
+            to: 0
+            duration: 150
+            easing.type: Easing.InBack
+        }
+        ScriptAction {
+            script: bubble.finished()
+        }
+    }
+
+    ParallelAnimation {
+        id: flyer
+
+        PathAnimation {
+            target: bubble
+            path: flight
+            duration: 1000 / bubble.speed
+            easing.type: Easing.InOutSine
+        }
+        SequentialAnimation {
+            PauseAnimation {
+                duration: 700 / bubble.speed
+            }
+            NumberAnimation {
+                target: bubble
+                property: "scale"
+                to: 0
+                duration: 300 / bubble.speed
+                easing.type: Easing.InBack
+            }
+        }
+        SequentialAnimation {
+            PauseAnimation {
+                duration: 800 / bubble.speed
+            }
+            ScriptAction {
+                script: bubble.arrived()
+            }
+            PauseAnimation {
+                duration: 100 / bubble.speed
+            }
+            NumberAnimation {
+                target: bubble
+                property: "opacity"
+                to: 0
+                duration: 100 / bubble.speed
+            }
+        }
+        onFinished: bubble.finished()
+    }
+}

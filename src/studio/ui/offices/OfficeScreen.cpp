@@ -1,0 +1,123 @@
+#include "OfficeScreen.h"
+
+#include "BubbleCounterScreen.h"
+#include "core/conditions/GameProgress.h"
+#include "core/random/GlobalRandom.h"
+#include "core/scenes/DataLoadingOrderController.h"
+#include "interface/ui/ScreenGuard.h"
+#include "platform/time/FrameClock.h"
+#include "studio/offices/OfficesController.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace brannoch {
+
+namespace {
+QColor PointColour(OfficePoint::Kind kind)
+{
+    switch (kind) {
+    case OfficePoint::Kind::Technology:
+        return { 50, 150, 255 };
+    case OfficePoint::Kind::Design:
+        return { 255, 150, 50 };
+    case OfficePoint::Kind::Bugs:
+        return { 255, 50, 50 };
+    case OfficePoint::Kind::Research:
+        return { 150, 50, 255 };
+    }
+    return { 255, 255, 255 };
+}
+
+/// A removed bug shows a minus; a single point shows no number; the sign of the rest shows in the counter.
+QString BubbleText(const OfficePoint& point)
+{
+    if (point.value == -1 && point.kind == OfficePoint::Kind::Bugs)
+        return QStringLiteral("-");
+    const std::int64_t size = point.value < 0 ? -point.value : point.value;
+    return size < 2 ? QString() : QString::number(size);
+}
+} // namespace
+
+OfficeScreen::OfficeScreen(QObject* parent)
+    : QObject(parent)
+{
+    _officeChanged = OfficesController::OnOfficeChanged().connect([this](std::int32_t) { Refresh(); });
+    _seatsChanged = OfficesController::OnSeatsChanged().connect([this] { Refresh(); });
+    _loaded = DataLoadingOrderController::ON_DATA_LOADED_EVENT().connect([this] { Refresh(); });
+    _frame = FrameClock::Instance().onFrame.connect([this](double seconds) { Frame(seconds); });
+    Refresh();
+}
+
+OfficeScreen::~OfficeScreen()
+{
+    _officeChanged.disconnect();
+    _seatsChanged.disconnect();
+    _loaded.disconnect();
+    _frame.disconnect();
+}
+
+void OfficeScreen::Refresh()
+{
+    Guarded("Showing the office", [this] {
+        _available = OfficesController::Exists();
+        if (_available) {
+            const Office& office = OfficesController::GetOffice();
+            _picture = QStringLiteral("image://sprite/") + QString::fromStdString(office.imagePath);
+            _seats.clear();
+            for (const Vector2& seat : office.startPoints)
+                _seats.push_back(QPointF(seat.x, seat.y));
+            _seatScale = office.pointsScaleMultiplier;
+            _pictureScale = office.imageScaleFactor;
+        }
+        Q_EMIT officeChanged();
+        // The player's own character is always at the first desk.
+        const int staff = GameProgress::Connected() ? GameProgress::Current().EmployeesNumber() : 0;
+        const int occupied = _available ? std::clamp(staff, 1, static_cast<int>(_seats.size())) : 0;
+        if (occupied != _occupied) {
+            _occupied = occupied;
+            Q_EMIT occupiedChanged();
+        }
+    });
+}
+
+void OfficeScreen::Frame(double seconds)
+{
+    Guarded("Sending the office's bubbles", [this, seconds] {
+        if (!OfficesController::Exists())
+            return;
+        for (const OfficesController::Bubble& bubble : OfficesController::Instance().Frame(seconds)) {
+            const OfficePoint& point = bubble.point;
+            QVariantList sway;
+            for (int i = 0; i < 4; ++i)
+                sway.push_back(static_cast<double>(GlobalRandom::Range(-0.2f, 0.2f)));
+            const bool research = point.IsResearch();
+            Q_EMIT bubbleLeft(bubble.from.x, bubble.from.y, research ? -1 : static_cast<int>(point.target),
+                static_cast<int>(point.value), static_cast<int>(point.ticket), BubbleText(point),
+                PointColour(point.kind), GlobalRandom::Range(0.25f, 0.5f),
+                research ? GlobalRandom::Range(200, 250) : GlobalRandom::Range(150, 200),
+                GlobalRandom::Range(0.5f, 1.0f), GlobalRandom::Range(0.6f, 2.0f), sway);
+        }
+    });
+}
+
+QQuickItem* OfficeScreen::targetOf(int counter) const
+{
+    return BubbleCounterScreen::TargetOf(counter);
+}
+
+void OfficeScreen::arrived(int counter, int value, int ticket)
+{
+    Guarded("Counting a bubble", [=] {
+        if (!OfficesController::Exists() || counter < 0 || counter >= static_cast<int>(PointsCounter::Count))
+            return;
+        OfficePoint point;
+        point.kind = OfficePoint::Kind::Technology;
+        point.target = static_cast<PointsCounter>(counter);
+        point.value = value;
+        point.ticket = static_cast<BubblesPool::Ticket>(ticket);
+        OfficesController::Instance().BubbleArrived(point);
+    });
+}
+
+} // namespace brannoch

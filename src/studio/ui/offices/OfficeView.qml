@@ -1,0 +1,83 @@
+import QtQuick
+import Brannoch.Kit
+import Brannoch.Studio
+
+// The studio's office in the middle of the main screen: the picture of the office the studio occupies, its people
+// at their desks, and the bubbles of points that rise from the seats. Bubbles fly in `bubbleLayer`, so that they
+// can cross into the cards over the office.
+Item {
+    id: view
+    objectName: "officeView"
+
+    property Item bubbleLayer: ownBubbles
+    readonly property alias screen: office
+    readonly property int flying: bubbles.count
+
+    OfficeScreen {
+        id: office
+        onBubbleLeft: (x, y, counter, value, ticket, text, colour, appear, rise, wait, speed, sway) => {
+            const seat = view.mapToItem(view.bubbleLayer, picture.x + picture.width / 2 + x * picture.zoom,
+                picture.y + picture.height / 2 + y * picture.zoom);
+            const bubble = bubbleTemplate.createObject(view.bubbleLayer, {
+                seatX: seat.x, seatY: seat.y, target: counter < 0 ? null : office.targetOf(counter),
+                research: counter < 0, label: text, colour: colour, appear: appear, rise: rise, wait: wait,
+                speed: speed, sway: sway });
+            bubbles.append({ item: bubble });
+            bubble.arrived.connect(() => office.arrived(counter, value, ticket));
+            bubble.finished.connect(() => {
+                for (let i = 0; i < bubbles.count; ++i) {
+                    if (bubbles.get(i).item === bubble) {
+                        bubbles.remove(i);
+                        break;
+                    }
+                }
+                bubble.destroy();
+            });
+        }
+    }
+
+    ListModel {
+        id: bubbles
+    }
+
+    Component {
+        id: bubbleTemplate
+        Bubble {}
+    }
+
+    Image {
+        id: picture
+        objectName: "officePicture"
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: Theme.unit * 4
+        visible: office.available
+        source: office.picture
+        // The office keeps its proportions and leaves the edges of the screen to the cards; the pictures are
+        // vectors, drawn sharp at the size shown.
+        readonly property real zoom: office.pictureScale * Math.min(1, view.width / 1400, view.height / 900)
+        width: 1120 * zoom
+        height: 760 * zoom
+        sourceSize.width: width
+        sourceSize.height: height
+
+        Repeater {
+            model: office.occupied
+            Image {
+                required property int index
+                readonly property point seat: office.seats[index]
+                source: "image://sprite/office.person_" + (index % 4)
+                width: 112 * picture.zoom
+                height: 160 * picture.zoom
+                sourceSize.width: width
+                sourceSize.height: height
+                x: picture.width / 2 + (seat.x - 56) * picture.zoom
+                y: picture.height / 2 + (seat.y - 76) * picture.zoom
+            }
+        }
+    }
+
+    Item {
+        id: ownBubbles
+        anchors.fill: parent
+    }
+}

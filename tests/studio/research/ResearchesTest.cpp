@@ -1,0 +1,143 @@
+#include "studio/research/ResearchFixture.h"
+
+#include "core/saves/SavesController.h"
+
+namespace brannoch::testing {
+namespace {
+
+using ResearchesTest = ResearchFixture;
+
+TEST_F(ResearchesTest, ANewCompanyHasNothingResearchedAndCountsOnlyDefaultLevels)
+{
+    Load({ Technology("level_editor", 20, 15'000, 14), Levelled("engine_coding", 1, 3) });
+    EXPECT_EQ(Researches::GetResearchPoints(), 0);
+    EXPECT_FALSE(Researches::CheckTechnologyResearched("level_editor"));
+    EXPECT_EQ(Researches::GetTechnologyLevel("engine_coding"), 1) << "a level it has before any research";
+    EXPECT_FALSE(Researches::CheckTechnologyResearched("engine_coding")) << "level and researched differ";
+    EXPECT_EQ(Researches::GetTechnologiesResearchedNumber(), 1 - Researches::StartingThemes);
+    EXPECT_EQ(Researches::GetTechnologyLevel("no_such_key"), 0);
+    const ResearchTechnology* found = nullptr;
+    EXPECT_FALSE(Researches::TryGetTechnology("no_such_key", found));
+    EXPECT_THROW(Researches::GetTechnology("no_such_key"), std::out_of_range);
+}
+
+TEST_F(ResearchesTest, AMultiLevelTechnologyIsResearchedOnlyAtItsLastLevel)
+{
+    Researches::SaveDataStruct stored;
+    stored.researchedTechnologiesLevels.Set("engine_coding", 2);
+    stored.researchedTechnologiesLevels.Set("engine_graphics", 3);
+    Store(stored);
+    Researches& research = Load({ Levelled("engine_coding", 1, 3), Levelled("engine_graphics", 1, 3) });
+    EXPECT_TRUE(Researches::CheckTechnologyAvailable("engine_coding"));
+    EXPECT_FALSE(Researches::CheckTechnologyResearched("engine_coding"));
+    EXPECT_TRUE(Researches::CheckTechnologyResearched("engine_graphics"));
+    ASSERT_EQ(research.ResearchedTechnologies().size(), 1u);
+    EXPECT_EQ(research.ResearchedTechnologies()[0]->key, "engine_graphics");
+
+    research.ResearchNextLevel("engine_coding");
+    EXPECT_TRUE(Researches::CheckTechnologyResearched("engine_coding"));
+    EXPECT_FALSE(Researches::CheckTechnologyAvailable("engine_coding"));
+    EXPECT_EQ(research.ResearchedTechnologies().size(), 2u);
+}
+
+TEST_F(ResearchesTest, OldEngineLevelsBecomeOneLevelPerAspectOnce)
+{
+    Researches::SaveDataStruct stored;
+    stored.researchedTechnologies
+        = { "level_editor", "engine_coding_level_2", "engine_coding_level_3", "engine_graphics_level_3" };
+    Store(stored);
+    SavesController::Migrations().RegisterMigration("1.0.5", Researches::EngineMigration);
+    SavesController::Migrations().PerformMigrations("1.0.4", "1.2.0");
+    Load({ Technology("level_editor", 20, 15'000, 14), Levelled("engine_coding", 1, 4) });
+
+    EXPECT_EQ(Researches::GetTechnologyLevel("engine_coding"), 3);
+    EXPECT_EQ(Researches::GetTechnologyLevel("engine_graphics"), 1) << "without its level-2 key, level 1";
+    EXPECT_EQ(Researches::GetTechnologyLevel("engine_usability"), 1);
+    EXPECT_FALSE(Researches::CheckTechnologyResearched("engine_coding_level_2"));
+    EXPECT_FALSE(Researches::CheckTechnologyResearched("engine_coding_level_3"));
+    EXPECT_TRUE(Researches::CheckTechnologyResearched("engine_graphics_level_3")) << "no chain from level 2";
+    EXPECT_TRUE(Researches::CheckTechnologyResearched("level_editor"));
+    EXPECT_FALSE(SavesController::Migrations().IsPending(Researches::EngineMigration));
+}
+
+TEST_F(ResearchesTest, TheDailyRevealWaitsForAFreeStaffAndNamesThreeAtMost)
+{
+    std::vector<ResearchTechnology> table;
+    for (const char* key : { "a", "b", "c", "d", "e" })
+        table.push_back(Technology(key, 1, 1, 1, { "game_days_passed.60" }));
+    Researches& research = Load(std::move(table));
+    std::vector<Researches::Reveal> reveals;
+    Researches::onTechnologiesRevealed().connect([&](const Researches::Reveal& reveal) { reveals.push_back(reveal); });
+    research.DailyUpdate();
+    EXPECT_TRUE(reveals.empty());
+
+    days = 60;
+    CompanyDataController::AddDevelopmentProcess("researching", true, "researching", "done", "icon", 3, false);
+    research.DailyUpdate();
+    EXPECT_TRUE(reveals.empty()) << "nothing is revealed while the staff is busy";
+    EXPECT_EQ(research.UnavailableTechnologies().size(), 5u);
+
+    while (!CompanyDataController::CheckTeamFree())
+        CompanyDataController::DevelopmentProcessDailyUpdate();
+    research.DailyUpdate();
+    ASSERT_EQ(reveals.size(), 1u);
+    EXPECT_EQ(reveals[0].keys, (std::vector<std::string> { "a", "b", "c", "d", "e" }));
+    EXPECT_EQ(reveals[0].description.substr(reveals[0].description.size() - 3), "...");
+    EXPECT_EQ(research.AvailableTechnologies().size(), 5u);
+    research.DailyUpdate();
+    EXPECT_EQ(reveals.size(), 1u) << "each technology is revealed once";
+
+    EXPECT_EQ(Researches::RevealDescription({ "A", "B", "C" }), "A, B, C");
+    EXPECT_EQ(Researches::RevealDescription({ "A", "B", "C", "D" }), "A, B, C...");
+}
+
+TEST_F(ResearchesTest, TheWalletMayGoNegativeByAddingButNeverByRemoving)
+{
+    Load({});
+    std::vector<std::int32_t> changes;
+    Researches::onResearchPointsChanged().connect([&](std::int32_t points) { changes.push_back(points); });
+    EXPECT_EQ(Researches::AddResearchPoints(5), 5);
+    EXPECT_FALSE(Researches::RemoveResearchPoints(6));
+    EXPECT_EQ(Researches::AddResearchPoints(-8), -3);
+    EXPECT_FALSE(Researches::RemoveResearchPoints(-4)) << "removing a negative amount would add";
+    EXPECT_EQ(Researches::AddResearchPoints(13), 10);
+    EXPECT_TRUE(Researches::RemoveResearchPoints(10));
+    EXPECT_EQ(changes, (std::vector<std::int32_t> { 5, -3, 10, 0 }));
+    Researches::AddResearchPoints(std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(Researches::AddResearchPoints(1), std::numeric_limits<std::int32_t>::max()) << "held, not wrapped";
+}
+
+TEST_F(ResearchesTest, TheRecordReadsBackAsItWasWritten)
+{
+    Researches::SaveDataStruct stored;
+    stored.researchPoints = -7;
+    stored.researchedTechnologies = { "level_editor" };
+    stored.researchedTechnologiesLevels.Set("level_editor", 1);
+    stored.researchedTechnologiesLevels.Set("engine_coding", 2);
+    stored.unlockedThemes = { "space", "pirates" };
+    stored.technologiesValue = 5'000'000'000;
+    Store(stored);
+    Load({ Technology("level_editor", 20, 15'000, 14), Levelled("engine_coding", 1, 3) });
+    SavesController::Save();
+    std::string written;
+    ASSERT_TRUE(SavesController::TryGetFile(Researches::FileKey, written));
+    EXPECT_EQ(written, RecordJson::ToText(stored));
+    EXPECT_EQ(written.find("\"researchPoints\""), 1u) << "the fields in their stored order";
+}
+
+TEST_F(ResearchesTest, TheSandboxResearchesEverythingAndUnlockAllOnlyReveals)
+{
+    Researches& research
+        = Load({ Technology("a", 1, 1, 1, { "game_days_passed.60" }), Levelled("engine_coding", 1, 3) });
+    research.UnlockAllTechnologies();
+    EXPECT_TRUE(research.UnavailableTechnologies().empty());
+    EXPECT_FALSE(Researches::CheckTechnologyResearched("a"));
+    research.ResearchAllTechnologies();
+    EXPECT_TRUE(Researches::CheckTechnologyResearched("a"));
+    EXPECT_EQ(Researches::GetTechnologyLevel("engine_coding"), 3);
+    EXPECT_TRUE(research.AvailableTechnologies().empty());
+    EXPECT_EQ(research.ResearchedTechnologies().size(), 2u);
+}
+
+} // namespace
+} // namespace brannoch::testing
