@@ -2,6 +2,7 @@
 #include "core/company/CompanyDataController.h"
 #include "core/company/PlayerConsole.h"
 #include "core/debug/DebugFeaturesController.h"
+#include "core/finances/FinancesController.h"
 #include "core/random/GlobalRandom.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/hud/UIController.h"
@@ -654,6 +655,28 @@ TEST_F(Screenshots, FinancesApp)
     Click("taskOffer1Button");
     Advance(1);
     Shoot("finances-running");
+}
+
+TEST_F(Screenshots, UpgradesApp)
+{
+    // The upgrades app: locked, then its offices and its company upgrades.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    ASSERT_TRUE(AppsManager::OpenApp("Upgrades"));
+    Advance(1);
+    Shoot("upgrades-locked");
+    AppsManager::CloseApp();
+    Advance(0.6);
+    FinancesController::AddMoney(20000000, FinancesController::IncomeType::DevelopmentTools);
+    Advance(4);
+    ASSERT_TRUE(AppsManager::OpenApp("Upgrades"));
+    Advance(1);
+    Shoot("upgrades-offices");
+    Click("companyUpgradesTab");
+    Advance(0.6);
+    Shoot("upgrades-company");
 }
 
 } // namespace brannoch::testing

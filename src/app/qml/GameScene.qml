@@ -74,6 +74,9 @@ Item {
                 FinancesApp {
                     anchors.fill: parent
                 }
+                UpgradesApp {
+                    anchors.fill: parent
+                }
             }
         }
     }

@@ -11,6 +11,7 @@
 #include "core/random/GameRandom.h"
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
+#include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
 #include "core/time/DevelopmentTools.h"
 #include "core/time/TimeController.h"
@@ -69,6 +70,11 @@ GameWorld::GameWorld()
     GameProgress::Connect(this);
     MarketWorld::Connect(this);
     ActionReports::Connect(this);
+    OfficeMoves::Connect(this);
+    _links.push_back(_upgrades->onUnlocked.connect([this] {
+        _hud->ShowNotification(
+            "<b>" + LanguageController::GetCapString("office_upgrades_unlocked") + "</b>", "icon.money");
+    }));
     // The HUD's research figure follows the wallet, and newly revealed technologies become its notification.
     _links.push_back(Researches::onResearchPointsChanged().connect(
         [this](std::int32_t points) { _hud->OnResearchPointsChanged(points); }));
@@ -99,6 +105,7 @@ GameWorld::~GameWorld()
         link.disconnect();
     StringUtility::SetCompanyNameSource({});
     GameRandom::SetGameStateSource({});
+    OfficeMoves::Connect(nullptr);
     ActionReports::Connect(nullptr);
     MarketWorld::Connect(nullptr);
     GameProgress::Connect(nullptr);
@@ -294,6 +301,26 @@ float GameWorld::DevelopmentSpeedMultiplier() const
 void GameWorld::SetDevelopmentSpeedMultiplier(float multiplier)
 {
     DevelopmentController::SetDevelopmentSpeedMultiplier(multiplier);
+}
+
+std::int32_t GameWorld::CurrentOfficeLevel() const
+{
+    return OfficesController::GetOfficeLevel();
+}
+
+std::int32_t GameWorld::MaxOfficeLevel() const
+{
+    return OfficesController::GetMaxOfficeLevel();
+}
+
+const Office& GameWorld::GetOffice(std::int32_t level) const
+{
+    return OfficesController::GetOffice(level);
+}
+
+void GameWorld::UpdateOffice(std::int32_t level)
+{
+    OfficesController::Instance().UpdateOffice(level);
 }
 
 void GameWorld::ResearchAllTechnologies()

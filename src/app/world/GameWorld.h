@@ -13,6 +13,7 @@
 #include "interface/hud/HudServices.h"
 #include "studio/finances/ActionReports.h"
 #include "studio/sandbox/SandboxOwners.h"
+#include "studio/upgrades/OfficeMoves.h"
 
 #include <memory>
 #include <sigc++/connection.h>
@@ -47,7 +48,8 @@ class GameWorld final : public FinancesServices,
                         public DevelopmentServices,
                         public ActionReports,
                         public DevelopmentDayServices,
-                        public SandboxOwners {
+                        public SandboxOwners,
+                        public OfficeMoves {
 public:
     GameWorld();
     ~GameWorld() override;
@@ -146,6 +148,12 @@ public:
     void SetDevelopmentSpeedMultiplier(float multiplier) override;
     void ResearchAllTechnologies() override;
     void UnlockAllTechnologies() override;
+
+    // OfficeMoves
+    std::int32_t CurrentOfficeLevel() const override;
+    std::int32_t MaxOfficeLevel() const override;
+    const Office& GetOffice(std::int32_t level) const override;
+    void UpdateOffice(std::int32_t level) override;
 
     // GameProgress
     float CharacterLevel() const override;

@@ -3,6 +3,7 @@
 #include "core/data/Office.h"
 
 #include <cstdint>
+#include <stdexcept>
 
 namespace brannoch {
 
@@ -22,6 +23,19 @@ public:
     virtual std::int32_t ResearchPoints() const = 0;
     /// A negative amount removes points.
     virtual void AddResearchPoints(std::int32_t points) = 0;
+
+    /// The game scene's offices, for the screens; it connects itself for as long as it lives.
+    static OfficeMoves& Current()
+    {
+        if (!_current)
+            throw std::logic_error("No game scene has offices");
+        return *_current;
+    }
+    static bool Connected() { return _current != nullptr; }
+    static void Connect(OfficeMoves* offices) { _current = offices; }
+
+private:
+    static inline OfficeMoves* _current = nullptr;
 };
 
 } // namespace brannoch
