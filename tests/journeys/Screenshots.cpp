@@ -9,6 +9,7 @@
 #include "journeys/ClockJourney.h"
 #include "journeys/FinancesJourney.h"
 #include "journeys/Journey.h"
+#include "menu/CompanyCreationController.h"
 #include "platform/services/GameService.h"
 #include "studio/offices/OfficesController.h"
 
@@ -677,6 +678,19 @@ TEST_F(Screenshots, UpgradesApp)
     Click("companyUpgradesTab");
     Advance(0.6);
     Shoot("upgrades-company");
+}
+
+TEST_F(Screenshots, SandboxApp)
+{
+    CompanyCreationController::NewCompany company;
+    company.sandbox = true;
+    ASSERT_TRUE(CompanyCreationController::CreateSave(company));
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    ASSERT_TRUE(AppsManager::OpenApp("Sandbox"));
+    Advance(1);
+    Shoot("sandbox");
 }
 
 } // namespace brannoch::testing

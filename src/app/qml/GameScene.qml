@@ -77,6 +77,9 @@ Item {
                 UpgradesApp {
                     anchors.fill: parent
                 }
+                SandboxApp {
+                    anchors.fill: parent
+                }
             }
         }
     }

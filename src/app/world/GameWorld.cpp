@@ -71,6 +71,7 @@ GameWorld::GameWorld()
     MarketWorld::Connect(this);
     ActionReports::Connect(this);
     OfficeMoves::Connect(this);
+    SandboxOwners::Connect(this);
     _links.push_back(_upgrades->onUnlocked.connect([this] {
         _hud->ShowNotification(
             "<b>" + LanguageController::GetCapString("office_upgrades_unlocked") + "</b>", "icon.money");
@@ -105,6 +106,7 @@ GameWorld::~GameWorld()
         link.disconnect();
     StringUtility::SetCompanyNameSource({});
     GameRandom::SetGameStateSource({});
+    SandboxOwners::Connect(nullptr);
     OfficeMoves::Connect(nullptr);
     ActionReports::Connect(nullptr);
     MarketWorld::Connect(nullptr);

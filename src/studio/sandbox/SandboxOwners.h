@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 
 namespace brannoch {
 
@@ -23,6 +24,18 @@ public:
     virtual void ResearchAllTechnologies() = 0;
     /// For this session only: it is not saved.
     virtual void UnlockAllTechnologies() = 0;
+
+    /// The game scene's owners, for the screens; it connects itself for as long as it lives.
+    static SandboxOwners& Current()
+    {
+        if (!_current)
+            throw std::logic_error("No game scene owns the sandbox's values");
+        return *_current;
+    }
+    static void Connect(SandboxOwners* owners) { _current = owners; }
+
+private:
+    static inline SandboxOwners* _current = nullptr;
 };
 
 } // namespace brannoch
