@@ -16,6 +16,7 @@ TEST_F(DesktopJourney, ATapOpensTheRingAndAnAppPausesTheGameUntilItCloses)
     ClickAt({ 600, 400 });
     Advance(Settle);
     ASSERT_NE(Find("launcherRing"), nullptr);
+    EXPECT_EQ(clock->SelectedSpeed(), TimeController::SpeedNormal) << "the ring does not pause";
     // Only the apps that are registered have a button.
     EXPECT_NE(Find("ringButton0"), nullptr);
     EXPECT_NE(Find("ringButton5"), nullptr);
@@ -39,6 +40,24 @@ TEST_F(DesktopJourney, ATapOpensTheRingAndAnAppPausesTheGameUntilItCloses)
     EXPECT_EQ(Find("appNews"), nullptr);
     EXPECT_FALSE(AppsManager::AppOpened());
     EXPECT_EQ(clock->SelectedSpeed(), TimeController::SpeedNormal);
+}
+
+TEST_F(DesktopJourney, ARingOpenedAtTheEdgeStaysOnTheDesk)
+{
+    ShowDesktop({ "News", "Creation", "History", "Upgrades" });
+    const QSizeF desk = Get("desktop")->size();
+    for (const QPointF corner : { QPointF(20, 20), QPointF(desk.width() - 20, desk.height() - 20) }) {
+        ClickAt(Get("desktop")->mapToScene(corner));
+        Advance(Settle);
+        QQuickItem* ring = Get("launcherRing");
+        ASSERT_NE(ring, nullptr);
+        EXPECT_GE(ring->x(), 0);
+        EXPECT_GE(ring->y(), 0);
+        EXPECT_LE(ring->x() + ring->width(), desk.width() + 0.5);
+        EXPECT_LE(ring->y() + ring->height(), desk.height() + 0.5);
+        ClickAt(Get("desktop")->mapToScene(QPointF(desk.width() / 2, desk.height() / 2)));
+        Advance(Settle);
+    }
 }
 
 TEST_F(DesktopJourney, HoldingTheHomeButtonReturnsToTheMainMenuAndAShortHoldDoesNot)
@@ -100,6 +119,22 @@ TEST_F(DesktopJourney, TheLayoutChoiceIsOfferedOnceAndTakesEffect)
     Click("barTap5");
     Advance(0.6);
     EXPECT_NE(Find("appNews"), nullptr);
+}
+
+TEST_F(DesktopJourney, InTheGameSceneTheHomeHoldIsTheWayBackToTheMenu)
+{
+    Click("playButton");
+    ASSERT_TRUE(AdvanceUntil(
+        [&] { return Find("gameScene") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    ASSERT_NE(Find("desktopHint"), nullptr);
+    ClickAt({ 960, 500 });
+    Advance(Settle);
+    ASSERT_NE(Find("launcherHome"), nullptr);
+    Hold("homeTap", 2.0);
+    ASSERT_TRUE(AdvanceUntil(
+        [&] { return Find("mainMenu") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 20));
+    EXPECT_EQ(Find("gameScene"), nullptr);
 }
 
 } // namespace brannoch::testing

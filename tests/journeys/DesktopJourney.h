@@ -5,15 +5,37 @@
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
 #include "core/time/TimeController.h"
+#include "interface/desktop/CircularMenu.h"
 
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <sigc++/connection.h>
 #include <string>
 #include <vector>
 
 namespace brannoch::testing {
+
+inline int AppIndex(const std::string& key)
+{
+    const auto& keys = CircularMenu::Keys;
+    return static_cast<int>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+}
+
+/// The desktop with an app window for each of `keys`, registered by the page itself.
+inline QString DesktopQml(const std::vector<std::string>& keys)
+{
+    QString apps;
+    for (const std::string& key : keys) {
+        const QString name = QString::fromStdString(key);
+        apps += QStringLiteral("AppFrame { objectName: \"app%1\"; anchors.fill: parent; appKey: \"%1\"; "
+                               "icon: DesktopMetrics.icons[%2]; title: Texts.cap(DesktopMetrics.titles[%2]) }\n")
+                    .arg(name)
+                    .arg(AppIndex(key));
+    }
+    return "import Brannoch.Desktop\nItem { anchors.fill: parent\n Desktop { anchors.fill: parent }\n" + apps + "}";
+}
 
 /// The desktop of a game scene over the main menu: a running clock, the launcher, and app windows registered by
 /// the test itself under the keys it names.
@@ -40,15 +62,7 @@ protected:
         clock->ClickTimeButton(TimeController::SpeedNormal);
         _loads = ScenesController::ON_START_LOADING_SCENE().connect(
             [this](const std::string& scene) { loadedScenes.push_back(scene); });
-        QString apps;
-        for (const std::string& key : keys) {
-            const QString name = QString::fromStdString(key);
-            apps += QStringLiteral("AppFrame { objectName: \"app%1\"; anchors.fill: parent; appKey: \"%1\"; "
-                                   "icon: \"widgets\"; title: Texts.cap(\"app_%2\") }\n")
-                        .arg(name, name.toLower());
-        }
-        ShowQml(
-            "import Brannoch.Desktop\nItem { anchors.fill: parent\n Desktop { anchors.fill: parent }\n" + apps + "}");
+        ShowQml(DesktopQml(keys));
         Advance(0.5);
     }
     void Hold(const QString& name, double seconds)

@@ -79,6 +79,13 @@ TEST_F(HudJourney, SoldOutConsoleGetsMoreCopiesForHalfTheBalance)
     Click("soldOutProduce");
     Advance(0.5);
     EXPECT_TRUE(Markup("soldOutCopies").startsWith("7,000")) << Markup("soldOutCopies").toStdString();
+    // Dragging the slider left spends less; back at half, it is the same offer again.
+    Drag("soldOutSlider", QPointF(-150, 0));
+    Advance(0.2);
+    EXPECT_FALSE(Markup("soldOutCopies").startsWith("7,000")) << Markup("soldOutCopies").toStdString();
+    Drag("soldOutSlider", QPointF(150, 0));
+    Advance(0.2);
+    ASSERT_TRUE(Markup("soldOutCopies").startsWith("7,000")) << Markup("soldOutCopies").toStdString();
     Click("soldOutConfirm");
     Advance(0.5);
     EXPECT_EQ(Find("soldOutCard"), nullptr);

@@ -7,6 +7,7 @@
 #include "interface/desktop/AppsManager.h"
 #include "interface/hud/UIController.h"
 #include "journeys/ClockJourney.h"
+#include "journeys/DesktopJourney.h"
 #include "journeys/FinancesJourney.h"
 #include "journeys/Journey.h"
 #include "menu/CompanyCreationController.h"
@@ -24,6 +25,8 @@
 #include <QQuickWindow>
 #include <QRectF>
 #include <QTest>
+#include <QVariantList>
+#include <QVariantMap>
 #include <cmath>
 #include <memory>
 
@@ -506,6 +509,86 @@ TEST_F(Screenshots, GameSceneLoadFailed)
         AdvanceUntil([&] { return Find("loadFailedPanel") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
     Shoot("game-scene-load-failed");
+}
+
+TEST_F(Screenshots, Desktop)
+{
+    // The desktop over the ground with every app registered by the test, History locked.
+    Window()->requestActivate();
+    SavesController::Instance().ReplaceSave(SavesController::CreateSave(), {});
+    TimeController clock(DaySteps {});
+    clock.LoadData();
+    std::vector<std::string> keys(CircularMenu::Keys.begin(), CircularMenu::Keys.end());
+    ASSERT_NE(ShowQml(DesktopQml(keys)), nullptr);
+    Find("appHistory", false)->setProperty("available", false);
+    QVariantList ways;
+    for (const char* title : { "app_creation", "app_history", "app_upgrades" })
+        ways.append(QVariantMap { { "title", title }, { "icon", "add_circle" } });
+    Find("appCreation", false)->setProperty("submenu", ways);
+    Advance(0.5);
+    Shoot("desktop-empty");
+    ClickAt({ 760, 500 });
+    Advance(0.45);
+    Shoot("desktop-ring-flying");
+    Advance(1.5);
+    Shoot("desktop-ring");
+    QTest::mouseMove(Window(), CentreOf(Get("homeTap")).toPoint());
+    QTest::mousePress(Window(), Qt::LeftButton, {}, CentreOf(Get("homeTap")).toPoint());
+    Advance(0.8);
+    Shoot("desktop-home-hold");
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, CentreOf(Get("homeTap")).toPoint());
+    Advance(0.8);
+    Click("ringTap0");
+    Advance(0.8);
+    Shoot("desktop-ring-submenu");
+    ClickAt({ 1500, 900 });
+    Advance(1.5);
+    Click("ringTap5");
+    Advance(0.8);
+    Shoot("app-open");
+    Click("pageClose");
+    Advance(0.8);
+
+    SavesController::SetBoolSetting(CircularMenu::TutorialFinishedKey, true);
+    SavesController::SetBoolSetting(CircularMenu::BottomLayoutSettingKey, true);
+    QMetaObject::invokeMethod(Find("desktop"), "refreshLayout");
+    Advance(0.8);
+    Shoot("desktop-bar");
+    Click("barTap0");
+    Advance(0.8);
+    Shoot("desktop-bar-submenu");
+    Click("barTap0");
+    Advance(0.5);
+    QTest::keyPress(Window(), Qt::Key_Escape);
+    Advance(0.8);
+    Shoot("desktop-bar-hold");
+    QTest::keyRelease(Window(), Qt::Key_Escape);
+    Advance(0.5);
+}
+
+TEST_F(Screenshots, DesktopLayoutChoice)
+{
+    SavesController::Instance().ReplaceSave(SavesController::CreateSave(), {});
+    TimeController clock(DaySteps {});
+    clock.LoadData();
+    SavesController::SetBoolSetting(CircularMenu::TutorialFinishedKey, true);
+    ASSERT_NE(ShowQml(DesktopQml({ "News" })), nullptr);
+    Advance(0.6);
+    Shoot("layout-choice");
+    Click("layoutTap0");
+    Advance(0.5);
+    Shoot("layout-choice-ring");
+}
+
+TEST_F(Screenshots, GameSceneRing)
+{
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    ClickAt({ 960, 540 });
+    Advance(1.5);
+    Shoot("game-scene-ring");
 }
 
 TEST_F(Screenshots, HudStates)

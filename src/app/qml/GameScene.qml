@@ -1,7 +1,7 @@
 import QtQuick
 import Brannoch.Kit
-import Brannoch.Desktop
 import Brannoch.Hud
+import Brannoch.Desktop
 import Brannoch.Studio
 import Brannoch.App
 
@@ -21,6 +21,10 @@ Item {
         objectName: "officeLayer"
         anchors.fill: parent
 
+        DesktopTapArea {
+            anchors.fill: parent
+            target: desktopView
+        }
         Loader {
             anchors.fill: parent
             active: game.loaded
@@ -57,7 +61,9 @@ Item {
         visible: game.loaded
 
         Desktop {
+            id: desktopView
             anchors.fill: parent
+            ownTapArea: false
         }
     }
 

@@ -23,6 +23,7 @@ struct Registry {
     /// Ends the manager's pending steps when the open app leaves.
     std::unique_ptr<AnimationTarget> pending = std::make_unique<AnimationTarget>();
     sigc::signal<void()> changed;
+    sigc::signal<void()> appsChanged;
 };
 
 Registry& State()
@@ -60,6 +61,7 @@ void AppsManager::Start(AnimatedElement* defaultOverlayCanvas, AnimatedElement* 
 void AppsManager::AddApp(const std::string& key, App& app)
 {
     State().apps[key] = &app;
+    State().appsChanged.emit();
 }
 
 void AppsManager::RemoveApp(const App& app)
@@ -77,6 +79,7 @@ void AppsManager::RemoveApp(const App& app)
         }
         it = state.apps.erase(it);
     }
+    state.appsChanged.emit();
 }
 
 App* AppsManager::GetApp(const std::string& key)
@@ -254,9 +257,28 @@ void AppsManager::SetDefaultOverlayCanvas(AnimatedElement* overlay)
     State().overlay = overlay;
 }
 
+AnimatedElement* AppsManager::BottomLayoutTooltip()
+{
+    return State().bottomLayoutTooltip;
+}
+
+void AppsManager::ReleaseDesktop(const AnimatedElement* overlay, const AnimatedElement* bottomLayoutTooltip)
+{
+    Registry& state = State();
+    if (overlay && state.overlay == overlay)
+        state.overlay = nullptr;
+    if (bottomLayoutTooltip && state.bottomLayoutTooltip == bottomLayoutTooltip)
+        state.bottomLayoutTooltip = nullptr;
+}
+
 sigc::signal<void()>& AppsManager::OnAppChanged()
 {
     return State().changed;
+}
+
+sigc::signal<void()>& AppsManager::OnAppsChanged()
+{
+    return State().appsChanged;
 }
 
 } // namespace brannoch

@@ -46,9 +46,15 @@ public:
 
     static AnimatedElement* DefaultOverlayCanvas();
     static void SetDefaultOverlayCanvas(AnimatedElement* overlay);
+    static AnimatedElement* BottomLayoutTooltip();
+    /// Forgets the overlay and the hint when they are these: their desktop is going.
+    static void ReleaseDesktop(const AnimatedElement* overlay, const AnimatedElement* bottomLayoutTooltip);
 
     /// Raised when an app opens and when it has closed.
     static sigc::signal<void()>& OnAppChanged();
+    /// Raised when an app joins or leaves the register, or says that it is unlocked or available anew: the
+    /// launcher's buttons follow.
+    static sigc::signal<void()>& OnAppsChanged();
 };
 
 } // namespace brannoch

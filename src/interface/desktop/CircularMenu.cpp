@@ -108,6 +108,7 @@ void CircularMenu::DataLoaded()
         FinancesController::OnBalanceChanged().connect([this](std::int64_t) { RefreshMenuState(false); }));
     _dataListeners.push_back(
         CompanyDataController::APP_MENU_STATE_CHANGED_EVENT().connect([this] { RefreshMenuState(false); }));
+    _dataListeners.push_back(AppsManager::OnAppsChanged().connect([this] { RefreshMenuState(false); }));
     RefreshLayoutMode();
     RefreshMenuState(false);
     StartupRefresh();

@@ -151,6 +151,8 @@ public:
 
     /// One frame: the spacing counters run down, waiting texts try again, the idle warning follows the studio.
     void Update(float seconds);
+    /// True while something of the HUD needs every frame; a still HUD does no work.
+    bool RunsEveryFrame() const { return _frame.connected(); }
 
     /// Raised when the notification, the sold-out dialog or the layout changed what the screens draw.
     sigc::signal<void()> onNotificationChanged;

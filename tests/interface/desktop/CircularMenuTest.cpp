@@ -273,6 +273,17 @@ TEST_F(CircularMenuTest, InTheBarASecondClickClosesTheSubmenuAndAnotherAppReplac
     EXPECT_TRUE(bar.active);
 }
 
+TEST_F(CircularMenuTest, TheBarFollowsAppsThatComeAndGo)
+{
+    UseBar();
+    menu->DataLoaded();
+    EXPECT_TRUE(barParts[11].button.active);
+    apps[11].reset();
+    EXPECT_FALSE(barParts[11].button.active);
+    apps[11] = std::make_unique<TestApp>("Sandbox", animations);
+    EXPECT_TRUE(barParts[11].button.active);
+}
+
 TEST_F(CircularMenuTest, ABarSubmenuStaysWithinTheBar)
 {
     UseBar();

@@ -35,6 +35,10 @@ TEST_F(NotificationsTest, KeepThreeSecondsApartAndNeverOverlap)
     EXPECT_NEAR(times[2], 6, 0.05);
     EXPECT_EQ(bubbleText.text, "third");
     EXPECT_EQ(hud->NotificationIcon(), "icon.news");
+    // Once the last bubble has faded, a still HUD runs nothing per frame.
+    Wait(3);
+    EXPECT_EQ(tweener.Count(), 0U);
+    EXPECT_FALSE(hud->RunsEveryFrame());
 }
 
 TEST_F(NotificationsTest, WaitForAnOpenAppAndShowAtOnceAfterIt)

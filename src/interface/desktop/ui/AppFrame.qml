@@ -31,7 +31,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: Theme.ground
-        opacity: 0.94
+        opacity: 0.82
     }
     // The desktop below takes no taps, wheels or hovers while the app is open.
     MouseArea {

@@ -8,9 +8,32 @@ import Brannoch.Desktop
 Item {
     id: desktop
     objectName: "desktop"
+    /// Whether the desktop takes taps on its own empty area; a scene that draws other layers between the desk
+    /// and the launcher puts a DesktopTapArea below them instead.
+    property bool ownTapArea: true
 
     DesktopScreen {
         id: screen
+    }
+
+    function tap(x: real, y: real) {
+        screen.desktopTap(x, y);
+    }
+    function press() {
+        screen.desktopPressed();
+    }
+    function release() {
+        screen.desktopReleased();
+    }
+
+    /// The tutorial has ended, finished or skipped.
+    function tutorialFinished() {
+        screen.tutorialFinished();
+    }
+
+    /// Applies a changed layout setting.
+    function refreshLayout() {
+        screen.refreshLayout();
     }
 
     Component.onCompleted: screen.attach(desktop)
@@ -19,6 +42,7 @@ Item {
     MouseArea {
         objectName: "desktopTarget"
         anchors.fill: parent
+        visible: desktop.ownTapArea
         onClicked: mouse => screen.desktopTap(mouse.x, mouse.y)
         onPressed: screen.desktopPressed()
         onReleased: screen.desktopReleased()
@@ -37,8 +61,95 @@ Item {
         Hint {
             objectName: "barHint"
             visible: screen.bottomLayout
-            anchors.bottomMargin: Theme.unit * 20
+            // It steps aside while an app's small menu stands above the bar.
+            opacity: barSubmenu.visible ? 0 : 1
+            anchors.bottomMargin: Theme.unit * 22
             text: Texts.cap("desktop_bar_hint")
+        }
+    }
+
+    // The home button rises from behind the ring's lower edge.
+    Item {
+        x: ring.x + ring.width / 2
+        // Shown, the button stands just below the ring; tucked away, it hides behind it.
+        y: ring.y + ring.height - 102.5 + Theme.control * 0.625 + Theme.unit
+
+        Item {
+            objectName: "launcherHome"
+            visible: false
+            y: -102.5
+
+            Rectangle {
+                id: homeFace
+                x: -width / 2
+                y: -height / 2
+                width: Theme.control * 1.25
+                height: width
+                radius: width / 2
+                color: homeMouse.pressed ? Theme.glassPressed : homeMouse.containsMouse ? Theme.glassHover : Theme.glassInner
+                border.color: Theme.edgeTop
+                border.width: 1
+                Icon {
+                    anchors.centerIn: parent
+                    name: "home"
+                    font.pixelSize: Theme.sizeHeading
+                }
+                TooltipBubble {
+                    id: homeBubble
+                    above: true
+                }
+                Tooltip {
+                    panel: homeBubble
+                    text: Texts.cap("home_hold_hint")
+                    enabled: !homeMouse.pressed
+                    hovered: homeMouse.containsMouse
+                }
+                MouseArea {
+                    id: homeMouse
+                    objectName: "homeTap"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onPressed: screen.homePressed()
+                    onReleased: screen.homeReleased()
+                    onCanceled: screen.homeReleased()
+                    onClicked: screen.homeClicked()
+                }
+            }
+            Item {
+                objectName: "homeHoldHint"
+                visible: false
+                x: -width / 2
+                y: homeFace.height / 2 + Theme.unit
+                width: 360
+                height: holdColumn.implicitHeight + 2 * Theme.unit * 2
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radiusInner
+                    color: Theme.ground
+                    border.color: Theme.edgeTop
+                    border.width: 1
+                }
+                Column {
+                    id: holdColumn
+                    x: Theme.unit * 2
+                    y: Theme.unit * 2
+                    width: parent.width - 2 * x
+                    spacing: Theme.unit
+                    KitText {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        font.pixelSize: Theme.sizeSmall
+                        text: Texts.cap("home_hold_hint")
+                    }
+                    HoldProgress {
+                        objectName: "homeHoldProgress"
+                        width: parent.width
+                        height: Theme.unit
+                    }
+                }
+            }
         }
     }
 
@@ -93,80 +204,6 @@ Item {
         }
     }
 
-    // The home button rises from behind the ring's lower edge.
-    Item {
-        x: ring.x + ring.width / 2
-        y: ring.y + ring.height - screen.buttonSize
-
-        Item {
-            objectName: "launcherHome"
-            visible: false
-            y: -102.5
-
-            Rectangle {
-                id: homeFace
-                x: -width / 2
-                y: -height / 2
-                width: Theme.control * 1.25
-                height: width
-                radius: width / 2
-                color: homeMouse.pressed ? Theme.glassPressed : homeMouse.containsMouse ? Theme.glassHover : Theme.glassInner
-                border.color: Theme.edgeTop
-                border.width: 1
-                Icon {
-                    anchors.centerIn: parent
-                    name: "home"
-                    font.pixelSize: Theme.sizeHeading
-                }
-                MouseArea {
-                    id: homeMouse
-                    objectName: "homeTap"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onPressed: screen.homePressed()
-                    onReleased: screen.homeReleased()
-                    onCanceled: screen.homeReleased()
-                    onClicked: screen.homeClicked()
-                }
-            }
-            Item {
-                objectName: "homeHoldHint"
-                visible: false
-                x: -width / 2
-                y: homeFace.height / 2 + Theme.unit
-                width: 360
-                height: holdColumn.implicitHeight + 2 * Theme.unit * 2
-
-                Rectangle {
-                    anchors.fill: parent
-                    radius: Theme.radiusInner
-                    color: Theme.ground
-                    border.color: Theme.edgeTop
-                    border.width: 1
-                }
-                Column {
-                    id: holdColumn
-                    x: Theme.unit * 2
-                    y: Theme.unit * 2
-                    width: parent.width - 2 * x
-                    spacing: Theme.unit
-                    KitText {
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        font.pixelSize: Theme.sizeSmall
-                        text: Texts.cap("home_hold_hint")
-                    }
-                    HoldProgress {
-                        objectName: "homeHoldProgress"
-                        width: parent.width
-                        height: Theme.unit
-                    }
-                }
-            }
-        }
-    }
-
     Submenu {
         objectName: "launcherSubmenu"
         prefix: "submenu"
@@ -181,7 +218,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.gap * 1.5
         width: barRow.width + 2 * Theme.gap * 0.75
-        height: screen.buttonSize + 2 * Theme.gap * 0.75
+        height: Theme.unit * 10 + 2 * Theme.gap * 0.75
 
         GlassPanel {
             anchors.fill: parent
@@ -201,8 +238,8 @@ Item {
                         required property int index
                         objectName: "barButton" + index
                         visible: false
-                        width: screen.buttonSize * 0.8
-                        height: screen.buttonSize * 0.8
+                        width: Theme.unit * 10
+                        height: Theme.unit * 10
                         prefix: "bar"
                         slot: index
                         icon: DesktopMetrics.icons[index]
@@ -222,6 +259,7 @@ Item {
                 }
             }
             Submenu {
+                id: barSubmenu
                 objectName: "launcherBarSubmenu"
                 prefix: "barSubmenu"
                 y: -height - Theme.gap * 1.5

@@ -68,6 +68,8 @@ void DesktopApp::setUnlocked(bool unlocked)
         return;
     _unlocked = unlocked;
     Q_EMIT rulesChanged();
+    if (_app)
+        Guarded("An app's rules changed", [] { AppsManager::OnAppsChanged().emit(); });
 }
 
 void DesktopApp::setAvailable(bool available)
@@ -76,6 +78,8 @@ void DesktopApp::setAvailable(bool available)
         return;
     _available = available;
     Q_EMIT rulesChanged();
+    if (_app)
+        Guarded("An app's rules changed", [] { AppsManager::OnAppsChanged().emit(); });
 }
 
 void DesktopApp::setWindow(QQuickItem* window)

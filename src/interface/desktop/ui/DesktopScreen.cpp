@@ -6,6 +6,7 @@
 #include "interface/desktop/AppsManager.h"
 #include "interface/desktop/CircularMenu.h"
 #include "interface/desktop/MenuAppButton.h"
+#include "interface/layout/UIUtils.h"
 #include "interface/panels/UIPanel.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/animation/QuickElement.h"
@@ -54,6 +55,7 @@ DesktopScreen::DesktopScreen(QObject* parent)
 
 DesktopScreen::~DesktopScreen()
 {
+    AppsManager::ReleaseDesktop(_overlay, _barHint);
     _apps.disconnect();
     _loaded.disconnect();
     if (_window)
@@ -105,6 +107,17 @@ void DesktopScreen::attach(QQuickItem* root)
         services.cancelGameProject = [] {
             if (CompanyDataController::Exists())
                 CompanyDataController::CancelGameProject();
+        };
+        // The ring stays on the desk: the desk is the whole canvas, and on a computer the whole screen is safe.
+        services.clampToSafeArea = [root = QPointer<QQuickItem>(root)](Vec2 topLeft, Vec2 size) {
+            if (!root || root->width() <= 0 || root->height() <= 0)
+                return topLeft;
+            const UIUtils::Vector2 canvas { static_cast<float>(root->width()), static_cast<float>(root->height()) };
+            const UIUtils::Vector2 centre { topLeft.x + size.x / 2 - canvas.x / 2,
+                canvas.y / 2 - topLeft.y - size.y / 2 };
+            const UIUtils::Vector2 placed = UIUtils::ClampRectToSafeArea(
+                centre, { size.x, size.y }, { 0, 0, canvas.x, canvas.y }, canvas.x, canvas.y, canvas);
+            return Vec2 { placed.x + canvas.x / 2 - size.x / 2, canvas.y / 2 - placed.y - size.y / 2 };
         };
         _menu = std::make_unique<CircularMenu>(animations, std::move(services));
         CircularMenu& menu = *_menu;
@@ -168,8 +181,10 @@ void DesktopScreen::attach(QQuickItem* root)
             menu.cancelDevelopmentPanel = _cancelPanel.get();
         }
 
-        AppsManager::Start(
-            ElementOf(Part(QStringLiteral("desktopOverlay"))), ElementOf(Part(QStringLiteral("barHint"))));
+        AppsManager::ReleaseDesktop(_overlay, _barHint);
+        _overlay = ElementOf(Part(QStringLiteral("desktopOverlay")));
+        _barHint = ElementOf(Part(QStringLiteral("barHint")));
+        AppsManager::Start(_overlay, _barHint);
         _apps.disconnect();
         _apps = AppsManager::OnAppChanged().connect([this] { Q_EMIT stateChanged(); });
 
@@ -339,6 +354,14 @@ void DesktopScreen::refreshLayout()
         _menu->RefreshLayoutMode();
         _menu->RefreshMenuState(false);
         Q_EMIT stateChanged();
+    });
+}
+
+void DesktopScreen::tutorialFinished()
+{
+    Guarded("The end of the tutorial", [this] {
+        if (_menu)
+            _menu->TutorialFinished();
     });
 }
 

@@ -12,6 +12,7 @@
 
 namespace brannoch {
 
+class AnimatedElement;
 class CircularMenu;
 class MenuAppButton;
 class UIPanel;
@@ -55,6 +56,8 @@ public:
     Q_INVOKABLE void confirmLayout();
     /// Applies a changed layout setting (the settings page).
     Q_INVOKABLE void refreshLayout();
+    /// The tutorial has ended, finished or skipped: the layout choice is offered when it has not been made.
+    Q_INVOKABLE void tutorialFinished();
 
 Q_SIGNALS:
     void stateChanged();
@@ -72,6 +75,8 @@ private:
     std::unique_ptr<UIPanel> _cancelPanel;
     QHash<QString, QPointer<QQuickItem>> _parts;
     QPointer<QQuickWindow> _window;
+    AnimatedElement* _overlay = nullptr;
+    AnimatedElement* _barHint = nullptr;
     QMetaObject::Connection _windowChange;
     sigc::connection _apps;
     sigc::connection _loaded;

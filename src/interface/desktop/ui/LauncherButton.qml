@@ -57,7 +57,8 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: Theme.radiusInner
-            color: Theme.scrim
+            color: Theme.ground
+            opacity: 0.88
         }
         Icon {
             objectName: tile.prefix + "LockIcon" + tile.slot
@@ -74,22 +75,16 @@ Item {
         }
     }
 
-    Rectangle {
-        visible: mouse.containsMouse && tile.title !== ""
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.top
-        anchors.bottomMargin: Theme.unit
-        width: label.implicitWidth + 2 * Theme.unit * 2
-        height: label.implicitHeight + Theme.unit * 2
-        radius: height / 2
-        color: Theme.ground
-        border.color: Theme.edgeTop
-        border.width: 1
-        KitText {
-            id: label
-            anchors.centerIn: parent
-            text: tile.title
-            font.pixelSize: Theme.sizeSmall
-        }
+    TooltipBubble {
+        id: bubble
+        objectName: tile.prefix + "Tooltip" + tile.slot
+        above: true
+    }
+    Tooltip {
+        panel: bubble
+        text: tile.title
+        enabled: tile.title !== "" && tile.visible
+        hovered: mouse.containsMouse
+        pressed: mouse.pressed
     }
 }

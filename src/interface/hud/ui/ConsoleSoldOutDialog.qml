@@ -12,65 +12,6 @@ Item {
         onChanged: panel.setShown(screen.shown)
     }
 
-    // A slider of whole percents, 1 to 100, of the balance to spend.
-    component PercentSlider: Item {
-        id: slider
-        property int value
-        signal moved(int value)
-        implicitWidth: 520
-        implicitHeight: Theme.control
-        Rectangle {
-            id: track
-            x: knob.width / 2
-            width: slider.width - knob.width
-            height: Theme.unit
-            radius: height / 2
-            anchors.verticalCenter: parent.verticalCenter
-            color: Theme.glassHover
-        }
-        Rectangle {
-            x: track.x
-            width: track.width * (slider.value - 1) / 99
-            height: track.height
-            radius: height / 2
-            anchors.verticalCenter: parent.verticalCenter
-            color: Theme.accent
-        }
-        Rectangle {
-            id: knob
-            width: 40
-            height: 40
-            radius: height / 2
-            x: track.width * (slider.value - 1) / 99
-            anchors.verticalCenter: parent.verticalCenter
-            color: drag.pressed ? Theme.accent : Theme.text
-            scale: drag.pressed || drag.containsMouse ? 1.12 : 1
-            Behavior on scale {
-                NumberAnimation {
-                    duration: Theme.fast
-                }
-            }
-        }
-        MouseArea {
-            id: drag
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            preventStealing: true
-            function pick(position) {
-                const along = Math.max(0, Math.min(1, (position - track.x) / track.width));
-                const percent = 1 + Math.round(along * 99);
-                if (percent !== slider.value)
-                    slider.moved(percent);
-            }
-            onPressed: mouse => pick(mouse.x)
-            onPositionChanged: mouse => {
-                if (pressed)
-                    pick(mouse.x);
-            }
-        }
-    }
-
     Panel {
         id: panel
         objectName: "soldOutPanel"
@@ -176,11 +117,24 @@ Item {
                     width: 1
                     height: heading.height
                 }
-                PercentSlider {
-                    objectName: "soldOutSlider"
+                // The share of the balance to spend, in whole percents.
+                Row {
                     width: parent.width
-                    value: screen.sliderValue
-                    onMoved: percent => screen.setSlider(percent)
+                    spacing: Theme.gap
+                    SmallSlider {
+                        objectName: "soldOutSlider"
+                        width: parent.width - percent.width - Theme.gap
+                        value: screen.sliderValue / 100
+                        onMoved: value => screen.setSlider(Math.round(value * 100))
+                    }
+                    KitText {
+                        id: percent
+                        objectName: "soldOutPercent"
+                        width: 96
+                        horizontalAlignment: Text.AlignRight
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Texts.format("per_cent", [screen.sliderValue])
+                    }
                 }
                 RichLabel {
                     objectName: "soldOutCopies"

@@ -52,10 +52,12 @@ HudScreen::~HudScreen()
         connection.disconnect();
     // The elements go with this screen: the HUD must not keep them.
     if (_available && UIController::Exists())
-        Guarded("Letting go of the HUD's elements", [] {
-            UIController::Instance().SetElements({});
-            UIController::Instance().SetRingsElements(false, {});
-            UIController::Instance().SetRingsElements(true, {});
+        Guarded("Letting go of the HUD's elements", [this] {
+            if (_attached)
+                UIController::Instance().SetElements({});
+            for (bool bottom : { false, true })
+                if (_attachedRings[bottom ? 1 : 0])
+                    UIController::Instance().SetRingsElements(bottom, {});
         });
 }
 
@@ -125,6 +127,7 @@ void HudScreen::attach(const QVariantMap& items)
         elements.legacyAdditionalProgressBarsPanel = ElementOf(items.value("legacyRings"));
         elements.bottomAdditionalProgressBarsPanel = ElementOf(items.value("bottomRings"));
         UIController::Instance().SetElements(std::move(elements));
+        _attached = true;
     });
     Q_EMIT layoutChanged();
     Q_EMIT teamNotWorkingChanged();
@@ -152,6 +155,7 @@ void HudScreen::attachRings(bool bottomLayout, const QVariantMap& items)
         elements.spacer = ElementOf(items.value("spacer"));
         elements.useSpacer = static_cast<bool>(elements.spacer);
         UIController::Instance().SetRingsElements(bottomLayout, elements);
+        _attachedRings[bottomLayout ? 1 : 0] = true;
     });
 }
 

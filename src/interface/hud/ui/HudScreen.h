@@ -13,7 +13,8 @@ namespace brannoch {
 
 /// The HUD over play: it hands the scene's figures, bubbles, pop-text labels and layout elements to the game
 /// scene's HUD, and shows what the HUD holds (the notification's icon, the layout, the idle warning). Without a HUD
-/// in the scene it shows nothing.
+/// in the scene it shows nothing. Several may stand in a scene (the bottom bar hands over its own rings); each takes
+/// back only what it handed over.
 class QuickRing;
 
 class HudScreen : public QObject {
@@ -64,6 +65,9 @@ private:
     QColor _incomeColor { 126, 224, 176 };
     std::vector<sigc::connection> _connections;
     std::vector<std::unique_ptr<QuickRing>> _rings;
+    // What this screen handed the HUD, and takes back when it goes.
+    bool _attached = false;
+    bool _attachedRings[2] = { false, false };
 };
 
 } // namespace brannoch
