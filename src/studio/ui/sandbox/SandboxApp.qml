@@ -39,13 +39,14 @@ AppFrame {
             width: panel.width - 2 * Theme.gap
             spacing: Theme.unit * 2
 
-            component Row_: Item {
+            component ValueRow: Item {
+                id: row
                 property string label
                 default property alias control: slot.data
                 width: rows.width
                 height: Theme.control
                 KitText {
-                    text: parent.label
+                    text: row.label
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Item {
@@ -56,7 +57,7 @@ AppFrame {
                 }
             }
 
-            Row_ {
+            ValueRow {
                 label: Texts.cap("balance")
                 NumberField {
                     id: balanceField
@@ -64,7 +65,7 @@ AppFrame {
                     anchors.fill: parent
                 }
             }
-            Row_ {
+            ValueRow {
                 label: Texts.cap("research_points")
                 NumberField {
                     id: pointsField
@@ -72,7 +73,7 @@ AppFrame {
                     anchors.fill: parent
                 }
             }
-            Row_ {
+            ValueRow {
                 label: Texts.cap("hud_fans")
                 NumberField {
                     id: fansField
@@ -80,7 +81,7 @@ AppFrame {
                     anchors.fill: parent
                 }
             }
-            Row_ {
+            ValueRow {
                 label: Texts.cap("sandbox_time_speed")
                 SmallSlider {
                     id: timeSlider
@@ -94,7 +95,7 @@ AppFrame {
                     text: screen.sliderText(timeSlider.value)
                 }
             }
-            Row_ {
+            ValueRow {
                 label: Texts.cap("sandbox_development_speed")
                 SmallSlider {
                     id: developmentSlider
