@@ -10,6 +10,7 @@
 #include "studio/contracts/ContractTasks.h"
 #include "studio/finances/ActionReports.h"
 #include "studio/finances/ShopApp.h"
+#include "studio/offices/OfficesController.h"
 
 #include <QVariantMap>
 #include <algorithm>
@@ -45,6 +46,8 @@ ShopApp::Standing CurrentStanding()
     standing.balance = FinancesController::Balance();
     standing.days = TimeController::TotalDays();
     standing.gamesReleased = CompanyDataController::GetGamesNumber();
+    if (OfficesController::Exists())
+        standing.officeLevel = OfficesController::GetOfficeLevel();
     return standing;
 }
 
