@@ -12,9 +12,12 @@
 #include "core/time/TimeController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/Tweener.h"
+#include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
+#include "studio/finances/ShopApp.h"
 #include "studio/offices/OfficesController.h"
 #include "studio/research/Researches.h"
+#include "studio/upgrades/Upgrades.h"
 
 #include <memory>
 
@@ -82,6 +85,10 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     PlayDays(75); // into March: two monthly charges and many market days
     FinancesController::AddMoney(12345, FinancesController::IncomeType::Game);
     FinancesController::AddFans(880);
+    ASSERT_TRUE(ShopApp::TakeDebt(1, 2, *world));
+    world->CompanyUpgrades().SpendMoney("sales_boost", 1000000, 5000000);
+    FinancesController::AddMoney(5000000, FinancesController::IncomeType::Game);
+    PlayDays(3);
     EXPECT_EQ(Researches::GetUnlockedThemes().size(), 4u) << "a new company starts with four themes";
     Researches::AddResearchPoints(17);
     world->Offices().UpdateOffice(1);
@@ -93,6 +100,11 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     EmployeesController::HireEmployee(hire);
     EmployeesController::StartSearch(300000, EmployeesController::SearchDays);
     PlayDays(3);
+    // A contract taken on the last day is stored while it runs.
+    ASSERT_TRUE(world->Tasks().TakeTask(0));
+    const std::string task = CompanyDataController::GetTaskInfo().key;
+    const int research = Researches::GetResearchPoints();
+    const ContractTasks::Offers offers = ContractTasks::GetOffers();
     const std::vector<Employee> staff = EmployeesController::GetEmployees();
     const int days = TimeController::TotalDays();
     const std::int64_t balance = FinancesController::Balance();
@@ -101,7 +113,8 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     Leave();
     const auto first = SlotFiles(0);
     ASSERT_TRUE(first.count("finances_data.json") && first.count("time_data.json") && first.count("company_data.json")
-        && first.count("game_state.json") && first.count("researches_data.json") && first.count("employees_data.json"));
+        && first.count("game_state.json") && first.count("special_researches_progress.json")
+        && first.count("researches_data.json") && first.count("employees_data.json"));
 
     StartSaves(); // the program ends and starts again
     ASSERT_EQ(SavesController::GetSaveId(), 0);
@@ -109,13 +122,20 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     EXPECT_EQ(TimeController::TotalDays(), days);
     EXPECT_EQ(FinancesController::Balance(), balance);
     EXPECT_EQ(FinancesController::Fans(), 880);
-    EXPECT_EQ(Researches::GetResearchPoints(), 17);
+    EXPECT_EQ(Researches::GetResearchPoints(), research);
     EXPECT_EQ(OfficesController::GetOfficeLevel(), 1);
     EXPECT_EQ(world->OfficeExpenses(), OfficesController::GetOffice(1).expenses);
     EXPECT_EQ(GameStateController::GetAvailablePlatforms(), platforms);
     EXPECT_EQ(EmployeesController::GetEmployees(), staff);
     EXPECT_TRUE(EmployeesController::IsSearching());
     EXPECT_EQ(EmployeesController::SearchDaysLeft(), EmployeesController::SearchDays - 3);
+    EXPECT_EQ(FinancesController::GetDebtSum(), 5000000);
+    EXPECT_EQ(CompanyDataController::GetTaskInfo().key, task);
+    EXPECT_EQ(CompanyDataController::GetTaskInfo().daysPassed, 0);
+    EXPECT_TRUE(world->Tasks().CardShowing());
+    EXPECT_EQ(ContractTasks::GetOffers(), offers);
+    EXPECT_EQ(world->CompanyUpgrades().GetSpecialResearchProgress("sales_boost").investedMoney, 1000000);
+    EXPECT_TRUE(world->CompanyUpgrades().UpgradesUnlocked());
     SavesController::Save();
     Leave();
     const auto second = SlotFiles(0);

@@ -2,6 +2,7 @@
 #include "core/company/CompanyDataController.h"
 #include "core/company/PlayerConsole.h"
 #include "core/debug/DebugFeaturesController.h"
+#include "core/finances/FinancesController.h"
 #include "core/random/GlobalRandom.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/hud/UIController.h"
@@ -9,6 +10,7 @@
 #include "journeys/DesktopJourney.h"
 #include "journeys/FinancesJourney.h"
 #include "journeys/Journey.h"
+#include "menu/CompanyCreationController.h"
 #include "platform/files/Paths.h"
 #include "platform/services/GameService.h"
 #include "studio/employees/EmployeesController.h"
@@ -836,6 +838,59 @@ TEST_F(Screenshots, EmployeesApp)
     Click("viewFound");
     Advance(0.6);
     Shoot("employees-candidate");
+}
+
+TEST_F(Screenshots, FinancesApp)
+{
+    // The finances app on a new company: the three loans and contracts, then a running loan and a running contract.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    FinancesController::RemoveMoney(
+        FinancesController::Balance() - 60000, FinancesController::ExpenseType::DevelopmentTools);
+    ASSERT_TRUE(AppsManager::OpenApp("Shop"));
+    Advance(1);
+    Shoot("finances-offers");
+    Click("loanOffer0Button");
+    Click("taskOffer1Button");
+    Advance(1);
+    Shoot("finances-running");
+}
+
+TEST_F(Screenshots, UpgradesApp)
+{
+    // The upgrades app: locked, then its offices and its company upgrades.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    ASSERT_TRUE(AppsManager::OpenApp("Upgrades"));
+    Advance(1);
+    Shoot("upgrades-locked");
+    AppsManager::CloseApp();
+    Advance(0.6);
+    FinancesController::AddMoney(20000000, FinancesController::IncomeType::DevelopmentTools);
+    Advance(4);
+    ASSERT_TRUE(AppsManager::OpenApp("Upgrades"));
+    Advance(1);
+    Shoot("upgrades-offices");
+    Click("companyUpgradesTab");
+    Advance(0.6);
+    Shoot("upgrades-company");
+}
+
+TEST_F(Screenshots, SandboxApp)
+{
+    CompanyCreationController::NewCompany company;
+    company.sandbox = true;
+    ASSERT_TRUE(CompanyCreationController::CreateSave(company));
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    ASSERT_TRUE(AppsManager::OpenApp("Sandbox"));
+    Advance(1);
+    Shoot("sandbox");
 }
 
 } // namespace brannoch::testing

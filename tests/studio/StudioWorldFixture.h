@@ -8,14 +8,14 @@
 #include "core/scenes/ScenesController.h"
 #include "core/time/TimeController.h"
 #include "menu/CompanyCreationController.h"
+#include "platform/time/FrameClock.h"
 #include "platform/time/Tweener.h"
 
 #include <memory>
 
 namespace brannoch::testing {
 
-/// A company founded the way the menu founds one and played by the real components of the game scene, for the
-/// studio's rules that reach the books, the clock and the company record.
+/// A founded company played by the real game scene's components, without a window.
 class StudioWorldFixture : public SaveFolderFixture {
 protected:
     StudioWorldFixture()
@@ -32,7 +32,7 @@ protected:
         BalanceValuesController::Reset();
     }
 
-    void Found(const CompanyCreationController::NewCompany& company = {})
+    void Found(CompanyCreationController::NewCompany company = {})
     {
         ASSERT_TRUE(CompanyCreationController::CreateSave(company));
         Enter();
@@ -47,6 +47,12 @@ protected:
     {
         for (int day = 0; day < days; ++day)
             TimeController::Instance().Tick();
+    }
+    /// Real seconds of the interface's animations and delayed calls.
+    static void RunSeconds(double seconds, double step = 0.1)
+    {
+        for (double passed = 0; passed < seconds; passed += step)
+            Tweener::Instance().Update(step);
     }
 
     FakeSceneLoader loader;

@@ -1,7 +1,6 @@
 import QtQuick
 import Brannoch.Kit
 import Brannoch.Hud
-import Brannoch.Studio
 import Brannoch.Desktop
 import Brannoch.Studio
 import Brannoch.App
@@ -83,6 +82,21 @@ Item {
             anchors.fill: parent
             active: game.loaded
             sourceComponent: ResearchApp {}
+        }
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: Item {
+                FinancesApp {
+                    anchors.fill: parent
+                }
+                UpgradesApp {
+                    anchors.fill: parent
+                }
+                SandboxApp {
+                    anchors.fill: parent
+                }
+            }
         }
     }
 

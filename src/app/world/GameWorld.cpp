@@ -2,6 +2,7 @@
 
 #include "app/world/LoadOrder.h"
 #include "app/world/PeriodSteps.h"
+#include "core/balance/Conversions.h"
 #include "core/balance/GameBalanceAlgorithms.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
@@ -10,10 +11,12 @@
 #include "core/random/GameRandom.h"
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
+#include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
 #include "core/time/DevelopmentTools.h"
 #include "core/time/TimeController.h"
 #include "development/day/DevelopmentController.h"
+#include "development/process/SideProcessDay.h"
 #include "development/workday/EmployeesWorkday.h"
 #include "interface/animation/Animations.h"
 #include "interface/desktop/AppsManager.h"
@@ -22,9 +25,12 @@
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
 #include "platform/time/Tweener.h"
+#include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
+#include "studio/finances/ShopApp.h"
 #include "studio/offices/OfficesController.h"
 #include "studio/research/Researches.h"
+#include "studio/upgrades/Upgrades.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -61,12 +67,22 @@ GameWorld::GameWorld()
     , _employees(std::make_unique<EmployeesController>())
     , _workday(std::make_unique<EmployeesWorkday>(*this))
     , _tools(std::make_unique<DevelopmentTools>(this))
+    , _tasks(std::make_unique<ContractTasks>(*this))
+    , _upgrades(std::make_unique<Upgrades>(*this))
+    , _developmentDay(std::make_unique<SideProcessDay>(*this, *_tasks))
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
 {
     GameProgress::Connect(this);
     MarketWorld::Connect(this);
+    ActionReports::Connect(this);
+    OfficeMoves::Connect(this);
+    SandboxOwners::Connect(this);
+    _links.push_back(_upgrades->onUnlocked.connect([this] {
+        _hud->ShowNotification(
+            "<b>" + LanguageController::GetCapString("office_upgrades_unlocked") + "</b>", "icon.money");
+    }));
     // The HUD's research figure follows the wallet, and newly revealed technologies become its notification.
     _links.push_back(Researches::onResearchPointsChanged().connect(
         [this](std::int32_t points) { _hud->OnResearchPointsChanged(points); }));
@@ -105,6 +121,9 @@ GameWorld::~GameWorld()
     StringUtility::SetCompanyNameSource({});
     GameRandom::SetGameStateSource({});
     StaffActions::SetStudyWallet(nullptr);
+    SandboxOwners::Connect(nullptr);
+    OfficeMoves::Connect(nullptr);
+    ActionReports::Connect(nullptr);
     MarketWorld::Connect(nullptr);
     GameProgress::Connect(nullptr);
 }
@@ -132,14 +151,14 @@ std::int64_t GameWorld::TotalSalary() const
     return EmployeesController::Exists() ? EmployeesController::GetTotalSalary() : 0;
 }
 
-std::int64_t GameWorld::DebtMonthlyPayment(int, int) const
+std::int64_t GameWorld::DebtMonthlyPayment(int type, int sum) const
 {
-    return 0;
+    return ShopApp::GetDebtMonthlyPayment(type, sum);
 }
 
-std::int64_t GameWorld::DebtAddMoney(int, int) const
+std::int64_t GameWorld::DebtAddMoney(int type, int sum) const
 {
-    return 0;
+    return ShopApp::GetDebtAddMoney(type, sum);
 }
 
 std::int64_t GameWorld::CompanyPrice() const
@@ -296,8 +315,8 @@ bool GameWorld::RemoveResearchPoints(std::int32_t points)
 
 WorkdayServices::TaskTargets GameWorld::GetTask(const std::string& key) const
 {
-    // Contracts come with their table; until then the studio has none to work on.
-    throw std::out_of_range("There is no contract \"" + key + "\"");
+    const ContractTask& task = ContractTasks::GetTask(key);
+    return { task.technology, task.design };
 }
 
 void GameWorld::UpdateProgressBars()
@@ -318,6 +337,93 @@ void GameWorld::VisualizeTaskPoints(int index, int technology, int design, int r
 void GameWorld::VisualizeConsolePointsGeneration(int index, int technology, int design, int bugs, int research)
 {
     _offices->VisualizeConsolePointsGeneration(index, technology, design, bugs, research);
+}
+
+std::vector<Employee>& GameWorld::Team()
+{
+    return EmployeesController::GetEmployees();
+}
+
+float GameWorld::ReduceEnergy(float energy, std::int32_t age, std::int32_t design, std::int32_t technology)
+{
+    return _workday->ReduceEnergy(energy, age, design, technology);
+}
+
+std::int32_t GameWorld::GetResearchPoints(std::int32_t technology, std::int32_t design, float energy)
+{
+    return _workday->GetResearchPoints(technology, design, energy);
+}
+
+std::int32_t GameWorld::GetResearchingCooldown(std::int32_t technology, std::int32_t design)
+{
+    return _workday->GetResearchingCooldown(technology, design);
+}
+
+float GameWorld::ConsoleStaffSpeed(bool activeOnly) const
+{
+    return StaffSpeed(activeOnly, false, true);
+}
+
+void GameWorld::VisualizePointsGeneration(std::size_t employee, std::int32_t researchPoints)
+{
+    if (OfficesController::Exists())
+        OfficesController::Instance().VisualizePointsGeneration(
+            Conversions::Narrow(static_cast<std::int64_t>(employee)), 0, 0, 0, researchPoints);
+}
+
+float GameWorld::DevelopmentSpeedMultiplier() const
+{
+    return DevelopmentController::DevelopmentSpeedMultiplier();
+}
+
+void GameWorld::SetDevelopmentSpeedMultiplier(float multiplier)
+{
+    DevelopmentController::SetDevelopmentSpeedMultiplier(multiplier);
+}
+
+std::int32_t GameWorld::CurrentOfficeLevel() const
+{
+    return OfficesController::GetOfficeLevel();
+}
+
+std::int32_t GameWorld::MaxOfficeLevel() const
+{
+    return OfficesController::GetMaxOfficeLevel();
+}
+
+const Office& GameWorld::GetOffice(std::int32_t level) const
+{
+    return OfficesController::GetOffice(level);
+}
+
+void GameWorld::UpdateOffice(std::int32_t level)
+{
+    OfficesController::Instance().UpdateOffice(level);
+}
+
+void GameWorld::ResearchAllTechnologies()
+{
+    Researches::Instance().ResearchAllTechnologies();
+}
+
+void GameWorld::UnlockAllTechnologies()
+{
+    Researches::Instance().UnlockAllTechnologies();
+}
+
+void GameWorld::UpdateDevelopmentProcess()
+{
+    _developmentDay->UpdateDevelopmentProcess();
+}
+
+void GameWorld::UpdateTask()
+{
+    _developmentDay->UpdateTask();
+}
+
+void GameWorld::UpdateConsoleDevelopment()
+{
+    _developmentDay->UpdateConsoleDevelopment();
 }
 
 // The HUD and the desktop.
@@ -423,6 +529,7 @@ float GameWorld::StaffSpeed(bool activeOnly, bool postProduction, bool forConsol
     studio.averageDesign = EmployeesController::GetAverageDesign();
     studio.averageTechnology = EmployeesController::GetAverageTechnology();
     studio.developmentSpeedMultiplier = DevelopmentController::DevelopmentSpeedMultiplier();
+    studio.developmentSpeedLevel = Upgrades::GetSpecialResearchLevel("development_speed");
     studio.hasProject = CompanyDataController::Exists() && CompanyDataController::HasProject();
     return GameBalanceAlgorithms::GetEmployeesDevelopmentTimeDecrease(studio, activeOnly, postProduction, forConsole);
 }

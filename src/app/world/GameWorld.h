@@ -9,9 +9,13 @@
 #include "core/time/ClockHost.h"
 #include "core/time/CompanyAccounts.h"
 #include "development/day/DevelopmentServices.h"
+#include "development/process/DevelopmentDayServices.h"
 #include "development/workday/WorkdayServices.h"
 #include "interface/hud/HudServices.h"
 #include "studio/employees/StaffActions.h"
+#include "studio/finances/ActionReports.h"
+#include "studio/sandbox/SandboxOwners.h"
+#include "studio/upgrades/OfficeMoves.h"
 
 #include <memory>
 #include <sigc++/connection.h>
@@ -20,6 +24,7 @@
 namespace brannoch {
 
 class CompanyDataController;
+class ContractTasks;
 class DataManager;
 class DevelopmentController;
 class DevelopmentTools;
@@ -27,10 +32,12 @@ class EmployeesController;
 class EmployeesWorkday;
 class FinancesController;
 class GameStateController;
+class SideProcessDay;
 class OfficesController;
 class Researches;
 class TimeController;
 class UIController;
+class Upgrades;
 
 /// The studio's world in the game scene: it owns the scene's components, answers what each of them asks of the
 /// others, and loads them from the slot in the fixed order. Made with the scene's page and gone with it, so leaving
@@ -41,10 +48,14 @@ class GameWorld final : public FinancesServices,
                         public CompanyAccounts,
                         public GameProgress,
                         public MarketWorld,
-                        public DevelopmentServices,
                         public HudServices,
+                        public DevelopmentServices,
                         public WorkdayServices,
-                        public StudyWallet {
+                        public StudyWallet,
+                        public ActionReports,
+                        public DevelopmentDayServices,
+                        public SandboxOwners,
+                        public OfficeMoves {
 public:
     GameWorld();
     ~GameWorld() override;
@@ -59,6 +70,9 @@ public:
     TimeController& Clock() { return *_clock; }
     CompanyDataController& Company() { return *_company; }
     GameStateController& Market() { return *_market; }
+    ContractTasks& Tasks() { return *_tasks; }
+    Upgrades& CompanyUpgrades() { return *_upgrades; }
+    SideProcessDay& DevelopmentDay() { return *_developmentDay; }
     Researches& Research() { return *_research; }
     DevelopmentController& Development() { return *_development; }
     OfficesController& Offices() { return *_offices; }
@@ -124,6 +138,35 @@ public:
     bool CheckCurrentProjectAnnounced() const override { return false; }
     float GetCurrentProjectAnnouncementPreparationProgress() const override { return 0; }
 
+    // ActionReports: the chronicle is not in the scene yet, and keeps nothing.
+    void ReportAction(const std::string&, std::vector<std::string>) override { }
+
+    // DevelopmentDayServices: the staff work on the side with their working day's formulas. The analyses are not
+    // in the scene yet.
+    std::vector<Employee>& Team() override;
+    float ReduceEnergy(float energy, std::int32_t age, std::int32_t design, std::int32_t technology) override;
+    std::int32_t GetResearchPoints(std::int32_t technology, std::int32_t design, float energy) override;
+    std::int32_t GetResearchingCooldown(std::int32_t technology, std::int32_t design) override;
+    bool HasActiveAnalysis() const override { return false; }
+    float ConsoleStaffSpeed(bool activeOnly) const override;
+    void VisualizePointsGeneration(std::size_t employee, std::int32_t researchPoints) override;
+
+    // SandboxOwners. Sales keep their two multipliers; until they are in the scene those stay at 1.
+    float SalesMultiplier() const override { return 1; }
+    void SetSalesMultiplier(float) override { }
+    float FansMultiplier() const override { return 1; }
+    void SetFansMultiplier(float) override { }
+    float DevelopmentSpeedMultiplier() const override;
+    void SetDevelopmentSpeedMultiplier(float multiplier) override;
+    void ResearchAllTechnologies() override;
+    void UnlockAllTechnologies() override;
+
+    // OfficeMoves
+    std::int32_t CurrentOfficeLevel() const override;
+    std::int32_t MaxOfficeLevel() const override;
+    const Office& GetOffice(std::int32_t level) const override;
+    void UpdateOffice(std::int32_t level) override;
+
     // GameProgress
     float CharacterLevel() const override;
     bool IsTechnologyResearched(const std::string& key) const override;
@@ -154,9 +197,9 @@ public:
     void ProjectChanged(bool) override { }
     void RefreshCards() override { }
     void EmployeesUpdate() override;
-    void UpdateDevelopmentProcess() override { }
-    void UpdateTask() override { }
-    void UpdateConsoleDevelopment() override { }
+    void UpdateDevelopmentProcess() override;
+    void UpdateTask() override;
+    void UpdateConsoleDevelopment() override;
     // WorkdayServices
     void BugFixed() override { }
     TaskTargets GetTask(const std::string& key) const override;
@@ -180,6 +223,9 @@ private:
     std::unique_ptr<EmployeesController> _employees;
     std::unique_ptr<EmployeesWorkday> _workday;
     std::unique_ptr<DevelopmentTools> _tools;
+    std::unique_ptr<ContractTasks> _tasks;
+    std::unique_ptr<Upgrades> _upgrades;
+    std::unique_ptr<SideProcessDay> _developmentDay;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;

@@ -10,9 +10,11 @@
 #include "core/time/TimeController.h"
 #include "development/day/DevelopmentController.h"
 #include "development/workday/EmployeesWorkday.h"
+#include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/offices/OfficesController.h"
 #include "studio/research/Researches.h"
+#include "studio/upgrades/Upgrades.h"
 
 namespace brannoch {
 
@@ -33,7 +35,9 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
                 world.Workday().LoadValues();
             } },
         { "research", [&world] { world.Research().LoadData(); } },
+        { "company upgrades", [&world] { world.CompanyUpgrades().LoadData(); } },
         { "platform market", [&world] { world.Market().LoadGameState(); } },
+        { "contract tasks", [&world] { world.Tasks().LoadData(); } },
         { "development", [&world] { world.Development().LoadData(); } },
         { "offices",
             [&world] { world.Offices().LoadData(SavesController::GetDifficulty() == SaveInfo::Difficulty::Hard); } },

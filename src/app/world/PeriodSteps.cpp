@@ -4,6 +4,7 @@
 #include "core/finances/FinancesController.h"
 #include "core/market/GameStateController.h"
 #include "development/day/DevelopmentController.h"
+#include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/research/Researches.h"
 
@@ -40,6 +41,11 @@ DaySteps PeriodSteps()
     // Weekly: marketing, sales, platform popularity, statistics, the finances app's contract offers.
     steps.weekly = {
         { "GameStateController", [] { GameStateController::Instance().UpdatePlatformsPopularity(); } },
+        { "ShopApp",
+            [] {
+                if (ContractTasks::Exists())
+                    ContractTasks::WeeklyUpdate();
+            } },
     };
     // Monthly: finances (costs, then the bankruptcy check or the backup), rival companies, statistics.
     steps.monthly = {

@@ -654,7 +654,11 @@ void UIController::StartUpdate()
     }
     ShowTeamNotWorking(CompanyDataController::Exists() && CompanyDataController::CheckTeamFree()
         && SavesController::GetInt(TeamNotWorkingDaysKey, 0) > 6);
-    DailyUpdate();
+    // A new company's start counts as its first day end. A loaded game's last day end was counted before it was
+    // saved: counting it again would move the idle count with every load instead of with the days.
+    const bool firstDay = TimeController::Exists() && TimeController::TotalDays() <= 1
+        && SavesController::GetInt(TeamNotWorkingDaysKey, 0) == 0;
+    DailyUpdate(firstDay);
 }
 
 int UIController::ResearchPoints() const
@@ -672,7 +676,7 @@ void UIController::OnResearchPointsChanged(int value)
         _elements.researchPointsText->SetText("<sprite=2> " + StringUtility::FormatInt(value));
 }
 
-void UIController::DailyUpdate()
+void UIController::DailyUpdate(bool dayEnded)
 {
     const std::int64_t balance = ValueFormatter::FormatBalanceForDisplay(FinancesController::Balance());
     const std::int64_t fans = ValueFormatter::FormatFansForDisplay(FinancesController::Fans());
@@ -689,7 +693,8 @@ void UIController::DailyUpdate()
     _fans = fans;
     _researchPoints = research;
     ActiveRings().UpdateProgressBars();
-    UpdateTeamNotWorking();
+    if (dayEnded)
+        UpdateTeamNotWorking();
     FlushWeeklyExpenses();
 }
 

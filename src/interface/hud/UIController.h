@@ -139,7 +139,7 @@ public:
     /// Prepares the HUD once the game data has loaded: the layout, the figures and their listeners, the idle
     /// warning, and the day-end step from then on.
     void StartUpdate();
-    void DailyUpdate();
+    void DailyUpdate(bool dayEnded = true);
     /// The research component's event: the HUD's figure follows between days, other labels at once.
     void OnResearchPointsChanged(int value);
     int ResearchPoints() const;

@@ -360,6 +360,15 @@ TEST_F(FiguresTest, IdleStudioIsWarnedAtTheEighthDayEndAndTheCountResetsWhenBusy
     EXPECT_EQ(SavesController::GetInt(UIController::TeamNotWorkingDaysKey, 0), 0);
 }
 
+TEST_F(FiguresTest, LoadingAGameDoesNotCountAnotherIdleDay)
+{
+    clock->Tick();
+    clock->Tick();
+    SavesController::SetInt(UIController::TeamNotWorkingDaysKey, 3);
+    hud->StartUpdate(); // a game loaded on its third day, already counted when it was saved
+    EXPECT_EQ(SavesController::GetInt(UIController::TeamNotWorkingDaysKey, 0), 3);
+}
+
 TEST_F(FiguresTest, GameLoadedAfterSevenIdleDaysWarnsAtOnce)
 {
     SavesController::SetInt(UIController::TeamNotWorkingDaysKey, 7);

@@ -1,0 +1,205 @@
+import QtQuick
+import Brannoch.Kit
+import Brannoch.Desktop
+import Brannoch.Studio
+
+// The finances app: bank loans on the left, contract work on the right. Each side shows its three offers, or the
+// one loan or contract that runs.
+AppFrame {
+    id: app
+    objectName: "financesApp"
+    appKey: "Shop"
+    icon: "account_balance"
+    title: Texts.cap("app_shop")
+    unlocked: screen.unlocked
+
+    FinancesAppScreen {
+        id: screen
+    }
+    onVisibleChanged: if (visible)
+                          screen.open()
+
+    KitText {
+        id: header
+        objectName: "financesHeader"
+        text: screen.header
+        color: Theme.textSecondary
+        width: parent.width
+        elide: Text.ElideRight
+    }
+
+    Row {
+        id: sides
+        anchors.top: header.bottom
+        anchors.topMargin: Theme.gap
+        anchors.bottom: parent.bottom
+        width: parent.width
+        spacing: Theme.gap
+
+        GlassPanel {
+            id: loansPanel
+            objectName: "loansPanel"
+            width: (sides.width - sides.spacing) / 2
+            height: sides.height
+
+            Column {
+                x: Theme.gap
+                y: Theme.gap
+                width: loansPanel.width - 2 * Theme.gap
+                spacing: Theme.gap
+
+                KitText {
+                    text: Texts.cap("bank_loans")
+                    font.pixelSize: Theme.sizeHeading
+                    font.weight: Font.Bold
+                }
+
+                Repeater {
+                    model: screen.hasDebt ? [] : screen.loans
+                    OfferCard {
+                        required property var modelData
+                        required property int index
+                        objectName: "loanOffer" + index
+                        width: parent.width
+                        title: modelData.title
+                        text: modelData.text
+                        buttonText: modelData.button
+                        available: modelData.enabled
+                        onTaken: screen.takeDebt(index)
+                    }
+                }
+
+                Column {
+                    objectName: "runningLoan"
+                    visible: screen.hasDebt
+                    width: parent.width
+                    spacing: Theme.unit * 2
+
+                    KitText {
+                        text: screen.debtTitle
+                        font.pixelSize: Theme.sizeHeading
+                        width: parent.width
+                        elide: Text.ElideRight
+                    }
+                    CustomProgressBar {
+                        id: debtBar
+                        width: parent.width
+                        height: Theme.unit * 2
+                        graphic: Theme.money
+                        Component.onCompleted: debtBar.setValue(screen.debtProgress)
+                        Connections {
+                            target: screen
+                            function onChanged() {
+                                debtBar.valueTransition(screen.debtProgress, 0.25);
+                            }
+                        }
+                    }
+                    KitText {
+                        objectName: "debtLeft"
+                        text: screen.debtLeft
+                        font.pixelSize: Theme.sizeTitle
+                        font.weight: Font.Bold
+                        color: Theme.money
+                    }
+                    KitText {
+                        text: screen.debtDuration
+                        color: Theme.textSecondary
+                    }
+                    KitButton {
+                        objectName: "payNowButton"
+                        text: Texts.cap("pay_now")
+                        icon: "payments"
+                        filled: true
+                        enabled: screen.canPayNow
+                        onClicked: if (!screen.payNow())
+                                       Feedback.error()
+                    }
+                }
+            }
+        }
+
+        GlassPanel {
+            id: tasksPanel
+            objectName: "tasksPanel"
+            width: (sides.width - sides.spacing) / 2
+            height: sides.height
+
+            Column {
+                x: Theme.gap
+                y: Theme.gap
+                width: tasksPanel.width - 2 * Theme.gap
+                spacing: Theme.gap
+
+                KitText {
+                    text: Texts.cap("contract_tasks")
+                    font.pixelSize: Theme.sizeHeading
+                    font.weight: Font.Bold
+                }
+
+                Repeater {
+                    model: screen.hasTask ? [] : screen.tasks
+                    OfferCard {
+                        required property var modelData
+                        required property int index
+                        objectName: "taskOffer" + index
+                        width: parent.width
+                        title: modelData.title
+                        text: modelData.text
+                        technology: modelData.technology
+                        design: modelData.design
+                        buttonText: modelData.button
+                        available: modelData.enabled
+                        onTaken: screen.takeTask(index)
+                    }
+                }
+
+                Column {
+                    objectName: "runningTask"
+                    visible: screen.hasTask
+                    width: parent.width
+                    spacing: Theme.unit * 2
+
+                    KitText {
+                        text: screen.taskTitle
+                        font.pixelSize: Theme.sizeHeading
+                        width: parent.width
+                        elide: Text.ElideRight
+                    }
+                    TaskRow {
+                        width: parent.width
+                        icon: "memory"
+                        colour: Theme.technology
+                        value: screen.taskTechnology
+                        text: screen.taskTechnologyText
+                    }
+                    TaskRow {
+                        width: parent.width
+                        icon: "palette"
+                        colour: Theme.design
+                        value: screen.taskDesign
+                        text: screen.taskDesignText
+                    }
+                    TaskRow {
+                        width: parent.width
+                        icon: "schedule"
+                        colour: Theme.accent
+                        value: screen.taskTime
+                        text: screen.taskTimeText
+                    }
+                    KitText {
+                        text: screen.taskReward
+                        font.pixelSize: Theme.sizeTitle
+                        font.weight: Font.Bold
+                        color: Theme.money
+                    }
+                    KitButton {
+                        objectName: "giveUpTaskButton"
+                        text: Texts.cap("give_up_task")
+                        icon: "close"
+                        onClicked: screen.removeTask()
+                    }
+                }
+            }
+        }
+    }
+}

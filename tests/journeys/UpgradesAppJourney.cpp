@@ -1,0 +1,76 @@
+#include "journeys/HudJourney.h"
+
+#include "core/finances/FinancesController.h"
+#include "interface/desktop/AppsManager.h"
+#include "studio/offices/OfficesController.h"
+#include "studio/research/Researches.h"
+#include "studio/upgrades/Upgrades.h"
+
+#include <QQuickWindow>
+#include <QTest>
+
+namespace brannoch::testing {
+namespace {
+
+class UpgradesAppJourney : public HudJourney {
+protected:
+    void OpenUpgrades()
+    {
+        ASSERT_TRUE(AppsManager::OpenApp("Upgrades"));
+        Advance(0.8);
+        ASSERT_NE(Find("upgradesApp"), nullptr);
+    }
+    void Hold(const QString& name, double seconds)
+    {
+        const QPoint at = CentreOf(Get(name)).toPoint();
+        QTest::mouseMove(Window(), at);
+        QTest::mousePress(Window(), Qt::LeftButton, {}, at);
+        Advance(seconds);
+        QTest::mouseRelease(Window(), Qt::LeftButton, {}, at);
+        Advance(1.0 / 60);
+    }
+};
+
+TEST_F(UpgradesAppJourney, ItOpensLockedAndAfterFiveMillionSellsOnlyOnTheSecondPress)
+{
+    OpenUpgrades();
+    EXPECT_NE(Find("upgradesLocked"), nullptr);
+    EXPECT_EQ(Find("officesSection"), nullptr);
+    AppsManager::CloseApp();
+    Advance(0.6);
+
+    FinancesController::AddMoney(20000000, FinancesController::IncomeType::DevelopmentTools);
+    Researches::AddResearchPoints(500);
+    ASSERT_TRUE(Upgrades::Instance().UpgradesUnlocked());
+    OpenUpgrades();
+    ASSERT_NE(Find("officesSection"), nullptr);
+    Click("officeBuy");
+    Advance(0.3);
+    ASSERT_EQ(OfficesController::GetOfficeLevel(), 1);
+
+    // The selection stays on the office just bought, whose button now sells it.
+    Click("officeBuy");
+    Click("officeUp"); // moving away disarms the sale
+    Click("officeDown");
+    Click("officeBuy");
+    Advance(0.3);
+    EXPECT_EQ(OfficesController::GetOfficeLevel(), 1) << "a disarmed sale needs its first press again";
+    Click("officeBuy");
+    Advance(0.3);
+    EXPECT_EQ(OfficesController::GetOfficeLevel(), 0);
+
+    Click("companyUpgradesTab");
+    Advance(0.3);
+    const std::int32_t points = Researches::GetResearchPoints();
+    Hold("upgradeCard0Research", 1.0);
+    EXPECT_LT(Researches::GetResearchPoints(), points) << "holding invests research points";
+    const std::int32_t invested
+        = Upgrades::Instance().GetSpecialResearchProgress("design_points").investedResearchPoints;
+    EXPECT_GT(invested, 2) << "the ticks go on while the button is held";
+    Advance(1);
+    EXPECT_EQ(Upgrades::Instance().GetSpecialResearchProgress("design_points").investedResearchPoints, invested)
+        << "letting go ends the hold";
+}
+
+} // namespace
+} // namespace brannoch::testing
