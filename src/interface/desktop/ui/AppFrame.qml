@@ -28,10 +28,10 @@ Item {
         onSubmenuChosen: index => frame.submenuChosen(index)
     }
 
-    Rectangle {
+    // The app stands on a ground of its own, so that the office and the HUD do not show through.
+    PaintedGround {
         anchors.fill: parent
-        color: Theme.ground
-        opacity: 0.82
+        moving: false
     }
     // The desktop below takes no taps, wheels or hovers while the app is open.
     MouseArea {
