@@ -433,6 +433,26 @@ bool GameWorld::AppOpened() const
     return AppsManager::AppOpened();
 }
 
+bool GameWorld::IsSearching() const
+{
+    return EmployeesController::Exists() && EmployeesController::IsSearching();
+}
+
+bool GameWorld::HasNewSearchResults() const
+{
+    return EmployeesController::Exists() && EmployeesController::HasNewSearchResults();
+}
+
+float GameWorld::GetSearchProgress() const
+{
+    return EmployeesController::Exists() ? EmployeesController::GetSearchProgress() : 0;
+}
+
+void GameWorld::OpenSearch()
+{
+    EmployeesController::OnOpenSearchRequested().emit();
+}
+
 void GameWorld::HideLauncher()
 {
     // The first call closes an open submenu, the second the ring itself.

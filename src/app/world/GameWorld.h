@@ -124,15 +124,15 @@ public:
     // StudyWallet
     bool RemoveResearchPoints(std::int32_t points) override;
 
-    // HudServices (its sold-out question stops sales through the market's StopConsoleSales below). The staff and
-    // marketing are not in the scene yet: no search runs and nothing is announced.
+    // HudServices (its sold-out question stops sales through the market's StopConsoleSales below). Its search ring
+    // follows the staff's candidate search; marketing is not in the scene yet: nothing is announced.
     bool AppOpened() const override;
     void HideLauncher() override;
     void ApplyLayout(bool bottomLayout) override;
-    bool IsSearching() const override { return false; }
-    bool HasNewSearchResults() const override { return false; }
-    float GetSearchProgress() const override { return 0; }
-    void OpenSearch() override { }
+    bool IsSearching() const override;
+    bool HasNewSearchResults() const override;
+    float GetSearchProgress() const override;
+    void OpenSearch() override;
     bool CheckCurrentProjectAnnouncementPreparing() const override { return false; }
     bool CheckCurrentProjectAnnouncementPrepared() const override { return false; }
     bool CheckCurrentProjectAnnounced() const override { return false; }
