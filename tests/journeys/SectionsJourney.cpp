@@ -152,6 +152,17 @@ TEST_F(SectionsJourney, ATabIsChosenOnceAndACompactTabWidensWithItsTitle)
     EXPECT_NEAR(last->width(), wide, 0.5);
     EXPECT_LT(first->width(), wide);
     EXPECT_EQ(Get("viewTabs")->property("section").toInt(), 2);
+
+    // A compact tab that shows only its icon says its title while the pointer rests on it.
+    QTest::mouseMove(Window(), CentreOf(first).toPoint());
+    Advance(0.4);
+    QQuickItem* bubble = nullptr;
+    for (QQuickItem* item : first->childItems())
+        if (item->objectName() == "sectionTab0Tooltip")
+            bubble = item;
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->isVisible() && bubble->opacity() > 0.99);
+    EXPECT_EQ(bubble->property("text").toString(), "List");
 }
 
 } // namespace brannoch::testing

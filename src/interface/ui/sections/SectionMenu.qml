@@ -52,6 +52,10 @@ SectionMenuBase {
                 height: Theme.control
                 enabled: modelData.enabled !== false
                 opacity: enabled ? 1 : 0.45
+
+                // The tab's own content is clipped while it grows or shrinks; its tooltip hangs outside it.
+                Item {
+                anchors.fill: parent
                 clip: true
 
                 Rectangle {
@@ -93,6 +97,18 @@ SectionMenuBase {
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
                     onClicked: menu.selectSection(tab.index)
+                }
+                }
+                TooltipBubble {
+                    id: bubble
+                    objectName: tab.objectName + "Tooltip"
+                }
+                Tooltip {
+                    panel: bubble
+                    text: tab.tooltip
+                    enabled: tab.tooltip !== "" && tab.enabled
+                    hovered: mouse.containsMouse
+                    pressed: mouse.pressed
                 }
                 Component.onCompleted: menu.setTab(index, face, icon, title, menu.compact ? tab : null)
             }
