@@ -138,25 +138,11 @@ void EmployeesWorkday::EmployeeProjectDevelopmentUpdate(Employee& employee, int 
             },
             [&] { return GetCooldownBySkill(Conversions::Truncate(employee.design), employee.energy); });
         employee.design = ImproveSkill(employee.design, employee.designPotential);
-        const std::int32_t technology = Conversions::Truncate(employee.technology);
-        const std::int32_t design = Conversions::Truncate(employee.design);
-        researchPoints = ByCooldown(
-            employee.researchingCooldown, [&] { return GetResearchPoints(technology, design, employee.energy); },
-            [&] { return GetResearchingCooldown(technology, design); });
-        bugs = ByCooldown(
-            employee.bugsCooldown, [] { return GameRandom::Range(1, 3); },
-            [&] { return GetBugsCooldown(technology, design, employee.age, employee.energy); });
+        const ResearchAndBugs side = DrawResearchAndBugs(employee);
+        researchPoints = side.research;
+        bugs = side.bugs;
     } else if (game.bugs >= 1) {
-        bugs = -ByCooldown(
-            employee.bugFixCooldown,
-            [this] {
-                _services.BugFixed();
-                return 1;
-            },
-            [&] {
-                return GetBugFixCooldown(
-                    Conversions::Truncate(employee.technology), Conversions::Truncate(employee.design));
-            });
+        bugs = -FixBug(employee);
     }
     EmployeeUpdateGameAspects(employee, game, stage);
     game.technology += technologyPoints;
@@ -278,25 +264,11 @@ void EmployeesWorkday::EmployeeConsoleUpdate(Employee& employee, int index)
             },
             [&] { return GetCooldownBySkill(Conversions::Truncate(employee.design), employee.energy); });
         employee.design = ImproveSkill(employee.design, employee.designPotential);
-        const std::int32_t technology = Conversions::Truncate(employee.technology);
-        const std::int32_t design = Conversions::Truncate(employee.design);
-        researchPoints = ByCooldown(
-            employee.researchingCooldown, [&] { return GetResearchPoints(technology, design, employee.energy); },
-            [&] { return GetResearchingCooldown(technology, design); });
-        bugs = ByCooldown(
-            employee.bugsCooldown, [] { return GameRandom::Range(1, 3); },
-            [&] { return GetBugsCooldown(technology, design, employee.age, employee.energy); });
+        const ResearchAndBugs side = DrawResearchAndBugs(employee);
+        researchPoints = side.research;
+        bugs = side.bugs;
     } else if (console.bugs >= 1) {
-        bugs = -ByCooldown(
-            employee.bugFixCooldown,
-            [this] {
-                _services.BugFixed();
-                return 1;
-            },
-            [&] {
-                return GetBugFixCooldown(
-                    Conversions::Truncate(employee.technology), Conversions::Truncate(employee.design));
-            });
+        bugs = -FixBug(employee);
     }
     for (std::size_t i = 0; i < 4; ++i) {
         const auto points = static_cast<float>(
@@ -310,6 +282,35 @@ void EmployeesWorkday::EmployeeConsoleUpdate(Employee& employee, int index)
     if (researchPoints >= 1)
         _services.AddResearchPoints(researchPoints);
     _services.VisualizeConsolePointsGeneration(index, technologyPoints, designPoints, bugs, researchPoints);
+}
+
+EmployeesWorkday::ResearchAndBugs EmployeesWorkday::DrawResearchAndBugs(Employee& employee)
+{
+    // Both come from the skills as they stand after the day's growth, research first.
+    const std::int32_t technology = Conversions::Truncate(employee.technology);
+    const std::int32_t design = Conversions::Truncate(employee.design);
+    ResearchAndBugs side;
+    side.research = ByCooldown(
+        employee.researchingCooldown, [&] { return GetResearchPoints(technology, design, employee.energy); },
+        [&] { return GetResearchingCooldown(technology, design); });
+    side.bugs = ByCooldown(
+        employee.bugsCooldown, [] { return GameRandom::Range(1, 3); },
+        [&] { return GetBugsCooldown(technology, design, employee.age, employee.energy); });
+    return side;
+}
+
+std::int32_t EmployeesWorkday::FixBug(Employee& employee)
+{
+    return ByCooldown(
+        employee.bugFixCooldown,
+        [this] {
+            _services.BugFixed();
+            return 1;
+        },
+        [&] {
+            return GetBugFixCooldown(
+                Conversions::Truncate(employee.technology), Conversions::Truncate(employee.design));
+        });
 }
 
 EmployeesWorkday::TaskFill EmployeesWorkday::FillTask(

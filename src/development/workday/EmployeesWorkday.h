@@ -69,6 +69,14 @@ private:
     void EmployeeTaskUpdate(Employee& employee, int index);
     void EmployeeConsoleUpdate(Employee& employee, int index);
     void EmployeeUpdateGameAspects(const Employee& employee, Game& game, int stage);
+    /// A building day's research points and new bugs, shared by games and consoles.
+    struct ResearchAndBugs {
+        std::int32_t research = 0;
+        std::int32_t bugs = 0;
+    };
+    ResearchAndBugs DrawResearchAndBugs(Employee& employee);
+    /// A finishing day's bug fix: 1 when one was fixed.
+    std::int32_t FixBug(Employee& employee);
     /// Divides by the staff's points decrease, or by 1 when that is not above 0.
     float PointsDivisor() const;
 
