@@ -3,6 +3,7 @@ import Brannoch.Kit
 import Brannoch.Hud
 import Brannoch.Desktop
 import Brannoch.Studio
+import Brannoch.Development
 import Brannoch.App
 
 // The game scene: the studio's desktop. Back to front: the office, the HUD, the launcher, the apps and the
@@ -107,7 +108,15 @@ Item {
         visible: game.loaded
 
         HudOverlays {
+            id: hudOverlays
             anchors.fill: parent
+        }
+        // The development screens wait in the HUD's place for queued screens, under its own dialogs.
+        Loader {
+            parent: hudOverlays.queuedScreens
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: DevelopmentScreens {}
         }
         ColourPickerDialog {
             anchors.fill: parent

@@ -193,6 +193,8 @@ public:
     void FinishPrototypingStage() override { }
     void StartProductionStage() override { }
     bool StartPostProduction() override { return false; }
+    void StartPreProductionStage() override { }
+    void ReleaseGame() override { }
     void LogStageCompleted(const std::string& stage) override;
     void ProjectChanged(bool) override { }
     void RefreshCards() override { }

@@ -24,6 +24,10 @@ public:
     virtual void StartProductionStage() = 0;
     /// False when post-production has nothing to offer and nothing opened.
     virtual bool StartPostProduction() = 0;
+    /// The prototype's results hand over to pre-production.
+    virtual void StartPreProductionStage() = 0;
+    /// The project card's release button: the release screens of a finished game.
+    virtual void ReleaseGame() = 0;
 
     virtual void LogStageCompleted(const std::string& stage) = 0;
     /// The project card follows the project; with `aspects` it also shows the aspect bars.

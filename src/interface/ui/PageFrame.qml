@@ -8,6 +8,7 @@ Item {
     property string icon
     property string title
     property string closeTooltip: Texts.cap("close")
+    property bool closable: true
     default property alias content: body.data
     signal closeClicked
 
@@ -46,6 +47,7 @@ Item {
     KitButton {
         id: close
         objectName: "pageClose"
+        visible: frame.closable
         anchors.right: parent.right
         anchors.verticalCenter: heading.verticalCenter
         width: Theme.control * 1.25

@@ -27,6 +27,8 @@ public:
         journal.emplace_back("post-production?");
         return postProductionOptions;
     }
+    void StartPreProductionStage() override { journal.emplace_back("pre-production"); }
+    void ReleaseGame() override { journal.emplace_back("release"); }
     void LogStageCompleted(const std::string& stage) override { journal.push_back("logged " + stage); }
     void ProjectChanged(bool) override { }
     void RefreshCards() override { journal.emplace_back("cards"); }

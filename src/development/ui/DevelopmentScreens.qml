@@ -1,0 +1,8 @@
+import QtQuick
+
+// The development road's full-screen screens, stacked in the HUD's place for queued screens: each waits there,
+// hidden, until the development day or a card queues it.
+Item {
+    id: root
+    objectName: "developmentScreens"
+}
