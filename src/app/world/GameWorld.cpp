@@ -568,7 +568,7 @@ bool GameWorld::AnyEmployeeWorking() const
 
 void GameWorld::EmployeesUpdate()
 {
-    _workday->EmployeesUpdate();
+    _workday->EmployeesUpdate(_development->ProjectMultipliers());
 }
 
 bool GameWorld::AwardsShown() const
