@@ -8,6 +8,7 @@
 #include "core/saves/SavesController.h"
 #include "core/text/LanguageController.h"
 #include "development/analysis/AnalysisServices.h"
+#include "platform/log/Log.h"
 
 #include <algorithm>
 #include <array>
@@ -30,6 +31,16 @@ constexpr const char* PlatformAndTargetAudience = "platformAndTargetAudience";
 constexpr int OwnConsoleCompatibility = 100;
 constexpr const char* OwnConsoleIcon = "icon.gameplay";
 constexpr const char* AudienceIcon = "icon.target_audience";
+
+bool KnownKind(const std::string& kind)
+{
+    for (const char* known : { ThemeAndGenre, GenreAndPlatform, GenreAndAspect, ThemeAndTargetAudience, KeyFeatures,
+             KeyFeatureAndGenre, PlatformAndTargetAudience }) {
+        if (kind == known)
+            return true;
+    }
+    return false;
+}
 
 bool IsBlank(const std::string& text)
 {
@@ -499,6 +510,11 @@ void AnalysisController::FinishAnalysis()
     for (const auto& [kind, pair] : _data.currentAnalysis) {
         if (findings.size() == PairingsPerAnalysis)
             break;
+        // A kind this game does not know (an edited save) teaches nothing, rather than stop every day that follows.
+        if (!KnownKind(kind)) {
+            Log::Warning("The analysis skips a pairing of unknown kind: " + kind);
+            continue;
+        }
         findings.push_back(DescribeFinding(kind, pair));
     }
     _data.hasActiveAnalysis = false;

@@ -294,6 +294,21 @@ TEST_F(AnalysisTest, TheResultsPanelClosesOnItsControlOrWhenTheStaffTakesUpWork)
     EXPECT_EQ(closed, 2);
 }
 
+TEST_F(AnalysisTest, AStoredPairingOfAnUnknownKindIsSkipped)
+{
+    AnalysisController::SaveData stored;
+    stored.hasActiveAnalysis = true;
+    stored.currentAnalysisGameTitle = "Orbit Courier";
+    stored.currentAnalysis.Set("rumours", "space.action");
+    stored.currentAnalysis.Set("themeAndGenre", "space.action");
+    analysis->SetData(stored);
+    analysis->DailyUpdate();
+    ASSERT_EQ(finished.size(), 1U);
+    ASSERT_EQ(finished[0].second.size(), 1U);
+    EXPECT_TRUE(AnalysisController::CheckThemeAndGenre("space", "action"));
+    EXPECT_FALSE(AnalysisController::HasActiveAnalysis());
+}
+
 TEST(AnalysisDays, FifteenDaysShortenedByTheStaffSpeed)
 {
     const std::pair<float, int> cases[]
