@@ -24,7 +24,7 @@ Item {
     readonly property int face: look.face
     property real diameter: Theme.control
     // The lettering inside the circle: the percentage, or the dots (which read better larger).
-    property int labelPixelSize: look.importance >= 0 ? Theme.sizeHeading : Theme.sizeSmall
+    property int labelPixelSize: look.importance >= 0 ? Theme.sizeBody : Theme.sizeSmall
     // The background's own alpha, which every new value keeps.
     property real backgroundOpacity: 1
 
