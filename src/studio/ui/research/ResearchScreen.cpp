@@ -174,7 +174,7 @@ void ResearchScreen::Rebuild()
                     { "title",
                         Q(LanguageController::GetCapString("new_theme") + ": "
                             + (record ? LanguageController::GetString(record->titleKey) : theme)) },
-                    { "icon", "palette" }, { "sprite", Q(CustomImageController::ThemeSpritePrefix + theme) },
+                    { "sprite", Q(CustomImageController::ThemeSpritePrefix + theme) },
                     { "selected", _selection->IsThemeSelected(theme) } };
                 price(tile, ResearchSelection::ThemeCosts(), _selection->IsThemeSelected(theme));
                 _tiles.push_back(tile);
@@ -195,7 +195,7 @@ void ResearchScreen::Rebuild()
             const std::int32_t level = Researches::GetTechnologyLevel(technology->key);
             const bool selected = _selection->IsSelected(technology->key);
             QVariantMap tile { { "kind", "technology" }, { "key", Q(technology->key) },
-                { "title", title(*technology, level) }, { "icon", "science" }, { "sprite", Q(technology->iconKey) },
+                { "title", title(*technology, level) }, { "sprite", Q(technology->iconKey) },
                 { "selected", selected } };
             price(tile, ResearchSelection::NextLevelCosts(*technology), selected);
             _tiles.push_back(tile);

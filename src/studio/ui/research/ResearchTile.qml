@@ -73,7 +73,7 @@ Item {
                 color: Theme.ground
                 Icon {
                     anchors.centerIn: parent
-                    name: tile.modelData.icon
+                    name: tile.modelData.icon ?? ""
                     font.pixelSize: Theme.sizeSmall
                     color: tile.kind === "researched" ? Theme.money : Theme.textSecondary
                 }
