@@ -940,6 +940,12 @@ TEST_F(Screenshots, DevelopmentCards)
     OfficesController::Instance().UpdateProgressBars();
     Advance(1);
     Shoot("cards-production");
+    GlobalRandom::Seed(7);
+    for (int seat = 0; seat < 3; ++seat)
+        OfficesController::Instance().VisualizePointsGeneration(seat, 6 + seat, 4 + seat, seat == 2 ? -1 : 1, 0);
+    Advance(1.6);
+    Shoot("cards-bubbles-flying");
+    Advance(6);
 
     ProjectCards::Instance().Project().ExpandAspectsPanel();
     Advance(0.6);

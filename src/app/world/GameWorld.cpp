@@ -602,7 +602,7 @@ void GameWorld::DisableDevelopmentPanel()
 
 bool GameWorld::ClockPaused() const
 {
-    return TimeController::IsPaused();
+    return !TimeController::Exists() || TimeController::IsPaused();
 }
 
 } // namespace brannoch
