@@ -314,6 +314,14 @@ TEST_F(ProjectCardsTest, TheSideProcessCardFollowsItsDaysAndClosesItselfWhenDone
     EXPECT_TRUE(card.Shown()) << "the finished card stays a moment";
     Run(1.2f);
     EXPECT_FALSE(card.Shown());
+
+    // A new process started while the last one's card still says it is done keeps the card.
+    CompanyDataController::AddDevelopmentProcess("first", false, "researching", "researching_finished", "", 1, false);
+    day.UpdateDevelopmentProcess();
+    CompanyDataController::AddDevelopmentProcess("second", false, "researching", "researching_finished", "", 3, false);
+    Run(2);
+    EXPECT_TRUE(card.Shown());
+    EXPECT_EQ(card.Title(), "second (0%)");
 }
 
 TEST_F(ProjectCardsTest, TheContractCardCountsThePointsStillWantedAndShowsTheOutcome)

@@ -27,9 +27,12 @@ GlassPanel {
         frame.closing = false;
         frame.scale = 1;
     }
+    // A rebuild: the card stands at full size at once, whatever was playing.
     function settle() {
-        if (!grow.running && !shrink.running)
-            frame.scale = 1;
+        grow.stop();
+        shrink.stop();
+        frame.closing = false;
+        frame.scale = 1;
     }
 
     width: parent ? parent.width : 500

@@ -13,7 +13,11 @@ CardFrame {
 
     DevelopmentPanelScreen {
         id: screen
-        onMoved: animated => card.move(animated)
+        onMoved: animated => {
+            if (!animated)
+                card.settle();
+            card.move(animated);
+        }
         onPopIn: {
             card.popIn();
             card.move(false);
@@ -35,8 +39,6 @@ CardFrame {
     readonly property var aspectKeys: ["card_gameplay", "card_visuals", "card_narrative", "card_polish"]
 
     function move(animated) {
-        if (!animated)
-            card.settle();
         const bars = screen.bars;
         for (let i = 0; i < stageBars.count && i < bars.length; ++i) {
             const bar = stageBars.itemAt(i);
