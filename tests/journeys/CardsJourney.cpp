@@ -70,6 +70,17 @@ TEST_F(CardsJourney, TheProjectCardComesWithANewGameAndFollowsItToItsRelease)
     EXPECT_TRUE(AdvanceUntil([&] { return Find("projectCard") == nullptr; }, 2)) << "the card shrinks away";
 }
 
+TEST_F(CardsJourney, AGameDayMovesTheProjectCardOn)
+{
+    StartProject("Lantern");
+    Advance(0.4);
+    TimeController::Instance().Tick();
+    const int percent = static_cast<int>(CompanyDataController::GetCurrentProject()->stageProgress);
+    ASSERT_GT(percent, 0) << "the studio worked on the game";
+    Advance(0.5);
+    EXPECT_EQ(Text("projectCardTitle"), QString("Lantern (%1%)").arg(percent));
+}
+
 TEST_F(CardsJourney, TheSideProcessCardCountsItsDaysAndClosesWhenTheWorkIsDone)
 {
     CompanyDataController::AddDevelopmentProcess(

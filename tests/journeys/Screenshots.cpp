@@ -905,7 +905,7 @@ TEST_F(Screenshots, DevelopmentCards)
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
-    OfficesController::Instance().UpdateOffice(1);
+    OfficesController::Instance().UpdateOffice(2);
     for (int i = 0; i < 3; ++i) {
         Employee hire;
         hire.name = "Hire " + std::to_string(i);
@@ -914,10 +914,12 @@ TEST_F(Screenshots, DevelopmentCards)
     }
     EmployeesController::GetEmployee(1)->energy = 24;
     EmployeesController::GetEmployee(2)->energy = 8;
+    EmployeesController::GetEmployee(0)->energy = 55;
+    EmployeesController::GetEmployee(0)->state.onHoliday = true;
     EmployeesController::GetEmployee(3)->state.onStudy = true;
     EmployeesController::GetEmployee(3)->state.studyLength = 10;
     EmployeesController::GetEmployee(3)->state.studyDaysPassed = 6;
-    OfficesController::Instance().UpdateOffice(1);
+    OfficesController::Instance().UpdateOffice(2);
 
     Game game;
     game.title = "Tidewrack";
