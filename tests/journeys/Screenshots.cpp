@@ -6,6 +6,8 @@
 #include "core/random/GlobalRandom.h"
 #include "core/time/TimeController.h"
 #include "development/analysis/AnalysisController.h"
+#include "development/cards/ProjectCards.h"
+#include "development/process/SideProcessDay.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/hud/UIController.h"
 #include "journeys/ClockJourney.h"
@@ -15,6 +17,7 @@
 #include "menu/CompanyCreationController.h"
 #include "platform/files/Paths.h"
 #include "platform/services/GameService.h"
+#include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/offices/OfficesController.h"
 #include "studio/research/Researches.h"
@@ -1008,6 +1011,84 @@ TEST_F(Screenshots, AnalysisResults)
         TimeController::Instance().Tick();
     Advance(4);
     Shoot("analysis-results");
+}
+
+TEST_F(Screenshots, DevelopmentCards)
+{
+    // The main screen at work: a game in production with its counters and aspects, a research on the side, tired
+    // and studying people at their desks; then the finished game with its release button, a contract's card and
+    // its outcome.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    OfficesController::Instance().UpdateOffice(2);
+    for (int i = 0; i < 3; ++i) {
+        Employee hire;
+        hire.name = "Hire " + std::to_string(i);
+        hire.state.hired = true;
+        EmployeesController::HireEmployee(hire);
+    }
+    EmployeesController::GetEmployee(1)->energy = 24;
+    EmployeesController::GetEmployee(2)->energy = 8;
+    EmployeesController::GetEmployee(0)->energy = 55;
+    EmployeesController::GetEmployee(0)->state.onHoliday = true;
+    EmployeesController::GetEmployee(3)->state.onStudy = true;
+    EmployeesController::GetEmployee(3)->state.studyLength = 10;
+    EmployeesController::GetEmployee(3)->state.studyDaysPassed = 6;
+    OfficesController::Instance().UpdateOffice(2);
+
+    Game game;
+    game.title = "Tidewrack";
+    game.design = 86;
+    game.technology = 73;
+    game.bugs = 9;
+    game.gameplay = 40;
+    game.visuals = 28;
+    game.narrative = 18;
+    game.polish = 9;
+    CompanyDataController::SetGameProject(game);
+    GameProject& project = *CompanyDataController::GetCurrentProject();
+    project.stage = 2;
+    project.stageProgress = 64;
+    ProjectCards::Instance().Project().StartUpdateValue();
+    CompanyDataController::AddDevelopmentProcess(
+        "researching", true, "researching", "researching_finished", "icon.research", 10, false);
+    for (int day = 0; day < 3; ++day)
+        SideProcessDay::Instance().UpdateDevelopmentProcess();
+    OfficesController::Instance().UpdateProgressBars();
+    Advance(1);
+    Shoot("cards-production");
+    GlobalRandom::Seed(7);
+    for (int seat = 0; seat < 3; ++seat)
+        OfficesController::Instance().VisualizePointsGeneration(seat, 6 + seat, 4 + seat, seat == 2 ? -1 : 1, 0);
+    Advance(1.6);
+    Shoot("cards-bubbles-flying");
+    Advance(6);
+
+    ProjectCards::Instance().Project().ExpandAspectsPanel();
+    Advance(0.6);
+    Shoot("cards-aspects-open");
+    ProjectCards::Instance().Project().ShrinkAspectsPanel();
+
+    project.stage = GameProject::StageReady;
+    project.game.bugs = 0;
+    ProjectCards::Instance().Project().StartUpdateValue();
+    Advance(0.6);
+    Shoot("cards-finished");
+
+    CompanyDataController::DeleteGameProject();
+    ProjectCards::Instance().Project().Disable();
+    CompanyDataController::AddTask("medium2");
+    ProjectCards::Instance().Task().Enable();
+    CompanyDataController::GetTaskInfo().daysPassed = 5;
+    CompanyDataController::GetTaskInfo().designPointsGenerated = 11;
+    ProjectCards::Instance().Task().StartUpdateValue();
+    Advance(1);
+    Shoot("cards-contract");
+    ProjectCards::Instance().Task().RewardPaid(ContractTasks::GetTask("medium2"));
+    Advance(0.5);
+    Shoot("cards-contract-success");
 }
 
 } // namespace brannoch::testing

@@ -16,6 +16,7 @@
 #include "core/time/DevelopmentTools.h"
 #include "core/time/TimeController.h"
 #include "development/analysis/AnalysisController.h"
+#include "development/cards/ProjectCards.h"
 #include "development/day/DevelopmentController.h"
 #include "development/process/SideProcessDay.h"
 #include "development/workday/EmployeesWorkday.h"
@@ -72,6 +73,7 @@ GameWorld::GameWorld()
     , _upgrades(std::make_unique<Upgrades>(*this))
     , _developmentDay(std::make_unique<SideProcessDay>(*this, *_tasks))
     , _analysis(std::make_unique<AnalysisController>(*this))
+    , _cards(std::make_unique<ProjectCards>(*this, *_tasks, *_developmentDay, Tweener::Instance()))
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
@@ -579,6 +581,35 @@ bool GameWorld::AwardsShown() const
 void GameWorld::LogStageCompleted(const std::string& stage)
 {
     Log::Info("Stage completed: " + stage);
+}
+
+// The development cards of the main screen.
+
+void GameWorld::ProjectChanged(bool aspects)
+{
+    _cards->Project().UpdateValue();
+    if (aspects)
+        _cards->Project().EnableAspectsPanel();
+}
+
+void GameWorld::RefreshCards()
+{
+    _cards->StartUpdateValue();
+}
+
+void GameWorld::EnableDevelopmentProcessPanel()
+{
+    _cards->Process().Enable();
+}
+
+void GameWorld::DisableDevelopmentPanel()
+{
+    _cards->Project().Disable();
+}
+
+bool GameWorld::ClockPaused() const
+{
+    return !TimeController::Exists() || TimeController::IsPaused();
 }
 
 } // namespace brannoch

@@ -9,6 +9,8 @@
 #include "core/time/ClockHost.h"
 #include "core/time/CompanyAccounts.h"
 #include "development/analysis/AnalysisServices.h"
+
+#include "development/cards/ProjectCardServices.h"
 #include "development/day/DevelopmentServices.h"
 #include "development/process/DevelopmentDayServices.h"
 #include "development/workday/WorkdayServices.h"
@@ -36,6 +38,7 @@ class FinancesController;
 class GameStateController;
 class SideProcessDay;
 class OfficesController;
+class ProjectCards;
 class Researches;
 class TimeController;
 class UIController;
@@ -58,7 +61,8 @@ class GameWorld final : public FinancesServices,
                         public DevelopmentDayServices,
                         public SandboxOwners,
                         public OfficeMoves,
-                        public AnalysisServices {
+                        public AnalysisServices,
+                        public ProjectCardServices {
 public:
     GameWorld();
     ~GameWorld() override;
@@ -78,6 +82,7 @@ public:
     SideProcessDay& DevelopmentDay() { return *_developmentDay; }
     Researches& Research() { return *_research; }
     DevelopmentController& Development() { return *_development; }
+    ProjectCards& Cards() { return *_cards; }
     OfficesController& Offices() { return *_offices; }
     EmployeesController& Employees() { return *_employees; }
     /// The staff's working day, which the development step runs after the project's progress.
@@ -107,9 +112,9 @@ public:
     bool CheckRivalGameName(const std::string& name) const override;
     bool CheckPlatformName(const std::string& name) const override;
     float ConsoleStaffSpeed() const override;
-    void EnableDevelopmentProcessPanel() override { }
+    void EnableDevelopmentProcessPanel() override;
     void EnableConsoleDevelopmentPanel() override { }
-    void DisableDevelopmentPanel() override { }
+    void DisableDevelopmentPanel() override;
 
     // ClockHost
     bool CheckScreenBlocked() const override;
@@ -200,8 +205,8 @@ public:
     void StartPreProductionStage() override { }
     void ReleaseGame() override { }
     void LogStageCompleted(const std::string& stage) override;
-    void ProjectChanged(bool) override { }
-    void RefreshCards() override { }
+    void ProjectChanged(bool aspects) override;
+    void RefreshCards() override;
     void EmployeesUpdate() override;
     void UpdateDevelopmentProcess() override;
     void UpdateTask() override;
@@ -213,6 +218,12 @@ public:
     void VisualizePointsGeneration(int index, int technology, int design, int bugs, int research) override;
     void VisualizeTaskPoints(int index, int technology, int design, int research) override;
     void VisualizeConsolePointsGeneration(int index, int technology, int design, int bugs, int research) override;
+
+    // ProjectCardServices: marketing and the tutorial are not in the scene yet; nothing is announced.
+    bool ClockPaused() const override;
+    bool CurrentProjectAnnounced() const override { return CheckCurrentProjectAnnounced(); }
+    std::int32_t CurrentProjectHype() const override { return 0; }
+    void ReleaseButtonShown() override { }
 
 private:
     // The hold on the save service is made first and let go last: nothing of a scene that is not whole reaches
@@ -233,6 +244,8 @@ private:
     std::unique_ptr<Upgrades> _upgrades;
     std::unique_ptr<SideProcessDay> _developmentDay;
     std::unique_ptr<AnalysisController> _analysis;
+
+    std::unique_ptr<ProjectCards> _cards;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
