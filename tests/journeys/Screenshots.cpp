@@ -955,3 +955,43 @@ TEST_F(Screenshots, CompatibilityCircles)
 }
 
 } // namespace brannoch::testing
+
+namespace brannoch::testing {
+
+TEST_F(Screenshots, CreationApp)
+{
+    // The new-game app: the empty first page, the theme picker, a filled first page, the second
+    // page and the logo page.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    FinancesController::AddMoney(1'000'000, FinancesController::IncomeType::Game);
+    ASSERT_TRUE(AppsManager::OpenApp("Creation"));
+    Advance(1);
+    Shoot("creation-first-empty");
+    Click("themeSlot0");
+    Advance(0.6);
+    Shoot("creation-theme-picker");
+    Click(QString::fromStdString("choice_" + Researches::GetUnlockedThemes().front()));
+    Advance(0.5);
+    Click("genreSlot0");
+    Advance(0.5);
+    Click("choice_adventure");
+    Advance(0.5);
+    Click("platform_pc");
+    Click("creationName");
+    Type("Orbit Courier");
+    Advance(0.5);
+    Shoot("creation-first-filled");
+    Click("creationContinue");
+    Advance(0.6);
+    Click("graphics_1");
+    Advance(0.4);
+    Shoot("creation-second");
+    Click("creationCreate");
+    Advance(0.8);
+    Shoot("creation-logo");
+}
+
+} // namespace brannoch::testing

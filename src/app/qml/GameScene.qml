@@ -99,6 +99,11 @@ Item {
                 }
             }
         }
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: CreationApp {}
+        }
     }
 
     Item {
