@@ -133,7 +133,7 @@ Item {
                         }
                         Icon {
                             visible: cell.modelData.isNew === true
-                            name: "fiber_new"
+                            name: "auto_awesome"
                             color: Theme.accent
                             font.pixelSize: Theme.sizeBody
                         }

@@ -56,10 +56,34 @@ Item {
         anchors.rightMargin: Theme.unit
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.unit / 2
-        KitText {
+        Row {
             width: parent.width
-            text: row.platform.title
-            font.weight: Font.Bold
+            spacing: Theme.unit
+            KitText {
+                width: Math.min(implicitWidth, parent.width - pill.width - Theme.unit)
+                text: row.platform.title
+                font.weight: Font.Bold
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            // Chosen: how many of the maximum are taken.
+            Rectangle {
+                id: pill
+                visible: row.chosen
+                width: countText.implicitWidth + Theme.unit * 2
+                height: Theme.unit * 3.5
+                radius: height / 2
+                color: Theme.accent
+                anchors.verticalCenter: parent.verticalCenter
+                KitText {
+                    id: countText
+                    objectName: "platformCount"
+                    anchors.centerIn: parent
+                    text: row.count
+                    color: Theme.accentText
+                    font.pixelSize: Theme.sizeSmall
+                    font.weight: Font.DemiBold
+                }
+            }
         }
         Row {
             spacing: Theme.unit
@@ -137,24 +161,6 @@ Item {
             visible: row.platform.licenceShown === true
             text: row.platform.licence
             secondary: true
-            font.pixelSize: Theme.sizeSmall
-        }
-    }
-    Rectangle {
-        visible: row.chosen
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.margins: Theme.unit
-        width: countText.implicitWidth + Theme.unit * 2
-        height: Theme.unit * 3
-        radius: height / 2
-        color: Theme.accent
-        KitText {
-            id: countText
-            objectName: "platformCount"
-            anchors.centerIn: parent
-            text: row.count
-            color: Theme.accentText
             font.pixelSize: Theme.sizeSmall
         }
     }

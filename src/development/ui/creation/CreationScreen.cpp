@@ -213,6 +213,21 @@ void CreationScreen::Refresh()
         const std::int64_t price = _creation.GetDevelopmentPrice();
         _createPrice = Money(price);
         _createAffordable = FinancesController::Balance() >= price;
+        std::string kinds;
+        for (const auto& [keys, theme] :
+            { std::pair { _creation.Themes(), true }, std::pair { _creation.Genres(), false } }) {
+            std::string part;
+            for (const std::string& key : keys) {
+                if (key.empty())
+                    continue;
+                const std::string title = theme ? PickerTiles::ThemeTile(key).title : PickerTiles::GenreTile(key).title;
+                part += part.empty() ? title : " + " + title;
+            }
+            if (!part.empty())
+                kinds += kinds.empty() ? part : " \u00b7 " + part;
+        }
+        _summaryKinds = Text(kinds);
+        _summaryPlatforms = Text(PickerTiles::PlatformsSummary(selector.SelectedPlatforms()));
     });
     Q_EMIT changed();
 }

@@ -66,6 +66,9 @@ class CreationScreen : public QObject {
     Q_PROPERTY(QString createPrice READ createPrice NOTIFY changed)
     Q_PROPERTY(bool createAffordable READ createAffordable NOTIFY changed)
     Q_PROPERTY(QString logo READ logo NOTIFY changed)
+    /// The game so far, for the second page: "Theme parks + space · Adventure" and "PC, Pocket Fox".
+    Q_PROPERTY(QString summaryKinds READ summaryKinds NOTIFY changed)
+    Q_PROPERTY(QString summaryPlatforms READ summaryPlatforms NOTIFY changed)
 
 public:
     explicit CreationScreen(QObject* parent = nullptr);
@@ -105,6 +108,8 @@ public:
     QString createPrice() const { return _createPrice; }
     bool createAffordable() const { return _createAffordable; }
     QString logo() const { return QString::fromStdString(_creation.LogoData()); }
+    QString summaryKinds() const { return _summaryKinds; }
+    QString summaryPlatforms() const { return _summaryPlatforms; }
 
     /// The launcher's entry `index` was chosen: remembers whether it was the sequel's.
     Q_INVOKABLE void chooseEntry(int index);
@@ -176,6 +181,8 @@ private:
     bool _canCreate = false;
     QString _createPrice;
     bool _createAffordable = true;
+    QString _summaryKinds;
+    QString _summaryPlatforms;
 };
 
 } // namespace brannoch

@@ -93,6 +93,32 @@ Item {
             width: parent.width - 2 * Theme.gap
             spacing: Theme.gap
 
+            Column {
+                width: parent.width
+                spacing: Theme.unit / 2
+                KitText {
+                    objectName: "summaryName"
+                    width: parent.width
+                    text: page.screen.name
+                    font.pixelSize: Theme.sizeHeading
+                    font.weight: Font.Bold
+                }
+                KitText {
+                    width: parent.width
+                    text: page.screen.summaryKinds
+                    secondary: true
+                }
+                KitText {
+                    width: parent.width
+                    text: page.screen.summaryPlatforms
+                    secondary: true
+                }
+            }
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: Theme.edgeBottom
+            }
             Heading {
                 text: Texts.cap("creation_size")
             }

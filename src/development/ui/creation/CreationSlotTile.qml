@@ -104,7 +104,7 @@ Item {
         }
         CreationMarker {
             visible: tile.slot.isNew === true
-            icon: "fiber_new"
+            icon: "auto_awesome"
             label: Texts.cap("creation_new")
         }
     }
