@@ -10,6 +10,7 @@
 #include "core/scenes/SceneTestParts.h"
 #include "core/scenes/ScenesController.h"
 #include "core/time/TimeController.h"
+#include "development/analysis/AnalysisController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/Tweener.h"
 #include "studio/contracts/ContractTasks.h"
@@ -198,6 +199,47 @@ TEST_F(GameWorldTest, HiringNeedsASeatInTheOfficeTheStudioOccupies)
     EXPECT_EQ(EmployeesController::GetOfficeCapacity(), 1) << "the first office seats the founder alone";
     world->Offices().UpdateOffice(2);
     EXPECT_EQ(EmployeesController::GetOfficeCapacity(), OfficesController::GetOffice(2).capacity);
+}
+
+} // namespace
+} // namespace brannoch
+
+namespace brannoch {
+namespace {
+
+TEST_F(GameWorldTest, AnAnalysisRunsThroughSavesAndTheDaysAndRaisesResearchMeanwhile)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    Game game;
+    game.title = "Orbit Courier";
+    game.themes = { "space" };
+    game.genres = { "action" };
+    game.platforms = { "pc" };
+    CompanyDataController::AddGame(game);
+    world->Analysis().AnalyseGame(CompanyDataController::GetGameForUpdate(0));
+    ASSERT_TRUE(world->HasActiveAnalysis());
+    const int research = Researches::GetResearchPoints();
+    PlayDays(2);
+    SavesController::Save();
+    Leave();
+
+    Enter();
+    EXPECT_TRUE(world->HasActiveAnalysis());
+    EXPECT_TRUE(CompanyDataController::GetGame(0).analysisMade);
+    std::string revealed;
+    world->Analysis().AnalysisFinished().connect(
+        [&revealed](const std::string& title, const std::vector<AnalysisFinding>&) { revealed = title; });
+    PlayDays(AnalysisController::MaxAnalysisDays);
+    EXPECT_EQ(revealed, "Orbit Courier");
+    EXPECT_FALSE(world->HasActiveAnalysis());
+    EXPECT_GT(Researches::GetResearchPoints(), research);
+    EXPECT_TRUE(AnalysisController::CheckThemeAndGenre("space", "action"));
+    SavesController::Save();
+    Leave();
+
+    Enter();
+    EXPECT_TRUE(AnalysisController::CheckPlatformAndGenreCombination("pc", "action"));
 }
 
 } // namespace

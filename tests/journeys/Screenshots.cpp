@@ -4,6 +4,8 @@
 #include "core/debug/DebugFeaturesController.h"
 #include "core/finances/FinancesController.h"
 #include "core/random/GlobalRandom.h"
+#include "core/time/TimeController.h"
+#include "development/analysis/AnalysisController.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/hud/UIController.h"
 #include "journeys/ClockJourney.h"
@@ -952,6 +954,26 @@ TEST_F(Screenshots, CompatibilityCircles)
         nullptr);
     Advance(0.5);
     Shoot("compatibility-circles");
+}
+
+TEST_F(Screenshots, AnalysisResults)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    Game game;
+    game.title = "Orbit Courier";
+    game.themes = { "space" };
+    game.genres = { "action" };
+    game.platforms = { "pc" };
+    game.visuals = 40;
+    CompanyDataController::AddGame(game);
+    AnalysisController::Instance().AnalyseGame(CompanyDataController::GetGameForUpdate(0));
+    for (int day = 0; day < 20 && AnalysisController::HasActiveAnalysis(); ++day)
+        TimeController::Instance().Tick();
+    Advance(4);
+    Shoot("analysis-results");
 }
 
 } // namespace brannoch::testing

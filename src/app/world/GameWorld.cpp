@@ -15,6 +15,7 @@
 #include "core/text/StringUtility.h"
 #include "core/time/DevelopmentTools.h"
 #include "core/time/TimeController.h"
+#include "development/analysis/AnalysisController.h"
 #include "development/day/DevelopmentController.h"
 #include "development/process/SideProcessDay.h"
 #include "development/workday/EmployeesWorkday.h"
@@ -70,6 +71,7 @@ GameWorld::GameWorld()
     , _tasks(std::make_unique<ContractTasks>(*this))
     , _upgrades(std::make_unique<Upgrades>(*this))
     , _developmentDay(std::make_unique<SideProcessDay>(*this, *_tasks))
+    , _analysis(std::make_unique<AnalysisController>(*this))
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
@@ -362,6 +364,11 @@ std::int32_t GameWorld::GetResearchingCooldown(std::int32_t technology, std::int
 float GameWorld::ConsoleStaffSpeed(bool activeOnly) const
 {
     return StaffSpeed(activeOnly, false, true);
+}
+
+bool GameWorld::HasActiveAnalysis() const
+{
+    return AnalysisController::HasActiveAnalysis();
 }
 
 void GameWorld::VisualizePointsGeneration(std::size_t employee, std::int32_t researchPoints)

@@ -8,6 +8,7 @@
 #include "core/scenes/DataLoadingOrderController.h"
 #include "core/time/ClockHost.h"
 #include "core/time/CompanyAccounts.h"
+#include "development/analysis/AnalysisServices.h"
 #include "development/day/DevelopmentServices.h"
 #include "development/process/DevelopmentDayServices.h"
 #include "development/workday/WorkdayServices.h"
@@ -23,6 +24,7 @@
 
 namespace brannoch {
 
+class AnalysisController;
 class CompanyDataController;
 class ContractTasks;
 class DataManager;
@@ -55,7 +57,8 @@ class GameWorld final : public FinancesServices,
                         public ActionReports,
                         public DevelopmentDayServices,
                         public SandboxOwners,
-                        public OfficeMoves {
+                        public OfficeMoves,
+                        public AnalysisServices {
 public:
     GameWorld();
     ~GameWorld() override;
@@ -79,6 +82,8 @@ public:
     EmployeesController& Employees() { return *_employees; }
     /// The staff's working day, which the development step runs after the project's progress.
     EmployeesWorkday& Workday() { return *_workday; }
+    /// The compatibility knowledge and the analyses of released games.
+    AnalysisController& Analysis() { return *_analysis; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -141,13 +146,12 @@ public:
     // ActionReports: the chronicle is not in the scene yet, and keeps nothing.
     void ReportAction(const std::string&, std::vector<std::string>) override { }
 
-    // DevelopmentDayServices: the staff work on the side with their working day's formulas. The analyses are not
-    // in the scene yet.
+    // DevelopmentDayServices: the staff work on the side with their working day's formulas.
     std::vector<Employee>& Team() override;
     float ReduceEnergy(float energy, std::int32_t age, std::int32_t design, std::int32_t technology) override;
     std::int32_t GetResearchPoints(std::int32_t technology, std::int32_t design, float energy) override;
     std::int32_t GetResearchingCooldown(std::int32_t technology, std::int32_t design) override;
-    bool HasActiveAnalysis() const override { return false; }
+    bool HasActiveAnalysis() const override;
     float ConsoleStaffSpeed(bool activeOnly) const override;
     void VisualizePointsGeneration(std::size_t employee, std::int32_t researchPoints) override;
 
@@ -228,6 +232,7 @@ private:
     std::unique_ptr<ContractTasks> _tasks;
     std::unique_ptr<Upgrades> _upgrades;
     std::unique_ptr<SideProcessDay> _developmentDay;
+    std::unique_ptr<AnalysisController> _analysis;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
