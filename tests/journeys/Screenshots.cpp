@@ -1017,3 +1017,62 @@ TEST_F(Screenshots, CreationApp)
 }
 
 } // namespace brannoch::testing
+
+namespace brannoch::testing {
+
+TEST_F(Screenshots, CreationAppResearched)
+{
+    // A studio further on: two themes and genres, three platforms, sizes, audiences and its own engines, with
+    // pairings it has learnt.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    FinancesController::AddMoney(5'000'000, FinancesController::IncomeType::Game);
+    Researches& research = Researches::Instance();
+    for (const char* key : { "dual_theme", "dual_genre", "target_audience", "game_size.Medium", "game_size.AAA",
+             "platforms_number_2", "platforms_number_3", "own_engine", "graphics_technology_2d_level_2" })
+        research.ResearchNextLevel(key);
+    for (const char* name : { "Keel", "Keel II" }) {
+        GameEngine engine;
+        engine.name = name;
+        engine.graphicsTechnologies = { 0, 1, 2 };
+        CompanyDataController::AddEngine(engine);
+    }
+    const std::string theme = Researches::GetUnlockedThemes().front();
+    AnalysisController::SaveData knowledge = AnalysisController::Instance().Data();
+    knowledge.genreAndPlatformCombinations
+        = { "action.pc", "rpg.pc", "strategy.pc", "action.ps1", "casual.pocket_fox" };
+    knowledge.themeAndTargetAudienceCombinations = { theme + ".all" };
+    knowledge.platformAndTargetAudienceCombinations = { "pc.all", "ps1.all" };
+    AnalysisController::Instance().SetData(knowledge);
+    ASSERT_TRUE(AppsManager::OpenApp("Creation"));
+    Advance(1);
+    Click("themeSlot0");
+    Advance(0.5);
+    Click(QString::fromStdString("choice_" + theme));
+    Advance(0.5);
+    Click("genreSlot0");
+    Advance(0.5);
+    Click("choice_action");
+    Advance(0.5);
+    Click("genreSlot1");
+    Advance(0.5);
+    Click("choice_rpg");
+    Advance(0.5);
+    Click("platform_pc");
+    Click("platform_ps1");
+    Click("creationName");
+    Type("Lantern Tide");
+    Advance(0.5);
+    Shoot("creation-first-researched");
+    Click("creationContinue");
+    Advance(0.6);
+    Click("engine_1");
+    Advance(0.3);
+    Click("graphics_2");
+    Advance(0.4);
+    Shoot("creation-second-researched");
+}
+
+} // namespace brannoch::testing

@@ -24,8 +24,6 @@ protected:
     CreationTest()
     {
         Found();
-        if (!AnalysisController::Exists())
-            analysis = std::make_unique<AnalysisController>();
         SetBalance(1'000'000);
         creation.ResetCreation(false);
     }
@@ -57,7 +55,6 @@ protected:
         return game;
     }
 
-    std::unique_ptr<AnalysisController> analysis;
     Creation creation;
 };
 

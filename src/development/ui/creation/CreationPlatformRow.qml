@@ -94,10 +94,10 @@ Item {
                 delegate: Item {
                     id: fit
                     required property var modelData
-                    width: Theme.unit * 5
+                    width: Theme.unit * 7
                     height: Theme.unit * 4
                     Image {
-                        width: Theme.unit * 3
+                        width: Theme.unit * 3.5
                         height: width
                         anchors.verticalCenter: parent.verticalCenter
                         sourceSize.width: width
@@ -107,7 +107,7 @@ Item {
                     CreationFitCircle {
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
-                        width: Theme.unit * 2.5
+                        width: Theme.unit * 3.5
                         height: width
                         value: fit.modelData.value
                         tooltip: fit.modelData.tooltip

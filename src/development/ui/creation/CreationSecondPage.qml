@@ -164,14 +164,22 @@ Item {
                             value: fit.modelData.value
                             tooltip: fit.modelData.tooltip
                         }
-                        Image {
+                        Rectangle {
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
-                            width: Theme.unit * 3
+                            anchors.margins: -Theme.unit / 2
+                            width: Theme.unit * 5
                             height: width
-                            sourceSize.width: width
-                            sourceSize.height: height
-                            source: "image://sprite/" + fit.modelData.icon
+                            radius: width / 2
+                            color: Theme.ground
+                            Image {
+                                anchors.centerIn: parent
+                                width: Theme.unit * 3.5
+                                height: width
+                                sourceSize.width: width
+                                sourceSize.height: height
+                                source: "image://sprite/" + fit.modelData.icon
+                            }
                         }
                     }
                 }

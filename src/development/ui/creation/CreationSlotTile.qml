@@ -28,7 +28,7 @@ Item {
         id: art
         x: 0
         y: 0
-        width: tile.compact ? height : parent.width
+        width: tile.compact ? Math.min(height, parent.width * 0.38) : parent.width
         height: tile.compact ? parent.height : parent.height - Theme.control * 2.5
         radius: Theme.radius
         opacity: tile.empty ? 0.35 : 1
@@ -87,7 +87,7 @@ Item {
             width: parent.width
             text: tile.slot.title !== undefined ? tile.slot.title : ""
             color: tile.empty ? Theme.textSecondary : Theme.text
-            font.pixelSize: Theme.sizeHeading
+            font.pixelSize: tile.compact ? Theme.sizeBody : Theme.sizeHeading
             font.weight: Font.Bold
         }
     }
