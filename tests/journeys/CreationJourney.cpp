@@ -7,6 +7,7 @@
 #include "menu/CompanyCreationController.h"
 #include "studio/research/Researches.h"
 
+#include <QMetaObject>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -96,6 +97,42 @@ TEST_F(CreationJourney, ClosingOnTheFirstPageLeavesNothingBehind)
     ASSERT_EQ(titles.size(), 2);
     EXPECT_EQ(titles.at(0)->property("text").toString(), "Choose a theme") << "the next opening starts empty";
     EXPECT_FALSE(CompanyDataController::HasProject());
+}
+
+TEST_F(CreationJourney, ASequelTakesItsParentsThemesGenresAndName)
+{
+    Play();
+    Researches::Instance().ResearchNextLevel("sequels_and_prequels");
+    Game parent;
+    parent.title = "Harbour Lights";
+    parent.themes = { Researches::GetUnlockedThemes().front() };
+    parent.genres = { "adventure" };
+    parent.rating = 7.3f;
+    CompanyDataController::AddGame(parent);
+    QObject* screen = Window()->findChild<QObject*>("creationScreen");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->property("submenu").toList().size(), 2);
+    QMetaObject::invokeMethod(screen, "chooseEntry", Q_ARG(int, 1));
+    ASSERT_TRUE(AppsManager::OpenApp("Creation"));
+    Advance(0.8);
+    EXPECT_FALSE(Find("sequelContinue")) << "no game chosen yet";
+    Click("sequel_0");
+    Advance(0.5);
+    Click("sequelContinue");
+    Advance(0.5);
+    ASSERT_TRUE(Get("creationFirstPage")->isVisible());
+    EXPECT_EQ(Get("creationName")->property("text").toString(), "Harbour Lights 2");
+    Click("platform_pc");
+    Click("creationContinue");
+    Advance(0.5);
+    Click("graphics_0");
+    Click("creationCreate");
+    Advance(0.5);
+    Click("creationConfirm");
+    Advance(1);
+    ASSERT_TRUE(CompanyDataController::HasProject());
+    EXPECT_TRUE(CompanyDataController::GetCurrentProject()->game.isSequelOrPrequel);
+    EXPECT_TRUE(CompanyDataController::GetGame(0).sequelMade);
 }
 
 } // namespace

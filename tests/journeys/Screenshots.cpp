@@ -1076,3 +1076,38 @@ TEST_F(Screenshots, CreationAppResearched)
 }
 
 } // namespace brannoch::testing
+
+namespace brannoch::testing {
+
+TEST_F(Screenshots, CreationSequelPage)
+{
+    // The sequel page with a few released games, one of them chosen.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    Researches::Instance().ResearchNextLevel("sequels_and_prequels");
+    const std::vector<std::string>& themes = Researches::GetUnlockedThemes();
+    const std::vector<std::pair<const char*, float>> games { { "Harbour Lights", 7.3f }, { "Night Shift", 5.05f },
+        { "Copper Valley", 10 }, { "Tide Raiders", 8.6f } };
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        Game game;
+        game.title = games[i].first;
+        game.rating = games[i].second;
+        game.themes = { themes.at(i % themes.size()) };
+        if (i == 3)
+            game.themes.push_back(themes.at(0));
+        game.genres = { i % 2 == 0 ? "adventure" : "strategy" };
+        CompanyDataController::AddGame(game);
+    }
+    QObject* screen = Window()->findChild<QObject*>("creationScreen");
+    ASSERT_NE(screen, nullptr);
+    QMetaObject::invokeMethod(screen, "chooseEntry", Q_ARG(int, 1));
+    ASSERT_TRUE(AppsManager::OpenApp("Creation"));
+    Advance(1);
+    Click("sequel_2");
+    Advance(0.5);
+    Shoot("creation-sequel");
+}
+
+} // namespace brannoch::testing

@@ -27,6 +27,7 @@ AppFrame {
 
     CreationScreen {
         id: creation
+        objectName: "creationScreen"
         onCreated: app.app.close()
     }
 
