@@ -34,14 +34,32 @@ AppFrame {
     function refuse() {
         Feedback.error();
     }
+    // Each page fades in as the wizard moves to it.
+    function arrive(page) {
+        arrival.stop();
+        arrival.target = page;
+        arrival.start();
+    }
+    NumberAnimation {
+        id: arrival
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: Theme.normal
+        easing.type: Easing.InOutQuad
+    }
 
     CreationSequelPage {
+        onVisibleChanged: if (visible)
+                              app.arrive(this)
         anchors.fill: parent
         visible: creation.page === 0
         screen: creation
         onRefused: app.refuse()
     }
     CreationFirstPage {
+        onVisibleChanged: if (visible)
+                              app.arrive(this)
         objectName: "creationFirstPage"
         anchors.fill: parent
         visible: creation.page === 1
@@ -52,6 +70,8 @@ AppFrame {
         }
     }
     CreationSecondPage {
+        onVisibleChanged: if (visible)
+                              app.arrive(this)
         objectName: "creationSecondPage"
         anchors.fill: parent
         visible: creation.page === 2
@@ -59,6 +79,8 @@ AppFrame {
         onRefused: app.refuse()
     }
     CreationLogoPage {
+        onVisibleChanged: if (visible)
+                              app.arrive(this)
         objectName: "creationLogoPage"
         anchors.fill: parent
         visible: creation.page === 3
