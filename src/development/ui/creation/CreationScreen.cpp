@@ -10,6 +10,9 @@
 #include "interface/ui/ScreenGuard.h"
 #include "studio/research/Researches.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace brannoch {
 
 namespace {
