@@ -1092,3 +1092,137 @@ TEST_F(Screenshots, DevelopmentCards)
 }
 
 } // namespace brannoch::testing
+
+namespace brannoch::testing {
+
+TEST_F(Screenshots, CreationApp)
+{
+    // The new-game app: the empty first page, the theme picker, a filled first page, the second
+    // page and the logo page.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    FinancesController::AddMoney(1'000'000, FinancesController::IncomeType::Game);
+    ASSERT_TRUE(AppsManager::OpenApp("Creation"));
+    Advance(1);
+    Shoot("creation-first-empty");
+    Click("themeSlot0");
+    Advance(0.6);
+    Shoot("creation-theme-picker");
+    Click(QString::fromStdString("choice_" + Researches::GetUnlockedThemes().front()));
+    Advance(0.5);
+    Click("genreSlot0");
+    Advance(0.5);
+    Click("choice_adventure");
+    Advance(0.5);
+    Click("platform_pc");
+    Click("creationName");
+    Type("Orbit Courier");
+    Advance(0.5);
+    Shoot("creation-first-filled");
+    Click("creationContinue");
+    Advance(0.6);
+    Click("graphics_1");
+    Advance(0.4);
+    Shoot("creation-second");
+    Click("creationCreate");
+    Advance(0.8);
+    Shoot("creation-logo");
+}
+
+} // namespace brannoch::testing
+
+namespace brannoch::testing {
+
+TEST_F(Screenshots, CreationAppResearched)
+{
+    // A studio further on: two themes and genres, three platforms, sizes, audiences and its own engines, with
+    // pairings it has learnt.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    FinancesController::AddMoney(5'000'000, FinancesController::IncomeType::Game);
+    Researches& research = Researches::Instance();
+    for (const char* key : { "dual_theme", "dual_genre", "target_audience", "game_size.Medium", "game_size.AAA",
+             "platforms_number_2", "platforms_number_3", "own_engine", "graphics_technology_2d_level_2" })
+        research.ResearchNextLevel(key);
+    for (const char* name : { "Keel", "Keel II" }) {
+        GameEngine engine;
+        engine.name = name;
+        engine.graphicsTechnologies = { 0, 1, 2 };
+        CompanyDataController::AddEngine(engine);
+    }
+    const std::string theme = Researches::GetUnlockedThemes().front();
+    AnalysisController::SaveData knowledge = AnalysisController::Instance().Data();
+    knowledge.genreAndPlatformCombinations
+        = { "action.pc", "rpg.pc", "strategy.pc", "action.ps1", "casual.pocket_fox" };
+    knowledge.themeAndTargetAudienceCombinations = { theme + ".all" };
+    knowledge.platformAndTargetAudienceCombinations = { "pc.all", "ps1.all" };
+    AnalysisController::Instance().SetData(knowledge);
+    ASSERT_TRUE(AppsManager::OpenApp("Creation"));
+    Advance(1);
+    Click("themeSlot0");
+    Advance(0.5);
+    Click(QString::fromStdString("choice_" + theme));
+    Advance(0.5);
+    Click("genreSlot0");
+    Advance(0.5);
+    Click("choice_action");
+    Advance(0.5);
+    Click("genreSlot1");
+    Advance(0.5);
+    Click("choice_rpg");
+    Advance(0.5);
+    Click("platform_pc");
+    Click("platform_ps1");
+    Click("creationName");
+    Type("Lantern Tide");
+    Advance(0.5);
+    Shoot("creation-first-researched");
+    Click("creationContinue");
+    Advance(0.6);
+    Click("engine_1");
+    Advance(0.3);
+    Click("graphics_2");
+    Advance(0.4);
+    Shoot("creation-second-researched");
+}
+
+} // namespace brannoch::testing
+
+namespace brannoch::testing {
+
+TEST_F(Screenshots, CreationSequelPage)
+{
+    // The sequel page with a few released games, one of them chosen.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    Researches::Instance().ResearchNextLevel("sequels_and_prequels");
+    const std::vector<std::string>& themes = Researches::GetUnlockedThemes();
+    const std::vector<std::pair<const char*, float>> games { { "Harbour Lights", 7.3f }, { "Night Shift", 5.05f },
+        { "Copper Valley", 10 }, { "Tide Raiders", 8.6f } };
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        Game game;
+        game.title = games[i].first;
+        game.rating = games[i].second;
+        game.themes = { themes.at(i % themes.size()) };
+        if (i == 3)
+            game.themes.push_back(themes.at(0));
+        game.genres = { i % 2 == 0 ? "adventure" : "strategy" };
+        CompanyDataController::AddGame(game);
+    }
+    QObject* screen = Window()->findChild<QObject*>("creationScreen");
+    ASSERT_NE(screen, nullptr);
+    QMetaObject::invokeMethod(screen, "chooseEntry", Q_ARG(int, 1));
+    ASSERT_TRUE(AppsManager::OpenApp("Creation"));
+    Advance(1);
+    Click("sequel_2");
+    Advance(0.5);
+    Shoot("creation-sequel");
+}
+
+} // namespace brannoch::testing

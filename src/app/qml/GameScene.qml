@@ -109,6 +109,11 @@ Item {
                 }
             }
         }
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: CreationApp {}
+        }
     }
 
     Item {
