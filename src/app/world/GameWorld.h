@@ -34,6 +34,8 @@ class FinancesController;
 class GameStateController;
 class SideProcessDay;
 class OfficesController;
+class PreProductionStageController;
+class ProductionStageController;
 class Researches;
 class TimeController;
 class UIController;
@@ -191,9 +193,9 @@ public:
     bool AwardsShown() const override;
     void StartPrototypingMiniGame() override { }
     void FinishPrototypingStage() override { }
-    void StartProductionStage() override { }
+    void StartProductionStage() override;
     bool StartPostProduction() override { return false; }
-    void StartPreProductionStage() override { }
+    void StartPreProductionStage() override;
     void ReleaseGame() override { }
     void LogStageCompleted(const std::string& stage) override;
     void ProjectChanged(bool) override { }
@@ -228,6 +230,8 @@ private:
     std::unique_ptr<ContractTasks> _tasks;
     std::unique_ptr<Upgrades> _upgrades;
     std::unique_ptr<SideProcessDay> _developmentDay;
+    std::unique_ptr<PreProductionStageController> _preProduction;
+    std::unique_ptr<ProductionStageController> _production;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
