@@ -12,7 +12,7 @@ Item {
 
     objectName: "keyFeatureTile"
     width: Theme.unit * 40
-    height: Theme.unit * 30
+    height: Theme.unit * 36
 
     GlassPanel {
         anchors.fill: parent
@@ -42,7 +42,7 @@ Item {
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
             y: Theme.gap
-            width: Theme.unit * 17
+            width: Theme.unit * 22
             height: width
             sourceSize.width: width
             sourceSize.height: height

@@ -15,6 +15,9 @@ StagePanel {
         onShowRequested: stage.show()
     }
 
+    // The colour of each aspect, as its picture has it: gameplay, visuals, narrative, polish.
+    readonly property var aspectColours: [Theme.design, Theme.research, Theme.fans, Theme.money]
+
     function refuse(item) {
         Feedback.error();
         item.pulse();
@@ -219,11 +222,21 @@ StagePanel {
                             sourceSize.height: height
                             source: aspectRow.modelData.icon ? "image://sprite/" + aspectRow.modelData.icon : ""
                         }
+                        Rectangle {
+                            id: aspectDot
+                            anchors.left: aspectIcon.right
+                            anchors.leftMargin: Theme.unit * 2
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Theme.unit * 2
+                            height: width
+                            radius: width / 2
+                            color: stage.aspectColours[aspectRow.index]
+                        }
                         KitText {
                             id: aspectLabel
                             objectName: "aspectLabel"
-                            anchors.left: aspectIcon.right
-                            anchors.leftMargin: Theme.gap
+                            anchors.left: aspectDot.right
+                            anchors.leftMargin: Theme.unit * 2
                             anchors.verticalCenter: parent.verticalCenter
                             width: Theme.unit * 30
                             text: aspectRow.modelData.text || ""
@@ -269,9 +282,16 @@ StagePanel {
                 }
             }
 
+            KitText {
+                id: staffHeading
+                text: Texts.cap("responsible_hint")
+                secondary: true
+            }
             Grid {
                 id: staffGrid
                 objectName: "responsibleStaff"
+                anchors.top: staffHeading.bottom
+                anchors.topMargin: Theme.unit * 2
                 columns: 2
                 spacing: Theme.unit * 2
                 Repeater {
@@ -303,7 +323,7 @@ StagePanel {
                 width: Math.min(parent.width, parent.height) - Theme.gap * 6
                 height: width
                 visible: screen.page === 1
-                colors: [Theme.money, Theme.design, Theme.research, Theme.technology]
+                colors: stage.aspectColours
                 Connections {
                     target: screen
                     function onChanged() {
@@ -311,22 +331,6 @@ StagePanel {
                     }
                 }
             }
-            Column {
-                anchors.centerIn: parent
-                visible: screen.page === 1
-                Repeater {
-                    model: screen.aspects.length
-                    delegate: KitText {
-                        required property int index
-                        readonly property var modelData: screen.aspects[index] || ({})
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: (modelData.share || 0) + "%"
-                        font.pixelSize: Theme.sizeSmall
-                        secondary: true
-                    }
-                }
-            }
-
             Grid {
                 objectName: "responsibleAreas"
                 anchors.centerIn: parent
@@ -341,7 +345,7 @@ StagePanel {
                         readonly property var modelData: screen.areas[index] || ({})
                         objectName: "aspectArea"
                         width: chartPanel.width - Theme.gap * 2
-                        height: Theme.unit * 18
+                        height: Theme.unit * 17
 
                         Image {
                             id: areaIcon
@@ -365,7 +369,7 @@ StagePanel {
                             anchors.left: areaTitle.right
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            height: Theme.unit * 14
+                            height: Theme.unit * 17
                             radius: Theme.radiusInner
                             visible: area.modelData.filled !== true
                             opacity: area.modelData.picked === true ? 1 : 0.5

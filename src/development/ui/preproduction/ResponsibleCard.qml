@@ -11,7 +11,7 @@ Item {
     signal clicked
 
     width: Theme.unit * 46
-    height: Theme.unit * 14
+    height: Theme.unit * 17
 
     GlassPanel {
         anchors.fill: parent
@@ -47,7 +47,7 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: Theme.unit * 2
             anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.unit
+            spacing: Theme.unit / 2
 
             KitText {
                 objectName: "responsibleName"

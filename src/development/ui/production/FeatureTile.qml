@@ -55,8 +55,8 @@ Item {
         KitText {
             anchors.left: picture.right
             anchors.leftMargin: Theme.unit * 2
-            anchors.right: level.left
-            anchors.rightMargin: Theme.unit
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.unit * 2
             anchors.verticalCenter: picture.verticalCenter
             text: tile.modelData.title || ""
             font.weight: Font.DemiBold
@@ -68,7 +68,8 @@ Item {
             id: level
             anchors.right: parent.right
             anchors.rightMargin: Theme.unit * 2
-            anchors.verticalCenter: picture.verticalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.unit * 2
             width: Theme.unit * 6
             height: width
 
@@ -124,7 +125,7 @@ Item {
                     }
                     CustomProgressBar {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: tile.width - Theme.unit * 10
+                        width: tile.width - Theme.unit * 18
                         height: Theme.unit
                         graphic: modelData.colour
                         Component.onCompleted: setValue(modelData.value)

@@ -17,7 +17,7 @@ StagePanel {
     }
 
     // The colour of each port type: gameplay, visuals, narrative, polish.
-    readonly property var portColours: [Theme.money, Theme.design, Theme.research, Theme.technology]
+    readonly property var portColours: [Theme.design, Theme.research, Theme.fans, Theme.money]
 
     function answer(refusal) {
         if (refusal === 0) {
@@ -57,6 +57,7 @@ StagePanel {
             anchors.left: parent.left
             anchors.top: parent.top
             visible: screen.page === 1
+            tabWidth: Theme.unit * 22
             tabs: screen.categories
             onSectionSelected: section => {
                 if (section !== screen.category) {
@@ -431,8 +432,9 @@ StagePanel {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: timelineHeading.bottom
-            anchors.topMargin: Theme.gap
-            height: Theme.unit * 66
+            anchors.topMargin: Theme.unit * 2
+            anchors.bottom: stripPanel.top
+            anchors.bottomMargin: Theme.unit * 2
 
             Flickable {
                 id: gridView
@@ -465,8 +467,8 @@ StagePanel {
             id: stripPanel
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.top: gridPanel.bottom
-            anchors.topMargin: Theme.unit * 2
+            anchors.bottom: timelineConfirm.top
+            anchors.bottomMargin: Theme.unit * 2
             height: Theme.unit * 29
 
             Flickable {

@@ -120,10 +120,11 @@ Item {
         delegate: Rectangle {
             required property var modelData
             objectName: "timelinePort"
-            width: Theme.unit * 3
+            width: Theme.unit * 1.75
             height: Theme.unit * 5
             radius: width / 2
-            x: modelData.left ? Theme.unit / 2 : block.width - width - Theme.unit / 2
+            // Where the strip overlaps two blocks, an output and the next input sit side by side.
+            x: modelData.left ? Theme.unit * 1.25 : block.width - Theme.unit * 3
             y: modelData.top ? block.height * 0.25 - height / 2 : block.height * 0.75 - height / 2
             color: block.colour(modelData.type, modelData.correct)
             border.width: 2
