@@ -130,11 +130,11 @@ void ProductionScreen::open()
     Guarded("Opening production", [this] {
         Stage().OpenProductionStage();
         const GameProject* project = CompanyDataController::GetCurrentProject();
-        _game.clear();
+        _gameTitle.clear();
+        _gameTags.clear();
         if (project) {
-            _game["title"] = Q(project->game.title);
-            _game["themes"] = Pictures(project->game.themes, false);
-            _game["genres"] = Pictures(project->game.genres, true);
+            _gameTitle = Q(project->game.title);
+            _gameTags = Pictures(project->game.themes, false) + Pictures(project->game.genres, true);
         }
         Refresh();
     });

@@ -35,8 +35,9 @@ class ProductionScreen : public QObject {
     /// Tabs: "text", "icon".
     Q_PROPERTY(QVariantList categories READ categories CONSTANT)
     Q_PROPERTY(int category READ category NOTIFY changed)
-    /// The game: "title", "themes", "genres" (lists of maps "title", "icon").
-    Q_PROPERTY(QVariantMap game READ game NOTIFY changed)
+    Q_PROPERTY(QString gameTitle READ gameTitle NOTIFY changed)
+    /// The game's themes and genres, maps: "title", "icon".
+    Q_PROPERTY(QVariantList gameTags READ gameTags NOTIFY changed)
 
     // The timeline.
     Q_PROPERTY(int blockCount READ blockCount NOTIFY blocksRebuilt)
@@ -76,7 +77,8 @@ public:
     QVariantList tiles() const { return _tiles; }
     QVariantList categories() const { return _categories; }
     int category() const { return _category; }
-    QVariantMap game() const { return _game; }
+    QString gameTitle() const { return _gameTitle; }
+    QVariantList gameTags() const { return _gameTags; }
     int blockCount() const { return _blockCount; }
     QVariantList blocks() const { return _blocks; }
     qreal elementWidth() const { return _elementWidth; }
@@ -134,7 +136,8 @@ private:
     QVariantList _tiles;
     QVariantList _categories;
     int _category = 0;
-    QVariantMap _game;
+    QString _gameTitle;
+    QVariantList _gameTags;
     int _blockCount = 0;
     QVariantList _blocks;
     qreal _elementWidth = 210;

@@ -264,14 +264,14 @@ StagePanel {
                     }
                     KitText {
                         width: parent.width
-                        text: screen.game.title || ""
+                        text: screen.gameTitle
                         font.weight: Font.DemiBold
                     }
                     Flow {
                         width: parent.width
                         spacing: Theme.unit
                         Repeater {
-                            model: (screen.game.themes || []).concat(screen.game.genres || [])
+                            model: screen.gameTags
                             delegate: Rectangle {
                                 required property var modelData
                                 width: chip.implicitWidth + Theme.unit * 7
