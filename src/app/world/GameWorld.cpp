@@ -16,7 +16,9 @@
 #include "core/time/DevelopmentTools.h"
 #include "core/time/TimeController.h"
 #include "development/day/DevelopmentController.h"
+#include "development/incremental/IncrementalFeaturesSelectionController.h"
 #include "development/process/SideProcessDay.h"
+#include "development/prototyping/PrototypingStageController.h"
 #include "development/workday/EmployeesWorkday.h"
 #include "interface/animation/Animations.h"
 #include "interface/desktop/AppsManager.h"
@@ -70,6 +72,8 @@ GameWorld::GameWorld()
     , _tasks(std::make_unique<ContractTasks>(*this))
     , _upgrades(std::make_unique<Upgrades>(*this))
     , _developmentDay(std::make_unique<SideProcessDay>(*this, *_tasks))
+    , _incrementalFeatures(std::make_unique<IncrementalFeaturesSelectionController>(*this))
+    , _prototyping(std::make_unique<PrototypingStageController>(*this))
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
@@ -567,6 +571,16 @@ void GameWorld::EmployeesUpdate()
 bool GameWorld::AwardsShown() const
 {
     return false;
+}
+
+void GameWorld::StartPrototypingMiniGame()
+{
+    _prototyping->StartPrototypingMiniGame();
+}
+
+void GameWorld::FinishPrototypingStage()
+{
+    _prototyping->FinishPrototypingStage();
 }
 
 void GameWorld::LogStageCompleted(const std::string& stage)

@@ -32,6 +32,8 @@ class EmployeesController;
 class EmployeesWorkday;
 class FinancesController;
 class GameStateController;
+class IncrementalFeaturesSelectionController;
+class PrototypingStageController;
 class SideProcessDay;
 class OfficesController;
 class Researches;
@@ -189,8 +191,8 @@ public:
     float StaffSpeed(bool activeOnly, bool postProduction, bool forConsole) const override;
     bool AnyEmployeeWorking() const override;
     bool AwardsShown() const override;
-    void StartPrototypingMiniGame() override { }
-    void FinishPrototypingStage() override { }
+    void StartPrototypingMiniGame() override;
+    void FinishPrototypingStage() override;
     void StartProductionStage() override { }
     bool StartPostProduction() override { return false; }
     void StartPreProductionStage() override { }
@@ -228,6 +230,8 @@ private:
     std::unique_ptr<ContractTasks> _tasks;
     std::unique_ptr<Upgrades> _upgrades;
     std::unique_ptr<SideProcessDay> _developmentDay;
+    std::unique_ptr<IncrementalFeaturesSelectionController> _incrementalFeatures;
+    std::unique_ptr<PrototypingStageController> _prototyping;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
