@@ -893,4 +893,65 @@ TEST_F(Screenshots, SandboxApp)
     Shoot("sandbox");
 }
 
+TEST_F(Screenshots, CompatibilityCircles)
+{
+    // Every band, the three modes and the four importance tiers, on glass as the wizard and the analyses hold them.
+    ASSERT_NE(ShowQml(R"qml(
+        import Brannoch.Development
+        GlassPanel {
+            x: 240; y: 200; width: 1440; height: 680
+            Column {
+                x: 64; y: 56
+                spacing: Theme.gap * 2
+                Row {
+                    spacing: Theme.gap * 2
+                    Repeater {
+                        model: [0, 20, 30, 40, 60, 63, 66, 80, 100]
+                        CompatibilityCircle { value: modelData; mode: CompatibilityCircle.Icon }
+                    }
+                }
+                Row {
+                    spacing: Theme.gap * 2
+                    Repeater {
+                        model: [0, 20, 30, 40, 60, 63, 66, 80, 100]
+                        CompatibilityCircle { value: modelData; mode: CompatibilityCircle.Text }
+                    }
+                }
+                Row {
+                    spacing: Theme.gap * 2
+                    Repeater {
+                        model: [12, 35, 62, 87]
+                        CompatibilityCircle { value: modelData }
+                    }
+                }
+                Row {
+                    spacing: Theme.gap * 2
+                    Repeater {
+                        model: [10, 20, 30, 50]
+                        CompatibilityCircle { importance: modelData; mode: CompatibilityCircle.Text }
+                    }
+                    CompatibilityCircle {
+                        id: ringed
+                        value: 72
+                        mode: CompatibilityCircle.Icon
+                        useCircularProgressBar: true
+                        circularProgressBar: ring
+                        CircularProgressBar { id: ring; anchors.centerIn: parent; progressBarRadius: 40; fillColor: ringed.colour }
+                    }
+                    CompatibilityCircle {
+                        value: 35
+                        mode: CompatibilityCircle.Text
+                        useProgressBar: true
+                        progressBar: bar
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    CustomProgressBar { id: bar; width: 240; graphic: Theme.caution; anchors.verticalCenter: parent.verticalCenter }
+                }
+            }
+        })qml"),
+        nullptr);
+    Advance(0.5);
+    Shoot("compatibility-circles");
+}
+
 } // namespace brannoch::testing
