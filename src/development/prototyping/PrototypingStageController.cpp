@@ -288,6 +288,8 @@ void PrototypingStageController::BackToIncrementalFeaturesClick()
 
 PrototypingStageController::ConfirmResult PrototypingStageController::ConfirmButtonClick()
 {
+    if (!_selectionOpen)
+        throw std::logic_error("The prototype's selection is not open");
     if (static_cast<std::int32_t>(_selectedFeatures.size()) < MinFeaturesNumber())
         return ConfirmResult::TooFewFeatures;
     if (!PrototypePayment::Affordable(_totals.money))
@@ -481,6 +483,7 @@ float PrototypingStageController::RateDelay(std::size_t insights)
 void PrototypingStageController::OpenResults()
 {
     SavesController::LockSave(true);
+    _resultsOpen = true;
     _compatibilityResultsShown = false;
     _progressAnimationStarted = false;
     _progressShown = false;
@@ -494,7 +497,10 @@ void PrototypingStageController::OpenResults()
         features.push_back(feature);
     }
     _result = CalculateFeatureCompatibilityRate(features, project.game.genres);
+    // Every comparison is learnt, shown or not. Without the studio's knowledge in the scene there is none to grow.
     for (const Comparison& comparison : _result.comparisons) {
+        if (!AnalysisController::Exists())
+            break;
         if (comparison.IsGenre)
             AnalysisController::AddPrototypingFeatureAndGenre(comparison.Feature1->key, comparison.Genre);
         else
@@ -512,6 +518,8 @@ void PrototypingStageController::OpenResults()
 
 PrototypingStageController::ContinueResult PrototypingStageController::ResultsContinueButtonClick()
 {
+    if (!_resultsOpen)
+        return ContinueResult::Waiting;
     if (!_compatibilityResultsShown)
         return ContinueResult::NotYet;
     if (!_progressAnimationStarted) {
@@ -522,6 +530,7 @@ PrototypingStageController::ContinueResult PrototypingStageController::ResultsCo
     if (!_progressShown)
         return ContinueResult::Waiting;
     _resultsPending = false;
+    _resultsOpen = false;
     _resultsDone.emit();
     _services.StartPreProductionStage();
     return ContinueResult::PreProduction;

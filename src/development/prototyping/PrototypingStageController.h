@@ -162,6 +162,7 @@ private:
     Totals _totals;
 
     bool _resultsPending = false;
+    bool _resultsOpen = false;
     CompatibilityRate _result;
     std::size_t _insights = 0;
     std::vector<LevelStep> _levelSteps;

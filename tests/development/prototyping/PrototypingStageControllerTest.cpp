@@ -171,17 +171,17 @@ TEST_F(PrototypingStageControllerTest, TheFeatureSetRateCountsEveryPairAndOnlyTh
     b.key = "b"; // no genre map: no genre comparison
     GameFeature c;
     c.key = "c";
-    c.genresCompatibility.Set("action", 20);
+    c.genresCompatibility.Set("action", 10);
 
     const auto none = Controller::CalculateFeatureCompatibilityRate({ &b }, { "rpg" });
     EXPECT_EQ(none.rate, 0);
     EXPECT_TRUE(none.comparisons.empty());
 
-    // Pairs missing from the catalogue's matrix count as 60: (60 + 60 + 60 + 90 + 20) / 5.
+    // Pairs missing from the catalogue's matrix count as 60: (60 + 60 + 60 + 90 + 10) / 5.
     const auto set = Controller::CalculateFeatureCompatibilityRate({ &a, &b, &c }, { "rpg", "action" });
     ASSERT_EQ(set.comparisons.size(), 5U);
-    EXPECT_EQ(set.rate, 58);
-    EXPECT_EQ(set.comparisons.front().Compatibility, 20) << "the farthest from 55 comes first";
+    EXPECT_EQ(set.rate, 56);
+    EXPECT_EQ(set.comparisons.front().Compatibility, 10) << "the farthest from 55 comes first";
     EXPECT_EQ(set.comparisons.at(1).Compatibility, 90);
     EXPECT_TRUE(set.comparisons.front().IsGenre);
     EXPECT_EQ(set.comparisons.front().Genre, "action");

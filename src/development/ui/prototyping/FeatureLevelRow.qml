@@ -112,7 +112,8 @@ Item {
                 height: Theme.unit * 3
                 anchors.verticalCenter: parent.verticalCenter
                 source: "image://sprite/icon.research"
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: width
+                sourceSize.height: height
             }
             KitText {
                 anchors.verticalCenter: parent.verticalCenter
