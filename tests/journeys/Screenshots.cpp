@@ -21,6 +21,7 @@
 
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
+#include "core/time/TimeController.h"
 #include "interface/logo/CustomImageController.h"
 #include "interface/logo/CustomImageSprite.h"
 #include "interface/logo/CustomImageText.h"
@@ -67,8 +68,7 @@ protected:
     }
 
     /// Every built-in picture whose key starts with `prefix`, in a grid of glass tiles as the game's lists frame them.
-    /// A large family is shown at `picture` pixels, the size of a list's icon, so that more fit the screen.
-    void ShootFamily(const QString& prefix, const QString& name, int picture = 80)
+    void ShootFamily(const QString& prefix, const QString& name)
     {
         const QDir sprites(QString::fromStdString((Paths::Resources() / "Sprites").string()));
         QStringList keys;
@@ -79,7 +79,6 @@ protected:
             Item {
                 anchors.fill: parent
                 property var keys: []
-                property int picture: 80
                 Rectangle { anchors.fill: parent; color: Theme.ground }
                 Flow {
                     x: 64; y: 48; width: parent.width - 128
@@ -88,17 +87,17 @@ protected:
                         model: parent.parent.keys
                         Rectangle {
                             required property string modelData
-                            width: picture + 56; height: picture + 56; radius: Theme.radiusInner
+                            width: 136; height: 136; radius: Theme.radiusInner
                             color: Theme.glass
                             Image {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                y: 16; width: picture; height: picture
-                                sourceSize.width: picture; sourceSize.height: picture
+                                y: 16; width: 80; height: 80
+                                sourceSize.width: 80; sourceSize.height: 80
                                 source: "image://sprite/" + parent.modelData
                             }
                             Text {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                y: picture + 24; width: parent.width - 8
+                                y: 104; width: parent.width - 16
                                 horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
                                 color: Theme.textSecondary; font.family: Theme.font; font.pixelSize: 14
                                 text: parent.modelData.substring(parent.modelData.indexOf(".") + 1)
@@ -108,7 +107,6 @@ protected:
                 }
             })qml");
         ASSERT_NE(grid, nullptr);
-        grid->setProperty("picture", picture);
         grid->setProperty("keys", keys);
         Advance(0.5);
         Shoot(name);
@@ -815,27 +813,6 @@ TEST_F(Screenshots, GenreIcons)
     ShootFamily("genre.", "pictures-genres");
 }
 
-TEST_F(Screenshots, FeatureIcons)
-{
-    ShootFamily("feature.", "pictures-features", 96);
-}
-TEST_F(Screenshots, KeyFeatureIcons)
-{
-    ShootFamily("key_feature.", "pictures-key-features");
-}
-TEST_F(Screenshots, TechnologyIcons)
-{
-    ShootFamily("technology.", "pictures-technologies", 48);
-}
-TEST_F(Screenshots, InterfaceIcons)
-{
-    ShootFamily("icon.", "pictures-icons");
-}
-TEST_F(Screenshots, Portraits)
-{
-    ShootFamily("character.", "pictures-portraits", 200);
-}
-
 TEST_F(Screenshots, EmployeesApp)
 {
     // The character's card in the one-seat office, the search under way, and a found candidate.
@@ -978,6 +955,66 @@ TEST_F(Screenshots, CompatibilityCircles)
         nullptr);
     Advance(0.5);
     Shoot("compatibility-circles");
+}
+
+TEST_F(Screenshots, Prototyping)
+{
+    // The prototype of a small game: the features to choose, two chosen, then its results and the raised levels.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    Game game;
+    game.title = "Lantern Drift";
+    game.gameSize = "Small";
+    game.engine = -1;
+    game.genres = { "rpg" };
+    game.themes = { "space" };
+    CompanyDataController::SetGameProject(game);
+    CompanyDataController::GetCurrentProject()->stageProgress = 100;
+    CompanyDataController::GetFeatureLevels().Set("save_system", 2.5f);
+    TimeController::Instance().Tick();
+    Advance(1.5);
+    Shoot("prototyping-selection");
+    // The tiles are made anew after each choice.
+    ASSERT_GE(FindAll("prototypingTile").size(), 2);
+    ClickAt(CentreOf(FindAll("prototypingTile").at(0)));
+    Advance(0.3);
+    ClickAt(CentreOf(FindAll("prototypingTile").at(1)));
+    Advance(0.6);
+    Shoot("prototyping-chosen");
+    Click("prototypingConfirm");
+    Advance(1);
+    CompanyDataController::GetCurrentProject()->stageProgress = 100;
+    TimeController::Instance().Tick();
+    Advance(6);
+    Shoot("prototyping-results");
+    Click("prototypingContinue");
+    Advance(4);
+    Shoot("prototyping-levels");
+}
+
+TEST_F(Screenshots, PrototypingIncrementalStep)
+{
+    // A studio that has researched extra content: the prototype starts with the incremental features.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    while (Researches::GetTechnologyLevel("extra_content") < 3)
+        Researches::Instance().ResearchNextLevel("extra_content");
+    Game game;
+    game.title = "Lantern Drift";
+    game.gameSize = "Small";
+    game.engine = -1;
+    game.genres = { "rpg" };
+    CompanyDataController::SetGameProject(game);
+    CompanyDataController::GetCurrentProject()->stageProgress = 100;
+    TimeController::Instance().Tick();
+    Advance(1.5);
+    Click("incrementalUp");
+    Advance(0.6);
+    Shoot("prototyping-incremental");
 }
 
 TEST_F(Screenshots, PreProduction)

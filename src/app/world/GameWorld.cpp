@@ -16,9 +16,11 @@
 #include "core/time/DevelopmentTools.h"
 #include "core/time/TimeController.h"
 #include "development/day/DevelopmentController.h"
+#include "development/incremental/IncrementalFeaturesSelectionController.h"
 #include "development/preproduction/PreProductionStageController.h"
 #include "development/process/SideProcessDay.h"
 #include "development/production/ProductionStageController.h"
+#include "development/prototyping/PrototypingStageController.h"
 #include "development/workday/EmployeesWorkday.h"
 #include "interface/animation/Animations.h"
 #include "interface/desktop/AppsManager.h"
@@ -72,6 +74,8 @@ GameWorld::GameWorld()
     , _tasks(std::make_unique<ContractTasks>(*this))
     , _upgrades(std::make_unique<Upgrades>(*this))
     , _developmentDay(std::make_unique<SideProcessDay>(*this, *_tasks))
+    , _incrementalFeatures(std::make_unique<IncrementalFeaturesSelectionController>(*this))
+    , _prototyping(std::make_unique<PrototypingStageController>(*this))
     , _preProduction(std::make_unique<PreProductionStageController>())
     , _production(std::make_unique<ProductionStageController>())
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
@@ -571,6 +575,16 @@ void GameWorld::EmployeesUpdate()
 bool GameWorld::AwardsShown() const
 {
     return false;
+}
+
+void GameWorld::StartPrototypingMiniGame()
+{
+    _prototyping->StartPrototypingMiniGame();
+}
+
+void GameWorld::FinishPrototypingStage()
+{
+    _prototyping->FinishPrototypingStage();
 }
 
 void GameWorld::StartPreProductionStage()

@@ -32,6 +32,8 @@ class EmployeesController;
 class EmployeesWorkday;
 class FinancesController;
 class GameStateController;
+class IncrementalFeaturesSelectionController;
+class PrototypingStageController;
 class SideProcessDay;
 class OfficesController;
 class PreProductionStageController;
@@ -191,8 +193,8 @@ public:
     float StaffSpeed(bool activeOnly, bool postProduction, bool forConsole) const override;
     bool AnyEmployeeWorking() const override;
     bool AwardsShown() const override;
-    void StartPrototypingMiniGame() override { }
-    void FinishPrototypingStage() override { }
+    void StartPrototypingMiniGame() override;
+    void FinishPrototypingStage() override;
     void StartProductionStage() override;
     bool StartPostProduction() override { return false; }
     void StartPreProductionStage() override;
@@ -230,6 +232,8 @@ private:
     std::unique_ptr<ContractTasks> _tasks;
     std::unique_ptr<Upgrades> _upgrades;
     std::unique_ptr<SideProcessDay> _developmentDay;
+    std::unique_ptr<IncrementalFeaturesSelectionController> _incrementalFeatures;
+    std::unique_ptr<PrototypingStageController> _prototyping;
     std::unique_ptr<PreProductionStageController> _preProduction;
     std::unique_ptr<ProductionStageController> _production;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded

@@ -8,6 +8,7 @@
 #include "core/text/LanguageController.h"
 #include "core/time/TimeController.h"
 #include "development/day/DevelopmentController.h"
+#include "development/prototyping/PrototypingStageController.h"
 #include "interface/hud/UIController.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/upgrades/Upgrades.h"
@@ -275,9 +276,7 @@ std::int32_t ProductionStageController::Compatibility() const
         [](const GameFeature* feature) { return feature->isPrototypingFeature; });
     if (chosen.empty())
         return 0;
-    if (!_compatibilityRate)
-        return DataManager::NeutralCompatibility;
-    return _compatibilityRate(chosen, CurrentProject().game.genres);
+    return PrototypingStageController::CalculateFeatureCompatibilityRate(chosen, CurrentProject().game.genres).rate;
 }
 
 ProductionStageController::Refusal ProductionStageController::PrototypingFeaturesIntegrationContinueClick()

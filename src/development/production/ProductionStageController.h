@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <sigc++/signal.h>
 #include <string>
 #include <vector>
@@ -32,10 +31,6 @@ public:
         std::int32_t max = 0;
         Refusal refusal = Refusal::None;
     };
-
-    /// The rate of a set of prototyping features for the game's genres.
-    using CompatibilityRate
-        = std::function<std::int32_t(const std::vector<const GameFeature*>&, const std::vector<std::string>&)>;
 
     /// A full days bar stands for this many days.
     static constexpr float DaysBarScale = 50;
@@ -91,8 +86,6 @@ public:
     static std::array<std::int32_t, 4> ProductionFeaturesEffect(const std::vector<const GameFeature*>& features);
     /// The studio and the current project as the formulas see them.
     static GameBalanceAlgorithms::Studio CurrentStudio();
-    /// Where the rate of prototyping features comes from; unset, a set of features rates neutral.
-    static void SetCompatibilityRate(CompatibilityRate rate) { _compatibilityRate = std::move(rate); }
 
     Page CurrentPage() const { return _page; }
     int SelectedCategory() const { return _selCategory; }
@@ -152,7 +145,6 @@ private:
     DevelopmentTimeline _timeline;
 
     static inline ProductionStageController* _instance = nullptr;
-    static inline CompatibilityRate _compatibilityRate;
 };
 
 } // namespace brannoch

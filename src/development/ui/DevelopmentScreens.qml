@@ -7,6 +7,12 @@ Item {
     id: root
     objectName: "developmentScreens"
 
+    PrototypingSelection {
+        anchors.fill: parent
+    }
+    PrototypingResults {
+        anchors.fill: parent
+    }
     PreProductionStage {
         anchors.fill: parent
     }
