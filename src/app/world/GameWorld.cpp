@@ -18,7 +18,11 @@
 #include "development/analysis/AnalysisController.h"
 #include "development/cards/ProjectCards.h"
 #include "development/day/DevelopmentController.h"
+#include "development/incremental/IncrementalFeaturesSelectionController.h"
+#include "development/preproduction/PreProductionStageController.h"
 #include "development/process/SideProcessDay.h"
+#include "development/production/ProductionStageController.h"
+#include "development/prototyping/PrototypingStageController.h"
 #include "development/workday/EmployeesWorkday.h"
 #include "interface/animation/Animations.h"
 #include "interface/desktop/AppsManager.h"
@@ -74,6 +78,10 @@ GameWorld::GameWorld()
     , _developmentDay(std::make_unique<SideProcessDay>(*this, *_tasks))
     , _analysis(std::make_unique<AnalysisController>(*this))
     , _cards(std::make_unique<ProjectCards>(*this, *_tasks, *_developmentDay, Tweener::Instance()))
+    , _incrementalFeatures(std::make_unique<IncrementalFeaturesSelectionController>(*this))
+    , _prototyping(std::make_unique<PrototypingStageController>(*this))
+    , _preProduction(std::make_unique<PreProductionStageController>())
+    , _production(std::make_unique<ProductionStageController>())
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
@@ -576,6 +584,26 @@ void GameWorld::EmployeesUpdate()
 bool GameWorld::AwardsShown() const
 {
     return false;
+}
+
+void GameWorld::StartPrototypingMiniGame()
+{
+    _prototyping->StartPrototypingMiniGame();
+}
+
+void GameWorld::FinishPrototypingStage()
+{
+    _prototyping->FinishPrototypingStage();
+}
+
+void GameWorld::StartPreProductionStage()
+{
+    _preProduction->StartPreProductionStage();
+}
+
+void GameWorld::StartProductionStage()
+{
+    _production->StartProductionStage();
 }
 
 void GameWorld::LogStageCompleted(const std::string& stage)

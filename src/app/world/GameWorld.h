@@ -36,9 +36,13 @@ class EmployeesController;
 class EmployeesWorkday;
 class FinancesController;
 class GameStateController;
+class IncrementalFeaturesSelectionController;
+class PrototypingStageController;
 class SideProcessDay;
 class OfficesController;
 class ProjectCards;
+class PreProductionStageController;
+class ProductionStageController;
 class Researches;
 class TimeController;
 class UIController;
@@ -198,11 +202,11 @@ public:
     float StaffSpeed(bool activeOnly, bool postProduction, bool forConsole) const override;
     bool AnyEmployeeWorking() const override;
     bool AwardsShown() const override;
-    void StartPrototypingMiniGame() override { }
-    void FinishPrototypingStage() override { }
-    void StartProductionStage() override { }
+    void StartPrototypingMiniGame() override;
+    void FinishPrototypingStage() override;
+    void StartProductionStage() override;
     bool StartPostProduction() override { return false; }
-    void StartPreProductionStage() override { }
+    void StartPreProductionStage() override;
     void ReleaseGame() override { }
     void LogStageCompleted(const std::string& stage) override;
     void ProjectChanged(bool aspects) override;
@@ -244,8 +248,11 @@ private:
     std::unique_ptr<Upgrades> _upgrades;
     std::unique_ptr<SideProcessDay> _developmentDay;
     std::unique_ptr<AnalysisController> _analysis;
-
     std::unique_ptr<ProjectCards> _cards;
+    std::unique_ptr<IncrementalFeaturesSelectionController> _incrementalFeatures;
+    std::unique_ptr<PrototypingStageController> _prototyping;
+    std::unique_ptr<PreProductionStageController> _preProduction;
+    std::unique_ptr<ProductionStageController> _production;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;

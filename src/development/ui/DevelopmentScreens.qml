@@ -10,4 +10,16 @@ Item {
     AnalysisResults {
         anchors.fill: parent
     }
+    PrototypingSelection {
+        anchors.fill: parent
+    }
+    PrototypingResults {
+        anchors.fill: parent
+    }
+    PreProductionStage {
+        anchors.fill: parent
+    }
+    ProductionStage {
+        anchors.fill: parent
+    }
 }
