@@ -10,6 +10,8 @@
 #include "core/scenes/SceneTestParts.h"
 #include "core/scenes/ScenesController.h"
 #include "core/time/TimeController.h"
+#include "development/rating/RatingController.h"
+#include "development/reviews/ReviewsController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/Tweener.h"
 #include "studio/contracts/ContractTasks.h"
@@ -109,12 +111,25 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     const int days = TimeController::TotalDays();
     const std::int64_t balance = FinancesController::Balance();
     const auto platforms = GameStateController::GetAvailablePlatforms();
+    // The critics rate a game and remember what the public has now seen.
+    Game rated;
+    rated.title = "Tide Pools";
+    rated.genres = { DataManager::GetGenreKeys().at(0) };
+    rated.themes = { Researches::GetUnlockedThemes().at(0) };
+    rated.platforms = { platforms.at(0) };
+    rated.engine = -1;
+    rated.gameSize = "Small";
+    rated.mechanicsAndFeatures = { DataManager::GetFeatures().at(0).key };
+    const RatingController::Ratings ratings = RatingController::CalculateRatingsAndReviews(rated);
+    for (const std::string& review : ratings.reviews)
+        EXPECT_FALSE(review.empty());
     SavesController::Save();
     Leave();
     const auto first = SlotFiles(0);
     ASSERT_TRUE(first.count("finances_data.json") && first.count("time_data.json") && first.count("company_data.json")
         && first.count("game_state.json") && first.count("special_researches_progress.json")
-        && first.count("researches_data.json") && first.count("employees_data.json"));
+        && first.count("researches_data.json") && first.count("employees_data.json")
+        && first.count("rating_data.json"));
 
     StartSaves(); // the program ends and starts again
     ASSERT_EQ(SavesController::GetSaveId(), 0);
@@ -136,6 +151,8 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     EXPECT_EQ(ContractTasks::GetOffers(), offers);
     EXPECT_EQ(world->CompanyUpgrades().GetSpecialResearchProgress("sales_boost").investedMoney, 1000000);
     EXPECT_TRUE(world->CompanyUpgrades().UpgradesUnlocked());
+    EXPECT_TRUE(RatingController::CheckFeatureUsed(rated.mechanicsAndFeatures[0]));
+    EXPECT_TRUE(RatingController::CheckFeatureUsed(rated.graphicsTechnology));
     SavesController::Save();
     Leave();
     const auto second = SlotFiles(0);
@@ -152,7 +169,7 @@ TEST_F(GameWorldTest, LeavingTheSceneLeavesNothingBehind)
     Leave();
     EXPECT_FALSE(SavesController::InGameScene());
     EXPECT_FALSE(TimeController::Exists() || FinancesController::Exists() || CompanyDataController::Exists()
-        || GameStateController::Exists());
+        || GameStateController::Exists() || RatingController::Exists() || ReviewsController::Exists());
     Enter(); // and a second visit finds the game as it was
     EXPECT_TRUE(DataLoadingOrderController::DataLoaded());
 }

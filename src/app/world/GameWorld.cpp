@@ -17,6 +17,8 @@
 #include "core/time/TimeController.h"
 #include "development/day/DevelopmentController.h"
 #include "development/process/SideProcessDay.h"
+#include "development/rating/RatingController.h"
+#include "development/reviews/ReviewsController.h"
 #include "development/workday/EmployeesWorkday.h"
 #include "interface/animation/Animations.h"
 #include "interface/desktop/AppsManager.h"
@@ -70,6 +72,8 @@ GameWorld::GameWorld()
     , _tasks(std::make_unique<ContractTasks>(*this))
     , _upgrades(std::make_unique<Upgrades>(*this))
     , _developmentDay(std::make_unique<SideProcessDay>(*this, *_tasks))
+    , _rating(std::make_unique<RatingController>(*this))
+    , _reviews(std::make_unique<ReviewsController>())
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
@@ -572,6 +576,20 @@ bool GameWorld::AwardsShown() const
 void GameWorld::LogStageCompleted(const std::string& stage)
 {
     Log::Info("Stage completed: " + stage);
+}
+
+std::int32_t GameWorld::FeatureCompatibilityRate(
+    const std::vector<const GameFeature*>&, const std::vector<std::string>&) const
+{
+    return DataManager::NeutralCompatibility;
+}
+
+std::int32_t GameWorld::KeyFeaturesCompatibilityRate(const Game& game) const
+{
+    const GameProject* project = CompanyDataController::Exists() ? CompanyDataController::GetCurrentProject() : nullptr;
+    if (project && project->game.title == game.title)
+        return project->keyFeatureCompatibilityRate;
+    return DataManager::NeutralCompatibility;
 }
 
 } // namespace brannoch

@@ -10,6 +10,7 @@
 #include "core/time/CompanyAccounts.h"
 #include "development/day/DevelopmentServices.h"
 #include "development/process/DevelopmentDayServices.h"
+#include "development/rating/RatingServices.h"
 #include "development/workday/WorkdayServices.h"
 #include "interface/hud/HudServices.h"
 #include "studio/employees/StaffActions.h"
@@ -34,7 +35,9 @@ class FinancesController;
 class GameStateController;
 class SideProcessDay;
 class OfficesController;
+class RatingController;
 class Researches;
+class ReviewsController;
 class TimeController;
 class UIController;
 class Upgrades;
@@ -55,7 +58,8 @@ class GameWorld final : public FinancesServices,
                         public ActionReports,
                         public DevelopmentDayServices,
                         public SandboxOwners,
-                        public OfficeMoves {
+                        public OfficeMoves,
+                        public RatingServices {
 public:
     GameWorld();
     ~GameWorld() override;
@@ -79,6 +83,8 @@ public:
     EmployeesController& Employees() { return *_employees; }
     /// The staff's working day, which the development step runs after the project's progress.
     EmployeesWorkday& Workday() { return *_workday; }
+    /// The critics, who rate a released game and write its reviews.
+    RatingController& Rating() { return *_rating; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -210,6 +216,15 @@ public:
     void VisualizeTaskPoints(int index, int technology, int design, int research) override;
     void VisualizeConsolePointsGeneration(int index, int technology, int design, int bugs, int research) override;
 
+    // RatingServices. The key features' fit is the one pre-production stored on the project. The prototyping
+    // features' rate, the post-production options and sales are not in the scene yet: the features fit neutrally,
+    // an anti-cheat level adds nothing and no price is expected, so the price is not judged.
+    std::int32_t FeatureCompatibilityRate(
+        const std::vector<const GameFeature*>& features, const std::vector<std::string>& genres) const override;
+    std::int32_t KeyFeaturesCompatibilityRate(const Game& game) const override;
+    std::int32_t AnticheatSalesBoost(const std::string&) const override { return 0; }
+    float RecommendedPrice(const Game&) const override { return 0; }
+
 private:
     // The hold on the save service is made first and let go last: nothing of a scene that is not whole reaches
     // the slot, and its writers go with it.
@@ -228,6 +243,8 @@ private:
     std::unique_ptr<ContractTasks> _tasks;
     std::unique_ptr<Upgrades> _upgrades;
     std::unique_ptr<SideProcessDay> _developmentDay;
+    std::unique_ptr<RatingController> _rating;
+    std::unique_ptr<ReviewsController> _reviews;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
