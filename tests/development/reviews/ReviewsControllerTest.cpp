@@ -1,6 +1,7 @@
 #include "development/rating/RatingFixture.h"
 
 #include "core/text/LanguageController.h"
+#include "platform/log/Log.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -246,6 +247,23 @@ TEST_F(ReviewsControllerTest, ASetOfReviewsRepeatsNoWordingWhileOthersRemain)
         openings.insert(texts[i].substr(0, texts[i].find_first_of(".,!")));
     EXPECT_EQ(openings, (std::set<std::string> { "Fine", "Solid", "Sound" }));
     EXPECT_EQ(texts[3].rfind("Overall.terrible", 0), 0u) << texts[3];
+}
+
+TEST_F(ReviewsControllerTest, APenThatKeepsFailingLeavesItsTextsEmptyAfterTenTries)
+{
+    Pens();
+    catalogue.reset(); // every remark on the game's choices now fails
+    int errors = 0;
+    const Log::Sink previous = Log::SetSink([&](Log::Level level, std::string_view) {
+        if (level == Log::Level::Error)
+            ++errors;
+    });
+    const std::array<std::string, 4> texts
+        = ReviewsController::GetReviews({ 3, 5, 7, 9 }, MakeGame(), RatingController::PointsCategories());
+    Log::SetSink(previous);
+    EXPECT_EQ(texts, (std::array<std::string, 4> {}));
+    // The first text is tried ten times; each later one fails once, is reported and left empty.
+    EXPECT_EQ(errors, 13);
 }
 
 } // namespace
