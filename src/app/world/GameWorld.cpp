@@ -16,7 +16,9 @@
 #include "core/time/DevelopmentTools.h"
 #include "core/time/TimeController.h"
 #include "development/day/DevelopmentController.h"
+#include "development/incremental/IncrementalFeaturesSelectionController.h"
 #include "development/process/SideProcessDay.h"
+#include "development/prototyping/PrototypingStageController.h"
 #include "development/rating/RatingController.h"
 #include "development/reviews/ReviewsController.h"
 #include "development/workday/EmployeesWorkday.h"
@@ -74,6 +76,8 @@ GameWorld::GameWorld()
     , _developmentDay(std::make_unique<SideProcessDay>(*this, *_tasks))
     , _rating(std::make_unique<RatingController>(*this))
     , _reviews(std::make_unique<ReviewsController>())
+    , _incrementalFeatures(std::make_unique<IncrementalFeaturesSelectionController>(*this))
+    , _prototyping(std::make_unique<PrototypingStageController>(*this))
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
@@ -573,15 +577,25 @@ bool GameWorld::AwardsShown() const
     return false;
 }
 
+void GameWorld::StartPrototypingMiniGame()
+{
+    _prototyping->StartPrototypingMiniGame();
+}
+
+void GameWorld::FinishPrototypingStage()
+{
+    _prototyping->FinishPrototypingStage();
+}
+
 void GameWorld::LogStageCompleted(const std::string& stage)
 {
     Log::Info("Stage completed: " + stage);
 }
 
 std::int32_t GameWorld::FeatureCompatibilityRate(
-    const std::vector<const GameFeature*>&, const std::vector<std::string>&) const
+    const std::vector<const GameFeature*>& features, const std::vector<std::string>& genres) const
 {
-    return DataManager::NeutralCompatibility;
+    return PrototypingStageController::CalculateFeatureCompatibilityRate(features, genres).rate;
 }
 
 std::int32_t GameWorld::KeyFeaturesCompatibilityRate(const Game& game) const

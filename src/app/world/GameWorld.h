@@ -33,6 +33,8 @@ class EmployeesController;
 class EmployeesWorkday;
 class FinancesController;
 class GameStateController;
+class IncrementalFeaturesSelectionController;
+class PrototypingStageController;
 class SideProcessDay;
 class OfficesController;
 class RatingController;
@@ -195,8 +197,8 @@ public:
     float StaffSpeed(bool activeOnly, bool postProduction, bool forConsole) const override;
     bool AnyEmployeeWorking() const override;
     bool AwardsShown() const override;
-    void StartPrototypingMiniGame() override { }
-    void FinishPrototypingStage() override { }
+    void StartPrototypingMiniGame() override;
+    void FinishPrototypingStage() override;
     void StartProductionStage() override { }
     bool StartPostProduction() override { return false; }
     void StartPreProductionStage() override { }
@@ -216,9 +218,9 @@ public:
     void VisualizeTaskPoints(int index, int technology, int design, int research) override;
     void VisualizeConsolePointsGeneration(int index, int technology, int design, int bugs, int research) override;
 
-    // RatingServices. The key features' fit is the one pre-production stored on the project. The prototyping
-    // features' rate, the post-production options and sales are not in the scene yet: the features fit neutrally,
-    // an anti-cheat level adds nothing and no price is expected, so the price is not judged.
+    // RatingServices. The key features' fit is the one pre-production stored on the project. The post-production
+    // options and sales are not in the scene yet: an anti-cheat level adds nothing and no price is expected, so the
+    // price is not judged.
     std::int32_t FeatureCompatibilityRate(
         const std::vector<const GameFeature*>& features, const std::vector<std::string>& genres) const override;
     std::int32_t KeyFeaturesCompatibilityRate(const Game& game) const override;
@@ -245,6 +247,8 @@ private:
     std::unique_ptr<SideProcessDay> _developmentDay;
     std::unique_ptr<RatingController> _rating;
     std::unique_ptr<ReviewsController> _reviews;
+    std::unique_ptr<IncrementalFeaturesSelectionController> _incrementalFeatures;
+    std::unique_ptr<PrototypingStageController> _prototyping;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
