@@ -3,6 +3,7 @@
 #include "core/balance/BalanceValuesController.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
+#include "core/data/GameFeature.h"
 #include "core/finances/FinancesController.h"
 #include "core/market/GameStateController.h"
 #include "core/random/GameRandom.h"
@@ -10,6 +11,9 @@
 #include "core/scenes/SceneTestParts.h"
 #include "core/scenes/ScenesController.h"
 #include "core/time/TimeController.h"
+#include "development/day/DevelopmentController.h"
+#include "development/preproduction/PreProductionStageController.h"
+#include "development/production/ProductionStageController.h"
 #include "development/rating/RatingController.h"
 #include "development/reviews/ReviewsController.h"
 #include "menu/CompanyCreationController.h"
@@ -215,6 +219,119 @@ TEST_F(GameWorldTest, HiringNeedsASeatInTheOfficeTheStudioOccupies)
     EXPECT_EQ(EmployeesController::GetOfficeCapacity(), 1) << "the first office seats the founder alone";
     world->Offices().UpdateOffice(2);
     EXPECT_EQ(EmployeesController::GetOfficeCapacity(), OfficesController::GetOffice(2).capacity);
+}
+
+} // namespace
+} // namespace brannoch
+
+namespace brannoch {
+namespace {
+
+/// A small game of the first genre, past its prototype, with three of the prototyping features on offer.
+GameProject& StartProject(const std::string& size)
+{
+    Game game;
+    game.title = "Lantern Keep";
+    game.gameSize = size;
+    game.engine = -1;
+    game.genres = { DataManager::GetGenreKeys().front() };
+    CompanyDataController::SetGameProject(game);
+    GameProject& project = *CompanyDataController::GetCurrentProject();
+    project.stage = 0;
+    project.stageProgress = 100;
+    for (const GameFeature* feature : DataManager::GetPrototypingFeatures()) {
+        if (project.prototypingFeatures.size() < 3)
+            project.prototypingFeatures.push_back(feature->key);
+    }
+    return project;
+}
+
+TEST_F(GameWorldTest, PreProductionAndProductionMoveTheProjectOnAndSurviveALoad)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    FinancesController::AddMoney(2'000'000, FinancesController::IncomeType::Game);
+    GameProject& project = StartProject("Small");
+    SavesController::LockSave(false); // as the prototype's results hold it
+
+    int queued = 0;
+    auto preShown = PreProductionStageController::Instance().onStarted.connect([&] { ++queued; });
+    auto productionShown = ProductionStageController::Instance().onStarted.connect([&] { ++queued; });
+    world->StartPreProductionStage();
+    PreProductionStageController& pre = PreProductionStageController::Instance();
+    ASSERT_EQ(pre.CurrentPage(), PreProductionStageController::Page::KeyFeatures);
+    EXPECT_FALSE(pre.ConfirmFeaturesClick()) << "both pools need a choice";
+    ASSERT_TRUE(pre.SelectFeature(true, 0));
+    ASSERT_TRUE(pre.SelectFeature(false, 2));
+    ASSERT_TRUE(pre.ConfirmFeaturesClick());
+    pre.AspectSliderValueChanged({ 100, 10, 10, 10 });
+    ASSERT_TRUE(pre.ConfirmDevelopmentAspects()) << "a small game needs no managers";
+    EXPECT_EQ(project.stage, 1);
+    EXPECT_EQ(project.developmentAspects, (std::vector<std::int32_t> { 55, 15, 15, 15 }));
+    EXPECT_EQ(project.developmentAspectsManagementEffectiveness, (std::vector<std::int32_t> { 100, 100, 100, 100 }));
+    ASSERT_EQ(project.game.keyConceptFeatures.size(), 2u);
+    EXPECT_EQ(project.game.keyConceptFeatures[0], pre.CurrentOffer().left[0].key);
+    EXPECT_EQ(project.keyFeatureCompatibilityRate,
+        PreProductionStageController::CalculateKeyFeaturesCompatibilityRate(&project.game));
+    EXPECT_FALSE(SavesController::SaveLocked());
+
+    project.stageProgress = 100;
+    world->Development().DailyUpdate();
+    EXPECT_EQ(queued, 2) << "the day hands the finished work over to production";
+    ProductionStageController& production = ProductionStageController::Instance();
+    production.OpenProductionStage();
+    EXPECT_TRUE(SavesController::SaveLocked());
+    for (const GameFeature* feature : production.PrototypingFeatures())
+        production.SelectPrototypingFeature(feature->key);
+    ASSERT_EQ(production.PrototypingFeaturesIntegrationContinueClick(), ProductionStageController::Refusal::None);
+    for (int category = 0; category < static_cast<int>(production.featureCategoryKeys.size()); ++category) {
+        for (const GameFeature* feature : production.CategoryFeatures(category))
+            production.SelectFeature(feature->key);
+    }
+    const ProductionStageController::Quote quote = production.FeaturesQuote();
+    EXPECT_EQ(quote.count, production.MaxFeatures()) << "choosing stops at the last slot";
+    ASSERT_EQ(production.ConfirmButtonClick(), ProductionStageController::Refusal::None);
+    EXPECT_FALSE(production.TimelineConfirmButtonClick()) << "every block must be on the timeline";
+    while (!production.Timeline().grid.features.empty()) {
+        ASSERT_TRUE(production.Timeline().BeginDrag(production.Timeline().grid.features.front().Key()));
+        production.Timeline().Drag(100'000, true);
+        production.Timeline().EndDrag(true);
+    }
+    production.UpdateTimelineValues();
+    const std::int64_t balance = FinancesController::Balance();
+    ASSERT_TRUE(production.TimelineConfirmButtonClick());
+    EXPECT_EQ(FinancesController::Balance(), balance - quote.money);
+    EXPECT_EQ(project.game.expenses, quote.money);
+    EXPECT_EQ(project.stage, 2);
+    EXPECT_EQ(project.game.mechanicsAndFeatures.size(), static_cast<std::size_t>(quote.count));
+    EXPECT_GT(project.stageAddProgress, 0);
+    EXPECT_FALSE(SavesController::SaveLocked());
+    preShown.disconnect();
+    productionShown.disconnect();
+
+    const GameProject written = project;
+    SavesController::Save();
+    Leave();
+    Enter();
+    ASSERT_TRUE(CompanyDataController::HasProject());
+    EXPECT_EQ(*CompanyDataController::GetCurrentProject(), written);
+}
+
+TEST_F(GameWorldTest, AProductionTheStudioCannotPayForWaits)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    GameProject& project = StartProject("Small");
+    project.stage = 1;
+    // Already at the end of what it may borrow: no production costs nothing.
+    ASSERT_TRUE(FinancesController::RemoveMoney(FinancesController::Balance() + FinancesController::MaxLoan(),
+        FinancesController::ExpenseType::Development, true));
+    int queued = 0;
+    auto shown = ProductionStageController::Instance().onStarted.connect([&] { ++queued; });
+    world->StartProductionStage();
+    EXPECT_EQ(queued, 0);
+    EXPECT_TRUE(project.paused) << "the project waits until the studio can pay the least production";
+    shown.disconnect();
 }
 
 } // namespace

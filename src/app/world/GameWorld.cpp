@@ -17,7 +17,9 @@
 #include "core/time/TimeController.h"
 #include "development/day/DevelopmentController.h"
 #include "development/incremental/IncrementalFeaturesSelectionController.h"
+#include "development/preproduction/PreProductionStageController.h"
 #include "development/process/SideProcessDay.h"
+#include "development/production/ProductionStageController.h"
 #include "development/prototyping/PrototypingStageController.h"
 #include "development/rating/RatingController.h"
 #include "development/reviews/ReviewsController.h"
@@ -78,6 +80,8 @@ GameWorld::GameWorld()
     , _reviews(std::make_unique<ReviewsController>())
     , _incrementalFeatures(std::make_unique<IncrementalFeaturesSelectionController>(*this))
     , _prototyping(std::make_unique<PrototypingStageController>(*this))
+    , _preProduction(std::make_unique<PreProductionStageController>())
+    , _production(std::make_unique<ProductionStageController>())
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
@@ -587,6 +591,16 @@ void GameWorld::FinishPrototypingStage()
     _prototyping->FinishPrototypingStage();
 }
 
+void GameWorld::StartPreProductionStage()
+{
+    _preProduction->StartPreProductionStage();
+}
+
+void GameWorld::StartProductionStage()
+{
+    _production->StartProductionStage();
+}
+
 void GameWorld::LogStageCompleted(const std::string& stage)
 {
     Log::Info("Stage completed: " + stage);
@@ -600,10 +614,7 @@ std::int32_t GameWorld::FeatureCompatibilityRate(
 
 std::int32_t GameWorld::KeyFeaturesCompatibilityRate(const Game& game) const
 {
-    const GameProject* project = CompanyDataController::Exists() ? CompanyDataController::GetCurrentProject() : nullptr;
-    if (project && project->game.title == game.title)
-        return project->keyFeatureCompatibilityRate;
-    return DataManager::NeutralCompatibility;
+    return PreProductionStageController::CalculateKeyFeaturesCompatibilityRate(&game);
 }
 
 } // namespace brannoch

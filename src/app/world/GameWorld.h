@@ -37,6 +37,8 @@ class IncrementalFeaturesSelectionController;
 class PrototypingStageController;
 class SideProcessDay;
 class OfficesController;
+class PreProductionStageController;
+class ProductionStageController;
 class RatingController;
 class Researches;
 class ReviewsController;
@@ -199,9 +201,9 @@ public:
     bool AwardsShown() const override;
     void StartPrototypingMiniGame() override;
     void FinishPrototypingStage() override;
-    void StartProductionStage() override { }
+    void StartProductionStage() override;
     bool StartPostProduction() override { return false; }
-    void StartPreProductionStage() override { }
+    void StartPreProductionStage() override;
     void ReleaseGame() override { }
     void LogStageCompleted(const std::string& stage) override;
     void ProjectChanged(bool) override { }
@@ -218,9 +220,8 @@ public:
     void VisualizeTaskPoints(int index, int technology, int design, int research) override;
     void VisualizeConsolePointsGeneration(int index, int technology, int design, int bugs, int research) override;
 
-    // RatingServices. The key features' fit is the one pre-production stored on the project. The post-production
-    // options and sales are not in the scene yet: an anti-cheat level adds nothing and no price is expected, so the
-    // price is not judged.
+    // RatingServices. The post-production options and sales are not in the scene yet: an anti-cheat level adds
+    // nothing and no price is expected, so the price is not judged.
     std::int32_t FeatureCompatibilityRate(
         const std::vector<const GameFeature*>& features, const std::vector<std::string>& genres) const override;
     std::int32_t KeyFeaturesCompatibilityRate(const Game& game) const override;
@@ -249,6 +250,8 @@ private:
     std::unique_ptr<ReviewsController> _reviews;
     std::unique_ptr<IncrementalFeaturesSelectionController> _incrementalFeatures;
     std::unique_ptr<PrototypingStageController> _prototyping;
+    std::unique_ptr<PreProductionStageController> _preProduction;
+    std::unique_ptr<ProductionStageController> _production;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;

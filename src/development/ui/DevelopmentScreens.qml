@@ -13,4 +13,10 @@ Item {
     PrototypingResults {
         anchors.fill: parent
     }
+    PreProductionStage {
+        anchors.fill: parent
+    }
+    ProductionStage {
+        anchors.fill: parent
+    }
 }

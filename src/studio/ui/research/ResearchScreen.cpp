@@ -5,6 +5,7 @@
 #include "core/finances/FinancesController.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
+#include "interface/logo/CustomImageController.h"
 #include "interface/ui/ScreenGuard.h"
 #include "studio/research/ResearchConditionRows.h"
 #include "studio/research/ResearchSelection.h"
@@ -180,7 +181,8 @@ void ResearchScreen::Rebuild()
                     { "title",
                         Q(LanguageController::GetCapString("new_theme") + ": "
                             + (record ? LanguageController::GetString(record->titleKey) : theme)) },
-                    { "icon", "palette" }, { "selected", _selection->IsThemeSelected(theme) } };
+                    { "icon", "palette" }, { "sprite", Q(CustomImageController::ThemeSpritePrefix + theme) },
+                    { "selected", _selection->IsThemeSelected(theme) } };
                 price(tile, ResearchSelection::ThemeCosts(), _selection->IsThemeSelected(theme));
                 _tiles.push_back(tile);
             }
@@ -200,7 +202,8 @@ void ResearchScreen::Rebuild()
             const std::int32_t level = Researches::GetTechnologyLevel(technology->key);
             const bool selected = _selection->IsSelected(technology->key);
             QVariantMap tile { { "kind", "technology" }, { "key", Q(technology->key) },
-                { "title", title(*technology, level) }, { "icon", "science" }, { "selected", selected } };
+                { "title", title(*technology, level) }, { "icon", "science" }, { "sprite", Q(technology->iconKey) },
+                { "selected", selected } };
             price(tile, ResearchSelection::NextLevelCosts(*technology), selected);
             _tiles.push_back(tile);
         }
@@ -218,14 +221,15 @@ void ResearchScreen::Rebuild()
                     { "icon", Pictogram(row.icon) }, { "progress", row.Progress() }, { "text", Q(row.text) } });
             _tiles.push_back(QVariantMap { { "kind", "coming" }, { "key", Q(technology->key) },
                 { "title", title(*technology, Researches::GetTechnologyLevel(technology->key)) },
-                { "icon", "lock_clock" }, { "selected", false }, { "conditions", rows } });
+                { "icon", "lock_clock" }, { "sprite", Q(technology->iconKey) }, { "selected", false },
+                { "conditions", rows } });
         }
         for (const ResearchTechnology* technology : researched) {
             if (technology->categoryKey != category)
                 continue;
             _tiles.push_back(QVariantMap { { "kind", "researched" }, { "key", Q(technology->key) },
                 { "title", title(*technology, Researches::GetTechnologyLevel(technology->key)) },
-                { "icon", "task_alt" }, { "selected", false },
+                { "icon", "task_alt" }, { "sprite", Q(technology->iconKey) }, { "selected", false },
                 { "status", Q(LanguageController::GetCapString("researched")) } });
         }
         _comingText = hidden > 0
