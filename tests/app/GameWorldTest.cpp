@@ -14,6 +14,7 @@
 #include "development/day/DevelopmentController.h"
 #include "development/preproduction/PreProductionStageController.h"
 #include "development/production/ProductionStageController.h"
+#include "development/prototyping/PrototypingStageController.h"
 #include "development/rating/RatingController.h"
 #include "development/reviews/ReviewsController.h"
 #include "menu/CompanyCreationController.h"
@@ -123,10 +124,22 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     rated.platforms = { platforms.at(0) };
     rated.engine = -1;
     rated.gameSize = "Small";
-    rated.mechanicsAndFeatures = { DataManager::GetFeatures().at(0).key };
+    rated.mechanicsAndFeatures = { DataManager::GetFeatures().at(0).key, DataManager::GetFeatures().at(1).key };
+    rated.keyConceptFeatures = { DataManager::GetKeyFeatures().at(0).key, DataManager::GetKeyFeatures().at(1).key };
     const RatingController::Ratings ratings = RatingController::CalculateRatingsAndReviews(rated);
     for (const std::string& review : ratings.reviews)
         EXPECT_FALSE(review.empty());
+    // The fits come from the stages that work them out.
+    std::vector<const GameFeature*> prototyped;
+    for (const std::string& key : rated.mechanicsAndFeatures) {
+        if (DataManager::GetFeature(key)->isPrototypingFeature)
+            prototyped.push_back(DataManager::GetFeature(key));
+    }
+    EXPECT_EQ(RatingController::Aspects().At("prototypingFeaturesCompatibilityRate"),
+        static_cast<float>(
+            PrototypingStageController::CalculateFeatureCompatibilityRate(prototyped, rated.genres).rate));
+    EXPECT_EQ(RatingController::Aspects().At("keyFeaturesCompatibilityRate"),
+        static_cast<float>(PreProductionStageController::CalculateKeyFeaturesCompatibilityRate(&rated)));
     SavesController::Save();
     Leave();
     const auto first = SlotFiles(0);
