@@ -567,6 +567,16 @@ TEST_F(Screenshots, ResearchApp)
     QMetaObject::invokeMethod(Get("researchCategories"), "selectSection", Q_ARG(int, 1));
     Advance(0.8);
     Shoot("research-app-engine");
+
+    // With a technology of a category researched, its section shows what is researched and what comes next.
+    Researches::Instance().ResearchNextLevel("graphics_technology_2d_level_2");
+    Researches::Instance().ResearchNextLevel("foley_effects");
+    QMetaObject::invokeMethod(Get("researchCategories"), "selectSection", Q_ARG(int, 2));
+    Advance(0.8);
+    Shoot("research-app-graphics");
+    QMetaObject::invokeMethod(Get("researchCategories"), "selectSection", Q_ARG(int, 4));
+    Advance(0.8);
+    Shoot("research-app-production");
 }
 
 TEST_F(Screenshots, GameSceneLoadFailed)

@@ -93,11 +93,11 @@ TEST_F(ContentPicturesTest, EverySpriteTheTablesNameHasAPicture)
 TEST_F(ContentPicturesTest, EveryIconTheScreensNameAndEveryPortraitHasAPicture)
 {
     std::set<std::string> keys { "icon.2d", "icon.3d", "icon.analysis", "icon.console", "icon.employees", "icon.energy",
-        "icon.game_engine", "icon.gameplay", "icon.holiday", "icon.polish", "icon.privacy", "icon.research",
-        "icon.select", "icon.sound", "icon.study", "icon.target_audience", "icon.text", "icon.time", "icon.upgrade",
-        "icon.web", "feature.multiplayer" };
-    for (const char* aspect : { "gameplay", "visuals", "narrative", "polish" })
-        keys.insert(std::string("icon.") + aspect);
+        "icon.feature", "icon.game_engine", "icon.gameplay", "icon.holiday", "icon.polish", "icon.privacy",
+        "icon.research", "icon.select", "icon.sound", "icon.study", "icon.target_audience", "icon.text", "icon.time",
+        "icon.upgrade", "icon.web", "feature.multiplayer" };
+    for (const std::string_view aspect : DataManager::GAME_ASPECTS)
+        keys.insert("icon." + std::string(aspect));
 
     // The portrait key comes from the staff's own rule, so a change to its form shows here.
     Employee person;

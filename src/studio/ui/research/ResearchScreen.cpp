@@ -23,11 +23,15 @@ struct Category {
     const char* icon;
     const char* title;
 };
-// The first category also offers the locked themes.
-constexpr std::array<Category, 3> Categories { {
-    { "features", "extension", "research_features" },
-    { "engine", "memory", "research_engine" },
-    { "management", "groups", "research_management" },
+// The sections are the technology table's categories; the first, which holds the own engine, also offers the
+// locked themes.
+constexpr std::array<Category, 6> Categories { {
+    { "studio", "groups", "research_category_studio" },
+    { "engine", "memory", "research_category_engine" },
+    { "graphics", "palette", "research_category_graphics" },
+    { "prototyping", "extension", "research_category_prototyping" },
+    { "production", "build", "research_category_production" },
+    { "post_production", "tune", "research_category_post_production" },
 } };
 constexpr std::size_t ThemesShown = 4;
 
@@ -36,17 +40,6 @@ QString Q(const std::string& text)
     return QString::fromStdString(text);
 }
 
-/// The pictogram of a condition row's icon.
-QString Pictogram(const std::string& icon)
-{
-    if (icon == "icon.time")
-        return QStringLiteral("schedule");
-    if (icon == "icon.employees")
-        return QStringLiteral("group");
-    if (icon == "icon.gameplay")
-        return QStringLiteral("sports_esports");
-    return QStringLiteral("extension");
-}
 } // namespace
 
 ResearchScreen::ResearchScreen(QObject* parent)
@@ -181,7 +174,7 @@ void ResearchScreen::Rebuild()
                     { "title",
                         Q(LanguageController::GetCapString("new_theme") + ": "
                             + (record ? LanguageController::GetString(record->titleKey) : theme)) },
-                    { "icon", "palette" }, { "sprite", Q(CustomImageController::ThemeSpritePrefix + theme) },
+                    { "sprite", Q(CustomImageController::ThemeSpritePrefix + theme) },
                     { "selected", _selection->IsThemeSelected(theme) } };
                 price(tile, ResearchSelection::ThemeCosts(), _selection->IsThemeSelected(theme));
                 _tiles.push_back(tile);
@@ -202,7 +195,7 @@ void ResearchScreen::Rebuild()
             const std::int32_t level = Researches::GetTechnologyLevel(technology->key);
             const bool selected = _selection->IsSelected(technology->key);
             QVariantMap tile { { "kind", "technology" }, { "key", Q(technology->key) },
-                { "title", title(*technology, level) }, { "icon", "science" }, { "sprite", Q(technology->iconKey) },
+                { "title", title(*technology, level) }, { "sprite", Q(technology->iconKey) },
                 { "selected", selected } };
             price(tile, ResearchSelection::NextLevelCosts(*technology), selected);
             _tiles.push_back(tile);
@@ -217,8 +210,8 @@ void ResearchScreen::Rebuild()
             }
             QVariantList rows;
             for (const ResearchConditionRows::Row& row : ResearchConditionRows::Rows(*technology))
-                rows.push_back(QVariantMap {
-                    { "icon", Pictogram(row.icon) }, { "progress", row.Progress() }, { "text", Q(row.text) } });
+                rows.push_back(
+                    QVariantMap { { "sprite", Q(row.icon) }, { "progress", row.Progress() }, { "text", Q(row.text) } });
             _tiles.push_back(QVariantMap { { "kind", "coming" }, { "key", Q(technology->key) },
                 { "title", title(*technology, Researches::GetTechnologyLevel(technology->key)) },
                 { "icon", "lock_clock" }, { "sprite", Q(technology->iconKey) }, { "selected", false },

@@ -73,7 +73,7 @@ Item {
                 color: Theme.ground
                 Icon {
                     anchors.centerIn: parent
-                    name: tile.modelData.icon
+                    name: tile.modelData.icon ?? ""
                     font.pixelSize: Theme.sizeSmall
                     color: tile.kind === "researched" ? Theme.money : Theme.textSecondary
                 }
@@ -153,10 +153,12 @@ Item {
                     spacing: Theme.unit / 2
                     Row {
                         spacing: Theme.unit
-                        Icon {
-                            name: modelData.icon
-                            font.pixelSize: Theme.sizeSmall
-                            color: Theme.textSecondary
+                        Image {
+                            width: Theme.sizeBody
+                            height: width
+                            sourceSize.width: width
+                            sourceSize.height: height
+                            source: "image://sprite/" + modelData.sprite
                         }
                         KitText {
                             secondary: true
