@@ -16,6 +16,9 @@
 #include "development/day/DevelopmentController.h"
 #include "development/preproduction/PreProductionStageController.h"
 #include "development/production/ProductionStageController.h"
+#include "development/prototyping/PrototypingStageController.h"
+#include "development/rating/RatingController.h"
+#include "development/reviews/ReviewsController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/Tweener.h"
 #include "studio/contracts/ContractTasks.h"
@@ -115,12 +118,37 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     const int days = TimeController::TotalDays();
     const std::int64_t balance = FinancesController::Balance();
     const auto platforms = GameStateController::GetAvailablePlatforms();
+    // The critics rate a game and remember what the public has now seen.
+    Game rated;
+    rated.title = "Tide Pools";
+    rated.genres = { DataManager::GetGenreKeys().at(0) };
+    rated.themes = { Researches::GetUnlockedThemes().at(0) };
+    rated.platforms = { platforms.at(0) };
+    rated.engine = -1;
+    rated.gameSize = "Small";
+    rated.mechanicsAndFeatures = { DataManager::GetFeatures().at(0).key, DataManager::GetFeatures().at(1).key };
+    rated.keyConceptFeatures = { DataManager::GetKeyFeatures().at(0).key, DataManager::GetKeyFeatures().at(1).key };
+    const RatingController::Ratings ratings = RatingController::CalculateRatingsAndReviews(rated);
+    for (const std::string& review : ratings.reviews)
+        EXPECT_FALSE(review.empty());
+    // The fits come from the stages that work them out.
+    std::vector<const GameFeature*> prototyped;
+    for (const std::string& key : rated.mechanicsAndFeatures) {
+        if (DataManager::GetFeature(key)->isPrototypingFeature)
+            prototyped.push_back(DataManager::GetFeature(key));
+    }
+    EXPECT_EQ(RatingController::Aspects().At("prototypingFeaturesCompatibilityRate"),
+        static_cast<float>(
+            PrototypingStageController::CalculateFeatureCompatibilityRate(prototyped, rated.genres).rate));
+    EXPECT_EQ(RatingController::Aspects().At("keyFeaturesCompatibilityRate"),
+        static_cast<float>(PreProductionStageController::CalculateKeyFeaturesCompatibilityRate(&rated)));
     SavesController::Save();
     Leave();
     const auto first = SlotFiles(0);
     ASSERT_TRUE(first.count("finances_data.json") && first.count("time_data.json") && first.count("company_data.json")
         && first.count("game_state.json") && first.count("special_researches_progress.json")
-        && first.count("researches_data.json") && first.count("employees_data.json"));
+        && first.count("researches_data.json") && first.count("employees_data.json")
+        && first.count("rating_data.json"));
 
     StartSaves(); // the program ends and starts again
     ASSERT_EQ(SavesController::GetSaveId(), 0);
@@ -143,6 +171,8 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     EXPECT_EQ(ContractTasks::GetOffers(), offers);
     EXPECT_EQ(world->CompanyUpgrades().GetSpecialResearchProgress("sales_boost").investedMoney, 1000000);
     EXPECT_TRUE(world->CompanyUpgrades().UpgradesUnlocked());
+    EXPECT_TRUE(RatingController::CheckFeatureUsed(rated.mechanicsAndFeatures[0]));
+    EXPECT_TRUE(RatingController::CheckFeatureUsed(rated.graphicsTechnology));
     SavesController::Save();
     Leave();
     const auto second = SlotFiles(0);
@@ -159,7 +189,7 @@ TEST_F(GameWorldTest, LeavingTheSceneLeavesNothingBehind)
     Leave();
     EXPECT_FALSE(SavesController::InGameScene());
     EXPECT_FALSE(TimeController::Exists() || FinancesController::Exists() || CompanyDataController::Exists()
-        || GameStateController::Exists());
+        || GameStateController::Exists() || RatingController::Exists() || ReviewsController::Exists());
     Enter(); // and a second visit finds the game as it was
     EXPECT_TRUE(DataLoadingOrderController::DataLoaded());
 }

@@ -23,6 +23,8 @@
 #include "development/process/SideProcessDay.h"
 #include "development/production/ProductionStageController.h"
 #include "development/prototyping/PrototypingStageController.h"
+#include "development/rating/RatingController.h"
+#include "development/reviews/ReviewsController.h"
 #include "development/workday/EmployeesWorkday.h"
 #include "interface/animation/Animations.h"
 #include "interface/desktop/AppsManager.h"
@@ -78,6 +80,8 @@ GameWorld::GameWorld()
     , _developmentDay(std::make_unique<SideProcessDay>(*this, *_tasks))
     , _analysis(std::make_unique<AnalysisController>(*this))
     , _cards(std::make_unique<ProjectCards>(*this, *_tasks, *_developmentDay, Tweener::Instance()))
+    , _rating(std::make_unique<RatingController>(*this))
+    , _reviews(std::make_unique<ReviewsController>())
     , _incrementalFeatures(std::make_unique<IncrementalFeaturesSelectionController>(*this))
     , _prototyping(std::make_unique<PrototypingStageController>(*this))
     , _preProduction(std::make_unique<PreProductionStageController>())
@@ -638,6 +642,17 @@ void GameWorld::DisableDevelopmentPanel()
 bool GameWorld::ClockPaused() const
 {
     return !TimeController::Exists() || TimeController::IsPaused();
+}
+
+std::int32_t GameWorld::FeatureCompatibilityRate(
+    const std::vector<const GameFeature*>& features, const std::vector<std::string>& genres) const
+{
+    return PrototypingStageController::CalculateFeatureCompatibilityRate(features, genres).rate;
+}
+
+std::int32_t GameWorld::KeyFeaturesCompatibilityRate(const Game& game) const
+{
+    return PreProductionStageController::CalculateKeyFeaturesCompatibilityRate(&game);
 }
 
 } // namespace brannoch
