@@ -10,6 +10,7 @@
 #include "core/scenes/SceneTestParts.h"
 #include "core/scenes/ScenesController.h"
 #include "core/time/TimeController.h"
+#include "development/postproduction/PostProductionStageController.h"
 #include "development/rating/RatingController.h"
 #include "development/reviews/ReviewsController.h"
 #include "menu/CompanyCreationController.h"
@@ -215,6 +216,46 @@ TEST_F(GameWorldTest, HiringNeedsASeatInTheOfficeTheStudioOccupies)
     EXPECT_EQ(EmployeesController::GetOfficeCapacity(), 1) << "the first office seats the founder alone";
     world->Offices().UpdateOffice(2);
     EXPECT_EQ(EmployeesController::GetOfficeCapacity(), OfficesController::GetOffice(2).capacity);
+}
+
+} // namespace
+} // namespace brannoch
+
+namespace brannoch {
+namespace {
+
+TEST_F(GameWorldTest, TheFinishingChoiceOfAProjectIsStoredWithIt)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    world->Research().ResearchAllTechnologies();
+    Game game;
+    game.title = "Copper Tides";
+    game.gameSize = "Small";
+    CompanyDataController::SetGameProject(game);
+    GameProject& project = *CompanyDataController::GetCurrentProject();
+    project.stage = 2;
+    project.stageProgress = 100;
+    int asked = 0;
+    auto link = world->PostProduction().onOpenRequested.connect([&] { ++asked; });
+    PlayDays(1);
+    link.disconnect();
+    ASSERT_EQ(asked, 1) << "the end of production asks for the finishing screen";
+    PostProductionStageController& stage = world->PostProduction();
+    stage.Opened();
+    stage.ClickTile(PostProductionStageController::Group::Sound, 0);
+    stage.ClickTile(PostProductionStageController::Group::Multiplayer, 2);
+    ASSERT_TRUE(stage.ConfirmButtonClick());
+    EXPECT_EQ(CompanyDataController::GetCurrentProject()->stage, 3);
+    const GameProject stored = *CompanyDataController::GetCurrentProject();
+    SavesController::Save();
+    Leave();
+
+    Enter();
+    ASSERT_TRUE(CompanyDataController::HasProject());
+    EXPECT_EQ(*CompanyDataController::GetCurrentProject(), stored);
+    EXPECT_EQ(stored.game.soundTechnology, PostProductionStageController::GetSoundTechnologies()[0].key);
+    EXPECT_EQ(stored.game.multiplayer, PostProductionStageController::GetMultiplayerLevels()[1].key);
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
+#include "core/time/TimeController.h"
+#include "development/release/ReleaseStageController.h"
 #include "interface/logo/CustomImageController.h"
 #include "interface/logo/CustomImageSprite.h"
 #include "interface/logo/CustomImageText.h"
@@ -891,6 +893,85 @@ TEST_F(Screenshots, SandboxApp)
     ASSERT_TRUE(AppsManager::OpenApp("Sandbox"));
     Advance(1);
     Shoot("sandbox");
+}
+
+} // namespace brannoch::testing
+
+namespace brannoch::testing {
+
+TEST_F(Screenshots, PostProductionStage)
+{
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    Researches::Instance().ResearchAllTechnologies();
+    Game game;
+    game.title = "Copper Tides";
+    game.gameSize = "Small";
+    CompanyDataController::SetGameProject(game);
+    CompanyDataController::GetCurrentProject()->stage = 2;
+    CompanyDataController::GetCurrentProject()->stageProgress = 100;
+    TimeController::Instance().Tick();
+    Advance(1.5);
+    Shoot("post-production");
+    Click("soundTile1");
+    Click("anticheatTile2");
+    Click("multiplayerTile2");
+    Click("cloudTile0");
+    Advance(0.8);
+    Shoot("post-production-chosen");
+}
+
+} // namespace brannoch::testing
+
+namespace brannoch::testing {
+
+TEST_F(Screenshots, ReleaseCeremony)
+{
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    Game game;
+    game.title = "Copper Tides";
+    game.gameSize = "Small";
+    game.genres = { "action" };
+    game.themes = { "space" };
+    game.technology = 40;
+    game.design = 25;
+    game.gameplay = 20;
+    game.visuals = 30;
+    game.narrative = 10;
+    game.polish = 15;
+    CompanyDataController::SetGameProject(game);
+    CompanyDataController::GetCurrentProject()->stage = GameProject::StageReady;
+    ASSERT_TRUE(ReleaseStageController::Instance().ReleaseGame());
+    Advance(6);
+    Shoot("release-preview");
+    Click("releasePreviewContinue");
+    Advance(5);
+    Click("releaseAspectsContinue");
+    Advance(1);
+    Shoot("release-results");
+    Click("releasePriceConfirm");
+    Advance(5);
+    Shoot("release-experience");
+    Click("releaseExperienceContinue");
+    Advance(20);
+    Shoot("release-rating");
+    Click("releaseOpenAnalysis");
+    Advance(1);
+    Click("analysisPoints");
+    Advance(0.5);
+    Shoot("release-analysis");
+    Click("analysisBack");
+    Advance(1);
+    Click("releaseRatingClose");
+    Advance(4);
+    Click("categoryInfo1");
+    Advance(0.5);
+    Shoot("release-categories");
 }
 
 } // namespace brannoch::testing

@@ -11,6 +11,7 @@
 #include "development/day/DevelopmentServices.h"
 #include "development/process/DevelopmentDayServices.h"
 #include "development/rating/RatingServices.h"
+#include "development/release/ReleaseServices.h"
 #include "development/workday/WorkdayServices.h"
 #include "interface/hud/HudServices.h"
 #include "studio/employees/StaffActions.h"
@@ -36,6 +37,8 @@ class GameStateController;
 class SideProcessDay;
 class OfficesController;
 class RatingController;
+class PostProductionStageController;
+class ReleaseStageController;
 class Researches;
 class ReviewsController;
 class TimeController;
@@ -59,7 +62,8 @@ class GameWorld final : public FinancesServices,
                         public DevelopmentDayServices,
                         public SandboxOwners,
                         public OfficeMoves,
-                        public RatingServices {
+                        public RatingServices,
+                        public ReleaseServices {
 public:
     GameWorld();
     ~GameWorld() override;
@@ -85,6 +89,8 @@ public:
     EmployeesWorkday& Workday() { return *_workday; }
     /// The critics, who rate a released game and write its reviews.
     RatingController& Rating() { return *_rating; }
+    PostProductionStageController& PostProduction() { return *_postProduction; }
+    ReleaseStageController& Release() { return *_release; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -198,9 +204,9 @@ public:
     void StartPrototypingMiniGame() override { }
     void FinishPrototypingStage() override { }
     void StartProductionStage() override { }
-    bool StartPostProduction() override { return false; }
+    bool StartPostProduction() override;
     void StartPreProductionStage() override { }
-    void ReleaseGame() override { }
+    void ReleaseGame() override;
     void LogStageCompleted(const std::string& stage) override;
     void ProjectChanged(bool) override { }
     void RefreshCards() override { }
@@ -222,8 +228,18 @@ public:
     std::int32_t FeatureCompatibilityRate(
         const std::vector<const GameFeature*>& features, const std::vector<std::string>& genres) const override;
     std::int32_t KeyFeaturesCompatibilityRate(const Game& game) const override;
-    std::int32_t AnticheatSalesBoost(const std::string&) const override { return 0; }
-    float RecommendedPrice(const Game&) const override { return 0; }
+    std::int32_t AnticheatSalesBoost(const std::string& key) const override;
+    float RecommendedPrice(const Game& game) const override;
+
+    // ReleaseServices. Sales, the analytics, the tutorial and the chronicle are not in the scene yet: the released
+    // game waits in the company's list for sales to take it, and the release is only logged.
+    float GetGameRecommendedPrice(const Game& game) const override { return RecommendedPrice(game); }
+    void AddSaleGame() override { }
+    void CloseProjectCard() override { DisableDevelopmentPanel(); }
+    void LogGameReleased(float rating, int platforms) override;
+    void LogGameFirstRelease(float rating, int platforms) override;
+    void SetUserProperty(const std::string&, const std::string&) override { }
+    void TryMoveTutorialPage(int) override { }
 
 private:
     // The hold on the save service is made first and let go last: nothing of a scene that is not whole reaches
@@ -245,6 +261,8 @@ private:
     std::unique_ptr<SideProcessDay> _developmentDay;
     std::unique_ptr<RatingController> _rating;
     std::unique_ptr<ReviewsController> _reviews;
+    std::unique_ptr<PostProductionStageController> _postProduction;
+    std::unique_ptr<ReleaseStageController> _release;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;

@@ -1,8 +1,16 @@
 import QtQuick
+import Brannoch.Development
 
 // The development road's full-screen screens, stacked in the HUD's place for queued screens: each waits there,
 // hidden, until the development day or a card queues it.
 Item {
     id: root
     objectName: "developmentScreens"
+
+    PostProductionStage {
+        anchors.fill: parent
+    }
+    ReleaseStage {
+        anchors.fill: parent
+    }
 }
