@@ -918,7 +918,6 @@ TEST_F(Screenshots, PostProductionStage)
     Click("soundTile1");
     Click("anticheatTile2");
     Click("multiplayerTile2");
-    Click("cloudTile0");
     Advance(0.8);
     Shoot("post-production-chosen");
 }

@@ -75,6 +75,17 @@ std::string Number(float value)
 {
     return fmt::format("{}", value);
 }
+
+/// A value of the analysis with at most two decimals, and no minus on a zero.
+std::string Short(float value)
+{
+    std::string text = fmt::format("{:.2f}", value);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text == "-0" ? "0" : text;
+}
 } // namespace
 
 ReleaseStageController::ReleaseStageController(ReleaseServices& services)
@@ -135,8 +146,8 @@ std::string ReleaseStageController::PreviewKey() const
 
 std::string ReleaseStageController::TitleAndDeveloper() const
 {
-    return fmt::format(fmt::runtime(LanguageController::GetString("game_by_company")), _game.title,
-        CompanyDataController::GetCompanyName());
+    return fmt::format(
+        fmt::runtime(LanguageController::GetString("by_company")), CompanyDataController::GetCompanyName());
 }
 
 bool ReleaseStageController::PreviewContinueButtonClick()
@@ -342,19 +353,19 @@ std::vector<ReleaseStageController::AnalysisRow> ReleaseStageController::RatingA
     std::vector<AnalysisRow> rows;
     if (section == 0) {
         for (const auto& [key, value] : RatingController::Aspects())
-            rows.push_back({ fmt::format("{}: {}", key, Number(value)), false, 0 });
+            rows.push_back({ fmt::format("{}: {}", key, Short(value)), false, 0 });
         return rows;
     }
     for (const auto& [key, value] : RatingController::PointsCategories()) {
         const RatingController::RatingFactor* factor = RatingController::Config().Get(key);
         // A value without a factor, or with bounds that are one, has nothing to measure a bar against.
         if (factor == nullptr || factor->max == factor->min) {
-            rows.push_back({ fmt::format("{}: {}", key, Number(value)), false, 0 });
+            rows.push_back({ fmt::format("{}: {}", key, Short(value)), false, 0 });
             continue;
         }
         const float bar = std::clamp((value - factor->min) / (factor->max - factor->min), 0.0f, 1.0f);
         rows.push_back(
-            { fmt::format("{}: {} ({} \u2013 {})", key, Number(value), Number(factor->min), Number(factor->max)), true,
+            { fmt::format("{}: {} ({} \u2013 {})", key, Short(value), Short(factor->min), Short(factor->max)), true,
                 bar });
     }
     return rows;

@@ -125,6 +125,7 @@ public:
     const Game& CurrentGame() const { return _game; }
     /// The preview picture's key: the first theme, ".", the graphics technology.
     std::string PreviewKey() const;
+    /// "by" and the studio, under the title.
     std::string TitleAndDeveloper() const;
     const AspectsResult& Aspects() const { return _aspects; }
     float RecommendedPrice() const { return _recommendedPrice; }

@@ -24,7 +24,7 @@ Column {
             OptionTile {
                 required property int index
                 objectName: group.tilePrefix + index
-                width: (group.width - 2 * Theme.unit * 2) / 3
+                width: (group.width - 3 * Theme.unit * 2) / 4
                 title: group.tiles[index].title
                 detail: group.tiles[index].detail
                 unlocked: group.tiles[index].unlocked

@@ -12,7 +12,7 @@ Item {
     signal clicked
 
     implicitWidth: 380
-    implicitHeight: Theme.control * 1.6
+    implicitHeight: Theme.control * 1.9
     opacity: unlocked ? 1 : 0.45
 
     Rectangle {
@@ -44,14 +44,14 @@ Item {
     }
     Column {
         anchors.left: parent.left
-        anchors.leftMargin: Theme.gap
-        anchors.right: lock.left
-        anchors.rightMargin: Theme.unit
+        anchors.leftMargin: Theme.unit * 2.5
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.unit * 2.5
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.unit / 2
         KitText {
             text: tile.title
-            width: parent.width
+            width: parent.width - lock.width - Theme.unit
             font.weight: Font.DemiBold
         }
         KitText {
@@ -59,17 +59,20 @@ Item {
             text: tile.detail
             width: parent.width
             secondary: true
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             font.pixelSize: Theme.sizeSmall
         }
     }
     Icon {
         id: lock
         anchors.right: parent.right
-        anchors.rightMargin: Theme.gap
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.rightMargin: Theme.unit * 2
+        anchors.top: parent.top
+        anchors.topMargin: Theme.unit * 2
         name: tile.unlocked ? (tile.selected ? "check_circle" : "radio_button_unchecked") : "lock"
         color: tile.selected ? Theme.accent : Theme.textSecondary
-        font.pixelSize: Theme.sizeHeading
+        font.pixelSize: Theme.sizeBody
     }
     MouseArea {
         id: mouse

@@ -153,8 +153,13 @@ qint64 PostProductionScreen::moneyBefore() const
 
 QString PostProductionScreen::moneyFormat() const
 {
-    return Q("{0}$ (" + LanguageController::GetCapString("balance") + ": "
-        + StringUtility::FormatInt(FinancesController::Balance(), true) + "k$)");
+    return QStringLiteral("{0}$");
+}
+
+QString PostProductionScreen::balanceText() const
+{
+    return Q(LanguageController::GetCapString("balance") + ": "
+        + StringUtility::FormatInt(FinancesController::Balance(), true) + "$");
 }
 
 qreal PostProductionScreen::moneyBar() const

@@ -28,6 +28,7 @@ class PostProductionScreen : public QObject {
     Q_PROPERTY(qint64 money READ money NOTIFY changed)
     Q_PROPERTY(qint64 moneyBefore READ moneyBefore NOTIFY changed)
     Q_PROPERTY(QString moneyFormat READ moneyFormat NOTIFY changed)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
     Q_PROPERTY(qreal moneyBar READ moneyBar NOTIFY changed)
     Q_PROPERTY(int days READ days NOTIFY changed)
     Q_PROPERTY(int daysBefore READ daysBefore NOTIFY changed)
@@ -56,6 +57,7 @@ public:
     qint64 money() const;
     qint64 moneyBefore() const;
     QString moneyFormat() const;
+    QString balanceText() const;
     qreal moneyBar() const;
     int days() const;
     int daysBefore() const;

@@ -72,7 +72,7 @@ StagePanel {
                 }
                 GlassPanel {
                     width: parent.width
-                    height: Theme.control * 3.5
+                    height: Theme.control * 2.4
                     Row {
                         visible: screen.localizationUnlocked
                         anchors.fill: parent
@@ -162,7 +162,7 @@ StagePanel {
         id: totals
         anchors.right: parent.right
         anchors.top: parent.top
-        width: 480
+        width: 420
         height: totalsColumn.implicitHeight + 2 * Theme.gap
 
         Column {
@@ -183,8 +183,15 @@ StagePanel {
                     id: moneyLabel
                     objectName: "postProductionMoney"
                     width: totalsColumn.width - Theme.control
-                    font.weight: Font.DemiBold
+                    font.pixelSize: Theme.sizeHeading
+                    font.weight: Font.Bold
                 }
+            }
+            KitText {
+                objectName: "postProductionBalance"
+                text: screen.balanceText
+                secondary: true
+                font.pixelSize: Theme.sizeSmall
             }
             CustomProgressBar {
                 id: moneyBar
@@ -201,7 +208,8 @@ StagePanel {
                 KitText {
                     id: daysLabel
                     objectName: "postProductionDays"
-                    font.weight: Font.DemiBold
+                    font.pixelSize: Theme.sizeHeading
+                    font.weight: Font.Bold
                 }
             }
             CustomProgressBar {

@@ -311,7 +311,7 @@ StagePanel {
                     anchors.verticalCenter: parent.verticalCenter
                     KitText {
                         objectName: "releasePriceText"
-                        text: screen.priceLabel(priceSlider.value)
+                        text: screen.recommendedText !== "" ? screen.priceLabel(priceSlider.value) : ""
                         font.pixelSize: Theme.sizeHeading
                         font.weight: Font.Bold
                     }
@@ -649,12 +649,16 @@ StagePanel {
     Item {
         id: categoriesPage
         objectName: "releaseCategories"
+        readonly property var colours: [Theme.design, Theme.technology, Theme.research, Theme.money, Theme.fans,
+            Theme.caution, Theme.accent, Theme.bad]
         width: parent.width
         height: parent.height
         visible: false
 
         function start() {
             chartArea.opacity = 0;
+            // Each category in its bar's colour; what the rating lacks of ten stays as the track.
+            chart.colors = categoriesPage.colours.slice(0, screen.categories.length).concat([Theme.glassInner]);
             chart.setValues(screen.chartShares);
             Animations.to(chartArea, "opacity", 1, 0.5, "inOutQuad", 0.25);
             Animations.countReal(chartText, "{0:F2}", 0, screen.totalPoints, 0.5, 0.25);
@@ -731,7 +735,7 @@ StagePanel {
                     CustomProgressBar {
                         id: categoryBar
                         width: parent.width
-                        graphic: chart.colors[category.index % chart.colors.length]
+                        graphic: categoriesPage.colours[category.index % categoriesPage.colours.length]
                     }
                 }
             }
