@@ -65,4 +65,17 @@ TEST_F(ResearchJourney, CancelEmptiesTheChoiceFirstAndClosesTheSecondTime)
     EXPECT_EQ(Researches::GetResearchPoints(), 25);
 }
 
+TEST_F(ResearchJourney, AnotherCategoryFadesTheTilesOutAndBackIn)
+{
+    OpenResearch();
+    ASSERT_FALSE(Tiles("theme").isEmpty());
+    QMetaObject::invokeMethod(Get("researchCategories"), "selectSection", Q_ARG(int, 1));
+    Advance(0.1);
+    EXPECT_LT(Get("researchTiles")->opacity(), 1);
+    EXPECT_FALSE(Tiles("theme").isEmpty()) << "the old tiles fade out before they change";
+    Advance(0.6);
+    EXPECT_EQ(Get("researchTiles")->opacity(), 1);
+    EXPECT_TRUE(Tiles("theme").isEmpty()) << "themes belong to the first category only";
+}
+
 } // namespace brannoch::testing

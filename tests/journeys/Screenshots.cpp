@@ -878,7 +878,7 @@ TEST_F(Screenshots, UpgradesApp)
     Advance(1);
     Shoot("upgrades-offices");
     Click("companyUpgradesTab");
-    Advance(0.6);
+    Advance(1);
     Shoot("upgrades-company");
 }
 

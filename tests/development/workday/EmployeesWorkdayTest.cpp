@@ -1,5 +1,6 @@
 #include "development/workday/EmployeesWorkday.h"
 
+#include "core/balance/BalanceValuesController.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/Employee.h"
 #include "development/workday/WorkdayServices.h"
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <utility>
 
 namespace brannoch {
 namespace {
@@ -94,6 +96,73 @@ TEST_F(EmployeesWorkdayTest, TheCharacterAloneNeverTiresWhileTheProjectGrows)
     Days(5);
     EXPECT_LT(Staff::GetEmployee(0)->energy, 100);
     EXPECT_LT(Staff::GetEmployee(1)->energy, 100);
+}
+
+TEST_F(EmployeesWorkdayTest, AProductionDayOfTheFounderAloneAddsUpAsWorkedByHand)
+{
+    // Every range is pinned to one value, so that the day can be worked out on paper:
+    //   staff of one: D = 2^0.2 / 1.15 = 0.99887, C = 2^0.3 / 1.23 = 1.00093; energy 100 gives E = 1
+    //   technology: 150^0.3 x 0.6 = 2.6975, x 1.2 x 1.1 x 0.97 x 1 / D = 3.458 -> 4; x 1.2 = 4.8 -> 5 points
+    //   its cooldown: 10 / log25(151) x 1 x C = 6.42 -> 7 days; the skill grows by 449.4^0.2 / 25 = 0.1357
+    //   design: 80^0.3 x 0.6 x 1.2804 / D = 2.864 -> 3; x 0.9 = 2.7 -> 3 points
+    //   research, with the grown skills truncated: 230^0.3 x 0.4 / D = 2.047 -> 3 points
+    //   bug cooldown: C x 230^0.3 x 0.2 x 30^0.5 x 100^0.3 = 22.31 -> 22 days
+    //   aspects (points 4, 3, 3, 4 by technology, design, design, technology):
+    //     gameplay 40^0.8 x 4 x 9^0.5 x 1.1 = 252.5 -> 252, ^0.8 = 83.4 -> 83
+    //     visuals and narrative 20^0.8 x 3 x 4^0.5 = 65.9 -> 65, ^0.8 -> 28; polish 20^0.8 x 4 x 1 = 43.9 -> 43 -> 20
+    const std::pair<const char*, double> pinned[] {
+        { "stage_production_range_min", 0.6 },
+        { "stage_production_range_max", 0.6 },
+        { "cooldown_variance_min", 1 },
+        { "cooldown_variance_max", 1 },
+        { "skill_improve_range_min", 25 },
+        { "skill_improve_range_max", 25 },
+        { "research_range_min", 0.4 },
+        { "research_range_max", 0.4 },
+        { "research_cooldown_range_min", 1.5 },
+        { "research_cooldown_range_max", 1.5 },
+        { "bugs_range_min", 0.2 },
+        { "bugs_range_max", 0.2 },
+    };
+    for (const auto& [key, value] : pinned)
+        BalanceValuesController::SetDouble(key, value);
+    workday.LoadValues();
+
+    Employee& me = *Staff::GetEmployee(0);
+    me.age = 30;
+    me.technology = 150.6f;
+    me.design = 80;
+    me.technologyPotential = 600;
+    me.designPotential = 600;
+    me.energy = 100;
+    GameProject& project = StartProject(2);
+    project.game.engine = -1;
+    project.developmentAspects = { 40, 20, 20, 20 };
+    project.productionFeaturesEffect = { 9, 4, 4, 1 };
+    project.timelineEffects = { 10, 0, 0, 0 };
+
+    WorkdayMultipliers factors;
+    factors.featureLevels = 1.2f;
+    factors.featurePrice = 1.1f;
+    factors.engine = 0.97f;
+    factors.stage = 1;
+    factors.technology = 1.2f;
+    factors.design = 0.9f;
+    workday.EmployeesUpdate(factors);
+
+    EXPECT_EQ(project.game.technology, 5);
+    EXPECT_EQ(project.game.design, 3);
+    EXPECT_EQ(services.research, 3);
+    EXPECT_TRUE(project.game.bugs == 1 || project.game.bugs == 2) << project.game.bugs;
+    EXPECT_EQ(project.game.gameplay, 83);
+    EXPECT_EQ(project.game.visuals, 28);
+    EXPECT_EQ(project.game.narrative, 28);
+    EXPECT_EQ(project.game.polish, 20);
+    EXPECT_EQ(me.technologyCooldown, 7);
+    EXPECT_EQ(me.bugsCooldown, 22);
+    EXPECT_NEAR(me.technology, 150.7357f, 1e-4f);
+    EXPECT_NEAR(me.design, 80.1397f, 1e-4f);
+    EXPECT_EQ(me.energy, 100) << "the founder alone does not tire";
 }
 
 TEST_F(EmployeesWorkdayTest, AFinishedGameOnlyLosesItsBugsAndNeverBelowNone)

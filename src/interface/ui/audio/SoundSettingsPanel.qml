@@ -31,53 +31,6 @@ GlassPanel {
         }
     }
 
-    // An on/off switch: accent-filled when on, glass when off.
-    component Switch: Item {
-        id: toggle
-        property bool checked
-        signal toggled
-        implicitWidth: 96
-        implicitHeight: Theme.control
-        opacity: enabled ? 1 : 0.45
-        Rectangle {
-            id: track
-            anchors.centerIn: parent
-            width: 88
-            height: 48
-            radius: height / 2
-            color: toggle.checked ? (area.pressed ? Qt.darker(Theme.accent, 1.15) : area.containsMouse ? Qt.lighter(Theme.accent, 1.06) : Theme.accent)
-                                  : (area.pressed ? Theme.glassPressed : area.containsMouse ? Theme.glassHover : Theme.glass)
-            border.width: toggle.checked ? 0 : 1.5
-            border.color: Theme.edgeTop
-            Behavior on color {
-                ColorAnimation {
-                    duration: Theme.fast
-                }
-            }
-        }
-        Rectangle {
-            width: 36
-            height: 36
-            radius: height / 2
-            anchors.verticalCenter: track.verticalCenter
-            x: track.x + (toggle.checked ? track.width - width - Theme.unit * 0.75 : Theme.unit * 0.75)
-            color: toggle.checked ? Theme.accentText : Theme.text
-            Behavior on x {
-                NumberAnimation {
-                    duration: Theme.fast
-                    easing.type: Easing.InOutQuad
-                }
-            }
-        }
-        MouseArea {
-            id: area
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: toggle.toggled()
-        }
-    }
-
     // A slider in whole steps, dragged or clicked anywhere along its track.
     component StepSlider: Item {
         id: slider
@@ -168,10 +121,11 @@ GlassPanel {
 
         SettingRow {
             label: Texts.cap("audio_sounds")
-            Switch {
+            ButtonToggle {
                 objectName: "soundsToggle"
-                checked: settings.soundsEnabled
-                onToggled: settings.soundsEnabled = !settings.soundsEnabled
+                selected: settings.soundsEnabled
+                sound: false
+                onToggled: on => settings.soundsEnabled = on
             }
         }
 
@@ -200,10 +154,11 @@ GlassPanel {
         SettingRow {
             visible: settings.hapticsAvailable
             label: Texts.cap("audio_haptics")
-            Switch {
+            ButtonToggle {
                 objectName: "hapticsToggle"
-                checked: settings.hapticsEnabled
-                onToggled: settings.hapticsEnabled = !settings.hapticsEnabled
+                selected: settings.hapticsEnabled
+                sound: false
+                onToggled: on => settings.hapticsEnabled = on
             }
         }
     }

@@ -7,6 +7,8 @@ Item {
     id: toggle
     property string text
     property alias selected: state.selected
+    /// Off where the setting that the switch changes answers with a sound of its own.
+    property alias sound: state.sound
     signal toggled(bool on)
 
     function setValue(on) {

@@ -22,6 +22,8 @@ AppFrame {
             if (frame.app.opened) {
                 screen.open();
                 categories.forceSelectSection(0, false);
+                categoryFade.stop();
+                grid.opacity = 1;
                 screen.category = 0;
             }
         }
@@ -36,7 +38,35 @@ AppFrame {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
             tabs: screen.categories
-            onSectionSelected: section => screen.category = section
+            onSectionSelected: section => {
+                categoryFade.section = section;
+                categoryFade.restart();
+            }
+        }
+
+        // Another category: the tiles fade out, are rebuilt for it and fade back in.
+        SequentialAnimation {
+            id: categoryFade
+            property int section
+            NumberAnimation {
+                target: grid
+                property: "opacity"
+                to: 0
+                duration: Theme.normal
+                easing.type: Easing.InOutQuad
+            }
+            PropertyAction {
+                target: screen
+                property: "category"
+                value: categoryFade.section
+            }
+            NumberAnimation {
+                target: grid
+                property: "opacity"
+                to: 1
+                duration: Theme.normal
+                easing.type: Easing.InOutQuad
+            }
         }
 
         GridView {

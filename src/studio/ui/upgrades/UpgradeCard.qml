@@ -11,6 +11,10 @@ GlassPanel {
 
     height: column.implicitHeight + 2 * Theme.gap
 
+    function popIn(delay) {
+        Animations.scaleAndFadeIn(root, 0.25, delay);
+    }
+
     Column {
         id: column
         x: Theme.gap
@@ -29,7 +33,16 @@ GlassPanel {
             color: Theme.textSecondary
             font.pixelSize: Theme.sizeSmall
             width: parent.width
+            // Two lines for every card, so that the cards of a row line up.
+            height: Math.ceil(fontMetrics.lineSpacing * 2) + 2
             wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            FontMetrics {
+                id: fontMetrics
+                font.family: Theme.font
+                font.pixelSize: Theme.sizeSmall
+            }
         }
         Repeater {
             // Fixed, so that a held button is never rebuilt under the pointer.

@@ -17,7 +17,40 @@ AppFrame {
         onSucceeded: Feedback.success()
         onInvested: Feedback.play("bubble", 1, 0.6)
     }
-    onVisibleChanged: visible ? screen.open() : screen.close()
+    onVisibleChanged: {
+        if (visible) {
+            screen.open();
+            popIn(0.05);
+        } else {
+            screen.close();
+        }
+    }
+
+    // The panels of the section scale and fade in one after another.
+    function popIn(firstDelay) {
+        if (!screen.unlocked)
+            return;
+        if (screen.section === 0) {
+            officesPanel.popIn(firstDelay);
+        } else {
+            for (let card = 0; card < cards.count; ++card)
+                cards.itemAt(card).popIn(firstDelay + card * 0.05);
+        }
+    }
+    property int shownSection: 0
+    function refuse() {
+        Feedback.error();
+        balanceFlash.restart();
+    }
+    Connections {
+        target: screen
+        function onChanged() {
+            if (screen.section !== app.shownSection) {
+                app.shownSection = screen.section;
+                app.popIn(0.2);
+            }
+        }
+    }
 
     Row {
         id: bar
@@ -40,11 +73,67 @@ AppFrame {
             enabled: screen.unlocked
             onClicked: screen.selectSection(1)
         }
-        KitText {
+        Item {
+            width: Theme.gap
+            height: 1
+        }
+        Row {
+            id: balance
             objectName: "upgradesBalance"
-            text: screen.balanceText
-            color: Theme.textSecondary
             anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.unit
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                source: "image://sprite/icon.money"
+                sourceSize.width: Theme.sizeHeading
+                sourceSize.height: Theme.sizeHeading
+            }
+            KitText {
+                id: moneyLine
+                objectName: "upgradesMoney"
+                text: screen.moneyText
+                font.pixelSize: Theme.sizeHeading
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Item {
+                width: Theme.gap
+                height: 1
+            }
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                source: "image://sprite/icon.research"
+                sourceSize.width: Theme.sizeHeading
+                sourceSize.height: Theme.sizeHeading
+            }
+            KitText {
+                id: pointsLine
+                objectName: "upgradesPoints"
+                text: screen.pointsText
+                font.pixelSize: Theme.sizeHeading
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+
+    // A purchase the balance does not cover: the balance line flashes red.
+    SequentialAnimation {
+        id: balanceFlash
+        ColorAnimation {
+            targets: [moneyLine, pointsLine]
+            property: "color"
+            to: Theme.bad
+            duration: 100
+            easing.type: Easing.InQuad
+        }
+        PauseAnimation {
+            duration: 500
+        }
+        ColorAnimation {
+            targets: [moneyLine, pointsLine]
+            property: "color"
+            to: Theme.text
+            duration: Theme.normal
+            easing.type: Easing.OutQuad
         }
     }
     Item {
@@ -110,10 +199,11 @@ AppFrame {
         }
 
         GlassPanel {
+            id: officesPanel
             objectName: "officesSection"
             visible: screen.unlocked && screen.section === 0
             anchors.centerIn: parent
-            width: 1100
+            width: 1280
             height: 520
 
             KitButton {
@@ -124,8 +214,7 @@ AppFrame {
                 anchors.leftMargin: Theme.gap
                 anchors.verticalCenter: parent.verticalCenter
                 opacity: screen.canGoDown ? 1 : 0.2
-                onClicked: if (!screen.changeOffice(-1))
-                               Feedback.error()
+                onClicked: officesPanel.move(-1)
             }
             KitButton {
                 objectName: "officeUp"
@@ -136,33 +225,82 @@ AppFrame {
                 anchors.rightMargin: Theme.gap
                 anchors.verticalCenter: parent.verticalCenter
                 opacity: screen.canGoUp ? 1 : 0.2
-                onClicked: if (!screen.changeOffice(1))
-                               Feedback.error()
+                onClicked: officesPanel.move(1)
             }
-            Column {
+            function popIn(delay) {
+                Animations.scaleAndFadeIn(officesPanel, 0.25, delay);
+            }
+            // Another office: its picture darkens and returns, while its figures fade out and back in.
+            function move(step) {
+                if (!screen.changeOffice(step)) {
+                    Feedback.error();
+                    return;
+                }
+                Feedback.click();
+                moveFade.restart();
+            }
+            SequentialAnimation {
+                id: moveFade
+                ParallelAnimation {
+                    NumberAnimation {
+                        target: shade
+                        property: "opacity"
+                        from: 0.6
+                        to: 0
+                        duration: Theme.normal
+                        easing.type: Easing.OutQuad
+                    }
+                    NumberAnimation {
+                        target: info
+                        property: "opacity"
+                        from: 0.2
+                        to: 1
+                        duration: Theme.normal
+                        easing.type: Easing.OutQuad
+                    }
+                }
+            }
+            Row {
                 anchors.centerIn: parent
-                spacing: Theme.gap
-                Icon {
-                    name: "apartment"
-                    color: Theme.accent
-                    font.pixelSize: 120
-                    anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gap * 2
+                Item {
+                    width: 360
+                    height: 320
+                    anchors.verticalCenter: parent.verticalCenter
+                    Image {
+                        id: picture
+                        objectName: "officePicture"
+                        anchors.fill: parent
+                        fillMode: Image.PreserveAspectFit
+                        source: screen.officePicture !== "" ? "image://sprite/" + screen.officePicture : ""
+                        sourceSize.width: 720
+                        sourceSize.height: 640
+                    }
+                    Rectangle {
+                        id: shade
+                        anchors.fill: parent
+                        radius: Theme.radiusInner
+                        color: Theme.ground
+                        opacity: 0
+                    }
                 }
-                KitText {
-                    objectName: "officeInfo"
-                    text: screen.officeInfo
-                    horizontalAlignment: Text.AlignHCenter
-                    font.pixelSize: Theme.sizeHeading
-                    anchors.horizontalCenter: parent.horizontalCenter
-                }
-                KitButton {
-                    objectName: "officeBuy"
-                    visible: screen.officeButton !== 0
-                    text: screen.officeButtonText
-                    filled: !screen.officeButtonWarning
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    onClicked: if (!screen.officeButtonClick())
-                                   Feedback.error()
+                Column {
+                    id: info
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Theme.gap
+                    KitText {
+                        objectName: "officeInfo"
+                        text: screen.officeInfo
+                        font.pixelSize: Theme.sizeHeading
+                    }
+                    KitButton {
+                        objectName: "officeBuy"
+                        visible: screen.officeButton !== 0
+                        text: screen.officeButtonText
+                        filled: !screen.officeButtonWarning
+                        onClicked: if (!screen.officeButtonClick())
+                                       app.refuse()
+                    }
                 }
             }
         }
@@ -175,6 +313,7 @@ AppFrame {
             width: parent.width
             // Counted, not listed: the cards stay while their figures change, so a held button stays held.
             Repeater {
+                id: cards
                 model: screen.cards.length
                 UpgradeCard {
                     required property int index

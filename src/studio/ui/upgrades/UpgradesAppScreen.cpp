@@ -175,8 +175,8 @@ void UpgradesAppScreen::Refresh()
         OfficeMoves& offices = OfficeMoves::Current();
         _unlocked = upgrades.UpgradesUnlocked();
         const std::int64_t balance = FinancesController::Balance();
-        _balanceText = Q(fmt::format("{}$     {} {}", StringUtility::FormatInt(balance, true),
-            StringUtility::FormatInt(offices.ResearchPoints()), LanguageController::GetString("research_points")));
+        _moneyText = Q(StringUtility::FormatInt(balance, true) + "$");
+        _pointsText = Q(StringUtility::FormatInt(offices.ResearchPoints()));
         _lockProgress = Share(static_cast<double>(balance), static_cast<double>(Upgrades::UnlockBalance));
         _lockText = Q(FinancesController::GetBalanceString() + " / 5,000,000$");
         _progress = _section == 1 ? upgrades.GetSpecialResearchesProgress() : _offices->GetOfficesProgress();
@@ -187,6 +187,7 @@ void UpgradesAppScreen::Refresh()
         const std::int32_t current = offices.CurrentOfficeLevel();
         const Office& office = offices.GetOffice(selected);
         const Office& now = offices.GetOffice(current);
+        _officePicture = Q(office.imagePath);
         _canGoDown = selected > 0;
         _canGoUp = selected < offices.MaxOfficeLevel();
         _officeButtonWarning = false;

@@ -21,12 +21,16 @@ class UpgradesAppScreen : public QObject {
     QML_ELEMENT
     Q_PROPERTY(bool unlocked READ unlocked NOTIFY changed)
     Q_PROPERTY(int section READ section NOTIFY changed)
-    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
+    /// The balance line: the money, in whole thousands, and the research points.
+    Q_PROPERTY(QString moneyText READ moneyText NOTIFY changed)
+    Q_PROPERTY(QString pointsText READ pointsText NOTIFY changed)
     Q_PROPERTY(qreal progress READ progress NOTIFY changed)
     Q_PROPERTY(QString progressText READ progressText NOTIFY changed)
     Q_PROPERTY(qreal lockProgress READ lockProgress NOTIFY changed)
     Q_PROPERTY(QString lockText READ lockText NOTIFY changed)
     Q_PROPERTY(QString officeInfo READ officeInfo NOTIFY changed)
+    /// The sprite key of the selected office's picture.
+    Q_PROPERTY(QString officePicture READ officePicture NOTIFY changed)
     /// 0 hidden, 1 buy, 2 sell.
     Q_PROPERTY(int officeButton READ officeButton NOTIFY changed)
     Q_PROPERTY(QString officeButtonText READ officeButtonText NOTIFY changed)
@@ -43,12 +47,14 @@ public:
 
     bool unlocked() const { return _unlocked; }
     int section() const { return _section; }
-    QString balanceText() const { return _balanceText; }
+    QString moneyText() const { return _moneyText; }
+    QString pointsText() const { return _pointsText; }
     qreal progress() const { return _progress; }
     QString progressText() const { return _progressText; }
     qreal lockProgress() const { return _lockProgress; }
     QString lockText() const { return _lockText; }
     QString officeInfo() const { return _officeInfo; }
+    QString officePicture() const { return _officePicture; }
     int officeButton() const { return _officeButton; }
     QString officeButtonText() const { return _officeButtonText; }
     bool officeButtonWarning() const { return _officeButtonWarning; }
@@ -79,12 +85,14 @@ private:
 
     bool _unlocked = false;
     int _section = 0;
-    QString _balanceText;
+    QString _moneyText;
+    QString _pointsText;
     qreal _progress = 0;
     QString _progressText;
     qreal _lockProgress = 0;
     QString _lockText;
     QString _officeInfo;
+    QString _officePicture;
     int _officeButton = 0;
     QString _officeButtonText;
     bool _officeButtonWarning = false;
