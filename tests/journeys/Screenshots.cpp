@@ -895,6 +895,127 @@ TEST_F(Screenshots, SandboxApp)
     Shoot("sandbox");
 }
 
+TEST_F(Screenshots, CompatibilityCircles)
+{
+    // Every band, the three modes and the four importance tiers, on glass as the wizard and the analyses hold them.
+    ASSERT_NE(ShowQml(R"qml(
+        import Brannoch.Development
+        GlassPanel {
+            x: 240; y: 200; width: 1440; height: 680
+            Column {
+                x: 64; y: 56
+                spacing: Theme.gap * 2
+                Row {
+                    spacing: Theme.gap * 2
+                    Repeater {
+                        model: [0, 20, 30, 40, 60, 63, 66, 80, 100]
+                        CompatibilityCircle { value: modelData; mode: CompatibilityCircle.Icon }
+                    }
+                }
+                Row {
+                    spacing: Theme.gap * 2
+                    Repeater {
+                        model: [0, 20, 30, 40, 60, 63, 66, 80, 100]
+                        CompatibilityCircle { value: modelData; mode: CompatibilityCircle.Text }
+                    }
+                }
+                Row {
+                    spacing: Theme.gap * 2
+                    Repeater {
+                        model: [12, 35, 62, 87]
+                        CompatibilityCircle { value: modelData }
+                    }
+                }
+                Row {
+                    spacing: Theme.gap * 2
+                    Repeater {
+                        model: [10, 20, 30, 50]
+                        CompatibilityCircle { importance: modelData; mode: CompatibilityCircle.Text }
+                    }
+                    CompatibilityCircle {
+                        id: ringed
+                        value: 72
+                        mode: CompatibilityCircle.Icon
+                        useCircularProgressBar: true
+                        circularProgressBar: ring
+                        CircularProgressBar { id: ring; anchors.centerIn: parent; progressBarRadius: 40; fillColor: ringed.colour }
+                    }
+                    CompatibilityCircle {
+                        value: 35
+                        mode: CompatibilityCircle.Text
+                        useProgressBar: true
+                        progressBar: bar
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    CustomProgressBar { id: bar; width: 240; graphic: Theme.caution; anchors.verticalCenter: parent.verticalCenter }
+                }
+            }
+        })qml"),
+        nullptr);
+    Advance(0.5);
+    Shoot("compatibility-circles");
+}
+
+TEST_F(Screenshots, Prototyping)
+{
+    // The prototype of a small game: the features to choose, two chosen, then its results and the raised levels.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    Game game;
+    game.title = "Lantern Drift";
+    game.gameSize = "Small";
+    game.engine = -1;
+    game.genres = { "rpg" };
+    game.themes = { "space" };
+    CompanyDataController::SetGameProject(game);
+    CompanyDataController::GetCurrentProject()->stageProgress = 100;
+    CompanyDataController::GetFeatureLevels().Set("save_system", 2.5f);
+    TimeController::Instance().Tick();
+    Advance(1.5);
+    Shoot("prototyping-selection");
+    // The tiles are made anew after each choice.
+    ASSERT_GE(FindAll("prototypingTile").size(), 2);
+    ClickAt(CentreOf(FindAll("prototypingTile").at(0)));
+    Advance(0.3);
+    ClickAt(CentreOf(FindAll("prototypingTile").at(1)));
+    Advance(0.6);
+    Shoot("prototyping-chosen");
+    Click("prototypingConfirm");
+    Advance(1);
+    CompanyDataController::GetCurrentProject()->stageProgress = 100;
+    TimeController::Instance().Tick();
+    Advance(6);
+    Shoot("prototyping-results");
+    Click("prototypingContinue");
+    Advance(4);
+    Shoot("prototyping-levels");
+}
+
+TEST_F(Screenshots, PrototypingIncrementalStep)
+{
+    // A studio that has researched extra content: the prototype starts with the incremental features.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    while (Researches::GetTechnologyLevel("extra_content") < 3)
+        Researches::Instance().ResearchNextLevel("extra_content");
+    Game game;
+    game.title = "Lantern Drift";
+    game.gameSize = "Small";
+    game.engine = -1;
+    game.genres = { "rpg" };
+    CompanyDataController::SetGameProject(game);
+    CompanyDataController::GetCurrentProject()->stageProgress = 100;
+    TimeController::Instance().Tick();
+    Advance(1.5);
+    Click("incrementalUp");
+    Advance(0.6);
+    Shoot("prototyping-incremental");
+}
+
 } // namespace brannoch::testing
 
 namespace brannoch::testing {

@@ -23,6 +23,9 @@
 #include "development/rating/RatingController.h"
 #include "development/release/ReleaseStageController.h"
 #include "development/reviews/ReviewsController.h"
+#include "development/incremental/IncrementalFeaturesSelectionController.h"
+#include "development/process/SideProcessDay.h"
+#include "development/prototyping/PrototypingStageController.h"
 #include "development/workday/EmployeesWorkday.h"
 #include "interface/animation/Animations.h"
 #include "interface/desktop/AppsManager.h"
@@ -82,6 +85,8 @@ GameWorld::GameWorld()
     , _reviews(std::make_unique<ReviewsController>())
     , _postProduction(std::make_unique<PostProductionStageController>(*this))
     , _release(std::make_unique<ReleaseStageController>(*this))
+    , _incrementalFeatures(std::make_unique<IncrementalFeaturesSelectionController>(*this))
+    , _prototyping(std::make_unique<PrototypingStageController>(*this))
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
@@ -579,6 +584,16 @@ void GameWorld::EmployeesUpdate()
 bool GameWorld::AwardsShown() const
 {
     return false;
+}
+
+void GameWorld::StartPrototypingMiniGame()
+{
+    _prototyping->StartPrototypingMiniGame();
+}
+
+void GameWorld::FinishPrototypingStage()
+{
+    _prototyping->FinishPrototypingStage();
 }
 
 void GameWorld::LogStageCompleted(const std::string& stage)

@@ -34,6 +34,8 @@ class EmployeesController;
 class EmployeesWorkday;
 class FinancesController;
 class GameStateController;
+class IncrementalFeaturesSelectionController;
+class PrototypingStageController;
 class SideProcessDay;
 class OfficesController;
 class RatingController;
@@ -201,8 +203,8 @@ public:
     float StaffSpeed(bool activeOnly, bool postProduction, bool forConsole) const override;
     bool AnyEmployeeWorking() const override;
     bool AwardsShown() const override;
-    void StartPrototypingMiniGame() override { }
-    void FinishPrototypingStage() override { }
+    void StartPrototypingMiniGame() override;
+    void FinishPrototypingStage() override;
     void StartProductionStage() override { }
     bool StartPostProduction() override;
     void StartPreProductionStage() override { }
@@ -263,6 +265,8 @@ private:
     std::unique_ptr<ReviewsController> _reviews;
     std::unique_ptr<PostProductionStageController> _postProduction;
     std::unique_ptr<ReleaseStageController> _release;
+    std::unique_ptr<IncrementalFeaturesSelectionController> _incrementalFeatures;
+    std::unique_ptr<PrototypingStageController> _prototyping;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;

@@ -13,4 +13,10 @@ Item {
     ReleaseStage {
         anchors.fill: parent
     }
+    PrototypingSelection {
+        anchors.fill: parent
+    }
+    PrototypingResults {
+        anchors.fill: parent
+    }
 }

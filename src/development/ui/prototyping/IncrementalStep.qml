@@ -1,0 +1,177 @@
+import QtQuick
+import Brannoch.Kit
+import Brannoch.Development
+
+// The step before the prototype's features: one row per incremental feature, each up to the level researched,
+// and on the right what the chosen levels add and what they cost in time and money.
+Item {
+    id: step
+    required property PrototypingSelectionScreen screen
+
+    Column {
+        id: rows
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: footer.top
+        width: parent.width * 0.6
+        spacing: Theme.unit * 2
+
+        Repeater {
+            model: step.screen.incrementalRows
+            delegate: GlassPanel {
+                id: row
+                required property var modelData
+                required property int index
+                objectName: "incrementalRow"
+                width: rows.width
+                height: Theme.unit * 10
+                opacity: modelData.movable ? 1 : 0.55
+
+                KitText {
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width * 0.45
+                    text: row.modelData.title
+                    font.pixelSize: Theme.sizeBody
+                    font.weight: Font.DemiBold
+                    elide: Text.ElideRight
+                }
+                Row {
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Theme.unit * 2
+
+                    KitButton {
+                        objectName: "incrementalDown"
+                        icon: "remove"
+                        tooltip: Texts.cap("prototyping_level_down")
+                        enabled: row.modelData.canDown
+                        opacity: enabled ? 1 : 0.2
+                        onClicked: step.screen.stepLevel(row.index, -1)
+                    }
+                    KitText {
+                        objectName: "incrementalLevel"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Theme.unit * 14
+                        horizontalAlignment: Text.AlignHCenter
+                        text: row.modelData.levelText
+                        font.pixelSize: Theme.sizeBody
+                    }
+                    KitButton {
+                        objectName: "incrementalUp"
+                        icon: "add"
+                        tooltip: Texts.cap("prototyping_level_up")
+                        enabled: row.modelData.canUp
+                        opacity: enabled ? 1 : 0.2
+                        onClicked: step.screen.stepLevel(row.index, 1)
+                    }
+                }
+            }
+        }
+    }
+
+    Column {
+        anchors.right: parent.right
+        anchors.top: parent.top
+        width: parent.width * 0.4 - Theme.gap
+        spacing: Theme.unit * 2
+
+        Repeater {
+            model: step.screen.incrementalTotals
+            delegate: GlassPanel {
+                required property var modelData
+                width: parent.width
+                height: Theme.unit * 8
+                Icon {
+                    id: totalIcon
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: modelData.icon
+                    color: Theme.accent
+                }
+                KitText {
+                    anchors.left: totalIcon.right
+                    anchors.leftMargin: Theme.unit * 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.title
+                    font.pixelSize: Theme.sizeBody
+                }
+                KitText {
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.value
+                    color: Theme.money
+                    font.pixelSize: Theme.sizeBody
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+    }
+
+    GlassPanel {
+        id: footer
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: Theme.unit * 16
+
+        Row {
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.gap * 2
+
+            Repeater {
+                model: [
+                    {
+                        "title": Texts.cap("prototyping_development_time"),
+                        "value": step.screen.incrementalTime,
+                        "bar": step.screen.incrementalTimeBar
+                    },
+                    {
+                        "title": Texts.cap("prototyping_development_cost"),
+                        "value": step.screen.incrementalCost,
+                        "bar": step.screen.incrementalCostBar
+                    }
+                ]
+                delegate: Column {
+                    required property var modelData
+                    spacing: Theme.unit
+                    width: Theme.unit * 36
+                    KitText {
+                        text: modelData.title
+                        color: Theme.textSecondary
+                        font.pixelSize: Theme.sizeSmall
+                    }
+                    KitText {
+                        text: modelData.value
+                        color: Theme.caution
+                        font.pixelSize: Theme.sizeBody
+                        font.weight: Font.DemiBold
+                    }
+                    CustomProgressBar {
+                        id: costBar
+                        width: parent.width
+                        height: Theme.unit
+                        graphic: Theme.caution
+                        property real target: modelData.bar
+                        onTargetChanged: valueTransition(target, 0.25)
+                    }
+                }
+            }
+        }
+        KitButton {
+            objectName: "incrementalConfirm"
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            filled: true
+            text: Texts.cap("prototyping_choose_features")
+            onClicked: step.screen.confirmIncremental()
+        }
+    }
+}

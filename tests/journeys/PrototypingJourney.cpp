@@ -1,0 +1,109 @@
+#include "journeys/HudJourney.h"
+
+#include "core/company/CompanyDataController.h"
+#include "core/data/DataManager.h"
+#include "core/finances/FinancesController.h"
+#include "core/saves/SavesController.h"
+#include "core/time/TimeController.h"
+#include "studio/research/Researches.h"
+
+namespace brannoch::testing {
+
+/// A game project whose start has just finished, in the game scene: the day opens its prototype.
+class PrototypingJourney : public HudJourney {
+protected:
+    void SetUp() override
+    {
+        HudJourney::SetUp();
+        if (HasFatalFailure())
+            return;
+        Game game;
+        game.title = "Lantern Drift";
+        game.gameSize = "Small";
+        game.engine = -1;
+        game.genres = { "rpg" };
+        game.themes = { "space" };
+        CompanyDataController::SetGameProject(game);
+        CompanyDataController::GetCurrentProject()->stageProgress = 100;
+    }
+    bool Shown(const QString& name)
+    {
+        QQuickItem* screen = Find(name, false);
+        return screen != nullptr && screen->property("shown").toBool();
+    }
+    void OpenSelection()
+    {
+        TimeController::Instance().Tick();
+        ASSERT_TRUE(AdvanceUntil([&] { return Shown("prototypingSelection"); }, 5));
+        Advance(1);
+    }
+    QList<QQuickItem*> Tiles() { return FindAll("prototypingTile"); }
+    void ChooseTwoAndConfirm()
+    {
+        ASSERT_GE(Tiles().size(), 2);
+        ClickAt(CentreOf(Tiles().at(0)));
+        Advance(0.3);
+        ClickAt(CentreOf(Tiles().at(1)));
+        Advance(0.3);
+        Click("prototypingConfirm");
+        Advance(1);
+    }
+};
+
+TEST_F(PrototypingJourney, ChoosingFeaturesAndConfirmingStartsThePrototypeAndPaysOnce)
+{
+    OpenSelection();
+    EXPECT_EQ(Get("prototypingRange")->property("text").toString(), "10%-100%");
+    EXPECT_EQ(Get("prototypingCount")->property("text").toString(), "0/2");
+    const std::int64_t balance = FinancesController::Balance();
+    Click("prototypingConfirm");
+    Advance(0.3);
+    EXPECT_EQ(CompanyDataController::GetCurrentProject()->stage, -1) << "too few features: refused";
+    ASSERT_GE(Tiles().size(), 2);
+    for (int tile = 0; tile < 2; ++tile) {
+        ClickAt(CentreOf(Tiles().at(tile)));
+        Advance(0.3);
+    }
+    // The next category's features: a third is beyond the slots.
+    QMetaObject::invokeMethod(Get("prototypingCategories"), "sectionSelected", Q_ARG(int, 1));
+    Advance(1);
+    ASSERT_FALSE(Tiles().isEmpty());
+    ClickAt(CentreOf(Tiles().at(0)));
+    Advance(0.3);
+    EXPECT_EQ(Get("prototypingCount")->property("text").toString(), "2/2");
+    Click("prototypingConfirm");
+    Click("prototypingConfirm"); // a second click while the screen closes
+    Advance(1);
+    const GameProject& project = *CompanyDataController::GetCurrentProject();
+    EXPECT_EQ(project.stage, 0);
+    EXPECT_EQ(project.prototypingFeatures.size(), 2U);
+    EXPECT_LT(FinancesController::Balance(), balance);
+    EXPECT_EQ(-project.game.profit, project.game.expenses);
+    EXPECT_FALSE(Shown("prototypingSelection"));
+}
+
+TEST_F(PrototypingJourney, TheResultsShowTheRateRaiseTheLevelsAndLockSavingUntilPreProduction)
+{
+    OpenSelection();
+    ChooseTwoAndConfirm();
+    CompanyDataController::GetCurrentProject()->stageProgress = 100;
+    TimeController::Instance().Tick();
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("prototypingResults"); }, 5));
+    Advance(0.5);
+    EXPECT_TRUE(SavesController::SaveLocked());
+    Click("prototypingContinue");
+    Advance(0.2);
+    EXPECT_TRUE(FindAll("featureLevelRow").isEmpty()) << "the rate has not finished";
+    Advance(5);
+    EXPECT_FALSE(FindAll("prototypingInsight").isEmpty());
+    const int points = Researches::GetResearchPoints();
+    Click("prototypingContinue");
+    Advance(4);
+    EXPECT_EQ(FindAll("featureLevelRow").size(), 2);
+    EXPECT_GE(Researches::GetResearchPoints(), points);
+    Click("prototypingContinue");
+    Advance(1);
+    EXPECT_FALSE(Shown("prototypingResults")) << "pre-production takes over";
+}
+
+} // namespace brannoch::testing
