@@ -1,6 +1,5 @@
 #include "ReleaseScreen.h"
 
-#include "core/data/DataManager.h"
 #include "core/random/GlobalRandom.h"
 #include "core/text/LanguageController.h"
 #include "development/release/RatingReview.h"
@@ -46,13 +45,6 @@ QVariantMap LevelRow(const std::string& title, const std::string& icon, const Le
     row["startText"] = Q(progress.StartText());
     row["finalText"] = Q(progress.FinalText());
     return row;
-}
-
-std::string GraphicsIcon(const std::string& key)
-{
-    if (key.find("text") != std::string::npos)
-        return "notes";
-    return key.find("2d") != std::string::npos ? "grid_on" : "view_in_ar";
 }
 
 const char* const AspectKeys[] = { "gameplay", "visuals", "narrative", "polish" };
@@ -258,13 +250,13 @@ void ReleaseScreen::FillExperience()
     const Release::Experience& experience = Release::Instance().GetExperience();
     _featureRows.clear();
     for (const Release::FeatureGain& gain : experience.features) {
-        if (gain.graphicsTechnology) {
-            _featureRows.push_back(
-                LevelRow(Cap("technology_graphics_technology_" + gain.key), GraphicsIcon(gain.key), gain.progress));
-            continue;
-        }
-        const GameFeature* feature = DataManager::Exists() ? DataManager::GetFeature(gain.key) : nullptr;
-        _featureRows.push_back(LevelRow(Cap(feature ? feature->titleKey : gain.key), "extension", gain.progress));
+        // The studio's own feature level row draws these from their keys and levels.
+        QVariantMap levels;
+        levels["key"] = Q(gain.key);
+        levels["graphics"] = gain.graphicsTechnology;
+        levels["start"] = gain.progress.start;
+        levels["end"] = gain.progress.end;
+        _featureRows.push_back(levels);
     }
     _characterRow = LevelRow(experience.characterName, "person", experience.character);
 }

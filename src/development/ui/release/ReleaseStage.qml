@@ -380,8 +380,13 @@ StagePanel {
             const n = screen.featureRows.length - 1;
             for (let k = 0; k <= n; ++k) {
                 const row = featureRepeater.itemAt(k);
-                if (row)
-                    row.animate(k + 0.6);
+                const levels = screen.featureRows[k];
+                if (!row)
+                    continue;
+                if (levels.graphics)
+                    row.animateTechnology(levels.key, levels.start, levels.end, k + 0.6);
+                else
+                    row.animateFeature(levels.key, levels.start, levels.end, k + 0.6);
             }
             character.animate(n + 2);
         }
@@ -410,12 +415,10 @@ StagePanel {
                 Repeater {
                     id: featureRepeater
                     model: screen.featureRows.length
-                    LevelRow {
+                    FeatureLevelRow {
                         required property int index
                         objectName: "releaseFeatureRow" + index
                         width: featureColumn.width
-                        progress: screen.featureRows[index]
-                        tint: index === 0 ? Theme.technology : Theme.research
                     }
                 }
             }
