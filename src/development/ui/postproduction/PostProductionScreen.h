@@ -35,6 +35,7 @@ class PostProductionScreen : public QObject {
     Q_PROPERTY(QString daysFormat READ daysFormat CONSTANT)
     Q_PROPERTY(qreal daysBar READ daysBar NOTIFY changed)
     Q_PROPERTY(qint64 fee READ fee NOTIFY changed)
+    Q_PROPERTY(bool hasFee READ hasFee NOTIFY changed)
     Q_PROPERTY(qint64 feeBefore READ feeBefore NOTIFY changed)
     Q_PROPERTY(QString feeFormat READ feeFormat CONSTANT)
     Q_PROPERTY(bool canAfford READ canAfford NOTIFY changed)
@@ -64,6 +65,7 @@ public:
     QString daysFormat() const;
     qreal daysBar() const;
     qint64 fee() const;
+    bool hasFee() const { return fee() > 0; }
     qint64 feeBefore() const;
     QString feeFormat() const;
     bool canAfford() const;

@@ -220,7 +220,7 @@ StagePanel {
             Row {
                 objectName: "postProductionFeeRow"
                 spacing: Theme.unit * 1.5
-                opacity: screen.fee > 0 ? 1 : 0
+                opacity: screen.hasFee ? 1 : 0
                 visible: opacity > 0
                 Behavior on opacity {
                     NumberAnimation {

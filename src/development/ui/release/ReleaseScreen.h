@@ -23,11 +23,11 @@ class ReleaseScreen : public QObject {
     Q_PROPERTY(QString developer READ developer NOTIFY changed)
     Q_PROPERTY(QString themeSprite READ themeSprite NOTIFY changed)
     Q_PROPERTY(QString logo READ logo NOTIFY changed)
-    Q_PROPERTY(QVariantMap aspects READ aspects NOTIFY changed)
+    Q_PROPERTY(QVariant aspects READ aspects NOTIFY changed)
     Q_PROPERTY(QString recommendedText READ recommendedText NOTIFY changed)
     Q_PROPERTY(QString multiplierText READ multiplierText NOTIFY changed)
     Q_PROPERTY(QVariantList featureRows READ featureRows NOTIFY changed)
-    Q_PROPERTY(QVariantMap characterRow READ characterRow NOTIFY changed)
+    Q_PROPERTY(QVariant characterRow READ characterRow NOTIFY changed)
     Q_PROPERTY(bool progressShown READ progressShown NOTIFY changed)
     Q_PROPERTY(QVariantList reviews READ reviews NOTIFY changed)
     Q_PROPERTY(qreal rating READ rating NOTIFY changed)
@@ -50,11 +50,11 @@ public:
     QString developer() const;
     QString themeSprite() const;
     QString logo() const;
-    QVariantMap aspects() const { return _aspects; }
+    QVariant aspects() const { return _aspects; }
     QString recommendedText() const;
     QString multiplierText() const;
     QVariantList featureRows() const { return _featureRows; }
-    QVariantMap characterRow() const { return _characterRow; }
+    QVariant characterRow() const { return _characterRow; }
     bool progressShown() const;
     QVariantList reviews() const { return _reviews; }
     qreal rating() const;

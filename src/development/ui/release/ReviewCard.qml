@@ -1,6 +1,5 @@
 import QtQuick
 import Brannoch.Kit
-import Brannoch.Development
 
 // One critic's review: a portrait in one of the card colours, a made-up nickname, the review typed out and ten
 // stars that light up one by one with a rising bell. `animate` prepares the card and starts it after `start`
