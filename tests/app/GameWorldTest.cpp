@@ -12,6 +12,7 @@
 #include "core/time/TimeController.h"
 #include "development/postproduction/PostProductionStageController.h"
 #include "development/rating/RatingController.h"
+#include "development/release/ReleaseStageController.h"
 #include "development/reviews/ReviewsController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/Tweener.h"
@@ -256,6 +257,54 @@ TEST_F(GameWorldTest, TheFinishingChoiceOfAProjectIsStoredWithIt)
     EXPECT_EQ(*CompanyDataController::GetCurrentProject(), stored);
     EXPECT_EQ(stored.game.soundTechnology, PostProductionStageController::GetSoundTechnologies()[0].key);
     EXPECT_EQ(stored.game.multiplayer, PostProductionStageController::GetMultiplayerLevels()[1].key);
+}
+
+} // namespace
+} // namespace brannoch
+
+namespace brannoch {
+namespace {
+
+TEST_F(GameWorldTest, AReleasedGameIsStoredOnlyOnceTheCeremonyEnds)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    Game game;
+    game.title = "Copper Tides";
+    game.gameSize = "Small";
+    game.genres = { "action" };
+    game.themes = { "space" };
+    game.technology = 40;
+    game.design = 25;
+    CompanyDataController::SetGameProject(game);
+    CompanyDataController::GetCurrentProject()->stage = GameProject::StageReady;
+    SavesController::Save();
+    const auto before = SlotFiles(0);
+
+    ReleaseStageController& release = world->Release();
+    ASSERT_TRUE(release.ReleaseGame());
+    release.Opened();
+    ASSERT_TRUE(release.PreviewContinueButtonClick());
+    ASSERT_TRUE(release.GameAspectsContinueButtonClick());
+    ASSERT_TRUE(release.PriceConfirmClick(1));
+    release.ProgressAnimationsEnded();
+    ASSERT_TRUE(release.ProgressContinueClick());
+    release.RatingAnimationsEnded();
+    ASSERT_TRUE(release.CloseRatingClick());
+    SavesController::Save(); // refused while the ceremony runs
+    const auto during = SlotFiles(0);
+    EXPECT_EQ(during.at("company_data.json"), before.at("company_data.json")) << "nothing of the ceremony is stored";
+    ASSERT_TRUE(release.CloseRatingCategories());
+    const Game released = CompanyDataController::GetLastGame();
+    Leave();
+    EXPECT_NE(SlotFiles(0).at("company_data.json"), during.at("company_data.json")) << "the release saved";
+
+    Enter();
+    EXPECT_FALSE(CompanyDataController::HasProject());
+    ASSERT_EQ(CompanyDataController::GetGamesNumber(), 1);
+    EXPECT_EQ(CompanyDataController::GetLastGame(), released);
+    EXPECT_GT(released.rating, 0);
+    EXPECT_FALSE(released.ratingAnalysis.empty());
 }
 
 } // namespace
