@@ -4,6 +4,8 @@
 #include "core/debug/DebugFeaturesController.h"
 #include "core/finances/FinancesController.h"
 #include "core/random/GlobalRandom.h"
+#include "core/time/TimeController.h"
+#include "development/analysis/AnalysisController.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/hud/UIController.h"
 #include "journeys/ClockJourney.h"
@@ -67,7 +69,8 @@ protected:
     }
 
     /// Every built-in picture whose key starts with `prefix`, in a grid of glass tiles as the game's lists frame them.
-    void ShootFamily(const QString& prefix, const QString& name)
+    /// A large family is shown at `picture` pixels, the size of a list's icon, so that more fit the screen.
+    void ShootFamily(const QString& prefix, const QString& name, int picture = 80)
     {
         const QDir sprites(QString::fromStdString((Paths::Resources() / "Sprites").string()));
         QStringList keys;
@@ -78,6 +81,7 @@ protected:
             Item {
                 anchors.fill: parent
                 property var keys: []
+                property int picture: 80
                 Rectangle { anchors.fill: parent; color: Theme.ground }
                 Flow {
                     x: 64; y: 48; width: parent.width - 128
@@ -86,17 +90,17 @@ protected:
                         model: parent.parent.keys
                         Rectangle {
                             required property string modelData
-                            width: 136; height: 136; radius: Theme.radiusInner
+                            width: picture + 56; height: picture + 56; radius: Theme.radiusInner
                             color: Theme.glass
                             Image {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                y: 16; width: 80; height: 80
-                                sourceSize.width: 80; sourceSize.height: 80
+                                y: 16; width: picture; height: picture
+                                sourceSize.width: picture; sourceSize.height: picture
                                 source: "image://sprite/" + parent.modelData
                             }
                             Text {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                y: 104; width: parent.width - 16
+                                y: picture + 24; width: parent.width - 8
                                 horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
                                 color: Theme.textSecondary; font.family: Theme.font; font.pixelSize: 14
                                 text: parent.modelData.substring(parent.modelData.indexOf(".") + 1)
@@ -106,6 +110,7 @@ protected:
                 }
             })qml");
         ASSERT_NE(grid, nullptr);
+        grid->setProperty("picture", picture);
         grid->setProperty("keys", keys);
         Advance(0.5);
         Shoot(name);
@@ -565,6 +570,16 @@ TEST_F(Screenshots, ResearchApp)
     QMetaObject::invokeMethod(Get("researchCategories"), "selectSection", Q_ARG(int, 1));
     Advance(0.8);
     Shoot("research-app-engine");
+
+    // With a technology of a category researched, its section shows what is researched and what comes next.
+    Researches::Instance().ResearchNextLevel("graphics_technology_2d_level_2");
+    Researches::Instance().ResearchNextLevel("foley_effects");
+    QMetaObject::invokeMethod(Get("researchCategories"), "selectSection", Q_ARG(int, 2));
+    Advance(0.8);
+    Shoot("research-app-graphics");
+    QMetaObject::invokeMethod(Get("researchCategories"), "selectSection", Q_ARG(int, 4));
+    Advance(0.8);
+    Shoot("research-app-production");
 }
 
 TEST_F(Screenshots, GameSceneLoadFailed)
@@ -812,6 +827,27 @@ TEST_F(Screenshots, GenreIcons)
     ShootFamily("genre.", "pictures-genres");
 }
 
+TEST_F(Screenshots, FeatureIcons)
+{
+    ShootFamily("feature.", "pictures-features", 96);
+}
+TEST_F(Screenshots, KeyFeatureIcons)
+{
+    ShootFamily("key_feature.", "pictures-key-features");
+}
+TEST_F(Screenshots, TechnologyIcons)
+{
+    ShootFamily("technology.", "pictures-technologies", 48);
+}
+TEST_F(Screenshots, InterfaceIcons)
+{
+    ShootFamily("icon.", "pictures-icons");
+}
+TEST_F(Screenshots, Portraits)
+{
+    ShootFamily("character.", "pictures-portraits", 200);
+}
+
 TEST_F(Screenshots, EmployeesApp)
 {
     // The character's card in the one-seat office, the search under way, and a found candidate.
@@ -960,61 +996,64 @@ TEST_F(Screenshots, Prototyping)
 {
     // The prototype of a small game: the features to choose, two chosen, then its results and the raised levels.
     Click("playButton");
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
-    Game game;
-    game.title = "Lantern Drift";
-    game.gameSize = "Small";
-    game.engine = -1;
-    game.genres = { "rpg" };
-    game.themes = { "space" };
-    CompanyDataController::SetGameProject(game);
-    CompanyDataController::GetCurrentProject()->stageProgress = 100;
-    CompanyDataController::GetFeatureLevels().Set("save_system", 2.5f);
-    TimeController::Instance().Tick();
-    Advance(1.5);
-    Shoot("prototyping-selection");
-    // The tiles are made anew after each choice.
-    ASSERT_GE(FindAll("prototypingTile").size(), 2);
-    ClickAt(CentreOf(FindAll("prototypingTile").at(0)));
-    Advance(0.3);
-    ClickAt(CentreOf(FindAll("prototypingTile").at(1)));
-    Advance(0.6);
-    Shoot("prototyping-chosen");
-    Click("prototypingConfirm");
-    Advance(1);
-    CompanyDataController::GetCurrentProject()->stageProgress = 100;
-    TimeController::Instance().Tick();
-    Advance(6);
-    Shoot("prototyping-results");
-    Click("prototypingContinue");
-    Advance(4);
-    Shoot("prototyping-levels");
-}
+    TEST_F(Screenshots, AnalysisResults)
+    {
+        ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+        ASSERT_TRUE(
+            AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+        Advance(0.5);
+        Game game;
+        game.title = "Lantern Drift";
+        game.gameSize = "Small";
+        game.engine = -1;
+        game.genres = { "rpg" };
+        game.themes = { "space" };
+        CompanyDataController::SetGameProject(game);
+        CompanyDataController::GetCurrentProject()->stageProgress = 100;
+        CompanyDataController::GetFeatureLevels().Set("save_system", 2.5f);
+        TimeController::Instance().Tick();
+        Advance(1.5);
+        Shoot("prototyping-selection");
+        // The tiles are made anew after each choice.
+        ASSERT_GE(FindAll("prototypingTile").size(), 2);
+        ClickAt(CentreOf(FindAll("prototypingTile").at(0)));
+        Advance(0.3);
+        ClickAt(CentreOf(FindAll("prototypingTile").at(1)));
+        Advance(0.6);
+        Shoot("prototyping-chosen");
+        Click("prototypingConfirm");
+        Advance(1);
+        CompanyDataController::GetCurrentProject()->stageProgress = 100;
+        TimeController::Instance().Tick();
+        Advance(6);
+        Shoot("prototyping-results");
+        Click("prototypingContinue");
+        Advance(4);
+        Shoot("prototyping-levels");
+    }
 
-TEST_F(Screenshots, PrototypingIncrementalStep)
-{
-    // A studio that has researched extra content: the prototype starts with the incremental features.
-    Click("playButton");
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
-    while (Researches::GetTechnologyLevel("extra_content") < 3)
-        Researches::Instance().ResearchNextLevel("extra_content");
-    Game game;
-    game.title = "Lantern Drift";
-    game.gameSize = "Small";
-    game.engine = -1;
-    game.genres = { "rpg" };
-    CompanyDataController::SetGameProject(game);
-    CompanyDataController::GetCurrentProject()->stageProgress = 100;
-    TimeController::Instance().Tick();
-    Advance(1.5);
-    Click("incrementalUp");
-    Advance(0.6);
-    Shoot("prototyping-incremental");
-}
+    TEST_F(Screenshots, PrototypingIncrementalStep)
+    {
+        // A studio that has researched extra content: the prototype starts with the incremental features.
+        Click("playButton");
+        ASSERT_TRUE(
+            AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+        Advance(0.5);
+        while (Researches::GetTechnologyLevel("extra_content") < 3)
+            Researches::Instance().ResearchNextLevel("extra_content");
+        Game game;
+        game.title = "Lantern Drift";
+        game.gameSize = "Small";
+        game.engine = -1;
+        game.genres = { "rpg" };
+        CompanyDataController::SetGameProject(game);
+        CompanyDataController::GetCurrentProject()->stageProgress = 100;
+        TimeController::Instance().Tick();
+        Advance(1.5);
+        Click("incrementalUp");
+        Advance(0.6);
+        Shoot("prototyping-incremental");
+    }
 
 } // namespace brannoch::testing
 
@@ -1092,6 +1131,17 @@ TEST_F(Screenshots, ReleaseCeremony)
     Click("categoryInfo1");
     Advance(0.5);
     Shoot("release-categories");
+    game.title = "Orbit Courier";
+    game.themes = { "space" };
+    game.genres = { "action" };
+    game.platforms = { "pc" };
+    game.visuals = 40;
+    CompanyDataController::AddGame(game);
+    AnalysisController::Instance().AnalyseGame(CompanyDataController::GetGameForUpdate(0));
+    for (int day = 0; day < 20 && AnalysisController::HasActiveAnalysis(); ++day)
+        TimeController::Instance().Tick();
+    Advance(4);
+    Shoot("analysis-results");
 }
 
 } // namespace brannoch::testing

@@ -17,6 +17,7 @@
 #include "core/text/StringUtility.h"
 #include "core/time/DevelopmentTools.h"
 #include "core/time/TimeController.h"
+#include "development/analysis/AnalysisController.h"
 #include "development/day/DevelopmentController.h"
 #include "development/incremental/IncrementalFeaturesSelectionController.h"
 #include "development/postproduction/PostProductionStageController.h"
@@ -86,6 +87,7 @@ GameWorld::GameWorld()
     , _release(std::make_unique<ReleaseStageController>(*this))
     , _incrementalFeatures(std::make_unique<IncrementalFeaturesSelectionController>(*this))
     , _prototyping(std::make_unique<PrototypingStageController>(*this))
+    , _analysis(std::make_unique<AnalysisController>(*this))
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
@@ -380,6 +382,11 @@ float GameWorld::ConsoleStaffSpeed(bool activeOnly) const
     return StaffSpeed(activeOnly, false, true);
 }
 
+bool GameWorld::HasActiveAnalysis() const
+{
+    return AnalysisController::HasActiveAnalysis();
+}
+
 void GameWorld::VisualizePointsGeneration(std::size_t employee, std::int32_t researchPoints)
 {
     if (OfficesController::Exists())
@@ -577,7 +584,7 @@ bool GameWorld::AnyEmployeeWorking() const
 
 void GameWorld::EmployeesUpdate()
 {
-    _workday->EmployeesUpdate();
+    _workday->EmployeesUpdate(_development->ProjectMultipliers());
 }
 
 bool GameWorld::AwardsShown() const

@@ -8,6 +8,7 @@
 #include "core/scenes/DataLoadingOrderController.h"
 #include "core/time/ClockHost.h"
 #include "core/time/CompanyAccounts.h"
+#include "development/analysis/AnalysisServices.h"
 #include "development/day/DevelopmentServices.h"
 #include "development/process/DevelopmentDayServices.h"
 #include "development/rating/RatingServices.h"
@@ -25,6 +26,7 @@
 
 namespace brannoch {
 
+class AnalysisController;
 class CompanyDataController;
 class ContractTasks;
 class DataManager;
@@ -65,7 +67,8 @@ class GameWorld final : public FinancesServices,
                         public SandboxOwners,
                         public OfficeMoves,
                         public RatingServices,
-                        public ReleaseServices {
+                        public ReleaseServices,
+                        public AnalysisServices {
 public:
     GameWorld();
     ~GameWorld() override;
@@ -93,6 +96,8 @@ public:
     RatingController& Rating() { return *_rating; }
     PostProductionStageController& PostProduction() { return *_postProduction; }
     ReleaseStageController& Release() { return *_release; }
+    /// The compatibility knowledge and the analyses of released games.
+    AnalysisController& Analysis() { return *_analysis; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -155,13 +160,12 @@ public:
     // ActionReports: the chronicle is not in the scene yet, and keeps nothing.
     void ReportAction(const std::string&, std::vector<std::string>) override { }
 
-    // DevelopmentDayServices: the staff work on the side with their working day's formulas. The analyses are not
-    // in the scene yet.
+    // DevelopmentDayServices: the staff work on the side with their working day's formulas.
     std::vector<Employee>& Team() override;
     float ReduceEnergy(float energy, std::int32_t age, std::int32_t design, std::int32_t technology) override;
     std::int32_t GetResearchPoints(std::int32_t technology, std::int32_t design, float energy) override;
     std::int32_t GetResearchingCooldown(std::int32_t technology, std::int32_t design) override;
-    bool HasActiveAnalysis() const override { return false; }
+    bool HasActiveAnalysis() const override;
     float ConsoleStaffSpeed(bool activeOnly) const override;
     void VisualizePointsGeneration(std::size_t employee, std::int32_t researchPoints) override;
 
@@ -267,6 +271,7 @@ private:
     std::unique_ptr<ReleaseStageController> _release;
     std::unique_ptr<IncrementalFeaturesSelectionController> _incrementalFeatures;
     std::unique_ptr<PrototypingStageController> _prototyping;
+    std::unique_ptr<AnalysisController> _analysis;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;

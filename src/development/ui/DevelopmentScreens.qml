@@ -19,4 +19,7 @@ Item {
     PrototypingResults {
         anchors.fill: parent
     }
+    AnalysisResults {
+        anchors.fill: parent
+    }
 }
