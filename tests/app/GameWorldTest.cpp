@@ -266,8 +266,48 @@ TEST_F(GameWorldTest, TheFinishingChoiceOfAProjectIsStoredWithIt)
 namespace brannoch {
 namespace {
 
-TEST_F(GameWorldTest, AReleasedGameIsStoredOnlyOnceTheCeremonyEnds)
 TEST_F(GameWorldTest, AnAnalysisRunsThroughSavesAndTheDaysAndRaisesResearchMeanwhile)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    Game game;
+    game.title = "Orbit Courier";
+    game.themes = { "space" };
+    game.genres = { "action" };
+    game.platforms = { "pc" };
+    CompanyDataController::AddGame(game);
+    world->Analysis().AnalyseGame(CompanyDataController::GetGameForUpdate(0));
+    ASSERT_TRUE(world->HasActiveAnalysis());
+    const int research = Researches::GetResearchPoints();
+    PlayDays(2);
+    SavesController::Save();
+    Leave();
+
+    Enter();
+    EXPECT_TRUE(world->HasActiveAnalysis());
+    EXPECT_TRUE(CompanyDataController::GetGame(0).analysisMade);
+    std::string revealed;
+    world->Analysis().AnalysisFinished().connect(
+        [&revealed](const std::string& title, const std::vector<AnalysisFinding>&) { revealed = title; });
+    PlayDays(AnalysisController::MaxAnalysisDays);
+    EXPECT_EQ(revealed, "Orbit Courier");
+    EXPECT_FALSE(world->HasActiveAnalysis());
+    EXPECT_GT(Researches::GetResearchPoints(), research);
+    EXPECT_TRUE(AnalysisController::CheckThemeAndGenre("space", "action"));
+    SavesController::Save();
+    Leave();
+
+    Enter();
+    EXPECT_TRUE(AnalysisController::CheckPlatformAndGenreCombination("pc", "action"));
+}
+
+} // namespace
+} // namespace brannoch
+
+namespace brannoch {
+namespace {
+
+TEST_F(GameWorldTest, AReleasedGameIsStoredOnlyOnceTheCeremonyEnds)
 {
     ASSERT_TRUE(CompanyCreationController::CreateSave({}));
     Enter();
@@ -307,34 +347,6 @@ TEST_F(GameWorldTest, AnAnalysisRunsThroughSavesAndTheDaysAndRaisesResearchMeanw
     EXPECT_EQ(CompanyDataController::GetLastGame(), released);
     EXPECT_GT(released.rating, 0);
     EXPECT_FALSE(released.ratingAnalysis.empty());
-    game.title = "Orbit Courier";
-    game.themes = { "space" };
-    game.genres = { "action" };
-    game.platforms = { "pc" };
-    CompanyDataController::AddGame(game);
-    world->Analysis().AnalyseGame(CompanyDataController::GetGameForUpdate(0));
-    ASSERT_TRUE(world->HasActiveAnalysis());
-    const int research = Researches::GetResearchPoints();
-    PlayDays(2);
-    SavesController::Save();
-    Leave();
-
-    Enter();
-    EXPECT_TRUE(world->HasActiveAnalysis());
-    EXPECT_TRUE(CompanyDataController::GetGame(0).analysisMade);
-    std::string revealed;
-    world->Analysis().AnalysisFinished().connect(
-        [&revealed](const std::string& title, const std::vector<AnalysisFinding>&) { revealed = title; });
-    PlayDays(AnalysisController::MaxAnalysisDays);
-    EXPECT_EQ(revealed, "Orbit Courier");
-    EXPECT_FALSE(world->HasActiveAnalysis());
-    EXPECT_GT(Researches::GetResearchPoints(), research);
-    EXPECT_TRUE(AnalysisController::CheckThemeAndGenre("space", "action"));
-    SavesController::Save();
-    Leave();
-
-    Enter();
-    EXPECT_TRUE(AnalysisController::CheckPlatformAndGenreCombination("pc", "action"));
 }
 
 } // namespace
