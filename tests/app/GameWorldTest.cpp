@@ -11,6 +11,7 @@
 #include "core/scenes/ScenesController.h"
 #include "core/time/TimeController.h"
 #include "development/analysis/AnalysisController.h"
+#include "development/cards/ProjectCards.h"
 #include "development/postproduction/PostProductionStageController.h"
 #include "development/rating/RatingController.h"
 #include "development/release/ReleaseStageController.h"
@@ -151,6 +152,7 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     EXPECT_EQ(CompanyDataController::GetTaskInfo().key, task);
     EXPECT_EQ(CompanyDataController::GetTaskInfo().daysPassed, 0);
     EXPECT_TRUE(world->Tasks().CardShowing());
+    EXPECT_TRUE(world->Cards().Task().Shown()) << "the running contract's card shows again";
     EXPECT_EQ(ContractTasks::GetOffers(), offers);
     EXPECT_EQ(world->CompanyUpgrades().GetSpecialResearchProgress("sales_boost").investedMoney, 1000000);
     EXPECT_TRUE(world->CompanyUpgrades().UpgradesUnlocked());

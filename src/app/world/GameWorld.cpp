@@ -18,6 +18,7 @@
 #include "core/time/DevelopmentTools.h"
 #include "core/time/TimeController.h"
 #include "development/analysis/AnalysisController.h"
+#include "development/cards/ProjectCards.h"
 #include "development/day/DevelopmentController.h"
 #include "development/incremental/IncrementalFeaturesSelectionController.h"
 #include "development/postproduction/PostProductionStageController.h"
@@ -88,6 +89,7 @@ GameWorld::GameWorld()
     , _incrementalFeatures(std::make_unique<IncrementalFeaturesSelectionController>(*this))
     , _prototyping(std::make_unique<PrototypingStageController>(*this))
     , _analysis(std::make_unique<AnalysisController>(*this))
+    , _cards(std::make_unique<ProjectCards>(*this, *_tasks, *_developmentDay, Tweener::Instance()))
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
@@ -661,6 +663,33 @@ void GameWorld::LogGameReleased(float rating, int platforms)
 void GameWorld::LogGameFirstRelease(float rating, int platforms)
 {
     Log::Info(fmt::format("First game released: rating {}, {} platforms", rating, platforms));
-}
+    // The development cards of the main screen.
+
+    void GameWorld::ProjectChanged(bool aspects)
+    {
+        _cards->Project().UpdateValue();
+        if (aspects)
+            _cards->Project().EnableAspectsPanel();
+    }
+
+    void GameWorld::RefreshCards()
+    {
+        _cards->StartUpdateValue();
+    }
+
+    void GameWorld::EnableDevelopmentProcessPanel()
+    {
+        _cards->Process().Enable();
+    }
+
+    void GameWorld::DisableDevelopmentPanel()
+    {
+        _cards->Project().Disable();
+    }
+
+    bool GameWorld::ClockPaused() const
+    {
+        return !TimeController::Exists() || TimeController::IsPaused();
+    }
 
 } // namespace brannoch

@@ -9,6 +9,8 @@
 #include "core/time/ClockHost.h"
 #include "core/time/CompanyAccounts.h"
 #include "development/analysis/AnalysisServices.h"
+
+#include "development/cards/ProjectCardServices.h"
 #include "development/day/DevelopmentServices.h"
 #include "development/process/DevelopmentDayServices.h"
 #include "development/rating/RatingServices.h"
@@ -43,6 +45,7 @@ class OfficesController;
 class RatingController;
 class PostProductionStageController;
 class ReleaseStageController;
+class ProjectCards;
 class Researches;
 class ReviewsController;
 class TimeController;
@@ -68,7 +71,8 @@ class GameWorld final : public FinancesServices,
                         public OfficeMoves,
                         public RatingServices,
                         public ReleaseServices,
-                        public AnalysisServices {
+                        public AnalysisServices,
+                        public ProjectCardServices {
 public:
     GameWorld();
     ~GameWorld() override;
@@ -88,6 +92,7 @@ public:
     SideProcessDay& DevelopmentDay() { return *_developmentDay; }
     Researches& Research() { return *_research; }
     DevelopmentController& Development() { return *_development; }
+    ProjectCards& Cards() { return *_cards; }
     OfficesController& Offices() { return *_offices; }
     EmployeesController& Employees() { return *_employees; }
     /// The staff's working day, which the development step runs after the project's progress.
@@ -121,9 +126,9 @@ public:
     bool CheckRivalGameName(const std::string& name) const override;
     bool CheckPlatformName(const std::string& name) const override;
     float ConsoleStaffSpeed() const override;
-    void EnableDevelopmentProcessPanel() override { }
+    void EnableDevelopmentProcessPanel() override;
     void EnableConsoleDevelopmentPanel() override { }
-    void DisableDevelopmentPanel() override { }
+    void DisableDevelopmentPanel() override;
 
     // ClockHost
     bool CheckScreenBlocked() const override;
@@ -214,8 +219,8 @@ public:
     void StartPreProductionStage() override { }
     void ReleaseGame() override;
     void LogStageCompleted(const std::string& stage) override;
-    void ProjectChanged(bool) override { }
-    void RefreshCards() override { }
+    void ProjectChanged(bool aspects) override;
+    void RefreshCards() override;
     void EmployeesUpdate() override;
     void UpdateDevelopmentProcess() override;
     void UpdateTask() override;
@@ -246,6 +251,11 @@ public:
     void LogGameFirstRelease(float rating, int platforms) override;
     void SetUserProperty(const std::string&, const std::string&) override { }
     void TryMoveTutorialPage(int) override { }
+    // ProjectCardServices: marketing and the tutorial are not in the scene yet; nothing is announced.
+    bool ClockPaused() const override;
+    bool CurrentProjectAnnounced() const override { return CheckCurrentProjectAnnounced(); }
+    std::int32_t CurrentProjectHype() const override { return 0; }
+    void ReleaseButtonShown() override { }
 
 private:
     // The hold on the save service is made first and let go last: nothing of a scene that is not whole reaches
@@ -272,6 +282,8 @@ private:
     std::unique_ptr<IncrementalFeaturesSelectionController> _incrementalFeatures;
     std::unique_ptr<PrototypingStageController> _prototyping;
     std::unique_ptr<AnalysisController> _analysis;
+
+    std::unique_ptr<ProjectCards> _cards;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
