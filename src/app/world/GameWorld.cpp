@@ -663,33 +663,35 @@ void GameWorld::LogGameReleased(float rating, int platforms)
 void GameWorld::LogGameFirstRelease(float rating, int platforms)
 {
     Log::Info(fmt::format("First game released: rating {}, {} platforms", rating, platforms));
-    // The development cards of the main screen.
+}
 
-    void GameWorld::ProjectChanged(bool aspects)
-    {
-        _cards->Project().UpdateValue();
-        if (aspects)
-            _cards->Project().EnableAspectsPanel();
-    }
+// The development cards of the main screen.
 
-    void GameWorld::RefreshCards()
-    {
-        _cards->StartUpdateValue();
-    }
+void GameWorld::ProjectChanged(bool aspects)
+{
+    _cards->Project().UpdateValue();
+    if (aspects)
+        _cards->Project().EnableAspectsPanel();
+}
 
-    void GameWorld::EnableDevelopmentProcessPanel()
-    {
-        _cards->Process().Enable();
-    }
+void GameWorld::RefreshCards()
+{
+    _cards->StartUpdateValue();
+}
 
-    void GameWorld::DisableDevelopmentPanel()
-    {
-        _cards->Project().Disable();
-    }
+void GameWorld::EnableDevelopmentProcessPanel()
+{
+    _cards->Process().Enable();
+}
 
-    bool GameWorld::ClockPaused() const
-    {
-        return !TimeController::Exists() || TimeController::IsPaused();
-    }
+void GameWorld::DisableDevelopmentPanel()
+{
+    _cards->Project().Disable();
+}
+
+bool GameWorld::ClockPaused() const
+{
+    return !TimeController::Exists() || TimeController::IsPaused();
+}
 
 } // namespace brannoch
