@@ -14,10 +14,12 @@
 #include "development/analysis/AnalysisController.h"
 #include "development/cards/ProjectCards.h"
 #include "development/day/DevelopmentController.h"
+#include "development/postproduction/PostProductionStageController.h"
 #include "development/preproduction/PreProductionStageController.h"
 #include "development/production/ProductionStageController.h"
 #include "development/prototyping/PrototypingStageController.h"
 #include "development/rating/RatingController.h"
+#include "development/release/ReleaseStageController.h"
 #include "development/reviews/ReviewsController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/Tweener.h"
@@ -243,6 +245,46 @@ TEST_F(GameWorldTest, HiringNeedsASeatInTheOfficeTheStudioOccupies)
 namespace brannoch {
 namespace {
 
+TEST_F(GameWorldTest, TheFinishingChoiceOfAProjectIsStoredWithIt)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    world->Research().ResearchAllTechnologies();
+    Game game;
+    game.title = "Copper Tides";
+    game.gameSize = "Small";
+    CompanyDataController::SetGameProject(game);
+    GameProject& project = *CompanyDataController::GetCurrentProject();
+    project.stage = 2;
+    project.stageProgress = 100;
+    int asked = 0;
+    auto link = world->PostProduction().onOpenRequested.connect([&] { ++asked; });
+    PlayDays(1);
+    link.disconnect();
+    ASSERT_EQ(asked, 1) << "the end of production asks for the finishing screen";
+    PostProductionStageController& stage = world->PostProduction();
+    stage.Opened();
+    stage.ClickTile(PostProductionStageController::Group::Sound, 0);
+    stage.ClickTile(PostProductionStageController::Group::Multiplayer, 2);
+    ASSERT_TRUE(stage.ConfirmButtonClick());
+    EXPECT_EQ(CompanyDataController::GetCurrentProject()->stage, 3);
+    const GameProject stored = *CompanyDataController::GetCurrentProject();
+    SavesController::Save();
+    Leave();
+
+    Enter();
+    ASSERT_TRUE(CompanyDataController::HasProject());
+    EXPECT_EQ(*CompanyDataController::GetCurrentProject(), stored);
+    EXPECT_EQ(stored.game.soundTechnology, PostProductionStageController::GetSoundTechnologies()[0].key);
+    EXPECT_EQ(stored.game.multiplayer, PostProductionStageController::GetMultiplayerLevels()[1].key);
+}
+
+} // namespace
+} // namespace brannoch
+
+namespace brannoch {
+namespace {
+
 TEST_F(GameWorldTest, AnAnalysisRunsThroughSavesAndTheDaysAndRaisesResearchMeanwhile)
 {
     ASSERT_TRUE(CompanyCreationController::CreateSave({}));
@@ -383,6 +425,54 @@ TEST_F(GameWorldTest, AProductionTheStudioCannotPayForWaits)
     EXPECT_EQ(queued, 0);
     EXPECT_TRUE(project.paused) << "the project waits until the studio can pay the least production";
     shown.disconnect();
+}
+
+} // namespace
+} // namespace brannoch
+
+namespace brannoch {
+namespace {
+
+TEST_F(GameWorldTest, AReleasedGameIsStoredOnlyOnceTheCeremonyEnds)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    Game game;
+    game.title = "Copper Tides";
+    game.gameSize = "Small";
+    game.genres = { "action" };
+    game.themes = { "space" };
+    game.technology = 40;
+    game.design = 25;
+    CompanyDataController::SetGameProject(game);
+    CompanyDataController::GetCurrentProject()->stage = GameProject::StageReady;
+    SavesController::Save();
+    const auto before = SlotFiles(0);
+
+    ReleaseStageController& release = world->Release();
+    ASSERT_TRUE(release.ReleaseGame());
+    release.Opened();
+    ASSERT_TRUE(release.PreviewContinueButtonClick());
+    ASSERT_TRUE(release.GameAspectsContinueButtonClick());
+    ASSERT_TRUE(release.PriceConfirmClick(1));
+    release.ProgressAnimationsEnded();
+    ASSERT_TRUE(release.ProgressContinueClick());
+    release.RatingAnimationsEnded();
+    ASSERT_TRUE(release.CloseRatingClick());
+    SavesController::Save(); // refused while the ceremony runs
+    const auto during = SlotFiles(0);
+    EXPECT_EQ(during.at("company_data.json"), before.at("company_data.json")) << "nothing of the ceremony is stored";
+    ASSERT_TRUE(release.CloseRatingCategories());
+    const Game released = CompanyDataController::GetLastGame();
+    Leave();
+    EXPECT_NE(SlotFiles(0).at("company_data.json"), during.at("company_data.json")) << "the release saved";
+
+    Enter();
+    EXPECT_FALSE(CompanyDataController::HasProject());
+    ASSERT_EQ(CompanyDataController::GetGamesNumber(), 1);
+    EXPECT_EQ(CompanyDataController::GetLastGame(), released);
+    EXPECT_GT(released.rating, 0);
+    EXPECT_FALSE(released.ratingAnalysis.empty());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "development/analysis/AnalysisController.h"
 #include "development/cards/ProjectCards.h"
 #include "development/process/SideProcessDay.h"
+#include "development/release/ReleaseStageController.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/hud/UIController.h"
 #include "journeys/ClockJourney.h"
@@ -1390,6 +1391,76 @@ TEST_F(Screenshots, Production)
     Click("timelineFullView");
     Advance(0.8);
     Shoot("production-timeline-full");
+}
+
+TEST_F(Screenshots, PostProductionStage)
+{
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    Researches::Instance().ResearchAllTechnologies();
+    Game game;
+    game.title = "Copper Tides";
+    game.gameSize = "Small";
+    CompanyDataController::SetGameProject(game);
+    CompanyDataController::GetCurrentProject()->stage = 2;
+    CompanyDataController::GetCurrentProject()->stageProgress = 100;
+    TimeController::Instance().Tick();
+    Advance(1.5);
+    Shoot("post-production");
+    Click("soundTile1");
+    Click("anticheatTile2");
+    Click("multiplayerTile2");
+    Advance(0.8);
+    Shoot("post-production-chosen");
+}
+
+TEST_F(Screenshots, ReleaseCeremony)
+{
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    Game game;
+    game.title = "Copper Tides";
+    game.gameSize = "Small";
+    game.genres = { "action" };
+    game.themes = { "space" };
+    game.technology = 40;
+    game.design = 25;
+    game.gameplay = 20;
+    game.visuals = 30;
+    game.narrative = 10;
+    game.polish = 15;
+    CompanyDataController::SetGameProject(game);
+    CompanyDataController::GetCurrentProject()->stage = GameProject::StageReady;
+    ASSERT_TRUE(ReleaseStageController::Instance().ReleaseGame());
+    Advance(6);
+    Shoot("release-preview");
+    Click("releasePreviewContinue");
+    Advance(5);
+    Click("releaseAspectsContinue");
+    Advance(1);
+    Shoot("release-results");
+    Click("releasePriceConfirm");
+    Advance(5);
+    Shoot("release-experience");
+    Click("releaseExperienceContinue");
+    Advance(20);
+    Shoot("release-rating");
+    Click("releaseOpenAnalysis");
+    Advance(1);
+    Click("analysisPoints");
+    Advance(0.5);
+    Shoot("release-analysis");
+    Click("analysisBack");
+    Advance(1);
+    Click("releaseRatingClose");
+    Advance(4);
+    Click("categoryInfo1");
+    Advance(0.5);
+    Shoot("release-categories");
 }
 
 } // namespace brannoch::testing

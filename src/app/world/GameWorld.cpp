@@ -2,12 +2,14 @@
 
 #include "app/world/LoadOrder.h"
 #include "app/world/PeriodSteps.h"
+#include "core/balance/BalanceValuesController.h"
 #include "core/balance/Conversions.h"
 #include "core/balance/GameBalanceAlgorithms.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
 #include "core/finances/FinancesController.h"
 #include "core/market/GameStateController.h"
+#include "core/math/CustomMath.h"
 #include "core/random/GameRandom.h"
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
@@ -19,11 +21,13 @@
 #include "development/cards/ProjectCards.h"
 #include "development/day/DevelopmentController.h"
 #include "development/incremental/IncrementalFeaturesSelectionController.h"
+#include "development/postproduction/PostProductionStageController.h"
 #include "development/preproduction/PreProductionStageController.h"
 #include "development/process/SideProcessDay.h"
 #include "development/production/ProductionStageController.h"
 #include "development/prototyping/PrototypingStageController.h"
 #include "development/rating/RatingController.h"
+#include "development/release/ReleaseStageController.h"
 #include "development/reviews/ReviewsController.h"
 #include "development/workday/EmployeesWorkday.h"
 #include "interface/animation/Animations.h"
@@ -40,6 +44,8 @@
 #include "studio/research/Researches.h"
 #include "studio/upgrades/Upgrades.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <stdexcept>
 
@@ -86,6 +92,8 @@ GameWorld::GameWorld()
     , _prototyping(std::make_unique<PrototypingStageController>(*this))
     , _preProduction(std::make_unique<PreProductionStageController>())
     , _production(std::make_unique<ProductionStageController>())
+    , _postProduction(std::make_unique<PostProductionStageController>(*this))
+    , _release(std::make_unique<ReleaseStageController>(*this))
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
@@ -613,6 +621,48 @@ void GameWorld::StartProductionStage()
 void GameWorld::LogStageCompleted(const std::string& stage)
 {
     Log::Info("Stage completed: " + stage);
+}
+
+bool GameWorld::StartPostProduction()
+{
+    return _postProduction->StartPostProduction();
+}
+
+void GameWorld::ReleaseGame()
+{
+    _release->ReleaseGame();
+}
+
+std::int32_t GameWorld::AnticheatSalesBoost(const std::string& key) const
+{
+    return PostProductionStageController::GetAnticheatSalesBoost(key);
+}
+
+float GameWorld::RecommendedPrice(const Game& game) const
+{
+    // The market's price for a game: its quality, its size, its multiplayer and its trading, within the price
+    // range.
+    const float quality = std::pow(static_cast<float>(game.technology + game.design),
+        BalanceValuesController::GetFloat("price_quality_power", 0.5f));
+    const float size = BalanceValuesController::PriceGameSizeMultiplier(game.gameSize);
+    const float multiplayer = PostProductionStageController::GetMultiplayerPopularityMultiplayer(game.multiplayer);
+    const bool trading
+        = std::find(game.cloudFeatures.begin(), game.cloudFeatures.end(), "cloud_trading") != game.cloudFeatures.end();
+    const float cloud = trading ? BalanceValuesController::GetFloat("cloud_trading_price_multiplier", 1.2f) : 1.0f;
+    const float price = std::clamp(quality * size * (1 + (multiplayer - 1) * 0.5f) * cloud,
+        BalanceValuesController::GetFloat("min_game_price", 1),
+        BalanceValuesController::GetFloat("max_game_price", 10));
+    return CustomMath::Round(price, 1);
+}
+
+void GameWorld::LogGameReleased(float rating, int platforms)
+{
+    Log::Info(fmt::format("Game released: rating {}, {} platforms", rating, platforms));
+}
+
+void GameWorld::LogGameFirstRelease(float rating, int platforms)
+{
+    Log::Info(fmt::format("First game released: rating {}, {} platforms", rating, platforms));
 }
 
 // The development cards of the main screen.

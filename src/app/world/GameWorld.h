@@ -14,6 +14,7 @@
 #include "development/day/DevelopmentServices.h"
 #include "development/process/DevelopmentDayServices.h"
 #include "development/rating/RatingServices.h"
+#include "development/release/ReleaseServices.h"
 #include "development/workday/WorkdayServices.h"
 #include "interface/hud/HudServices.h"
 #include "studio/employees/StaffActions.h"
@@ -45,6 +46,8 @@ class ProjectCards;
 class PreProductionStageController;
 class ProductionStageController;
 class RatingController;
+class PostProductionStageController;
+class ReleaseStageController;
 class Researches;
 class ReviewsController;
 class TimeController;
@@ -70,7 +73,8 @@ class GameWorld final : public FinancesServices,
                         public OfficeMoves,
                         public AnalysisServices,
                         public ProjectCardServices,
-                        public RatingServices {
+                        public RatingServices,
+                        public ReleaseServices {
 public:
     GameWorld();
     ~GameWorld() override;
@@ -97,9 +101,10 @@ public:
     EmployeesWorkday& Workday() { return *_workday; }
     /// The compatibility knowledge and the analyses of released games.
     AnalysisController& Analysis() { return *_analysis; }
-
     /// The critics, who rate a released game and write its reviews.
     RatingController& Rating() { return *_rating; }
+    PostProductionStageController& PostProduction() { return *_postProduction; }
+    ReleaseStageController& Release() { return *_release; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -212,9 +217,9 @@ public:
     void StartPrototypingMiniGame() override;
     void FinishPrototypingStage() override;
     void StartProductionStage() override;
-    bool StartPostProduction() override { return false; }
+    bool StartPostProduction() override;
     void StartPreProductionStage() override;
-    void ReleaseGame() override { }
+    void ReleaseGame() override;
     void LogStageCompleted(const std::string& stage) override;
     void ProjectChanged(bool aspects) override;
     void RefreshCards() override;
@@ -230,19 +235,27 @@ public:
     void VisualizeTaskPoints(int index, int technology, int design, int research) override;
     void VisualizeConsolePointsGeneration(int index, int technology, int design, int bugs, int research) override;
 
+    // RatingServices: sales are not in the scene yet, so the price is the market's own formula.
+    std::int32_t FeatureCompatibilityRate(
+        const std::vector<const GameFeature*>& features, const std::vector<std::string>& genres) const override;
+    std::int32_t KeyFeaturesCompatibilityRate(const Game& game) const override;
+    std::int32_t AnticheatSalesBoost(const std::string& key) const override;
+    float RecommendedPrice(const Game& game) const override;
+
+    // ReleaseServices. Sales, the analytics, the tutorial and the chronicle are not in the scene yet: the released
+    // game waits in the company's list for sales to take it, and the release is only logged.
+    float GetGameRecommendedPrice(const Game& game) const override { return RecommendedPrice(game); }
+    void AddSaleGame() override { }
+    void CloseProjectCard() override { DisableDevelopmentPanel(); }
+    void LogGameReleased(float rating, int platforms) override;
+    void LogGameFirstRelease(float rating, int platforms) override;
+    void SetUserProperty(const std::string&, const std::string&) override { }
+    void TryMoveTutorialPage(int) override { }
     // ProjectCardServices: marketing and the tutorial are not in the scene yet; nothing is announced.
     bool ClockPaused() const override;
     bool CurrentProjectAnnounced() const override { return CheckCurrentProjectAnnounced(); }
     std::int32_t CurrentProjectHype() const override { return 0; }
     void ReleaseButtonShown() override { }
-
-    // RatingServices. The post-production options and sales are not in the scene yet: an anti-cheat level adds
-    // nothing and no price is expected, so the price is not judged.
-    std::int32_t FeatureCompatibilityRate(
-        const std::vector<const GameFeature*>& features, const std::vector<std::string>& genres) const override;
-    std::int32_t KeyFeaturesCompatibilityRate(const Game& game) const override;
-    std::int32_t AnticheatSalesBoost(const std::string&) const override { return 0; }
-    float RecommendedPrice(const Game&) const override { return 0; }
 
 private:
     // The hold on the save service is made first and let go last: nothing of a scene that is not whole reaches
@@ -270,6 +283,8 @@ private:
     std::unique_ptr<PrototypingStageController> _prototyping;
     std::unique_ptr<PreProductionStageController> _preProduction;
     std::unique_ptr<ProductionStageController> _production;
+    std::unique_ptr<PostProductionStageController> _postProduction;
+    std::unique_ptr<ReleaseStageController> _release;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;

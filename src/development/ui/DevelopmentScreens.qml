@@ -22,4 +22,10 @@ Item {
     ProductionStage {
         anchors.fill: parent
     }
+    PostProductionStage {
+        anchors.fill: parent
+    }
+    ReleaseStage {
+        anchors.fill: parent
+    }
 }

@@ -1,0 +1,260 @@
+import QtQuick
+import Brannoch.Kit
+import Brannoch.Development
+
+// The post-production screen: sound, anti-cheat, localisation, multiplayer and cloud services on the left, what
+// the choice costs in money, days and weekly fees on the right, and the confirm that starts the finishing work.
+StagePanel {
+    id: stage
+    objectName: "postProductionStage"
+    icon: "tune"
+    title: Texts.cap("post_production")
+
+    PostProductionScreen {
+        id: screen
+        onShowRequested: stage.show()
+        onCloseRequested: stage.close()
+        onChanged: stage.countTotals()
+    }
+    onOpened: {
+        screen.opened();
+        options.contentY = 0;
+        moneySlider.value = 0;
+        timeSlider.value = 0;
+        confirmButton.rearm();
+    }
+
+    function countTotals() {
+        Animations.countNumber(daysLabel, screen.daysFormat, screen.daysBefore, screen.days, 0.25);
+        Animations.countNumber(moneyLabel, screen.moneyFormat, screen.moneyBefore, screen.money, 0.25);
+        Animations.countNumber(feeLabel, screen.feeFormat, screen.feeBefore, screen.fee, 0.25);
+        daysBar.valueTransition(screen.daysBar, 0.25);
+        moneyBar.valueTransition(screen.moneyBar, 0.25);
+    }
+
+    Flickable {
+        id: options
+        objectName: "postProductionOptions"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: parent.width - totals.width - Theme.gap
+        contentHeight: column.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+            width: options.width
+            spacing: Theme.gap * 1.5
+
+            OptionGroup {
+                width: parent.width
+                title: Texts.cap("sound_technologies")
+                tiles: screen.sounds
+                tilePrefix: "soundTile"
+                onTileClicked: index => screen.clickTile(0, index)
+            }
+            OptionGroup {
+                width: parent.width
+                title: Texts.cap("anticheat_levels")
+                tiles: screen.anticheats
+                tilePrefix: "anticheatTile"
+                onTileClicked: index => screen.clickTile(1, index)
+            }
+            Column {
+                width: parent.width
+                spacing: Theme.unit * 2
+                KitText {
+                    text: Texts.cap("localization_budget")
+                    font.pixelSize: Theme.sizeHeading
+                    font.weight: Font.Bold
+                }
+                GlassPanel {
+                    width: parent.width
+                    height: Theme.control * 2.4
+                    Row {
+                        visible: screen.localizationUnlocked
+                        anchors.fill: parent
+                        anchors.margins: Theme.gap
+                        spacing: Theme.gap * 2
+                        Column {
+                            spacing: Theme.unit
+                            KitText {
+                                text: Texts.cap("localization_money") + ": " + screen.localizationMoneyText
+                            }
+                            SmallSlider {
+                                id: moneySlider
+                                objectName: "localizationMoneySlider"
+                                width: 360
+                                onMoved: value => screen.setLocalization(value, timeSlider.value)
+                            }
+                        }
+                        Column {
+                            spacing: Theme.unit
+                            KitText {
+                                text: Texts.cap("localization_time") + ": " + screen.localizationTimeText
+                            }
+                            SmallSlider {
+                                id: timeSlider
+                                objectName: "localizationTimeSlider"
+                                width: 360
+                                onMoved: value => screen.setLocalization(moneySlider.value, value)
+                            }
+                        }
+                        Column {
+                            spacing: Theme.unit
+                            KitText {
+                                objectName: "marketReach"
+                                text: screen.reachText
+                                font.weight: Font.DemiBold
+                            }
+                            CustomProgressBar {
+                                id: reachBar
+                                width: 300
+                                graphic: Theme.money
+                                anchors.topMargin: Theme.unit * 2
+                                Component.onCompleted: reachBar.setValue(screen.reach)
+                                Connections {
+                                    target: screen
+                                    function onChanged() {
+                                        reachBar.valueTransition(screen.reach, 0.25);
+                                    }
+                                }
+                            }
+                        }
+                    }
+                    Row {
+                        visible: !screen.localizationUnlocked
+                        anchors.centerIn: parent
+                        spacing: Theme.unit * 2
+                        Icon {
+                            name: "lock"
+                            color: Theme.textSecondary
+                            font.pixelSize: Theme.sizeHeading
+                        }
+                        KitText {
+                            objectName: "localizationLocked"
+                            text: Texts.cap("localization_locked")
+                            secondary: true
+                        }
+                    }
+                }
+            }
+            OptionGroup {
+                width: parent.width
+                title: Texts.cap("multiplayer_levels")
+                tiles: screen.multiplayers
+                tilePrefix: "multiplayerTile"
+                onTileClicked: index => screen.clickTile(2, index)
+            }
+            OptionGroup {
+                width: parent.width
+                title: Texts.cap("cloud_services")
+                tiles: screen.clouds
+                tilePrefix: "cloudTile"
+                onTileClicked: index => screen.clickTile(3, index)
+            }
+        }
+    }
+
+    GlassPanel {
+        id: totals
+        anchors.right: parent.right
+        anchors.top: parent.top
+        width: 420
+        height: totalsColumn.implicitHeight + 2 * Theme.gap
+
+        Column {
+            id: totalsColumn
+            x: Theme.gap
+            y: Theme.gap
+            width: parent.width - 2 * Theme.gap
+            spacing: Theme.unit * 2
+
+            Row {
+                spacing: Theme.unit * 1.5
+                Icon {
+                    name: "payments"
+                    color: Theme.money
+                    font.pixelSize: Theme.sizeHeading
+                }
+                KitText {
+                    id: moneyLabel
+                    objectName: "postProductionMoney"
+                    width: totalsColumn.width - Theme.control
+                    font.pixelSize: Theme.sizeHeading
+                    font.weight: Font.Bold
+                }
+            }
+            KitText {
+                objectName: "postProductionBalance"
+                text: screen.balanceText
+                secondary: true
+                font.pixelSize: Theme.sizeSmall
+            }
+            CustomProgressBar {
+                id: moneyBar
+                width: parent.width
+                graphic: Theme.money
+            }
+            Row {
+                spacing: Theme.unit * 1.5
+                Icon {
+                    name: "schedule"
+                    color: Theme.technology
+                    font.pixelSize: Theme.sizeHeading
+                }
+                KitText {
+                    id: daysLabel
+                    objectName: "postProductionDays"
+                    font.pixelSize: Theme.sizeHeading
+                    font.weight: Font.Bold
+                }
+            }
+            CustomProgressBar {
+                id: daysBar
+                width: parent.width
+                graphic: Theme.technology
+            }
+            Row {
+                objectName: "postProductionFeeRow"
+                spacing: Theme.unit * 1.5
+                opacity: screen.hasFee ? 1 : 0
+                visible: opacity > 0
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: Theme.normal
+                    }
+                }
+                Icon {
+                    name: "event_repeat"
+                    color: Theme.caution
+                    font.pixelSize: Theme.sizeHeading
+                }
+                KitText {
+                    id: feeLabel
+                    objectName: "postProductionFee"
+                    secondary: true
+                }
+            }
+        }
+    }
+
+    ConfirmButton {
+        id: confirmButton
+        objectName: "postProductionConfirm"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        text: Texts.cap("confirm")
+        icon: "arrow_forward"
+        opacity: screen.canAfford ? 1 : 0.2
+        onConfirmed: {
+            if (!screen.confirm()) {
+                Animations.pulse(moneyLabel);
+                Feedback.error();
+                confirmButton.rearm();
+            }
+        }
+    }
+}

@@ -1,0 +1,85 @@
+#include "journeys/HudJourney.h"
+
+#include "core/company/CompanyDataController.h"
+#include "core/saves/SavesController.h"
+#include "development/release/ReleaseStageController.h"
+
+namespace brannoch::testing {
+namespace {
+
+/// A finished game released through its ceremony, page by page, as a player clicks through it.
+class ReleaseJourney : public HudJourney {
+protected:
+    void FinishGame()
+    {
+        Game game;
+        game.title = "Copper Tides";
+        game.gameSize = "Small";
+        game.genres = { "action" };
+        game.themes = { "space" };
+        game.technology = 40;
+        game.design = 25;
+        game.gameplay = 20;
+        game.visuals = 30;
+        game.narrative = 10;
+        game.polish = 15;
+        CompanyDataController::SetGameProject(game);
+        CompanyDataController::GetCurrentProject()->stage = GameProject::StageReady;
+    }
+    bool Shown(const QString& name)
+    {
+        QQuickItem* item = Find(name, false);
+        return item != nullptr && item->isVisible() && item->opacity() > 0.5;
+    }
+    void ClickWhenShown(const QString& name, double seconds = 15)
+    {
+        ASSERT_TRUE(AdvanceUntil([&] { return Shown(name); }, seconds)) << name.toStdString();
+        Advance(0.3);
+        Click(name);
+    }
+};
+
+TEST_F(ReleaseJourney, TheCeremonyRunsItsPagesAndItsCloseReleasesTheGame)
+{
+    FinishGame();
+    ASSERT_TRUE(ReleaseStageController::Instance().ReleaseGame());
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("releasePreview"); }, 5));
+    EXPECT_TRUE(SavesController::SaveLocked());
+    ClickWhenShown("releasePreviewContinue");
+    Click("releasePreviewContinue"); // a second tap while the page leaves does nothing
+    Advance(0.5);
+    EXPECT_EQ(ReleaseStageController::Instance().CurrentPage(), ReleaseStageController::Page::Aspects);
+    ClickWhenShown("releaseAspectsContinue");
+    ClickWhenShown("releasePriceConfirm");
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("releaseExperience"); }, 3));
+    Click("releaseExperienceContinue"); // before its rows have run
+    Advance(0.5);
+    EXPECT_EQ(ReleaseStageController::Instance().CurrentPage(), ReleaseStageController::Page::Experience);
+    ASSERT_TRUE(AdvanceUntil([&] { return ReleaseStageController::Instance().ProgressShown(); }, 10));
+    Advance(0.3);
+    Click("releaseExperienceContinue");
+    ClickWhenShown("releaseOpenAnalysis", 25);
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("releaseAnalysis"); }, 3));
+    Click("analysisPoints");
+    Advance(0.3);
+    EXPECT_NE(Find("analysisRow0"), nullptr);
+    Click("analysisBack");
+    ClickWhenShown("releaseRatingClose");
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("releaseCategories"); }, 3));
+    Advance(3);
+    Click("categoryInfo0");
+    Advance(0.5);
+    EXPECT_TRUE(Shown("categoryInfoPanel"));
+    Click("releaseCategoriesClose");
+    Advance(1);
+
+    EXPECT_FALSE(CompanyDataController::HasProject());
+    ASSERT_EQ(CompanyDataController::GetGamesNumber(), 1);
+    EXPECT_EQ(CompanyDataController::GetLastGame().title, "Copper Tides");
+    EXPECT_GT(CompanyDataController::GetLastGame().rating, 0);
+    EXPECT_FALSE(SavesController::SaveLocked());
+    EXPECT_FALSE(Shown("releaseCategories"));
+}
+
+} // namespace
+} // namespace brannoch::testing
