@@ -127,6 +127,12 @@ std::string LanguageController::GetString(const std::string& key)
     return key;
 }
 
+bool LanguageController::HasString(const std::string& key)
+{
+    EnsureLoaded();
+    return Current().dictionary.contains(key);
+}
+
 std::string LanguageController::GetCapString(const std::string& key)
 {
     return StringUtility::ToCap(GetString(key));

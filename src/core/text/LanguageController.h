@@ -26,6 +26,8 @@ public:
     static void EnsureLoaded();
 
     static std::string GetString(const std::string& key);
+    /// True when the language has a text for the key (a key an edited table brought may have none).
+    static bool HasString(const std::string& key);
     static std::string GetCapString(const std::string& key);
     static std::string GetCapStringBold(const std::string& key);
     static std::string Localize(const std::string& key, bool cap);

@@ -348,25 +348,34 @@ bool ReleaseStageController::CloseRatingAnalysis()
     return true;
 }
 
+namespace {
+/// What the player reads for a rating input or factor; a key that an edited table brought shows as it stands.
+std::string AnalysisTitle(const std::string& key)
+{
+    const std::string text = "rating_analysis." + key;
+    return LanguageController::HasString(text) ? LanguageController::GetCapString(text) : key;
+}
+} // namespace
+
 std::vector<ReleaseStageController::AnalysisRow> ReleaseStageController::RatingAnalysisRows(int section) const
 {
     std::vector<AnalysisRow> rows;
     if (section == 0) {
         for (const auto& [key, value] : RatingController::Aspects())
-            rows.push_back({ fmt::format("{}: {}", key, Short(value)), false, 0 });
+            rows.push_back({ fmt::format("{}: {}", AnalysisTitle(key), Short(value)), false, 0 });
         return rows;
     }
     for (const auto& [key, value] : RatingController::PointsCategories()) {
         const RatingController::RatingFactor* factor = RatingController::Config().Get(key);
         // A value without a factor, or with bounds that are one, has nothing to measure a bar against.
         if (factor == nullptr || factor->max == factor->min) {
-            rows.push_back({ fmt::format("{}: {}", key, Short(value)), false, 0 });
+            rows.push_back({ fmt::format("{}: {}", AnalysisTitle(key), Short(value)), false, 0 });
             continue;
         }
         const float bar = std::clamp((value - factor->min) / (factor->max - factor->min), 0.0f, 1.0f);
-        rows.push_back(
-            { fmt::format("{}: {} ({} \u2013 {})", key, Short(value), Short(factor->min), Short(factor->max)), true,
-                bar });
+        rows.push_back({ fmt::format("{}: {} ({} \u2013 {})", AnalysisTitle(key), Short(value), Short(factor->min),
+                             Short(factor->max)),
+            true, bar });
     }
     return rows;
 }

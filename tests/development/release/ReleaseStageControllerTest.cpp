@@ -201,8 +201,15 @@ TEST_F(ReleaseStageControllerTest, TheRatingIsTheMeanOfTheScoresAndEveryAnalysis
     const auto points = release.RatingAnalysisRows(1);
     ASSERT_EQ(points.size(), RatingController::PointsCategories().Count());
     // "rating" has no factor: its row shows key and value without a bar, and no bar leaves its range.
-    EXPECT_TRUE(points.back().text.starts_with("rating: "));
+    EXPECT_TRUE(points.back().text.starts_with("Rating: ")) << points.back().text;
     EXPECT_FALSE(points.back().hasBar);
+    // Every row is titled in words, never by its key.
+    for (const auto& rows : { inputs, points }) {
+        for (const auto& row : rows) {
+            const std::string title = row.text.substr(0, row.text.find(':'));
+            EXPECT_EQ(title.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1), std::string::npos) << row.text;
+        }
+    }
     for (const auto& row : points) {
         EXPECT_FALSE(std::isnan(row.bar)) << row.text;
         EXPECT_GE(row.bar, 0) << row.text;
