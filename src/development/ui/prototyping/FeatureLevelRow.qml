@@ -8,6 +8,7 @@ Item {
     id: row
 
     readonly property bool finished: progress.finished
+    readonly property bool shown: progress.shown
 
     function animateFeature(feature, startProgress, endProgress, delay) {
         progress.animateFeature(feature, startProgress, endProgress, delay);

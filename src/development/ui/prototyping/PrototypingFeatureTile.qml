@@ -1,15 +1,14 @@
 import QtQuick
 import Brannoch.Kit
-import Brannoch.Development
 
 // One prototyping feature: its title and pictogram, how much time and money it weighs, lit while chosen, and the
 // studio's level with it ("new" before its first prototype).
 Item {
     id: tile
 
-    required property var modelData
+    property var modelData: ({})
     required property int index
-    readonly property bool selected: modelData.selected
+    readonly property bool selected: modelData.selected ?? false
     signal chosen(int index)
 
     objectName: "prototypingTile"
@@ -90,7 +89,9 @@ Item {
                 anchors.fill: parent
                 visible: !tile.modelData.isNew
                 progressBarRadius: Theme.control / 2
-                Component.onCompleted: setValue(tile.modelData.levelFraction)
+                readonly property real target: tile.modelData.levelFraction ?? 0
+                onTargetChanged: setValue(target)
+                Component.onCompleted: setValue(target)
             }
             KitText {
                 anchors.centerIn: parent
@@ -132,8 +133,10 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         width: tile.width - Theme.gap * 2 - Theme.unit * 4
                         height: Theme.unit
-                        graphic: tile.weights[modelData.step]
-                        Component.onCompleted: setValue(modelData.value)
+                        graphic: tile.weights[modelData.step ?? 0]
+                        readonly property real target: modelData.value ?? 0
+                        onTargetChanged: setValue(target)
+                        Component.onCompleted: setValue(target)
                     }
                 }
             }

@@ -118,9 +118,11 @@ StagePanel {
                 anchors.bottomMargin: Theme.gap
                 spacing: Theme.unit * 2
 
+                // The tiles stay while the choice changes, so that their highlight can fade.
                 Repeater {
-                    model: screen.tiles
+                    model: screen.tiles.length
                     delegate: PrototypingFeatureTile {
+                        modelData: screen.tiles[index]
                         width: (tileGrid.width - tileGrid.spacing * 2) / 3
                         onChosen: index => {
                             if (!screen.click(index))
