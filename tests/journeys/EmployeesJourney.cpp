@@ -29,6 +29,7 @@ TEST_F(EmployeesJourney, TheStaffCardShowsTheCharacterAndASearchFindsACandidateT
 {
     OpenEmployees();
     EXPECT_EQ(Get("employeeName")->property("text").toString(), "You");
+    EXPECT_EQ(Get("employeePortrait")->property("source").toString(), "image://sprite/character.male_1");
     EXPECT_EQ(Find("fireButton"), nullptr) << "the player's own character cannot be fired";
     EXPECT_EQ(Find("previousEmployee"), nullptr) << "a one-seat office has nobody to browse";
 
@@ -62,6 +63,11 @@ TEST_F(EmployeesJourney, TheStaffCardShowsTheCharacterAndASearchFindsACandidateT
     Advance(0.5);
     EXPECT_FALSE(EmployeesController::HasNewSearchResults());
     EXPECT_NE(Find("hireButton"), nullptr);
+    // The candidate's own face, not the character's, from the staff's portrait rule.
+    ASSERT_GT(EmployeesController::GetSearchEmployeesNumber(), 0);
+    EXPECT_EQ(Get("employeePortrait")->property("source").toString(),
+        QString::fromStdString(
+            "image://sprite/" + EmployeesController::LoadEmployeePortrait(*EmployeesController::GetSearchEmployee(0))));
     Click("hireButton");
     Advance(0.3);
     EXPECT_EQ(Find("approveButton"), nullptr) << "the one seat is taken";

@@ -78,4 +78,25 @@ TEST_F(ResearchJourney, AnotherCategoryFadesTheTilesOutAndBackIn)
     EXPECT_TRUE(Tiles("theme").isEmpty()) << "themes belong to the first category only";
 }
 
+TEST_F(ResearchJourney, EveryCategoryOfTheTechnologyTableHasASectionThatListsIt)
+{
+    // Each section shows the technologies of one category of the table, with the technology's own picture: here
+    // a researched graphics generation, and the first production feature still to come.
+    Researches::Instance().ResearchNextLevel("graphics_technology_2d_level_2");
+    Researches::Instance().ResearchNextLevel("foley_effects");
+    OpenResearch();
+    for (const auto& [section, kind, key] : { std::tuple { 2, "researched", "graphics_technology_2d_level_2" },
+             std::tuple { 4, "coming", "achievements" } }) {
+        SCOPED_TRACE(key);
+        QMetaObject::invokeMethod(Get("researchCategories"), "selectSection", Q_ARG(int, section));
+        Advance(0.8);
+        const QList<QQuickItem*> tiles = Tiles(kind);
+        const auto tile
+            = std::ranges::find_if(tiles, [&](QQuickItem* t) { return t->property("key").toString() == key; });
+        ASSERT_NE(tile, tiles.end());
+        EXPECT_EQ((*tile)->property("modelData").toMap().value("sprite").toString(),
+            QString::fromStdString(Researches::GetTechnology(key).iconKey));
+    }
+}
+
 } // namespace brannoch::testing

@@ -66,7 +66,8 @@ protected:
     }
 
     /// Every built-in picture whose key starts with `prefix`, in a grid of glass tiles as the game's lists frame them.
-    void ShootFamily(const QString& prefix, const QString& name)
+    /// A large family is shown at `picture` pixels, the size of a list's icon, so that more fit the screen.
+    void ShootFamily(const QString& prefix, const QString& name, int picture = 80)
     {
         const QDir sprites(QString::fromStdString((Paths::Resources() / "Sprites").string()));
         QStringList keys;
@@ -77,6 +78,7 @@ protected:
             Item {
                 anchors.fill: parent
                 property var keys: []
+                property int picture: 80
                 Rectangle { anchors.fill: parent; color: Theme.ground }
                 Flow {
                     x: 64; y: 48; width: parent.width - 128
@@ -85,17 +87,17 @@ protected:
                         model: parent.parent.keys
                         Rectangle {
                             required property string modelData
-                            width: 136; height: 136; radius: Theme.radiusInner
+                            width: picture + 56; height: picture + 56; radius: Theme.radiusInner
                             color: Theme.glass
                             Image {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                y: 16; width: 80; height: 80
-                                sourceSize.width: 80; sourceSize.height: 80
+                                y: 16; width: picture; height: picture
+                                sourceSize.width: picture; sourceSize.height: picture
                                 source: "image://sprite/" + parent.modelData
                             }
                             Text {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                y: 104; width: parent.width - 16
+                                y: picture + 24; width: parent.width - 8
                                 horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
                                 color: Theme.textSecondary; font.family: Theme.font; font.pixelSize: 14
                                 text: parent.modelData.substring(parent.modelData.indexOf(".") + 1)
@@ -105,6 +107,7 @@ protected:
                 }
             })qml");
         ASSERT_NE(grid, nullptr);
+        grid->setProperty("picture", picture);
         grid->setProperty("keys", keys);
         Advance(0.5);
         Shoot(name);
@@ -564,6 +567,16 @@ TEST_F(Screenshots, ResearchApp)
     QMetaObject::invokeMethod(Get("researchCategories"), "selectSection", Q_ARG(int, 1));
     Advance(0.8);
     Shoot("research-app-engine");
+
+    // With a technology of a category researched, its section shows what is researched and what comes next.
+    Researches::Instance().ResearchNextLevel("graphics_technology_2d_level_2");
+    Researches::Instance().ResearchNextLevel("foley_effects");
+    QMetaObject::invokeMethod(Get("researchCategories"), "selectSection", Q_ARG(int, 2));
+    Advance(0.8);
+    Shoot("research-app-graphics");
+    QMetaObject::invokeMethod(Get("researchCategories"), "selectSection", Q_ARG(int, 4));
+    Advance(0.8);
+    Shoot("research-app-production");
 }
 
 TEST_F(Screenshots, GameSceneLoadFailed)
@@ -809,6 +822,27 @@ TEST_F(Screenshots, CompanyLogos)
 TEST_F(Screenshots, GenreIcons)
 {
     ShootFamily("genre.", "pictures-genres");
+}
+
+TEST_F(Screenshots, FeatureIcons)
+{
+    ShootFamily("feature.", "pictures-features", 96);
+}
+TEST_F(Screenshots, KeyFeatureIcons)
+{
+    ShootFamily("key_feature.", "pictures-key-features");
+}
+TEST_F(Screenshots, TechnologyIcons)
+{
+    ShootFamily("technology.", "pictures-technologies", 48);
+}
+TEST_F(Screenshots, InterfaceIcons)
+{
+    ShootFamily("icon.", "pictures-icons");
+}
+TEST_F(Screenshots, Portraits)
+{
+    ShootFamily("character.", "pictures-portraits", 200);
 }
 
 TEST_F(Screenshots, EmployeesApp)

@@ -77,11 +77,13 @@ AppFrame {
                     height: width
                     radius: Theme.radiusInner
                     color: Theme.glassInner
-                    Icon {
-                        anchors.centerIn: parent
-                        name: "person"
-                        color: Theme.textSecondary
-                        font.pixelSize: 96
+                    Image {
+                        objectName: "employeePortrait"
+                        anchors.fill: parent
+                        anchors.margins: Theme.unit
+                        sourceSize.width: width
+                        sourceSize.height: height
+                        source: screen.portrait.length > 0 ? "image://sprite/" + screen.portrait : ""
                     }
                 }
                 Column {

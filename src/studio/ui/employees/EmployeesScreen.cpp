@@ -117,6 +117,12 @@ QString EmployeesScreen::ageText() const
     return person ? Q(fmt::format("{} {}", Cap("age"), person->age)) : QString();
 }
 
+QString EmployeesScreen::portrait() const
+{
+    const Employee* person = Shown();
+    return person ? Q(Staff::LoadEmployeePortrait(*person)) : QString();
+}
+
 QString EmployeesScreen::salaryText() const
 {
     const Employee* person = Shown();

@@ -27,6 +27,7 @@ class EmployeesScreen : public QObject {
     Q_PROPERTY(bool oneSeat READ oneSeat NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(QString ageText READ ageText NOTIFY changed)
+    Q_PROPERTY(QString portrait READ portrait NOTIFY changed)
     Q_PROPERTY(QString salaryText READ salaryText NOTIFY changed)
     Q_PROPERTY(QString technologyText READ technologyText NOTIFY changed)
     Q_PROPERTY(QString designText READ designText NOTIFY changed)
@@ -93,6 +94,8 @@ public:
     bool oneSeat() const;
     QString name() const;
     QString ageText() const;
+    /// The sprite key of the shown person's portrait, empty when nobody is shown.
+    QString portrait() const;
     QString salaryText() const;
     QString technologyText() const;
     QString designText() const;

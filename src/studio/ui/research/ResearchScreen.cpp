@@ -5,6 +5,7 @@
 #include "core/finances/FinancesController.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
+#include "interface/logo/CustomImageController.h"
 #include "interface/ui/ScreenGuard.h"
 #include "studio/research/ResearchConditionRows.h"
 #include "studio/research/ResearchSelection.h"
@@ -22,11 +23,15 @@ struct Category {
     const char* icon;
     const char* title;
 };
-// The first category also offers the locked themes.
-constexpr std::array<Category, 3> Categories { {
-    { "features", "extension", "research_features" },
-    { "engine", "memory", "research_engine" },
-    { "management", "groups", "research_management" },
+// The sections are the technology table's categories; the first, which holds the own engine, also offers the
+// locked themes.
+constexpr std::array<Category, 6> Categories { {
+    { "studio", "groups", "research_category_studio" },
+    { "engine", "memory", "research_category_engine" },
+    { "graphics", "palette", "research_category_graphics" },
+    { "prototyping", "extension", "research_category_prototyping" },
+    { "production", "build", "research_category_production" },
+    { "post_production", "tune", "research_category_post_production" },
 } };
 constexpr std::size_t ThemesShown = 4;
 
@@ -35,17 +40,6 @@ QString Q(const std::string& text)
     return QString::fromStdString(text);
 }
 
-/// The pictogram of a condition row's icon.
-QString Pictogram(const std::string& icon)
-{
-    if (icon == "icon.time")
-        return QStringLiteral("schedule");
-    if (icon == "icon.employees")
-        return QStringLiteral("group");
-    if (icon == "icon.gameplay")
-        return QStringLiteral("sports_esports");
-    return QStringLiteral("extension");
-}
 } // namespace
 
 ResearchScreen::ResearchScreen(QObject* parent)
@@ -180,7 +174,8 @@ void ResearchScreen::Rebuild()
                     { "title",
                         Q(LanguageController::GetCapString("new_theme") + ": "
                             + (record ? LanguageController::GetString(record->titleKey) : theme)) },
-                    { "icon", "palette" }, { "selected", _selection->IsThemeSelected(theme) } };
+                    { "sprite", Q(CustomImageController::ThemeSpritePrefix + theme) },
+                    { "selected", _selection->IsThemeSelected(theme) } };
                 price(tile, ResearchSelection::ThemeCosts(), _selection->IsThemeSelected(theme));
                 _tiles.push_back(tile);
             }
@@ -200,7 +195,8 @@ void ResearchScreen::Rebuild()
             const std::int32_t level = Researches::GetTechnologyLevel(technology->key);
             const bool selected = _selection->IsSelected(technology->key);
             QVariantMap tile { { "kind", "technology" }, { "key", Q(technology->key) },
-                { "title", title(*technology, level) }, { "icon", "science" }, { "selected", selected } };
+                { "title", title(*technology, level) }, { "sprite", Q(technology->iconKey) },
+                { "selected", selected } };
             price(tile, ResearchSelection::NextLevelCosts(*technology), selected);
             _tiles.push_back(tile);
         }
@@ -214,18 +210,19 @@ void ResearchScreen::Rebuild()
             }
             QVariantList rows;
             for (const ResearchConditionRows::Row& row : ResearchConditionRows::Rows(*technology))
-                rows.push_back(QVariantMap {
-                    { "icon", Pictogram(row.icon) }, { "progress", row.Progress() }, { "text", Q(row.text) } });
+                rows.push_back(
+                    QVariantMap { { "sprite", Q(row.icon) }, { "progress", row.Progress() }, { "text", Q(row.text) } });
             _tiles.push_back(QVariantMap { { "kind", "coming" }, { "key", Q(technology->key) },
                 { "title", title(*technology, Researches::GetTechnologyLevel(technology->key)) },
-                { "icon", "lock_clock" }, { "selected", false }, { "conditions", rows } });
+                { "icon", "lock_clock" }, { "sprite", Q(technology->iconKey) }, { "selected", false },
+                { "conditions", rows } });
         }
         for (const ResearchTechnology* technology : researched) {
             if (technology->categoryKey != category)
                 continue;
             _tiles.push_back(QVariantMap { { "kind", "researched" }, { "key", Q(technology->key) },
                 { "title", title(*technology, Researches::GetTechnologyLevel(technology->key)) },
-                { "icon", "task_alt" }, { "selected", false },
+                { "icon", "task_alt" }, { "sprite", Q(technology->iconKey) }, { "selected", false },
                 { "status", Q(LanguageController::GetCapString("researched")) } });
         }
         _comingText = hidden > 0

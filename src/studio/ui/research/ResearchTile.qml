@@ -47,12 +47,37 @@ Item {
             }
         }
 
-        Icon {
+        // The technology's or theme's own picture; a technology to come or researched carries its state as a badge.
+        Item {
             id: icon
             x: Theme.gap
             y: Theme.gap
-            name: tile.modelData.icon
-            color: tile.kind === "theme" ? Theme.design : tile.kind === "researched" ? Theme.money : Theme.research
+            width: Theme.unit * 7
+            height: width
+
+            Image {
+                objectName: "researchTilePicture"
+                anchors.fill: parent
+                sourceSize.width: width
+                sourceSize.height: height
+                source: tile.modelData.sprite ? "image://sprite/" + tile.modelData.sprite : ""
+            }
+            Rectangle {
+                visible: tile.kind === "coming" || tile.kind === "researched"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: -Theme.unit
+                width: Theme.unit * 4
+                height: width
+                radius: width / 2
+                color: Theme.ground
+                Icon {
+                    anchors.centerIn: parent
+                    name: tile.modelData.icon ?? ""
+                    font.pixelSize: Theme.sizeSmall
+                    color: tile.kind === "researched" ? Theme.money : Theme.textSecondary
+                }
+            }
         }
 
         KitText {
@@ -128,10 +153,12 @@ Item {
                     spacing: Theme.unit / 2
                     Row {
                         spacing: Theme.unit
-                        Icon {
-                            name: modelData.icon
-                            font.pixelSize: Theme.sizeSmall
-                            color: Theme.textSecondary
+                        Image {
+                            width: Theme.sizeBody
+                            height: width
+                            sourceSize.width: width
+                            sourceSize.height: height
+                            source: "image://sprite/" + modelData.sprite
                         }
                         KitText {
                             secondary: true
