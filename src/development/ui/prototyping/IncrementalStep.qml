@@ -94,13 +94,16 @@ Item {
                 required property var modelData
                 width: parent.width
                 height: Theme.unit * 8
-                Icon {
+                Image {
                     id: totalIcon
                     anchors.left: parent.left
                     anchors.leftMargin: Theme.gap
                     anchors.verticalCenter: parent.verticalCenter
-                    name: modelData.icon
-                    color: Theme.accent
+                    width: Theme.unit * 4
+                    height: Theme.unit * 4
+                    source: "image://sprite/" + modelData.icon
+                    sourceSize.width: width
+                    sourceSize.height: height
                 }
                 KitText {
                     anchors.left: totalIcon.right

@@ -47,14 +47,17 @@ Item {
             color: Theme.glassHover
             visible: mouse.containsMouse && !tile.selected
         }
-        Icon {
+        Image {
             id: pictogram
             anchors.left: parent.left
             anchors.leftMargin: Theme.gap
             anchors.top: parent.top
             anchors.topMargin: Theme.gap
-            name: tile.modelData.icon
-            color: tile.selected ? Theme.accent : Theme.text
+            width: Theme.unit * 5
+            height: Theme.unit * 5
+            source: tile.modelData.icon ? "image://sprite/" + tile.modelData.icon : ""
+            sourceSize.width: width
+            sourceSize.height: height
         }
         KitText {
             anchors.left: pictogram.right

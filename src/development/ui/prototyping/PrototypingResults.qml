@@ -89,8 +89,13 @@ StagePanel {
                         anchors.right: valueBack.left
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: Theme.unit * 2
-                        Icon {
-                            name: insight.modelData.icon1
+                        Image {
+                            width: Theme.unit * 4
+                            height: Theme.unit * 4
+                            anchors.verticalCenter: parent.verticalCenter
+                            source: "image://sprite/" + insight.modelData.icon1
+                            sourceSize.width: width
+                            sourceSize.height: height
                         }
                         KitText {
                             width: (parent.width - Theme.unit * 16) / 2
@@ -103,22 +108,13 @@ StagePanel {
                             name: "add"
                             color: Theme.textSecondary
                         }
-                        Item {
+                        Image {
                             width: Theme.unit * 4
                             height: Theme.unit * 4
                             anchors.verticalCenter: parent.verticalCenter
-                            Icon {
-                                anchors.centerIn: parent
-                                visible: insight.modelData.icon2.length > 0
-                                name: insight.modelData.icon2
-                            }
-                            Image {
-                                anchors.fill: parent
-                                visible: insight.modelData.sprite2.length > 0
-                                source: visible ? "image://sprite/" + insight.modelData.sprite2 : ""
-                                sourceSize.width: width
-                                sourceSize.height: height
-                            }
+                            source: "image://sprite/" + insight.modelData.icon2
+                            sourceSize.width: width
+                            sourceSize.height: height
                         }
                         KitText {
                             width: (parent.width - Theme.unit * 16) / 2
