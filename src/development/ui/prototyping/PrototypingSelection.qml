@@ -182,7 +182,14 @@ StagePanel {
                         }
                         KitText {
                             objectName: "prototypingDays"
-                            text: screen.daysText
+                            // The totals count to their new values.
+                            property real shown: screen.days
+                            Behavior on shown {
+                                NumberAnimation {
+                                    duration: Theme.normal
+                                }
+                            }
+                            text: Texts.format("prototyping_days_value", [Math.round(shown)])
                             font.pixelSize: Theme.sizeBody
                             font.weight: Font.DemiBold
                         }
@@ -211,7 +218,13 @@ StagePanel {
                         KitText {
                             id: money
                             objectName: "prototypingMoney"
-                            text: screen.moneyText
+                            property real shown: screen.money
+                            Behavior on shown {
+                                NumberAnimation {
+                                    duration: Theme.normal
+                                }
+                            }
+                            text: Texts.format("prototyping_money_value", [Texts.number(Math.round(shown)), Texts.cap("balance"), screen.balanceText])
                             font.pixelSize: Theme.sizeBody
                             font.weight: Font.DemiBold
                             width: parent.width

@@ -201,18 +201,19 @@ int PrototypingSelectionScreen::expansionSlots() const
     return Controller::Exists() ? Controller::ExpansionSlots() : 0;
 }
 
-QString PrototypingSelectionScreen::daysText() const
+int PrototypingSelectionScreen::days() const
 {
-    const int days = Controller::Exists() ? Controller::Instance().CurrentTotals().days : 0;
-    return Q(std::to_string(days) + " " + LanguageController::GetString("days"));
+    return Controller::Exists() ? Controller::Instance().CurrentTotals().days : 0;
 }
 
-QString PrototypingSelectionScreen::moneyText() const
+double PrototypingSelectionScreen::money() const
 {
-    const std::int64_t money = Controller::Exists() ? Controller::Instance().CurrentTotals().money : 0;
-    const std::int64_t balance = FinancesController::Balance() / 1000 * 1000;
-    return Q(fmt::format("{}$ ({}: {}$)", StringUtility::FormatInt(money), LanguageController::GetCapString("balance"),
-        StringUtility::FormatInt(balance)));
+    return Controller::Exists() ? static_cast<double>(Controller::Instance().CurrentTotals().money) : 0;
+}
+
+QString PrototypingSelectionScreen::balanceText() const
+{
+    return Q(StringUtility::FormatInt(FinancesController::Balance() / 1000 * 1000));
 }
 
 qreal PrototypingSelectionScreen::daysBar() const
