@@ -10,6 +10,8 @@
 #include "core/scenes/SceneTestParts.h"
 #include "core/scenes/ScenesController.h"
 #include "core/time/TimeController.h"
+#include "development/analysis/AnalysisController.h"
+#include "development/cards/ProjectCards.h"
 #include "development/prototyping/PrototypingStageController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/Tweener.h"
@@ -134,6 +136,7 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     EXPECT_EQ(CompanyDataController::GetTaskInfo().key, task);
     EXPECT_EQ(CompanyDataController::GetTaskInfo().daysPassed, 0);
     EXPECT_TRUE(world->Tasks().CardShowing());
+    EXPECT_TRUE(world->Cards().Task().Shown()) << "the running contract's card shows again";
     EXPECT_EQ(ContractTasks::GetOffers(), offers);
     EXPECT_EQ(world->CompanyUpgrades().GetSpecialResearchProgress("sales_boost").investedMoney, 1000000);
     EXPECT_TRUE(world->CompanyUpgrades().UpgradesUnlocked());
@@ -231,6 +234,47 @@ TEST_F(GameWorldTest, APrototypeInProgressAndTheFeatureLevelsItRaisedSurviveASav
     SavesController::Save();
     Leave();
     EXPECT_EQ(SlotFiles(0), first);
+}
+
+} // namespace
+} // namespace brannoch
+
+namespace brannoch {
+namespace {
+
+TEST_F(GameWorldTest, AnAnalysisRunsThroughSavesAndTheDaysAndRaisesResearchMeanwhile)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    Game game;
+    game.title = "Orbit Courier";
+    game.themes = { "space" };
+    game.genres = { "action" };
+    game.platforms = { "pc" };
+    CompanyDataController::AddGame(game);
+    world->Analysis().AnalyseGame(CompanyDataController::GetGameForUpdate(0));
+    ASSERT_TRUE(world->HasActiveAnalysis());
+    const int research = Researches::GetResearchPoints();
+    PlayDays(2);
+    SavesController::Save();
+    Leave();
+
+    Enter();
+    EXPECT_TRUE(world->HasActiveAnalysis());
+    EXPECT_TRUE(CompanyDataController::GetGame(0).analysisMade);
+    std::string revealed;
+    world->Analysis().AnalysisFinished().connect(
+        [&revealed](const std::string& title, const std::vector<AnalysisFinding>&) { revealed = title; });
+    PlayDays(AnalysisController::MaxAnalysisDays);
+    EXPECT_EQ(revealed, "Orbit Courier");
+    EXPECT_FALSE(world->HasActiveAnalysis());
+    EXPECT_GT(Researches::GetResearchPoints(), research);
+    EXPECT_TRUE(AnalysisController::CheckThemeAndGenre("space", "action"));
+    SavesController::Save();
+    Leave();
+
+    Enter();
+    EXPECT_TRUE(AnalysisController::CheckPlatformAndGenreCombination("pc", "action"));
 }
 
 } // namespace

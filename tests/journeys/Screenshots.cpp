@@ -4,6 +4,10 @@
 #include "core/debug/DebugFeaturesController.h"
 #include "core/finances/FinancesController.h"
 #include "core/random/GlobalRandom.h"
+#include "core/time/TimeController.h"
+#include "development/analysis/AnalysisController.h"
+#include "development/cards/ProjectCards.h"
+#include "development/process/SideProcessDay.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/hud/UIController.h"
 #include "journeys/ClockJourney.h"
@@ -13,13 +17,13 @@
 #include "menu/CompanyCreationController.h"
 #include "platform/files/Paths.h"
 #include "platform/services/GameService.h"
+#include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/offices/OfficesController.h"
 #include "studio/research/Researches.h"
 
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
-#include "core/time/TimeController.h"
 #include "interface/logo/CustomImageController.h"
 #include "interface/logo/CustomImageSprite.h"
 #include "interface/logo/CustomImageText.h"
@@ -987,6 +991,238 @@ TEST_F(Screenshots, CompatibilityCircles)
         nullptr);
     Advance(0.5);
     Shoot("compatibility-circles");
+}
+
+TEST_F(Screenshots, AnalysisResults)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    Game game;
+    game.title = "Orbit Courier";
+    game.themes = { "space" };
+    game.genres = { "action" };
+    game.platforms = { "pc" };
+    game.visuals = 40;
+    CompanyDataController::AddGame(game);
+    AnalysisController::Instance().AnalyseGame(CompanyDataController::GetGameForUpdate(0));
+    for (int day = 0; day < 20 && AnalysisController::HasActiveAnalysis(); ++day)
+        TimeController::Instance().Tick();
+    Advance(4);
+    Shoot("analysis-results");
+}
+
+TEST_F(Screenshots, DevelopmentCards)
+{
+    // The main screen at work: a game in production with its counters and aspects, a research on the side, tired
+    // and studying people at their desks; then the finished game with its release button, a contract's card and
+    // its outcome.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    OfficesController::Instance().UpdateOffice(2);
+    for (int i = 0; i < 3; ++i) {
+        Employee hire;
+        hire.name = "Hire " + std::to_string(i);
+        hire.state.hired = true;
+        EmployeesController::HireEmployee(hire);
+    }
+    EmployeesController::GetEmployee(1)->energy = 24;
+    EmployeesController::GetEmployee(2)->energy = 8;
+    EmployeesController::GetEmployee(0)->energy = 55;
+    EmployeesController::GetEmployee(0)->state.onHoliday = true;
+    EmployeesController::GetEmployee(3)->state.onStudy = true;
+    EmployeesController::GetEmployee(3)->state.studyLength = 10;
+    EmployeesController::GetEmployee(3)->state.studyDaysPassed = 6;
+    OfficesController::Instance().UpdateOffice(2);
+
+    Game game;
+    game.title = "Tidewrack";
+    game.design = 86;
+    game.technology = 73;
+    game.bugs = 9;
+    game.gameplay = 40;
+    game.visuals = 28;
+    game.narrative = 18;
+    game.polish = 9;
+    CompanyDataController::SetGameProject(game);
+    GameProject& project = *CompanyDataController::GetCurrentProject();
+    project.stage = 2;
+    project.stageProgress = 64;
+    ProjectCards::Instance().Project().StartUpdateValue();
+    CompanyDataController::AddDevelopmentProcess(
+        "researching", true, "researching", "researching_finished", "icon.research", 10, false);
+    for (int day = 0; day < 3; ++day)
+        SideProcessDay::Instance().UpdateDevelopmentProcess();
+    OfficesController::Instance().UpdateProgressBars();
+    Advance(1);
+    Shoot("cards-production");
+    GlobalRandom::Seed(7);
+    for (int seat = 0; seat < 3; ++seat)
+        OfficesController::Instance().VisualizePointsGeneration(seat, 6 + seat, 4 + seat, seat == 2 ? -1 : 1, 0);
+    Advance(1.6);
+    Shoot("cards-bubbles-flying");
+    Advance(6);
+
+    ProjectCards::Instance().Project().ExpandAspectsPanel();
+    Advance(0.6);
+    Shoot("cards-aspects-open");
+    ProjectCards::Instance().Project().ShrinkAspectsPanel();
+
+    project.stage = GameProject::StageReady;
+    project.game.bugs = 0;
+    ProjectCards::Instance().Project().StartUpdateValue();
+    Advance(0.6);
+    Shoot("cards-finished");
+
+    CompanyDataController::DeleteGameProject();
+    ProjectCards::Instance().Project().Disable();
+    CompanyDataController::AddTask("medium2");
+    ProjectCards::Instance().Task().Enable();
+    CompanyDataController::GetTaskInfo().daysPassed = 5;
+    CompanyDataController::GetTaskInfo().designPointsGenerated = 11;
+    ProjectCards::Instance().Task().StartUpdateValue();
+    Advance(1);
+    Shoot("cards-contract");
+    ProjectCards::Instance().Task().RewardPaid(ContractTasks::GetTask("medium2"));
+    Advance(0.5);
+    Shoot("cards-contract-success");
+}
+
+} // namespace brannoch::testing
+
+namespace brannoch::testing {
+
+TEST_F(Screenshots, CreationApp)
+{
+    // The new-game app: the empty first page, the theme picker, a filled first page, the second
+    // page and the logo page.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    FinancesController::AddMoney(1'000'000, FinancesController::IncomeType::Game);
+    ASSERT_TRUE(AppsManager::OpenApp("Creation"));
+    Advance(1);
+    Shoot("creation-first-empty");
+    Click("themeSlot0");
+    Advance(0.6);
+    Shoot("creation-theme-picker");
+    Click(QString::fromStdString("choice_" + Researches::GetUnlockedThemes().front()));
+    Advance(0.5);
+    Click("genreSlot0");
+    Advance(0.5);
+    Click("choice_adventure");
+    Advance(0.5);
+    Click("platform_pc");
+    Click("creationName");
+    Type("Orbit Courier");
+    Advance(0.5);
+    Shoot("creation-first-filled");
+    Click("creationContinue");
+    Advance(0.6);
+    Click("graphics_1");
+    Advance(0.4);
+    Shoot("creation-second");
+    Click("creationCreate");
+    Advance(0.8);
+    Shoot("creation-logo");
+}
+
+} // namespace brannoch::testing
+
+namespace brannoch::testing {
+
+TEST_F(Screenshots, CreationAppResearched)
+{
+    // A studio further on: two themes and genres, three platforms, sizes, audiences and its own engines, with
+    // pairings it has learnt.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    FinancesController::AddMoney(5'000'000, FinancesController::IncomeType::Game);
+    Researches& research = Researches::Instance();
+    for (const char* key : { "dual_theme", "dual_genre", "target_audience", "game_size.Medium", "game_size.AAA",
+             "platforms_number_2", "platforms_number_3", "own_engine", "graphics_technology_2d_level_2" })
+        research.ResearchNextLevel(key);
+    for (const char* name : { "Keel", "Keel II" }) {
+        GameEngine engine;
+        engine.name = name;
+        engine.graphicsTechnologies = { 0, 1, 2 };
+        CompanyDataController::AddEngine(engine);
+    }
+    const std::string theme = Researches::GetUnlockedThemes().front();
+    AnalysisController::SaveData knowledge = AnalysisController::Instance().Data();
+    knowledge.genreAndPlatformCombinations
+        = { "action.pc", "rpg.pc", "strategy.pc", "action.ps1", "casual.pocket_fox" };
+    knowledge.themeAndTargetAudienceCombinations = { theme + ".all" };
+    knowledge.platformAndTargetAudienceCombinations = { "pc.all", "ps1.all" };
+    AnalysisController::Instance().SetData(knowledge);
+    ASSERT_TRUE(AppsManager::OpenApp("Creation"));
+    Advance(1);
+    Click("themeSlot0");
+    Advance(0.5);
+    Click(QString::fromStdString("choice_" + theme));
+    Advance(0.5);
+    Click("genreSlot0");
+    Advance(0.5);
+    Click("choice_action");
+    Advance(0.5);
+    Click("genreSlot1");
+    Advance(0.5);
+    Click("choice_rpg");
+    Advance(0.5);
+    Click("platform_pc");
+    Click("platform_ps1");
+    Click("creationName");
+    Type("Lantern Tide");
+    Advance(0.5);
+    Shoot("creation-first-researched");
+    Click("creationContinue");
+    Advance(0.6);
+    Click("engine_1");
+    Advance(0.3);
+    Click("graphics_2");
+    Advance(0.4);
+    Shoot("creation-second-researched");
+}
+
+} // namespace brannoch::testing
+
+namespace brannoch::testing {
+
+TEST_F(Screenshots, CreationSequelPage)
+{
+    // The sequel page with a few released games, one of them chosen.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    Researches::Instance().ResearchNextLevel("sequels_and_prequels");
+    const std::vector<std::string>& themes = Researches::GetUnlockedThemes();
+    const std::vector<std::pair<const char*, float>> games { { "Harbour Lights", 7.3f }, { "Night Shift", 5.05f },
+        { "Copper Valley", 10 }, { "Tide Raiders", 8.6f } };
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        Game game;
+        game.title = games[i].first;
+        game.rating = games[i].second;
+        game.themes = { themes.at(i % themes.size()) };
+        if (i == 3)
+            game.themes.push_back(themes.at(0));
+        game.genres = { i % 2 == 0 ? "adventure" : "strategy" };
+        CompanyDataController::AddGame(game);
+    }
+    QObject* screen = Window()->findChild<QObject*>("creationScreen");
+    ASSERT_NE(screen, nullptr);
+    QMetaObject::invokeMethod(screen, "chooseEntry", Q_ARG(int, 1));
+    ASSERT_TRUE(AppsManager::OpenApp("Creation"));
+    Advance(1);
+    Click("sequel_2");
+    Advance(0.5);
+    Shoot("creation-sequel");
 }
 
 TEST_F(Screenshots, Prototyping)

@@ -22,7 +22,9 @@ Item {
         objectName: "officeLayer"
         anchors.fill: parent
 
+        // Over the empty desk's tap area: only the seats' bars take clicks there.
         Loader {
+            z: 1
             anchors.fill: parent
             active: game.loaded
             sourceComponent: OfficeView {
@@ -42,9 +44,17 @@ Item {
         visible: game.loaded
 
         Loader {
+            id: hudLoader
             anchors.fill: parent
             active: game.loaded
             sourceComponent: Hud {}
+        }
+        // The development cards stand in the HUD's column of project cards.
+        Loader {
+            parent: hudLoader.item ? (hudLoader.item as Hud).projectColumn : hud
+            width: parent ? parent.width : 0
+            active: game.loaded && hudLoader.item !== null
+            sourceComponent: DevelopmentCards {}
         }
     }
 
@@ -98,6 +108,11 @@ Item {
                     anchors.fill: parent
                 }
             }
+        }
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: CreationApp {}
         }
     }
 

@@ -15,6 +15,8 @@
 #include "core/text/StringUtility.h"
 #include "core/time/DevelopmentTools.h"
 #include "core/time/TimeController.h"
+#include "development/analysis/AnalysisController.h"
+#include "development/cards/ProjectCards.h"
 #include "development/day/DevelopmentController.h"
 #include "development/incremental/IncrementalFeaturesSelectionController.h"
 #include "development/process/SideProcessDay.h"
@@ -74,6 +76,8 @@ GameWorld::GameWorld()
     , _developmentDay(std::make_unique<SideProcessDay>(*this, *_tasks))
     , _incrementalFeatures(std::make_unique<IncrementalFeaturesSelectionController>(*this))
     , _prototyping(std::make_unique<PrototypingStageController>(*this))
+    , _analysis(std::make_unique<AnalysisController>(*this))
+    , _cards(std::make_unique<ProjectCards>(*this, *_tasks, *_developmentDay, Tweener::Instance()))
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
@@ -368,6 +372,11 @@ float GameWorld::ConsoleStaffSpeed(bool activeOnly) const
     return StaffSpeed(activeOnly, false, true);
 }
 
+bool GameWorld::HasActiveAnalysis() const
+{
+    return AnalysisController::HasActiveAnalysis();
+}
+
 void GameWorld::VisualizePointsGeneration(std::size_t employee, std::int32_t researchPoints)
 {
     if (OfficesController::Exists())
@@ -565,7 +574,7 @@ bool GameWorld::AnyEmployeeWorking() const
 
 void GameWorld::EmployeesUpdate()
 {
-    _workday->EmployeesUpdate();
+    _workday->EmployeesUpdate(_development->ProjectMultipliers());
 }
 
 bool GameWorld::AwardsShown() const
@@ -586,6 +595,35 @@ void GameWorld::FinishPrototypingStage()
 void GameWorld::LogStageCompleted(const std::string& stage)
 {
     Log::Info("Stage completed: " + stage);
+}
+
+// The development cards of the main screen.
+
+void GameWorld::ProjectChanged(bool aspects)
+{
+    _cards->Project().UpdateValue();
+    if (aspects)
+        _cards->Project().EnableAspectsPanel();
+}
+
+void GameWorld::RefreshCards()
+{
+    _cards->StartUpdateValue();
+}
+
+void GameWorld::EnableDevelopmentProcessPanel()
+{
+    _cards->Process().Enable();
+}
+
+void GameWorld::DisableDevelopmentPanel()
+{
+    _cards->Project().Disable();
+}
+
+bool GameWorld::ClockPaused() const
+{
+    return !TimeController::Exists() || TimeController::IsPaused();
 }
 
 } // namespace brannoch

@@ -8,6 +8,9 @@
 #include "core/scenes/DataLoadingOrderController.h"
 #include "core/time/ClockHost.h"
 #include "core/time/CompanyAccounts.h"
+#include "development/analysis/AnalysisServices.h"
+
+#include "development/cards/ProjectCardServices.h"
 #include "development/day/DevelopmentServices.h"
 #include "development/process/DevelopmentDayServices.h"
 #include "development/workday/WorkdayServices.h"
@@ -23,6 +26,7 @@
 
 namespace brannoch {
 
+class AnalysisController;
 class CompanyDataController;
 class ContractTasks;
 class DataManager;
@@ -36,6 +40,7 @@ class IncrementalFeaturesSelectionController;
 class PrototypingStageController;
 class SideProcessDay;
 class OfficesController;
+class ProjectCards;
 class Researches;
 class TimeController;
 class UIController;
@@ -57,7 +62,9 @@ class GameWorld final : public FinancesServices,
                         public ActionReports,
                         public DevelopmentDayServices,
                         public SandboxOwners,
-                        public OfficeMoves {
+                        public OfficeMoves,
+                        public AnalysisServices,
+                        public ProjectCardServices {
 public:
     GameWorld();
     ~GameWorld() override;
@@ -77,10 +84,13 @@ public:
     SideProcessDay& DevelopmentDay() { return *_developmentDay; }
     Researches& Research() { return *_research; }
     DevelopmentController& Development() { return *_development; }
+    ProjectCards& Cards() { return *_cards; }
     OfficesController& Offices() { return *_offices; }
     EmployeesController& Employees() { return *_employees; }
     /// The staff's working day, which the development step runs after the project's progress.
     EmployeesWorkday& Workday() { return *_workday; }
+    /// The compatibility knowledge and the analyses of released games.
+    AnalysisController& Analysis() { return *_analysis; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -104,9 +114,9 @@ public:
     bool CheckRivalGameName(const std::string& name) const override;
     bool CheckPlatformName(const std::string& name) const override;
     float ConsoleStaffSpeed() const override;
-    void EnableDevelopmentProcessPanel() override { }
+    void EnableDevelopmentProcessPanel() override;
     void EnableConsoleDevelopmentPanel() override { }
-    void DisableDevelopmentPanel() override { }
+    void DisableDevelopmentPanel() override;
 
     // ClockHost
     bool CheckScreenBlocked() const override;
@@ -143,13 +153,12 @@ public:
     // ActionReports: the chronicle is not in the scene yet, and keeps nothing.
     void ReportAction(const std::string&, std::vector<std::string>) override { }
 
-    // DevelopmentDayServices: the staff work on the side with their working day's formulas. The analyses are not
-    // in the scene yet.
+    // DevelopmentDayServices: the staff work on the side with their working day's formulas.
     std::vector<Employee>& Team() override;
     float ReduceEnergy(float energy, std::int32_t age, std::int32_t design, std::int32_t technology) override;
     std::int32_t GetResearchPoints(std::int32_t technology, std::int32_t design, float energy) override;
     std::int32_t GetResearchingCooldown(std::int32_t technology, std::int32_t design) override;
-    bool HasActiveAnalysis() const override { return false; }
+    bool HasActiveAnalysis() const override;
     float ConsoleStaffSpeed(bool activeOnly) const override;
     void VisualizePointsGeneration(std::size_t employee, std::int32_t researchPoints) override;
 
@@ -198,8 +207,8 @@ public:
     void StartPreProductionStage() override { }
     void ReleaseGame() override { }
     void LogStageCompleted(const std::string& stage) override;
-    void ProjectChanged(bool) override { }
-    void RefreshCards() override { }
+    void ProjectChanged(bool aspects) override;
+    void RefreshCards() override;
     void EmployeesUpdate() override;
     void UpdateDevelopmentProcess() override;
     void UpdateTask() override;
@@ -211,6 +220,12 @@ public:
     void VisualizePointsGeneration(int index, int technology, int design, int bugs, int research) override;
     void VisualizeTaskPoints(int index, int technology, int design, int research) override;
     void VisualizeConsolePointsGeneration(int index, int technology, int design, int bugs, int research) override;
+
+    // ProjectCardServices: marketing and the tutorial are not in the scene yet; nothing is announced.
+    bool ClockPaused() const override;
+    bool CurrentProjectAnnounced() const override { return CheckCurrentProjectAnnounced(); }
+    std::int32_t CurrentProjectHype() const override { return 0; }
+    void ReleaseButtonShown() override { }
 
 private:
     // The hold on the save service is made first and let go last: nothing of a scene that is not whole reaches
@@ -232,6 +247,9 @@ private:
     std::unique_ptr<SideProcessDay> _developmentDay;
     std::unique_ptr<IncrementalFeaturesSelectionController> _incrementalFeatures;
     std::unique_ptr<PrototypingStageController> _prototyping;
+    std::unique_ptr<AnalysisController> _analysis;
+
+    std::unique_ptr<ProjectCards> _cards;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;

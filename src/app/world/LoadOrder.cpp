@@ -8,6 +8,7 @@
 #include "core/random/GameRandom.h"
 #include "core/saves/SavesController.h"
 #include "core/time/TimeController.h"
+#include "development/analysis/AnalysisController.h"
 #include "development/day/DevelopmentController.h"
 #include "development/workday/EmployeesWorkday.h"
 #include "studio/contracts/ContractTasks.h"
@@ -35,6 +36,7 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
                 world.Workday().LoadValues();
             } },
         { "research", [&world] { world.Research().LoadData(); } },
+        { "compatibility knowledge", [&world] { world.Analysis().LoadData(); } },
         { "company upgrades", [&world] { world.CompanyUpgrades().LoadData(); } },
         { "platform market", [&world] { world.Market().LoadGameState(); } },
         { "contract tasks", [&world] { world.Tasks().LoadData(); } },

@@ -3,6 +3,7 @@
 #include "core/company/CompanyDataController.h"
 #include "core/finances/FinancesController.h"
 #include "core/market/GameStateController.h"
+#include "development/analysis/AnalysisController.h"
 #include "development/day/DevelopmentController.h"
 #include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
@@ -36,6 +37,11 @@ DaySteps PeriodSteps()
             [] {
                 if (CompanyDataController::Exists())
                     CompanyDataController::DailyUpdate();
+            } },
+        { "AnalysisController",
+            [] {
+                if (AnalysisController::Exists())
+                    AnalysisController::Instance().DailyUpdate();
             } },
     };
     // Weekly: marketing, sales, platform popularity, statistics, the finances app's contract offers.

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "core/saves/SerializableDictionary.h"
+#include "development/analysis/AnalysisFinding.h"
 
+#include <sigc++/connection.h>
+#include <sigc++/signal.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brannoch {
+
+class AnalysisServices;
+struct Game;
 
 /// What the studio knows of how things go together: every pairing of theme, genre, platform, audience, key
 /// feature, prototyping feature and development aspect that it has learnt, written as two keys joined with ".".
@@ -14,6 +21,12 @@ namespace brannoch {
 class AnalysisController {
 public:
     static constexpr const char* FileKey = "analysis_data";
+    /// The technology without which no audience pairing is analysed.
+    static constexpr const char* TargetAudienceTechnology = "target_audience";
+    static constexpr int MaxAnalysisDays = 15;
+    static constexpr int MinAnalysisDays = 3;
+    /// An analysis reveals this many pairings.
+    static constexpr std::size_t PairingsPerAnalysis = 3;
 
     struct SaveData {
         bool hasActiveAnalysis = false;
@@ -49,7 +62,10 @@ public:
         }
     };
 
+    /// Knowledge only: an analysis needs the studio's services.
     AnalysisController();
+    /// `services` must outlive the controller.
+    explicit AnalysisController(AnalysisServices& services);
     ~AnalysisController();
     AnalysisController(const AnalysisController&) = delete;
     AnalysisController& operator=(const AnalysisController&) = delete;
@@ -76,14 +92,77 @@ public:
     /// The two key-feature keys in ascending text order, joined with ".".
     static std::string KeyFeaturesPair(const std::string& first, const std::string& second);
 
+    // The analysis of a released game.
+    /// True while an analysis runs; false without a game scene.
+    static bool HasActiveAnalysis();
+    /// Starts the analysis of `game` as the side development process and chooses its three pairings. The caller
+    /// checks that the studio is free and the game not analysed yet.
+    void AnalyseGame(Game& game);
+    /// How many days an analysis takes at this staff speed.
+    static int AnalysisDays(float staffSpeed);
+    /// The daily step: on the first day after the analysis's process ended, reveals its pairings.
+    void DailyUpdate();
+
+    // Markers: each is true when the pairing is not known yet, and then makes it the choice of its kind.
+    bool CheckThemeAndGenreCombination(const std::string& theme, const std::string& genre);
+    bool CheckGenreAndPlatformCombination(const std::string& genre, const std::string& platform);
+    bool CheckKeyFeatureAndGenreCombination(const std::string& keyFeature, const std::string& genre);
+    bool CheckGenreAndAspectCombination(const std::string& genre, const std::string& aspect);
+    bool CheckThemeAndTargetAudienceCombination(const std::string& theme, const std::string& targetAudience);
+    bool CheckPlatformAndTargetAudienceCombination(const std::string& platform, const std::string& targetAudience);
+
+    /// The two halves of a stored pairing of `kind`. A key may hold a point itself (a console's title), so the pair
+    /// is cut at the first point when it starts with a genre, at the last when it ends with a genre or an audience,
+    /// and, for two key features, where both halves are key features.
+    static std::pair<std::string, std::string> SplitPair(const std::string& kind, const std::string& pair);
+    /// What a finished analysis shows of one chosen pairing.
+    static AnalysisFinding DescribeFinding(const std::string& kind, const std::string& pair);
+
+    // The results panel of the last finished analysis.
+    /// Raised when an analysis has finished, with the game's title and the pairings it revealed. The results panel
+    /// and the books' game analysis listen.
+    sigc::signal<void(const std::string&, const std::vector<AnalysisFinding>&)>& AnalysisFinished()
+    {
+        return _analysisFinished;
+    }
+    /// Raised when the results panel is to close.
+    sigc::signal<void()>& ResultsClosed() { return _resultsClosed; }
+    const std::string& ResultsTitle() const { return _resultsTitle; }
+    const std::vector<AnalysisFinding>& Results() const { return _results; }
+    bool ResultsShown() const { return _analysisResultsShown; }
+    /// The results panel has come in front.
+    void MarkResultsShown() { _analysisResultsShown = !_results.empty(); }
+    /// Closes the results panel: the operation behind its close control. It also closes by itself when the staff
+    /// takes up new work.
+    static void CloseAnalysisResults();
+
+    /// Reads the knowledge of the loaded slot, or starts empty, and from then on writes it on every save. Throws
+    /// RecordError for a record that cannot be read, changing nothing.
+    void LoadData();
+    void Save() const;
+
     const SaveData& Data() const { return _data; }
     /// The whole record as a load or a test finds it.
     void SetData(SaveData data) { _data = std::move(data); }
 
 private:
     static const SaveData* Known();
+    /// Marks `pair` as the choice of `kind` when `list` lacks it.
+    bool MarkMissing(const std::vector<std::string>& list, const char* kind, const std::string& pair);
+    void ChoosePairings(const Game& game);
+    void FinishAnalysis();
+    std::vector<std::string>& ListOf(const std::string& kind);
+    void CloseWhenBusy();
 
+    AnalysisServices* _services = nullptr;
     SaveData _data;
+    std::string _resultsTitle;
+    std::vector<AnalysisFinding> _results;
+    bool _analysisResultsShown = false;
+    sigc::signal<void(const std::string&, const std::vector<AnalysisFinding>&)> _analysisFinished;
+    sigc::signal<void()> _resultsClosed;
+    sigc::connection _saveConnection;
+    sigc::connection _workConnection;
 };
 
 } // namespace brannoch

@@ -2,18 +2,26 @@
 
 #include "core/balance/BalanceValuesController.h"
 #include "core/company/CompanyDataController.h"
+#include "core/data/DataManager.h"
 #include "core/finances/FinancesController.h"
 #include "core/random/GameRandom.h"
 #include "core/saves/SavesController.h"
 #include "development/day/DevelopmentServices.h"
+#include "studio/upgrades/Upgrades.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace brannoch {
 
 namespace {
 DevelopmentController* instance = nullptr;
+
+/// Each level of the design or technology points upgrade adds this to its points.
+constexpr float UpgradeStep = 0.05f;
+/// Console growth rises a little slower than the number of consoles released.
+constexpr float ConsoleGrowthPower = 0.9f;
 
 /// The analytics name logged when a project leaves each stage, from stage -1 on.
 const char* LeftStageName(std::int32_t stage)
@@ -75,6 +83,7 @@ void DevelopmentController::LoadData()
     _cachedEngineSmallMultiplier = BalanceValuesController::GetFloat("engine_small_multiplier", 0.1f);
     _cachedEngineMediumMultiplier = BalanceValuesController::GetFloat("engine_medium_multiplier", 0.075f);
     _cachedEngineAaaMultiplier = BalanceValuesController::GetFloat("engine_aaa_multiplier", 0.05f);
+    _multiplierValues = DevelopmentMultipliers::Values::Load();
     _services.RefreshCards();
 }
 
@@ -83,6 +92,8 @@ void DevelopmentController::DailyUpdate()
     // The order matters: a pause set by the project keeps the staff off it today, and the contract's check sees
     // what the staff made today.
     UpdateDevelopment();
+    if (const GameProject* project = CompanyDataController::GetCurrentProject(); project && !project->paused)
+        UpdateProjectMultipliers();
     _services.EmployeesUpdate();
     _services.UpdateDevelopmentProcess();
     _services.UpdateTask();
@@ -198,6 +209,97 @@ bool DevelopmentController::InDevelopmentStage()
         return false;
     const GameProject& project = *CompanyDataController::GetCurrentProject();
     return !project.paused && project.stageProgress >= 100;
+}
+
+void DevelopmentController::UpdateProjectMultipliers()
+{
+    const GameProject* project = CompanyDataController::GetCurrentProject();
+    UpdateFeatureLevelsMultiplier(project);
+    UpdateFeaturePriceMultiplier(project);
+    UpdateEngineMultiplier(project);
+    UpdateStageMultiplier(project);
+    UpdateAspectsManagementMultipliers(project);
+    UpdateTechnologyToDesignRatio(project);
+}
+
+void DevelopmentController::UpdateFeatureLevelsMultiplier(const GameProject* project)
+{
+    if (!project) {
+        _multipliers.featureLevels = 1;
+        return;
+    }
+    std::vector<std::int32_t> levels;
+    for (const std::string& key : DevelopmentMultipliers::FeaturesInWork(*project))
+        levels.push_back(CompanyDataController::GetFeatureLevel(key));
+    const float graphics
+        = BalanceValuesController::GRAPHICS_TECHNOLOGY_MULTIPLIERS().Get(project->game.graphicsTechnology, 1.0f);
+    _multipliers.featureLevels = DevelopmentMultipliers::FeatureLevels(levels, graphics, _multiplierValues);
+}
+
+void DevelopmentController::UpdateFeaturePriceMultiplier(const GameProject* project)
+{
+    if (!project) {
+        _multipliers.featurePrice = 1;
+        return;
+    }
+    std::vector<std::int32_t> prices;
+    for (const std::string& key : DevelopmentMultipliers::FeaturesInWork(*project)) {
+        if (const GameFeature* feature = DataManager::Exists() ? DataManager::GetFeature(key) : nullptr)
+            prices.push_back(feature->moneyRequired);
+    }
+    _multipliers.featurePrice = DevelopmentMultipliers::FeaturePrice(prices, project->stage, _multiplierValues);
+}
+
+void DevelopmentController::UpdateEngineMultiplier(const GameProject* project)
+{
+    if (!project) {
+        _multipliers.engine = 1;
+        return;
+    }
+    const bool hasEngine = project->game.engine >= 0;
+    const std::int32_t gamesMade = hasEngine ? CompanyDataController::GetEngine(project->game.engine).gamesMade : 0;
+    _multipliers.engine = DevelopmentMultipliers::Engine(
+        hasEngine, gamesMade, CompanyDataController::GetGamesNumber(), _multiplierValues);
+}
+
+void DevelopmentController::UpdateStageMultiplier(const GameProject* project)
+{
+    _multipliers.stage = project ? DevelopmentMultipliers::Stage(*project, _multiplierValues) : 1.0f;
+}
+
+void DevelopmentController::UpdateAspectsManagementMultipliers(const GameProject* project)
+{
+    _multipliers.aspectManagement = project ? DevelopmentMultipliers::AspectsManagement(*project, _multiplierValues)
+                                            : std::array<float, 4> { 1, 1, 1, 1 };
+}
+
+void DevelopmentController::UpdateTechnologyToDesignRatio(const GameProject* project)
+{
+    const auto [technology, design] = project ? DevelopmentMultipliers::TechnologyAndDesign(*project, _multiplierValues)
+                                              : std::pair<float, float> { 1.0f, 1.0f };
+    _multipliers.technology = technology;
+    _multipliers.design = design;
+}
+
+float DevelopmentController::GetTechnologyPointsMultiplier()
+{
+    return Upgrades::Exists()
+        ? 1.0f + UpgradeStep * static_cast<float>(Upgrades::GetSpecialResearchLevel("technology_points"))
+        : 1.0f;
+}
+
+float DevelopmentController::GetDesignPointsMultiplier()
+{
+    return Upgrades::Exists()
+        ? 1.0f + UpgradeStep * static_cast<float>(Upgrades::GetSpecialResearchLevel("design_points"))
+        : 1.0f;
+}
+
+float DevelopmentController::GetConsoleGrowthMultiplier()
+{
+    const float perConsole = BalanceValuesController::GetFloat("console_growth_per_released_console", 0.08f);
+    const int consoles = CompanyDataController::Exists() ? CompanyDataController::GetConsolesNumber() : 0;
+    return std::pow(1.0f + perConsole * static_cast<float>(consoles), ConsoleGrowthPower);
 }
 
 } // namespace brannoch

@@ -7,6 +7,9 @@ Item {
     id: root
     objectName: "developmentScreens"
 
+    AnalysisResults {
+        anchors.fill: parent
+    }
     PrototypingSelection {
         anchors.fill: parent
     }

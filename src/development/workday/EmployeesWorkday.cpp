@@ -5,6 +5,7 @@
 #include "core/company/CompanyDataController.h"
 #include "core/data/Employee.h"
 #include "core/random/GameRandom.h"
+#include "development/day/DevelopmentController.h"
 #include "development/workday/WorkdayServices.h"
 #include "studio/employees/EmployeesController.h"
 
@@ -80,6 +81,10 @@ void EmployeesWorkday::UpdateEmployeeMultipliers(const std::optional<WorkdayMult
     } else if (CompanyDataController::HasTask() || CompanyDataController::HasConsoleProject()) {
         _multipliers.ResetProjectFactors();
     }
+    // The company's own factors follow its upgrades and consoles day by day, whatever the staff works on.
+    _multipliers.technologyPoints = DevelopmentController::GetTechnologyPointsMultiplier();
+    _multipliers.designPoints = DevelopmentController::GetDesignPointsMultiplier();
+    _multipliers.consoleGrowth = DevelopmentController::GetConsoleGrowthMultiplier();
 }
 
 void EmployeesWorkday::ProcessEmployee(Employee& employee, int index)

@@ -37,6 +37,21 @@ void Config::Merge(const std::string& json, const std::string& source)
             _links[key] = value.get<std::string>();
         }
     }
+    if (const auto it = document.find("values"); it != document.end()) {
+        if (!it->is_object())
+            throw ConfigError(source + ": \"values\" must be an object of texts.");
+        for (const auto& [key, value] : it->items()) {
+            if (!value.is_string())
+                throw ConfigError(source + ": the value \"" + key + "\" must be a text.");
+            _values[key] = value.get<std::string>();
+        }
+    }
+}
+
+std::string Config::Value(const std::string& key) const
+{
+    const auto it = _values.find(key);
+    return it == _values.end() ? std::string() : it->second;
 }
 
 std::string Config::Link(const std::string& key) const

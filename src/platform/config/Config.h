@@ -28,6 +28,8 @@ public:
     /// The address configured for a link of the game (the support mail, the community pages); the key itself when
     /// none is configured.
     std::string Link(const std::string& key) const;
+    /// A text of the game's "values" (the phrases of its hidden switches); empty when none is configured.
+    std::string Value(const std::string& key) const;
 
     /// Parses one configuration text over this one; `source` names it in errors.
     void Merge(const std::string& json, const std::string& source);
@@ -36,6 +38,7 @@ public:
 private:
     std::string _cipherKey;
     std::map<std::string, std::string> _links;
+    std::map<std::string, std::string> _values;
 };
 
 } // namespace brannoch

@@ -4,6 +4,8 @@
 
 #include "core/random/GameRandom.h"
 
+#include <cmath>
+
 namespace brannoch::testing {
 namespace {
 
@@ -166,6 +168,49 @@ TEST_F(DevelopmentControllerTest, StageProgressFollowsTheStageFormulas)
     const float other = development.CalculateStageProgress(Project());
     EXPECT_GE(other, 4);
     EXPECT_LT(other, 7) << "an unknown size ignores the staff and the time effect";
+}
+
+} // namespace
+} // namespace brannoch::testing
+
+namespace brannoch::testing {
+namespace {
+
+TEST_F(DevelopmentControllerTest, TheDayComputesTheProjectMultipliersBeforeTheStaffWorks)
+{
+    Project().stage = 1;
+    Project().stageProgress = 10;
+    Project().game.graphicsTechnology = "3d_level_5";
+    Project().keyFeatureCompatibilityRate = 80;
+    Project().developmentAspects = { 60, 0, 0, 40 };
+    Project().developmentAspectsManagementEffectiveness = { 40, 100, 100, 100 };
+    development.DailyUpdate();
+    const WorkdayMultipliers& factors = development.ProjectMultipliers();
+    EXPECT_FLOAT_EQ(factors.featureLevels, 1.65f);
+    EXPECT_FLOAT_EQ(factors.featurePrice, 1.0f);
+    EXPECT_FLOAT_EQ(factors.engine, 0.97f) << "no engine, no game released";
+    EXPECT_FLOAT_EQ(factors.stage, std::pow(100.0f, 0.3f) / 4.25f);
+    EXPECT_FLOAT_EQ(factors.aspectManagement[0], 0.5f);
+    EXPECT_NEAR(factors.technology, 1.3333f, 1e-4);
+
+    // A paused project keeps yesterday's factors.
+    Project().game.graphicsTechnology = "text";
+    Project().stageProgress = 100;
+    SetBalance(0);
+    development.DailyUpdate();
+    ASSERT_TRUE(Project().paused);
+    EXPECT_FLOAT_EQ(development.ProjectMultipliers().featureLevels, 1.65f);
+
+    CompanyDataController::AddConsole({});
+    CompanyDataController::AddConsole({});
+    EXPECT_FLOAT_EQ(DevelopmentController::GetConsoleGrowthMultiplier(), std::pow(1.16f, 0.9f));
+}
+
+TEST(DevelopmentControllerFactors, CompanyFactorsWithoutTheirComponentsAreOne)
+{
+    EXPECT_FLOAT_EQ(DevelopmentController::GetTechnologyPointsMultiplier(), 1.0f);
+    EXPECT_FLOAT_EQ(DevelopmentController::GetDesignPointsMultiplier(), 1.0f);
+    EXPECT_FLOAT_EQ(DevelopmentController::GetConsoleGrowthMultiplier(), 1.0f);
 }
 
 } // namespace

@@ -20,8 +20,11 @@ Item {
     property alias mode: look.mode
     readonly property color colour: look.colour
     readonly property string label: look.text
+    readonly property string percent: look.percent
     readonly property int face: look.face
     property real diameter: Theme.control
+    // The lettering inside the circle: the percentage, or the dots (which read better larger).
+    property int labelPixelSize: look.importance >= 0 ? Theme.sizeBody : Theme.sizeSmall
     // The background's own alpha, which every new value keeps.
     property real backgroundOpacity: 1
 
@@ -100,7 +103,7 @@ Item {
             minimumPixelSize: Theme.sizeSmall / 2
             visible: look.showsText && !look.showsIcon
             color: Theme.accentText
-            font.pixelSize: look.importance >= 0 ? Theme.sizeHeading : Theme.sizeSmall
+            font.pixelSize: circle.labelPixelSize
             font.weight: Font.DemiBold
             markup: look.text
         }

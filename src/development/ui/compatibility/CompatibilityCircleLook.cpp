@@ -65,6 +65,7 @@ void CompatibilityCircleLook::Update()
         _colour = QColor::fromRgbF(look.colour.r, look.colour.g, look.colour.b, 1);
         _face = static_cast<int>(look.face);
         _text = QString::fromStdString(look.text);
+        _percent = QString::fromStdString(CompatibilityCircle::ValueText(_value));
         _progress = look.progress;
     });
     Q_EMIT lookChanged();

@@ -19,6 +19,8 @@ class CompatibilityCircleLook : public QObject {
     Q_PROPERTY(QColor colour READ colour NOTIFY lookChanged)
     Q_PROPERTY(int face READ face NOTIFY lookChanged)
     Q_PROPERTY(QString text READ text NOTIFY lookChanged)
+    /// The value as a percentage ("65%") whatever the mode.
+    Q_PROPERTY(QString percent READ percent NOTIFY lookChanged)
     Q_PROPERTY(double progress READ progress NOTIFY lookChanged)
     Q_PROPERTY(bool showsIcon READ showsIcon NOTIFY lookChanged)
     Q_PROPERTY(bool showsText READ showsText NOTIFY lookChanged)
@@ -40,6 +42,7 @@ public:
     QColor colour() const { return _colour; }
     int face() const { return _face; }
     QString text() const { return _text; }
+    QString percent() const { return _percent; }
     double progress() const { return _progress; }
     bool showsIcon() const;
     bool showsText() const;
@@ -56,6 +59,7 @@ private:
     QColor _colour;
     int _face = NoFace;
     QString _text;
+    QString _percent;
     double _progress = 0;
 };
 

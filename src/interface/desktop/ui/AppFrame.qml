@@ -15,8 +15,11 @@ Item {
     property alias submenu: registration.submenu
     readonly property alias app: registration
     property bool interactive: true
+    /// The page steps back through its own pages on the close button; it closes the app itself at the first.
+    property bool handlesClose: false
     default property alias content: page.content
     signal submenuChosen(int index)
+    signal closeRequested
 
     visible: false
     enabled: interactive
@@ -51,6 +54,6 @@ Item {
         anchors.bottomMargin: Theme.unit * 7
         icon: frame.icon
         title: frame.title
-        onCloseClicked: registration.close()
+        onCloseClicked: frame.handlesClose ? frame.closeRequested() : registration.close()
     }
 }

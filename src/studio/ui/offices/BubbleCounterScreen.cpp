@@ -1,10 +1,14 @@
 #include "BubbleCounterScreen.h"
 
+#include "core/random/GlobalRandom.h"
+#include "interface/audio/AudioController.h"
 #include "interface/ui/ScreenGuard.h"
 #include "platform/time/FrameClock.h"
 #include "studio/offices/OfficesController.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace brannoch {
 
@@ -87,8 +91,12 @@ void BubbleCounterScreen::Frame()
         _swell = pool.Scale();
         _imageOpacity = pool.ImageOpacity();
         Q_EMIT valueChanged();
-        if (bubbleLanded)
+        if (bubbleLanded) {
+            // Many bubbles at once sound softer each, so that a busy office does not clatter.
+            const float volume = 0.8f / std::max(std::sqrt(static_cast<float>(_recent)), 1.0f);
+            AudioController::PlaySound("bubble", GlobalRandom::Range(0.8f, 2.0f), volume);
             Q_EMIT landed();
+        }
     });
 }
 

@@ -74,6 +74,18 @@ Item {
                 y: picture.height / 2 + (seat.y - 76) * picture.zoom
             }
         }
+        // Each desk's status bar, over every person.
+        Repeater {
+            model: office.occupied
+            SeatBar {
+                required property int index
+                readonly property point place: office.seats[index]
+                seat: index
+                seatScale: office.seatScale
+                x: picture.width / 2 + place.x * picture.zoom - width / 2
+                y: picture.height / 2 + (place.y - 66) * picture.zoom - height / 2
+            }
+        }
     }
 
     Item {

@@ -1,0 +1,304 @@
+#include "development/cards/DevelopmentPanel.h"
+
+#include "core/balance/Conversions.h"
+#include "core/company/CompanyDataController.h"
+#include "core/text/LanguageController.h"
+#include "development/cards/CardTitle.h"
+#include "development/cards/ProjectCardServices.h"
+#include "platform/time/Tweener.h"
+#include "studio/offices/OfficesController.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace brannoch {
+
+namespace {
+std::string HypeLabel(std::int32_t hype)
+{
+    return std::to_string(hype) + "%";
+}
+} // namespace
+
+DevelopmentPanel::DevelopmentPanel(ProjectCardServices& services, Tweener& tweener)
+    : _services(services)
+    , _tweener(tweener)
+{
+    _instance = this;
+}
+
+DevelopmentPanel::~DevelopmentPanel()
+{
+    _tweener.Kill(&_titleTween);
+    _tweener.Kill(&_hypeTween);
+    if (_instance == this)
+        _instance = nullptr;
+}
+
+DevelopmentPanel& DevelopmentPanel::Instance()
+{
+    if (_instance == nullptr)
+        throw std::logic_error("The game project card is not in the scene");
+    return *_instance;
+}
+
+bool DevelopmentPanel::Exists()
+{
+    return _instance != nullptr;
+}
+
+DevelopmentPanel::StageType DevelopmentPanel::TypeOf(std::int32_t stage)
+{
+    if (stage == GameProject::StageStarting)
+        return StageType::Starting;
+    return stage == GameProject::StageReady ? StageType::Finishing : StageType::Basic;
+}
+
+void DevelopmentPanel::Enable()
+{
+    const bool hidden = !_shown;
+    StartUpdateValue();
+    if (hidden && _shown)
+        onEnable.emit();
+}
+
+void DevelopmentPanel::StartUpdateValue()
+{
+    _tweener.Kill(&_titleTween);
+    _tweener.Kill(&_hypeTween);
+    if (!CompanyDataController::HasProject()) {
+        _shown = false;
+        onChanged.emit(false);
+        return;
+    }
+    const GameProject& project = *CompanyDataController::GetCurrentProject();
+    const Game& game = project.game;
+    _shown = true;
+    _currentProgress = Conversions::Truncate(project.stageProgress);
+    _title = CardTitle::WithPercent(game.title, _currentProgress);
+
+    if (OfficesController::Exists()) {
+        OfficesController& offices = OfficesController::Instance();
+        offices.Counter(PointsCounter::ProjectDesign).SetValue(game.design);
+        offices.Counter(PointsCounter::ProjectTechnology).SetValue(game.technology);
+        offices.Counter(PointsCounter::ProjectBugs).SetValue(game.bugs);
+    }
+
+    _gameAspectsPanelExpanded = false;
+    _aspectsShown = project.stage > 0;
+    if (_aspectsShown)
+        UpdateAspects(project);
+
+    SetStatus(project);
+    _dots.Hold(0);
+    _stageType = TypeOf(project.stage);
+    if (_stageType == StageType::Finishing)
+        _title = game.title;
+    LayOutBars(project, _currentProgress);
+
+    _devPaused = project.paused;
+    if (_devPaused)
+        _status = LanguageController::GetCapString("development_paused");
+
+    _hypeShown = HypeWanted(project);
+    _hype = _hypeShown ? _services.CurrentProjectHype() : 0;
+    _hypeText = HypeLabel(_hype);
+    onChanged.emit(false);
+}
+
+void DevelopmentPanel::UpdateValue()
+{
+    if (!CompanyDataController::HasProject())
+        return;
+    const GameProject& project = *CompanyDataController::GetCurrentProject();
+    if (project.paused) {
+        _devPaused = true;
+        _status = LanguageController::GetCapString("development_paused");
+        onTexts.emit();
+        return;
+    }
+    _devPaused = false;
+
+    const std::int32_t percent = Conversions::Truncate(project.stageProgress);
+    if (project.stage == GameProject::StageReady) {
+        _tweener.Kill(&_titleTween);
+        _title = project.game.title;
+    } else if (project.stageProgress < static_cast<float>(_currentProgress)) {
+        // A new stage has begun: its first figure shows at once rather than counting down from the last one.
+        _tweener.Kill(&_titleTween);
+        _title = CardTitle::WithPercent(project.game.title, project.stageProgress);
+    } else {
+        CountTitle(project.game.title, _currentProgress, percent);
+    }
+    _currentProgress = percent;
+    LayOutBars(project, percent);
+
+    const StageType type = TypeOf(project.stage);
+    if (type != _stageType) {
+        _stageType = type;
+        if (type == StageType::Finishing)
+            _services.ReleaseButtonShown();
+    }
+    if (project.stage > 0)
+        UpdateAspects(project);
+    SetStatus(project);
+    UpdateHypePanel(project, true);
+    onChanged.emit(true);
+}
+
+void DevelopmentPanel::EnableAspectsPanel()
+{
+    if (!CompanyDataController::HasProject())
+        return;
+    _aspectsShown = true;
+    UpdateAspects(*CompanyDataController::GetCurrentProject());
+    onAspectsPanel.emit(_gameAspectsPanelExpanded);
+}
+
+void DevelopmentPanel::Disable()
+{
+    _tweener.Kill(&_titleTween);
+    _tweener.Kill(&_hypeTween);
+    if (!_shown)
+        return;
+    _shown = false;
+    onDisable.emit();
+}
+
+void DevelopmentPanel::ExpandAspectsPanel()
+{
+    if (_gameAspectsPanelExpanded || !_aspectsShown)
+        return;
+    _gameAspectsPanelExpanded = true;
+    onAspectsPanel.emit(true);
+}
+
+void DevelopmentPanel::ShrinkAspectsPanel()
+{
+    if (!_gameAspectsPanelExpanded)
+        return;
+    _gameAspectsPanelExpanded = false;
+    onAspectsPanel.emit(false);
+}
+
+void DevelopmentPanel::Release()
+{
+    if (!_shown || !CompanyDataController::HasProject()
+        || CompanyDataController::GetCurrentProject()->stage != GameProject::StageReady)
+        return;
+    _services.ReleaseGame();
+}
+
+void DevelopmentPanel::Frame(float seconds)
+{
+    if (!_shown || _devPaused || _bugFixFinished || _services.ClockPaused())
+        return;
+    if (_dots.Step(seconds)) {
+        _status = _projectStatusString + _dots.Shown();
+        onTexts.emit();
+    }
+}
+
+void DevelopmentPanel::SetStatus(const GameProject& project)
+{
+    const std::size_t index = static_cast<std::size_t>(project.stage + 1);
+    _projectStatusString = LanguageController::GetCapString(DevelopmentStageKeys.at(index));
+    _bugFixFinished = project.stage == GameProject::StageReady && project.game.bugs <= 0;
+    if (_bugFixFinished) {
+        _projectStatusString = LanguageController::GetCapString("development_finished");
+        _status = _projectStatusString;
+    } else {
+        _status = _projectStatusString + _dots.Shown();
+    }
+}
+
+void DevelopmentPanel::LayOutBars(const GameProject& project, std::int32_t percent)
+{
+    const float progress = static_cast<float>(percent) / 100;
+    const std::int32_t stage = project.stage;
+    for (std::size_t i = 0; i < _bars.size(); ++i) {
+        StageBar& bar = _bars[i];
+        const auto index = static_cast<std::int32_t>(i);
+        if (stage == GameProject::StageStarting) {
+            bar = { i == 0, i == 0, i == 0 ? progress : 0 };
+        } else if (stage == GameProject::StageReady) {
+            bar = { true, true, 1 };
+        } else if (index < stage) {
+            bar = { true, true, 1 };
+        } else if (index == stage) {
+            bar = { true, true, progress };
+        } else {
+            bar = { true, false, 0 };
+        }
+    }
+    // Post-production gets its own bar only once the game is in it.
+    _bars[3].holderShown = stage == 3;
+}
+
+void DevelopmentPanel::UpdateAspects(const GameProject& project)
+{
+    const Game& game = project.game;
+    const std::array<std::int32_t, 4> aspects { game.gameplay, game.visuals, game.narrative, game.polish };
+    std::int32_t scale = std::max(1, CompanyDataController::GetGameBestAspect());
+    for (const std::int32_t aspect : aspects)
+        scale = std::max(scale, aspect);
+    for (std::size_t i = 0; i < aspects.size(); ++i)
+        _aspects[i] = static_cast<float>(aspects[i]) / static_cast<float>(scale);
+}
+
+bool DevelopmentPanel::HypeWanted(const GameProject& project) const
+{
+    return project.stage > 0 && _services.CurrentProjectAnnounced() && _services.CurrentProjectHype() > 0;
+}
+
+void DevelopmentPanel::UpdateHypePanel(const GameProject& project, bool animated)
+{
+    const bool wanted = HypeWanted(project);
+    if (wanted && !_hypeShown) {
+        _hypeShown = true;
+        _hype = _services.CurrentProjectHype();
+        _hypeText = HypeLabel(_hype);
+        onHypePanel.emit(true);
+    } else if (wanted) {
+        const std::int32_t from = _hype;
+        const std::int32_t to = _services.CurrentProjectHype();
+        _hype = to;
+        _tweener.Kill(&_hypeTween);
+        if (!animated || from == to) {
+            _hypeText = HypeLabel(to);
+            return;
+        }
+        Tweener::Options options;
+        options.ease = Ease::Linear;
+        _tweener.Run(
+            &_hypeTween, MoveTime,
+            [this, from, to](float eased) {
+                _hypeText = HypeLabel(from + Conversions::Truncate(static_cast<double>(to - from) * eased));
+                onTexts.emit();
+            },
+            options);
+    } else if (_hypeShown) {
+        _hypeShown = false;
+        onHypePanel.emit(false);
+    }
+}
+
+void DevelopmentPanel::CountTitle(const std::string& name, std::int32_t from, std::int32_t to)
+{
+    _tweener.Kill(&_titleTween);
+    if (from == to) {
+        _title = CardTitle::WithPercent(name, to);
+        return;
+    }
+    Tweener::Options options;
+    options.ease = Ease::Linear;
+    _tweener.Run(
+        &_titleTween, MoveTime,
+        [this, name, from, to](float eased) {
+            _title = CardTitle::WithPercent(name, from + Conversions::Truncate(static_cast<double>(to - from) * eased));
+            onTexts.emit();
+        },
+        options);
+}
+
+} // namespace brannoch

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "development/cards/StatusDots.h"
+
+#include <array>
+#include <cstdint>
+#include <sigc++/signal.h>
+#include <string>
+
+namespace brannoch {
+
+class ProjectCardServices;
+class Tweener;
+struct GameProject;
+
+/// The game project's card on the main screen: the game's title with its stage percent, the stage with running dots,
+/// one bar per stage, the design, technology and bug counters that the office's bubbles fly into, the four aspect
+/// bars, the hype once the game is announced and, when the game is done, the release button. It follows the project
+/// day by day and is rebuilt from the company record at load; it keeps nothing of its own.
+class DevelopmentPanel {
+public:
+    enum class StageType { Starting = 0, Basic = 1, Finishing = 2 };
+
+    /// The stage label keys, by stage + 1.
+    static constexpr std::array<const char*, 6> DevelopmentStageKeys { "starting", "prototyping", "pre_production",
+        "production", "production", "finishing" };
+    static constexpr float MoveTime = 0.25f;
+    static constexpr float ScaleTime = 0.3f;
+
+    /// One stage's bar: its place in the row, whether the bar itself shows, and its fill from 0 to 1.
+    struct StageBar {
+        bool holderShown = true;
+        bool shown = true;
+        float value = 0;
+        bool operator==(const StageBar&) const = default;
+    };
+
+    /// Both must outlive the card.
+    DevelopmentPanel(ProjectCardServices& services, Tweener& tweener);
+    ~DevelopmentPanel();
+    DevelopmentPanel(const DevelopmentPanel&) = delete;
+    DevelopmentPanel& operator=(const DevelopmentPanel&) = delete;
+
+    static DevelopmentPanel& Instance();
+    static bool Exists();
+
+    /// A new project: the card pops up from nothing.
+    void Enable();
+    /// Shows the project as it stands, without animation; hides the card without a project.
+    void StartUpdateValue();
+    /// Moves the card to the project's state of today.
+    void UpdateValue();
+    /// Shows the small aspect bars, filled at once.
+    void EnableAspectsPanel();
+    /// The project was released or cancelled: the card shrinks away.
+    void Disable();
+    void ExpandAspectsPanel();
+    void ShrinkAspectsPanel();
+    /// The release button of a finished game; nothing while the game is still in the making.
+    void Release();
+    /// One frame of `seconds`: the status dots.
+    void Frame(float seconds);
+
+    bool Shown() const { return _shown; }
+    const std::string& Title() const { return _title; }
+    const std::string& Status() const { return _status; }
+    StageType GetStageType() const { return _stageType; }
+    const std::array<StageBar, 4>& Bars() const { return _bars; }
+    bool AspectsShown() const { return _aspectsShown; }
+    bool AspectsExpanded() const { return _gameAspectsPanelExpanded; }
+    /// Gameplay, visuals, narrative, polish, each against the best the studio has made.
+    const std::array<float, 4>& Aspects() const { return _aspects; }
+    bool HypeShown() const { return _hypeShown; }
+    std::int32_t Hype() const { return _hype; }
+    const std::string& HypeText() const { return _hypeText; }
+    bool Paused() const { return _devPaused; }
+    bool BugFixFinished() const { return _bugFixFinished; }
+    std::int32_t CurrentProgress() const { return _currentProgress; }
+
+    /// The card moved to a new state; `animated` false for a rebuild, where everything is set at once.
+    sigc::signal<void(bool animated)> onChanged;
+    /// Only the title, the status or the hype text changed.
+    sigc::signal<void()> onTexts;
+    /// The card pops up from nothing, or shrinks away.
+    sigc::signal<void()> onEnable;
+    sigc::signal<void()> onDisable;
+    /// The aspect bars switch between small and big.
+    sigc::signal<void(bool expanded)> onAspectsPanel;
+    /// The hype gauge pops in or shrinks away (its values are in the next onChanged).
+    sigc::signal<void(bool shown)> onHypePanel;
+
+private:
+    static inline DevelopmentPanel* _instance = nullptr;
+
+    void SetStatus(const GameProject& project);
+    void LayOutBars(const GameProject& project, std::int32_t percent);
+    void UpdateAspects(const GameProject& project);
+    void UpdateHypePanel(const GameProject& project, bool animated);
+    bool HypeWanted(const GameProject& project) const;
+    void CountTitle(const std::string& name, std::int32_t from, std::int32_t to);
+    static StageType TypeOf(std::int32_t stage);
+
+    ProjectCardServices& _services;
+    Tweener& _tweener;
+    const char _titleTween = 0;
+    const char _hypeTween = 0;
+
+    bool _shown = false;
+    std::string _title;
+    std::string _status;
+    std::string _projectStatusString = "Starting";
+    StatusDots _dots;
+    std::int32_t _currentProgress = 0;
+    std::int32_t _hype = 0;
+    std::string _hypeText;
+    bool _hypeShown = false;
+    bool _devPaused = false;
+    StageType _stageType = StageType::Starting;
+    bool _bugFixFinished = false;
+    bool _aspectsShown = false;
+    bool _gameAspectsPanelExpanded = false;
+    std::array<StageBar, 4> _bars {};
+    std::array<float, 4> _aspects {};
+};
+
+} // namespace brannoch

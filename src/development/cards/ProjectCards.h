@@ -1,0 +1,49 @@
+#pragma once
+
+#include "development/cards/DevelopmentPanel.h"
+#include "development/cards/DevelopmentProcessPanel.h"
+#include "development/cards/TaskPanel.h"
+
+#include <sigc++/connection.h>
+#include <vector>
+
+namespace brannoch {
+
+class ContractTasks;
+class ProjectCardServices;
+class SideProcessDay;
+class Tweener;
+
+/// The development cards of the main screen: the game project, the side process and the contract task. They follow
+/// the company record, the development day and the contracts, and rest their dots with the clock. One lives in the
+/// game scene; the screens reach it statically.
+class ProjectCards {
+public:
+    /// All must outlive the cards.
+    ProjectCards(ProjectCardServices& services, ContractTasks& tasks, SideProcessDay& day, Tweener& tweener);
+    ~ProjectCards();
+    ProjectCards(const ProjectCards&) = delete;
+    ProjectCards& operator=(const ProjectCards&) = delete;
+
+    static ProjectCards& Instance();
+    static bool Exists();
+
+    DevelopmentPanel& Project() { return _project; }
+    DevelopmentProcessPanel& Process() { return _process; }
+    TaskPanel& Task() { return _task; }
+
+    /// After a load: every card shows the record as it stands.
+    void StartUpdateValue();
+    /// One frame of `seconds` for every card.
+    void Frame(float seconds);
+
+private:
+    static inline ProjectCards* _instance = nullptr;
+
+    DevelopmentPanel _project;
+    DevelopmentProcessPanel _process;
+    TaskPanel _task;
+    std::vector<sigc::connection> _links;
+};
+
+} // namespace brannoch

@@ -1,0 +1,55 @@
+import QtQuick
+import Brannoch.Kit
+import Brannoch.Development
+
+// The last page: the game's logo under its name, and the confirm that pays and starts the project.
+Item {
+    id: page
+    property CreationScreen screen
+    signal refused
+
+    GlassPanel {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Theme.control * 14
+        height: parent.height - Theme.control - Theme.gap * 2
+        KitText {
+            id: title
+            objectName: "logoTitle"
+            y: Theme.gap
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width - 2 * Theme.gap
+            horizontalAlignment: Text.AlignHCenter
+            text: page.screen.name
+            font.pixelSize: Theme.sizeHeading
+            font.weight: Font.Bold
+        }
+        Rectangle {
+            id: frame
+            anchors.top: title.bottom
+            anchors.topMargin: Theme.gap
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width - 2 * Theme.gap, parent.height - title.height - Theme.gap * 3)
+            height: width
+            radius: Theme.radiusInner
+            color: Theme.glassInner
+            LogoImage {
+                objectName: "creationLogo"
+                anchors.fill: parent
+                anchors.margins: Theme.gap
+                logo: page.screen.logo
+            }
+        }
+    }
+    CreationPriceButton {
+        objectName: "creationConfirm"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        text: Texts.cap("creation_start")
+        price: page.screen.createPrice
+        affordable: page.screen.createAffordable
+        ready: page.screen.canCreate
+        icon: "rocket_launch"
+        onClicked: if (!page.screen.confirm())
+                       page.refused()
+    }
+}

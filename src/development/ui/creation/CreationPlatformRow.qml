@@ -1,0 +1,167 @@
+import QtQuick
+import Brannoch.Kit
+
+// One platform to make the game for: its picture and name, its share of the market, what developing for it costs
+// (and the licence still to buy), and how it suits the genres whose pairing the studio knows. A chosen row is
+// outlined and counts the choice against the maximum.
+Item {
+    id: row
+    property var platform: ({})
+    property string count
+    signal clicked
+
+    readonly property bool chosen: row.platform.selected === true
+    height: Theme.control * 2
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radiusInner
+        color: mouse.pressed ? Theme.glassPressed : row.chosen ? Theme.glassHover : mouse.containsMouse ? Theme.glassHover : Theme.glassInner
+        border.width: row.chosen ? 2 : 0
+        border.color: Theme.accent
+    }
+    MouseArea {
+        id: mouse
+        objectName: "platformButton"
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: row.clicked()
+    }
+    Item {
+        id: picture
+        x: Theme.gap
+        width: Theme.control
+        height: Theme.control
+        anchors.verticalCenter: parent.verticalCenter
+        Image {
+            visible: !row.platform.ownConsole
+            anchors.fill: parent
+            sourceSize.width: width
+            sourceSize.height: height
+            source: row.platform.icon ? "image://sprite/" + row.platform.icon : ""
+        }
+        Icon {
+            visible: row.platform.ownConsole === true
+            anchors.centerIn: parent
+            name: "videogame_asset"
+            color: Theme.accent
+            font.pixelSize: Theme.sizeTitle
+        }
+    }
+    Column {
+        anchors.left: picture.right
+        anchors.leftMargin: Theme.gap
+        anchors.right: share.left
+        anchors.rightMargin: Theme.unit
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Theme.unit / 2
+        Row {
+            width: parent.width
+            spacing: Theme.unit
+            KitText {
+                width: Math.min(implicitWidth, parent.width - pill.width - Theme.unit)
+                text: row.platform.title
+                font.weight: Font.Bold
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            // Chosen: how many of the maximum are taken.
+            Rectangle {
+                id: pill
+                visible: row.chosen
+                width: countText.implicitWidth + Theme.unit * 2
+                height: Theme.unit * 3.5
+                radius: height / 2
+                color: Theme.accent
+                anchors.verticalCenter: parent.verticalCenter
+                KitText {
+                    id: countText
+                    objectName: "platformCount"
+                    anchors.centerIn: parent
+                    text: row.count
+                    color: Theme.accentText
+                    font.pixelSize: Theme.sizeSmall
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+        Row {
+            spacing: Theme.unit
+            visible: fits.count > 0
+            Repeater {
+                id: fits
+                model: row.platform.genres
+                delegate: Item {
+                    id: fit
+                    required property var modelData
+                    width: Theme.unit * 7
+                    height: Theme.unit * 4
+                    Image {
+                        width: Theme.unit * 3.5
+                        height: width
+                        anchors.verticalCenter: parent.verticalCenter
+                        sourceSize.width: width
+                        sourceSize.height: height
+                        source: "image://sprite/" + fit.modelData.icon
+                    }
+                    CreationFitCircle {
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        width: Theme.unit * 3.5
+                        height: width
+                        value: fit.modelData.value
+                        tooltip: fit.modelData.tooltip
+                    }
+                }
+            }
+        }
+    }
+    Column {
+        id: share
+        anchors.right: prices.left
+        anchors.rightMargin: Theme.gap
+        anchors.verticalCenter: parent.verticalCenter
+        width: Theme.control * 3
+        spacing: Theme.unit / 2
+        KitText {
+            width: parent.width
+            text: row.platform.popularityText
+            secondary: true
+            font.pixelSize: Theme.sizeSmall
+        }
+        Rectangle {
+            width: parent.width
+            height: Theme.unit
+            radius: height / 2
+            color: Theme.glassInner
+            Rectangle {
+                width: parent.width * Math.min(1, row.platform.popularity / 100)
+                height: parent.height
+                radius: height / 2
+                color: Theme.accent
+            }
+        }
+    }
+    Column {
+        id: prices
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gap
+        anchors.verticalCenter: parent.verticalCenter
+        width: Theme.control * 4
+        spacing: Theme.unit / 2
+        KitText {
+            width: parent.width
+            horizontalAlignment: Text.AlignRight
+            text: row.platform.price
+            font.weight: Font.Bold
+        }
+        KitText {
+            width: parent.width
+            horizontalAlignment: Text.AlignRight
+            visible: row.platform.licenceShown === true
+            text: row.platform.licence
+            secondary: true
+            font.pixelSize: Theme.sizeSmall
+        }
+    }
+}

@@ -1,0 +1,139 @@
+#include "journeys/Journey.h"
+
+#include "core/company/CompanyDataController.h"
+#include "core/finances/FinancesController.h"
+#include "core/scenes/ScenesController.h"
+#include "interface/desktop/AppsManager.h"
+#include "menu/CompanyCreationController.h"
+#include "studio/research/Researches.h"
+
+#include <QMetaObject>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace brannoch::testing {
+namespace {
+
+class CreationJourney : public Journey {
+protected:
+    void Play()
+    {
+        CompanyCreationController::NewCompany company;
+        ASSERT_TRUE(CompanyCreationController::CreateSave(company));
+        ASSERT_TRUE(
+            AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+        Advance(1);
+        FinancesController::AddMoney(1'000'000, FinancesController::IncomeType::Game);
+    }
+    static QString FirstTheme() { return QString::fromStdString("choice_" + Researches::GetUnlockedThemes().front()); }
+    void Choose(const QString& slot, const QString& choice)
+    {
+        Click(slot);
+        Advance(0.5);
+        Click(choice);
+        Advance(0.5);
+    }
+};
+
+TEST_F(CreationJourney, APlayerNamesChoosesAndStartsAGame)
+{
+    Play();
+    const std::int64_t balance = FinancesController::Balance();
+    ASSERT_TRUE(AppsManager::OpenApp("Creation"));
+    Advance(0.8);
+    ASSERT_NE(Find("creationFirstPage"), nullptr);
+
+    // An empty page is refused and stays.
+    Click("creationContinue");
+    Advance(0.3);
+    EXPECT_TRUE(Get("creationFirstPage")->isVisible());
+
+    Choose("themeSlot0", FirstTheme());
+    Choose("genreSlot0", "choice_adventure");
+    Click("platform_pc");
+    Advance(0.3);
+    Click("creationName");
+    Type("Orbit Courier");
+    Advance(0.3);
+    Click("creationContinue");
+    Advance(0.5);
+    ASSERT_TRUE(Get("creationSecondPage")->isVisible());
+
+    // Back to the first page keeps the choices.
+    Click("pageClose");
+    Advance(0.5);
+    ASSERT_TRUE(Get("creationFirstPage")->isVisible());
+    Click("creationContinue");
+    Advance(0.5);
+
+    Click("graphics_0");
+    Advance(0.3);
+    Click("creationCreate");
+    Advance(0.5);
+    ASSERT_TRUE(Get("creationLogoPage")->isVisible());
+    Click("creationConfirm");
+    Advance(1);
+
+    ASSERT_TRUE(CompanyDataController::HasProject());
+    EXPECT_EQ(CompanyDataController::GetCurrentProject()->game.title, "Orbit Courier");
+    EXPECT_EQ(CompanyDataController::GetCurrentProject()->game.platforms, std::vector<std::string> { "pc" });
+    EXPECT_EQ(FinancesController::Balance(), balance - 10'000 - 10'000 - 10'000);
+    EXPECT_FALSE(AppsManager::AppOpened()) << "the app closes once the game is started";
+    EXPECT_FALSE(AppsManager::OpenApp("Creation")) << "the staff is busy";
+}
+
+TEST_F(CreationJourney, ClosingOnTheFirstPageLeavesNothingBehind)
+{
+    Play();
+    ASSERT_TRUE(AppsManager::OpenApp("Creation"));
+    Advance(0.8);
+    Choose("themeSlot0", FirstTheme());
+    Click("pageClose");
+    Advance(0.8);
+    EXPECT_FALSE(AppsManager::AppOpened());
+    ASSERT_TRUE(AppsManager::OpenApp("Creation"));
+    Advance(0.8);
+    const QList<QQuickItem*> titles = FindAll("slotTitle");
+    ASSERT_EQ(titles.size(), 2);
+    EXPECT_EQ(titles.at(0)->property("text").toString(), "Choose a theme") << "the next opening starts empty";
+    EXPECT_FALSE(CompanyDataController::HasProject());
+}
+
+TEST_F(CreationJourney, ASequelTakesItsParentsThemesGenresAndName)
+{
+    Play();
+    Researches::Instance().ResearchNextLevel("sequels_and_prequels");
+    Game parent;
+    parent.title = "Harbour Lights";
+    parent.themes = { Researches::GetUnlockedThemes().front() };
+    parent.genres = { "adventure" };
+    parent.rating = 7.3f;
+    CompanyDataController::AddGame(parent);
+    QObject* screen = Window()->findChild<QObject*>("creationScreen");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->property("submenu").toList().size(), 2);
+    QMetaObject::invokeMethod(screen, "chooseEntry", Q_ARG(int, 1));
+    ASSERT_TRUE(AppsManager::OpenApp("Creation"));
+    Advance(0.8);
+    EXPECT_FALSE(Find("sequelContinue")) << "no game chosen yet";
+    Click("sequel_0");
+    Advance(0.5);
+    Click("sequelContinue");
+    Advance(0.5);
+    ASSERT_TRUE(Get("creationFirstPage")->isVisible());
+    EXPECT_EQ(Get("creationName")->property("text").toString(), "Harbour Lights 2");
+    Click("platform_pc");
+    Click("creationContinue");
+    Advance(0.5);
+    Click("graphics_0");
+    Click("creationCreate");
+    Advance(0.5);
+    Click("creationConfirm");
+    Advance(1);
+    ASSERT_TRUE(CompanyDataController::HasProject());
+    EXPECT_TRUE(CompanyDataController::GetCurrentProject()->game.isSequelOrPrequel);
+    EXPECT_TRUE(CompanyDataController::GetGame(0).sequelMade);
+}
+
+} // namespace
+} // namespace brannoch::testing
