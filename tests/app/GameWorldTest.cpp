@@ -3,6 +3,7 @@
 #include "core/balance/BalanceValuesController.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
+#include "core/data/GameFeature.h"
 #include "core/finances/FinancesController.h"
 #include "core/market/GameStateController.h"
 #include "core/random/GameRandom.h"
@@ -12,7 +13,12 @@
 #include "core/time/TimeController.h"
 #include "development/analysis/AnalysisController.h"
 #include "development/cards/ProjectCards.h"
+#include "development/day/DevelopmentController.h"
+#include "development/preproduction/PreProductionStageController.h"
+#include "development/production/ProductionStageController.h"
 #include "development/prototyping/PrototypingStageController.h"
+#include "development/rating/RatingController.h"
+#include "development/reviews/ReviewsController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/Tweener.h"
 #include "studio/contracts/ContractTasks.h"
@@ -112,12 +118,37 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     const int days = TimeController::TotalDays();
     const std::int64_t balance = FinancesController::Balance();
     const auto platforms = GameStateController::GetAvailablePlatforms();
+    // The critics rate a game and remember what the public has now seen.
+    Game rated;
+    rated.title = "Tide Pools";
+    rated.genres = { DataManager::GetGenreKeys().at(0) };
+    rated.themes = { Researches::GetUnlockedThemes().at(0) };
+    rated.platforms = { platforms.at(0) };
+    rated.engine = -1;
+    rated.gameSize = "Small";
+    rated.mechanicsAndFeatures = { DataManager::GetFeatures().at(0).key, DataManager::GetFeatures().at(1).key };
+    rated.keyConceptFeatures = { DataManager::GetKeyFeatures().at(0).key, DataManager::GetKeyFeatures().at(1).key };
+    const RatingController::Ratings ratings = RatingController::CalculateRatingsAndReviews(rated);
+    for (const std::string& review : ratings.reviews)
+        EXPECT_FALSE(review.empty());
+    // The fits come from the stages that work them out.
+    std::vector<const GameFeature*> prototyped;
+    for (const std::string& key : rated.mechanicsAndFeatures) {
+        if (DataManager::GetFeature(key)->isPrototypingFeature)
+            prototyped.push_back(DataManager::GetFeature(key));
+    }
+    EXPECT_EQ(RatingController::Aspects().At("prototypingFeaturesCompatibilityRate"),
+        static_cast<float>(
+            PrototypingStageController::CalculateFeatureCompatibilityRate(prototyped, rated.genres).rate));
+    EXPECT_EQ(RatingController::Aspects().At("keyFeaturesCompatibilityRate"),
+        static_cast<float>(PreProductionStageController::CalculateKeyFeaturesCompatibilityRate(&rated)));
     SavesController::Save();
     Leave();
     const auto first = SlotFiles(0);
     ASSERT_TRUE(first.count("finances_data.json") && first.count("time_data.json") && first.count("company_data.json")
         && first.count("game_state.json") && first.count("special_researches_progress.json")
-        && first.count("researches_data.json") && first.count("employees_data.json"));
+        && first.count("researches_data.json") && first.count("employees_data.json")
+        && first.count("rating_data.json"));
 
     StartSaves(); // the program ends and starts again
     ASSERT_EQ(SavesController::GetSaveId(), 0);
@@ -140,6 +171,8 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     EXPECT_EQ(ContractTasks::GetOffers(), offers);
     EXPECT_EQ(world->CompanyUpgrades().GetSpecialResearchProgress("sales_boost").investedMoney, 1000000);
     EXPECT_TRUE(world->CompanyUpgrades().UpgradesUnlocked());
+    EXPECT_TRUE(RatingController::CheckFeatureUsed(rated.mechanicsAndFeatures[0]));
+    EXPECT_TRUE(RatingController::CheckFeatureUsed(rated.graphicsTechnology));
     SavesController::Save();
     Leave();
     const auto second = SlotFiles(0);
@@ -156,7 +189,7 @@ TEST_F(GameWorldTest, LeavingTheSceneLeavesNothingBehind)
     Leave();
     EXPECT_FALSE(SavesController::InGameScene());
     EXPECT_FALSE(TimeController::Exists() || FinancesController::Exists() || CompanyDataController::Exists()
-        || GameStateController::Exists());
+        || GameStateController::Exists() || RatingController::Exists() || ReviewsController::Exists());
     Enter(); // and a second visit finds the game as it was
     EXPECT_TRUE(DataLoadingOrderController::DataLoaded());
 }
@@ -204,38 +237,6 @@ TEST_F(GameWorldTest, HiringNeedsASeatInTheOfficeTheStudioOccupies)
     EXPECT_EQ(EmployeesController::GetOfficeCapacity(), OfficesController::GetOffice(2).capacity);
 }
 
-TEST_F(GameWorldTest, APrototypeInProgressAndTheFeatureLevelsItRaisedSurviveASaveAndALoad)
-{
-    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
-    Enter();
-    Game game;
-    game.title = "Lantern Drift";
-    game.gameSize = "Small";
-    game.engine = -1;
-    game.genres = { "rpg" };
-    CompanyDataController::SetGameProject(game);
-    CompanyDataController::GetCurrentProject()->stageProgress = 100;
-    PlayDays(1);
-    PrototypingStageController& prototyping = PrototypingStageController::Instance();
-    prototyping.OpenSelection();
-    for (const char* key : { "simple_controls", "save_system" })
-        ASSERT_TRUE(prototyping.SelectFeature(*DataManager::GetFeature(key)));
-    ASSERT_EQ(prototyping.ConfirmButtonClick(), PrototypingStageController::ConfirmResult::Confirmed);
-    PlayDays(2);
-    CompanyDataController::GetFeatureLevels().Set("save_system", 2.25f);
-    const GameProject project = *CompanyDataController::GetCurrentProject();
-    SavesController::Save();
-    Leave();
-    const auto first = SlotFiles(0);
-
-    Enter();
-    EXPECT_EQ(*CompanyDataController::GetCurrentProject(), project);
-    EXPECT_FLOAT_EQ(CompanyDataController::GetFeatureLevels().Get("save_system", 0), 2.25f);
-    SavesController::Save();
-    Leave();
-    EXPECT_EQ(SlotFiles(0), first);
-}
-
 } // namespace
 } // namespace brannoch
 
@@ -275,6 +276,145 @@ TEST_F(GameWorldTest, AnAnalysisRunsThroughSavesAndTheDaysAndRaisesResearchMeanw
 
     Enter();
     EXPECT_TRUE(AnalysisController::CheckPlatformAndGenreCombination("pc", "action"));
+}
+
+/// A small game of the first genre, past its prototype, with three of the prototyping features on offer.
+GameProject& StartProject(const std::string& size)
+{
+    Game game;
+    game.title = "Lantern Keep";
+    game.gameSize = size;
+    game.engine = -1;
+    game.genres = { DataManager::GetGenreKeys().front() };
+    CompanyDataController::SetGameProject(game);
+    GameProject& project = *CompanyDataController::GetCurrentProject();
+    project.stage = 0;
+    project.stageProgress = 100;
+    for (const GameFeature* feature : DataManager::GetPrototypingFeatures()) {
+        if (project.prototypingFeatures.size() < 3)
+            project.prototypingFeatures.push_back(feature->key);
+    }
+    return project;
+}
+
+TEST_F(GameWorldTest, PreProductionAndProductionMoveTheProjectOnAndSurviveALoad)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    FinancesController::AddMoney(2'000'000, FinancesController::IncomeType::Game);
+    GameProject& project = StartProject("Small");
+    SavesController::LockSave(false); // as the prototype's results hold it
+
+    int queued = 0;
+    auto preShown = PreProductionStageController::Instance().onStarted.connect([&] { ++queued; });
+    auto productionShown = ProductionStageController::Instance().onStarted.connect([&] { ++queued; });
+    world->StartPreProductionStage();
+    PreProductionStageController& pre = PreProductionStageController::Instance();
+    ASSERT_EQ(pre.CurrentPage(), PreProductionStageController::Page::KeyFeatures);
+    EXPECT_FALSE(pre.ConfirmFeaturesClick()) << "both pools need a choice";
+    ASSERT_TRUE(pre.SelectFeature(true, 0));
+    ASSERT_TRUE(pre.SelectFeature(false, 2));
+    ASSERT_TRUE(pre.ConfirmFeaturesClick());
+    pre.AspectSliderValueChanged({ 100, 10, 10, 10 });
+    ASSERT_TRUE(pre.ConfirmDevelopmentAspects()) << "a small game needs no managers";
+    EXPECT_EQ(project.stage, 1);
+    EXPECT_EQ(project.developmentAspects, (std::vector<std::int32_t> { 55, 15, 15, 15 }));
+    EXPECT_EQ(project.developmentAspectsManagementEffectiveness, (std::vector<std::int32_t> { 100, 100, 100, 100 }));
+    ASSERT_EQ(project.game.keyConceptFeatures.size(), 2u);
+    EXPECT_EQ(project.game.keyConceptFeatures[0], pre.CurrentOffer().left[0].key);
+    EXPECT_EQ(project.keyFeatureCompatibilityRate,
+        PreProductionStageController::CalculateKeyFeaturesCompatibilityRate(&project.game));
+    EXPECT_FALSE(SavesController::SaveLocked());
+
+    project.stageProgress = 100;
+    world->Development().DailyUpdate();
+    EXPECT_EQ(queued, 2) << "the day hands the finished work over to production";
+    ProductionStageController& production = ProductionStageController::Instance();
+    production.OpenProductionStage();
+    EXPECT_TRUE(SavesController::SaveLocked());
+    for (const GameFeature* feature : production.PrototypingFeatures())
+        production.SelectPrototypingFeature(feature->key);
+    ASSERT_EQ(production.PrototypingFeaturesIntegrationContinueClick(), ProductionStageController::Refusal::None);
+    for (int category = 0; category < static_cast<int>(production.featureCategoryKeys.size()); ++category) {
+        for (const GameFeature* feature : production.CategoryFeatures(category))
+            production.SelectFeature(feature->key);
+    }
+    const ProductionStageController::Quote quote = production.FeaturesQuote();
+    EXPECT_EQ(quote.count, production.MaxFeatures()) << "choosing stops at the last slot";
+    ASSERT_EQ(production.ConfirmButtonClick(), ProductionStageController::Refusal::None);
+    EXPECT_FALSE(production.TimelineConfirmButtonClick()) << "every block must be on the timeline";
+    while (!production.Timeline().grid.features.empty()) {
+        ASSERT_TRUE(production.Timeline().BeginDrag(production.Timeline().grid.features.front().Key()));
+        production.Timeline().Drag(100'000, true);
+        production.Timeline().EndDrag(true);
+    }
+    production.UpdateTimelineValues();
+    const std::int64_t balance = FinancesController::Balance();
+    ASSERT_TRUE(production.TimelineConfirmButtonClick());
+    EXPECT_EQ(FinancesController::Balance(), balance - quote.money);
+    EXPECT_EQ(project.game.expenses, quote.money);
+    EXPECT_EQ(project.stage, 2);
+    EXPECT_EQ(project.game.mechanicsAndFeatures.size(), static_cast<std::size_t>(quote.count));
+    EXPECT_GT(project.stageAddProgress, 0);
+    EXPECT_FALSE(SavesController::SaveLocked());
+    preShown.disconnect();
+    productionShown.disconnect();
+
+    const GameProject written = project;
+    SavesController::Save();
+    Leave();
+    Enter();
+    ASSERT_TRUE(CompanyDataController::HasProject());
+    EXPECT_EQ(*CompanyDataController::GetCurrentProject(), written);
+}
+
+TEST_F(GameWorldTest, AProductionTheStudioCannotPayForWaits)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    GameProject& project = StartProject("Small");
+    project.stage = 1;
+    // Already at the end of what it may borrow: no production costs nothing.
+    ASSERT_TRUE(FinancesController::RemoveMoney(FinancesController::Balance() + FinancesController::MaxLoan(),
+        FinancesController::ExpenseType::Development, true));
+    int queued = 0;
+    auto shown = ProductionStageController::Instance().onStarted.connect([&] { ++queued; });
+    world->StartProductionStage();
+    EXPECT_EQ(queued, 0);
+    EXPECT_TRUE(project.paused) << "the project waits until the studio can pay the least production";
+    shown.disconnect();
+}
+
+TEST_F(GameWorldTest, APrototypeInProgressAndTheFeatureLevelsItRaisedSurviveASaveAndALoad)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    Game game;
+    game.title = "Lantern Drift";
+    game.gameSize = "Small";
+    game.engine = -1;
+    game.genres = { "rpg" };
+    CompanyDataController::SetGameProject(game);
+    CompanyDataController::GetCurrentProject()->stageProgress = 100;
+    PlayDays(1);
+    PrototypingStageController& prototyping = PrototypingStageController::Instance();
+    prototyping.OpenSelection();
+    for (const char* key : { "simple_controls", "save_system" })
+        ASSERT_TRUE(prototyping.SelectFeature(*DataManager::GetFeature(key)));
+    ASSERT_EQ(prototyping.ConfirmButtonClick(), PrototypingStageController::ConfirmResult::Confirmed);
+    PlayDays(2);
+    CompanyDataController::GetFeatureLevels().Set("save_system", 2.25f);
+    const GameProject project = *CompanyDataController::GetCurrentProject();
+    SavesController::Save();
+    Leave();
+    const auto first = SlotFiles(0);
+
+    Enter();
+    EXPECT_EQ(*CompanyDataController::GetCurrentProject(), project);
+    EXPECT_FLOAT_EQ(CompanyDataController::GetFeatureLevels().Get("save_system", 0), 2.25f);
+    SavesController::Save();
+    Leave();
+    EXPECT_EQ(SlotFiles(0), first);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "journeys/DesktopJourney.h"
 #include "journeys/FinancesJourney.h"
 #include "journeys/Journey.h"
+#include "journeys/ProductionJourney.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/files/Paths.h"
 #include "platform/services/GameService.h"
@@ -1283,6 +1284,112 @@ TEST_F(Screenshots, PrototypingIncrementalStep)
     Click("incrementalUp");
     Advance(0.6);
     Shoot("prototyping-incremental");
+}
+
+TEST_F(Screenshots, PreProduction)
+{
+    // The key concepts with a known pair, the aspect sliders with two known importances, and the managers.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    Employee hire;
+    hire.name = "Noor Ellison";
+    hire.technology = 30;
+    hire.design = 55;
+    hire.state.hired = true;
+    EmployeesController::HireEmployee(hire);
+    GameProject& project = StartStageProject("Medium", 0);
+    AnalysisController knowledge;
+    PreProductionStageController& stage = PreProductionStageController::Instance();
+    stage.StartPreProductionStage();
+    AnalysisController::SaveData known;
+    known.keyFeatureCombinations
+        = { AnalysisController::KeyFeaturesPair(stage.CurrentOffer().left[0].key, stage.CurrentOffer().right[1].key) };
+    known.genreAspectsImportance = { project.game.genres[0] + ".gameplay", project.game.genres[0] + ".narrative" };
+    knowledge.SetData(known);
+    Advance(1);
+    Shoot("preproduction-empty");
+    const QList<QQuickItem*> tiles = FindAll("keyFeatureTile");
+    ASSERT_EQ(tiles.size(), 8);
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(tiles[0]).toPoint());
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(tiles[5]).toPoint());
+    QTest::mouseMove(Window(), CentreOf(tiles[5]).toPoint() + QPoint(0, 200));
+    Advance(0.6);
+    Shoot("preproduction-key-features");
+    Click("keyFeaturesConfirm");
+    Advance(0.4);
+    Drag("aspectSlider", QPointF(300, 0));
+    Advance(0.6);
+    Shoot("preproduction-aspects");
+    Click("aspectsContinue");
+    Advance(0.6);
+    const QList<QQuickItem*> cards = FindAll("staffCard");
+    ASSERT_EQ(cards.size(), 2);
+    for (int area = 0; area < 3; ++area) {
+        QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(FindAll("staffCard").at(area == 1 ? 1 : 0)).toPoint());
+        Advance(0.1);
+        QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(FindAll("aspectAreaButton").at(0)).toPoint());
+        Advance(0.3);
+    }
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(FindAll("aspectAreaButton").at(0)).toPoint());
+    QTest::mouseMove(Window(), QPoint(960, 1060));
+    Advance(0.6);
+    Shoot("preproduction-managers");
+}
+
+TEST_F(Screenshots, Production)
+{
+    // The prototype's features, the production features, and the timeline with a block held over the strip.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    StartStageProject("Small", 1);
+    ASSERT_TRUE(ProductionStageController::Instance().StartProductionStage());
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("productionTiles") != nullptr; }, 3));
+    Advance(0.6);
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(FindAll("featureTile").at(0)).toPoint());
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(FindAll("featureTile").at(2)).toPoint());
+    Click("gameInfoToggle");
+    QTest::mouseMove(Window(), QPoint(960, 1060));
+    Advance(0.8);
+    Shoot("production-prototype-features");
+    Click("productionContinue");
+    Advance(0.6);
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(FindAll("featureTile").at(1)).toPoint());
+    QTest::mouseMove(Window(), QPoint(960, 1060));
+    Advance(0.6);
+    Shoot("production-features");
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(FindAll("featureTile").at(0)).toPoint());
+    Advance(0.3);
+    Click("productionContinue");
+    Advance(0.8);
+    Shoot("production-timeline");
+    QQuickItem* strip = Get("timelineStrip");
+    const QPointF onStrip = strip->mapToScene(QPointF(300, strip->height() / 2));
+    for (int placed = 0; placed < 2; ++placed) {
+        QQuickItem* block = nullptr;
+        for (QQuickItem* candidate : FindAll("timelineBlock")) {
+            if (!candidate->property("info").toMap().value("onStrip").toBool())
+                block = candidate;
+        }
+        ASSERT_NE(block, nullptr);
+        const QPointF from = CentreOf(block);
+        QTest::mousePress(Window(), Qt::LeftButton, {}, from.toPoint());
+        for (int i = 1; i <= 12; ++i) {
+            QTest::mouseMove(Window(), (from + (onStrip + QPointF(placed * 40, 0) - from) * i / 12).toPoint());
+            Advance(1.0 / 60);
+        }
+        Advance(0.4);
+        if (placed == 1)
+            Shoot("production-timeline-drag");
+        QTest::mouseRelease(Window(), Qt::LeftButton, {}, (onStrip + QPointF(placed * 40, 0)).toPoint());
+        Advance(0.5);
+    }
+    Click("timelineFullView");
+    Advance(0.8);
+    Shoot("production-timeline-full");
 }
 
 } // namespace brannoch::testing

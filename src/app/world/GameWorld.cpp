@@ -19,8 +19,12 @@
 #include "development/cards/ProjectCards.h"
 #include "development/day/DevelopmentController.h"
 #include "development/incremental/IncrementalFeaturesSelectionController.h"
+#include "development/preproduction/PreProductionStageController.h"
 #include "development/process/SideProcessDay.h"
+#include "development/production/ProductionStageController.h"
 #include "development/prototyping/PrototypingStageController.h"
+#include "development/rating/RatingController.h"
+#include "development/reviews/ReviewsController.h"
 #include "development/workday/EmployeesWorkday.h"
 #include "interface/animation/Animations.h"
 #include "interface/desktop/AppsManager.h"
@@ -74,10 +78,14 @@ GameWorld::GameWorld()
     , _tasks(std::make_unique<ContractTasks>(*this))
     , _upgrades(std::make_unique<Upgrades>(*this))
     , _developmentDay(std::make_unique<SideProcessDay>(*this, *_tasks))
-    , _incrementalFeatures(std::make_unique<IncrementalFeaturesSelectionController>(*this))
-    , _prototyping(std::make_unique<PrototypingStageController>(*this))
     , _analysis(std::make_unique<AnalysisController>(*this))
     , _cards(std::make_unique<ProjectCards>(*this, *_tasks, *_developmentDay, Tweener::Instance()))
+    , _rating(std::make_unique<RatingController>(*this))
+    , _reviews(std::make_unique<ReviewsController>())
+    , _incrementalFeatures(std::make_unique<IncrementalFeaturesSelectionController>(*this))
+    , _prototyping(std::make_unique<PrototypingStageController>(*this))
+    , _preProduction(std::make_unique<PreProductionStageController>())
+    , _production(std::make_unique<ProductionStageController>())
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
@@ -592,6 +600,16 @@ void GameWorld::FinishPrototypingStage()
     _prototyping->FinishPrototypingStage();
 }
 
+void GameWorld::StartPreProductionStage()
+{
+    _preProduction->StartPreProductionStage();
+}
+
+void GameWorld::StartProductionStage()
+{
+    _production->StartProductionStage();
+}
+
 void GameWorld::LogStageCompleted(const std::string& stage)
 {
     Log::Info("Stage completed: " + stage);
@@ -624,6 +642,17 @@ void GameWorld::DisableDevelopmentPanel()
 bool GameWorld::ClockPaused() const
 {
     return !TimeController::Exists() || TimeController::IsPaused();
+}
+
+std::int32_t GameWorld::FeatureCompatibilityRate(
+    const std::vector<const GameFeature*>& features, const std::vector<std::string>& genres) const
+{
+    return PrototypingStageController::CalculateFeatureCompatibilityRate(features, genres).rate;
+}
+
+std::int32_t GameWorld::KeyFeaturesCompatibilityRate(const Game& game) const
+{
+    return PreProductionStageController::CalculateKeyFeaturesCompatibilityRate(&game);
 }
 
 } // namespace brannoch

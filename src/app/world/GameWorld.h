@@ -13,6 +13,7 @@
 #include "development/cards/ProjectCardServices.h"
 #include "development/day/DevelopmentServices.h"
 #include "development/process/DevelopmentDayServices.h"
+#include "development/rating/RatingServices.h"
 #include "development/workday/WorkdayServices.h"
 #include "interface/hud/HudServices.h"
 #include "studio/employees/StaffActions.h"
@@ -41,7 +42,11 @@ class PrototypingStageController;
 class SideProcessDay;
 class OfficesController;
 class ProjectCards;
+class PreProductionStageController;
+class ProductionStageController;
+class RatingController;
 class Researches;
+class ReviewsController;
 class TimeController;
 class UIController;
 class Upgrades;
@@ -64,7 +69,8 @@ class GameWorld final : public FinancesServices,
                         public SandboxOwners,
                         public OfficeMoves,
                         public AnalysisServices,
-                        public ProjectCardServices {
+                        public ProjectCardServices,
+                        public RatingServices {
 public:
     GameWorld();
     ~GameWorld() override;
@@ -91,6 +97,9 @@ public:
     EmployeesWorkday& Workday() { return *_workday; }
     /// The compatibility knowledge and the analyses of released games.
     AnalysisController& Analysis() { return *_analysis; }
+
+    /// The critics, who rate a released game and write its reviews.
+    RatingController& Rating() { return *_rating; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -202,9 +211,9 @@ public:
     bool AwardsShown() const override;
     void StartPrototypingMiniGame() override;
     void FinishPrototypingStage() override;
-    void StartProductionStage() override { }
+    void StartProductionStage() override;
     bool StartPostProduction() override { return false; }
-    void StartPreProductionStage() override { }
+    void StartPreProductionStage() override;
     void ReleaseGame() override { }
     void LogStageCompleted(const std::string& stage) override;
     void ProjectChanged(bool aspects) override;
@@ -227,6 +236,14 @@ public:
     std::int32_t CurrentProjectHype() const override { return 0; }
     void ReleaseButtonShown() override { }
 
+    // RatingServices. The post-production options and sales are not in the scene yet: an anti-cheat level adds
+    // nothing and no price is expected, so the price is not judged.
+    std::int32_t FeatureCompatibilityRate(
+        const std::vector<const GameFeature*>& features, const std::vector<std::string>& genres) const override;
+    std::int32_t KeyFeaturesCompatibilityRate(const Game& game) const override;
+    std::int32_t AnticheatSalesBoost(const std::string&) const override { return 0; }
+    float RecommendedPrice(const Game&) const override { return 0; }
+
 private:
     // The hold on the save service is made first and let go last: nothing of a scene that is not whole reaches
     // the slot, and its writers go with it.
@@ -245,11 +262,14 @@ private:
     std::unique_ptr<ContractTasks> _tasks;
     std::unique_ptr<Upgrades> _upgrades;
     std::unique_ptr<SideProcessDay> _developmentDay;
+    std::unique_ptr<AnalysisController> _analysis;
+    std::unique_ptr<ProjectCards> _cards;
+    std::unique_ptr<RatingController> _rating;
+    std::unique_ptr<ReviewsController> _reviews;
     std::unique_ptr<IncrementalFeaturesSelectionController> _incrementalFeatures;
     std::unique_ptr<PrototypingStageController> _prototyping;
-    std::unique_ptr<AnalysisController> _analysis;
-
-    std::unique_ptr<ProjectCards> _cards;
+    std::unique_ptr<PreProductionStageController> _preProduction;
+    std::unique_ptr<ProductionStageController> _production;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;

@@ -10,6 +10,7 @@
 #include "core/time/TimeController.h"
 #include "development/analysis/AnalysisController.h"
 #include "development/day/DevelopmentController.h"
+#include "development/rating/RatingController.h"
 #include "development/workday/EmployeesWorkday.h"
 #include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
@@ -43,6 +44,7 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
         { "development", [&world] { world.Development().LoadData(); } },
         { "offices",
             [&world] { world.Offices().LoadData(SavesController::GetDifficulty() == SaveInfo::Difficulty::Hard); } },
+        { "rating", [&world] { world.Rating().LoadData(); } },
     };
 }
 

@@ -16,4 +16,10 @@ Item {
     PrototypingResults {
         anchors.fill: parent
     }
+    PreProductionStage {
+        anchors.fill: parent
+    }
+    ProductionStage {
+        anchors.fill: parent
+    }
 }

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/data/Game.h"
+#include "core/saves/SerializableDictionary.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace brannoch {
+
+/// The four critics' pens: for each review score they write a short text, an opening that says what they thought
+/// of the game and one to three remarks on what stood out, chosen among the remarks that apply to the game at that
+/// score. Within one set of four reviews no remark and no wording repeats while others remain. The sentences come
+/// from the reviews table, which keeps several wordings under one key. One lives in the game scene.
+class ReviewsController {
+public:
+    static constexpr const char* TablePrefix = "Reviews/";
+    /// The key under which the remark on the game's new features stands.
+    static constexpr const char* NewFeaturesComment = "newFeature";
+    using Variants = std::unordered_map<std::string, std::vector<std::string>>;
+
+    /// Reads the reviews table of the current language.
+    ReviewsController();
+    /// Writes with the given sentences (tests and tools).
+    explicit ReviewsController(Variants table);
+    ~ReviewsController();
+    ReviewsController(const ReviewsController&) = delete;
+    ReviewsController& operator=(const ReviewsController&) = delete;
+
+    static ReviewsController& Instance();
+    static bool Exists();
+
+    /// One text per score. A text that fails is reported and written again, up to ten failures in the set; after
+    /// that a failing text stays empty.
+    static std::array<std::string, 4> GetReviews(
+        const std::array<std::int32_t, 4>& starsArray, const Game& game, const FloatDictionary& pointsCategories);
+    static std::string GetReview(std::int32_t stars, const Game& game, const FloatDictionary& pointsCategories);
+    /// Remarks on the factor points and the fit of the game's choices, by remark key.
+    static StringDictionary GetPointsComments(const Game& game, const FloatDictionary& points, std::int32_t stars);
+    /// Remarks on particular choices: new features, themes, genres and engine, trends, options, own consoles.
+    static StringDictionary GetConcreteFeaturesComments(const Game& game, std::int32_t stars);
+
+    /// One wording of the sentence; the key itself when the table lacks it.
+    static std::string GetString(const std::string& key);
+    static std::string GetCapString(const std::string& key);
+    /// The game's theme (or genre) that none of the company's released games had; empty when there is none.
+    static std::string GetNewTheme(const Game& game);
+    static std::string GetNewGenre(const Game& game);
+
+    /// Every sentence key the table has, for checks of the table.
+    const Variants& Table() const { return _localization; }
+
+private:
+    static void AddTechnologyOrGameplayComments(
+        StringDictionary& comments, const std::string& key, float points, std::int32_t stars);
+    static void AddGameAspectComments(StringDictionary& comments, const Game& game, const FloatDictionary& points,
+        std::size_t aspect, std::int32_t stars);
+    static void AddBugsComments(StringDictionary& comments, const Game& game, float polish, std::int32_t stars);
+    static void AddThemeAndGenreComments(StringDictionary& comments, const Game& game, std::int32_t stars);
+    static void AddPlatformAndGenreComments(StringDictionary& comments, const Game& game, std::int32_t stars);
+    static void AddKeyFeaturesComment(StringDictionary& comments, const Game& game, std::int32_t stars);
+    static void AddSequelComment(StringDictionary& comments, const Game& game, float points, std::int32_t stars);
+    static void AddThemeAndTargetAudienceComments(StringDictionary& comments, const Game& game, std::int32_t stars);
+    static void AddPlatformAndTargetAudienceComments(StringDictionary& comments, const Game& game, std::int32_t stars);
+    static void AddThemeLastReleaseComments(
+        StringDictionary& comments, const Game& game, float points, std::int32_t stars);
+    static void AddGraphicsTechnologyComments(StringDictionary& comments, const Game& game, std::int32_t stars);
+    static void AddPriceComments(StringDictionary& comments, const Game& game, float points, std::int32_t stars);
+    static void AddNewFeatureComment(StringDictionary& comments, const Game& game, std::int32_t stars);
+    static void AddNewThemeComment(StringDictionary& comments, const Game& game, std::int32_t stars);
+    static void AddNewEngineComment(StringDictionary& comments, const Game& game, std::int32_t stars);
+    static void AddNewGenreComment(StringDictionary& comments, const Game& game, std::int32_t stars);
+    static void AddTrendingGenreComment(StringDictionary& comments, const Game& game, std::int32_t stars);
+    static void AddTrendingThemeComment(StringDictionary& comments, const Game& game, std::int32_t stars);
+    static void AddAnticheatComment(StringDictionary& comments, const Game& game, std::int32_t stars);
+    static void AddLocalizationComment(StringDictionary& comments, const Game& game, std::int32_t stars);
+    static void AddMultiplayerComment(StringDictionary& comments, const Game& game, std::int32_t stars);
+    static void AddCloudFeaturesComment(StringDictionary& comments, const Game& game, std::int32_t stars);
+    static void AddCustomConsoleComment(StringDictionary& comments, const Game& game, std::int32_t stars);
+
+    Variants _localization;
+    std::vector<std::string> _usedComments;
+    std::unordered_map<std::string, std::vector<std::size_t>> _usedStrings;
+};
+
+} // namespace brannoch

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "journeys/HudJourney.h"
+
+#include "core/company/CompanyDataController.h"
+#include "core/data/DataManager.h"
+#include "core/data/GameFeature.h"
+#include "core/finances/FinancesController.h"
+#include "development/preproduction/PreProductionStageController.h"
+#include "development/production/ProductionStageController.h"
+
+#include <QQuickWindow>
+#include <QTest>
+
+namespace brannoch::testing {
+
+/// A game project of the first genre and theme at the end of `stage`, with three prototyping features, and the
+/// money for what follows.
+inline GameProject& StartStageProject(const std::string& size, int stage)
+{
+    Game game;
+    game.title = "Lantern Keep";
+    game.gameSize = size;
+    game.engine = -1;
+    game.genres = { DataManager::GetGenreKeys().front() };
+    game.themes = { DataManager::GetThemeKeys().front() };
+    CompanyDataController::SetGameProject(game);
+    GameProject& project = *CompanyDataController::GetCurrentProject();
+    project.stage = stage;
+    project.stageProgress = 100;
+    for (const GameFeature* feature : DataManager::GetPrototypingFeatures()) {
+        if (project.prototypingFeatures.size() < 3)
+            project.prototypingFeatures.push_back(feature->key);
+    }
+    FinancesController::AddMoney(3'000'000, FinancesController::IncomeType::Game);
+    return project;
+}
+
+/// The game scene with a game project at the end of a stage, ready for pre-production or production.
+class ProductionJourney : public HudJourney {
+protected:
+    GameProject& StartProject(const std::string& size, int stage) { return StartStageProject(size, stage); }
+    void OpenPreProduction()
+    {
+        PreProductionStageController::Instance().StartPreProductionStage();
+        ASSERT_TRUE(AdvanceUntil([&] { return Find("keyFeaturesPage") != nullptr; }, 3));
+        Advance(0.6);
+    }
+    void OpenProduction()
+    {
+        ASSERT_TRUE(ProductionStageController::Instance().StartProductionStage());
+        ASSERT_TRUE(AdvanceUntil([&] { return Find("productionTiles") != nullptr; }, 3));
+        Advance(0.6);
+    }
+    void ClickItem(QQuickItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        const QPoint at = CentreOf(item).toPoint();
+        QTest::mouseMove(Window(), at);
+        QTest::mouseClick(Window(), Qt::LeftButton, {}, at);
+        Advance(0.3);
+    }
+    /// Presses on `item`, moves the pointer to `to` in steps and, unless `hold`, lets go there.
+    void DragTo(QQuickItem* item, QPointF to, bool hold = false)
+    {
+        ASSERT_NE(item, nullptr);
+        const QPointF from = CentreOf(item);
+        QTest::mousePress(Window(), Qt::LeftButton, {}, from.toPoint());
+        constexpr int steps = 12;
+        for (int i = 1; i <= steps; ++i) {
+            QTest::mouseMove(Window(), (from + (to - from) * i / steps).toPoint());
+            Advance(1.0 / 60);
+        }
+        Advance(0.3);
+        if (!hold) {
+            QTest::mouseRelease(Window(), Qt::LeftButton, {}, to.toPoint());
+            Advance(0.4);
+        }
+    }
+    /// The blocks still in the timeline's grid.
+    QList<QQuickItem*> GridBlocks()
+    {
+        QList<QQuickItem*> blocks;
+        for (QQuickItem* block : FindAll("timelineBlock")) {
+            if (!block->property("info").toMap().value("onStrip").toBool())
+                blocks.push_back(block);
+        }
+        return blocks;
+    }
+    /// A point on the strip right of everything on it.
+    QPointF StripEnd()
+    {
+        QQuickItem* strip = Get("timelineStrip");
+        const qreal used = ProductionStageController::Instance().Timeline().strip.Width();
+        const qreal x = std::min(strip->width() - 250.0, used + 120.0);
+        return strip->mapToScene(QPointF(x, strip->height() / 2));
+    }
+};
+
+} // namespace brannoch::testing
