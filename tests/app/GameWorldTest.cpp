@@ -427,6 +427,38 @@ TEST_F(GameWorldTest, AProductionTheStudioCannotPayForWaits)
     shown.disconnect();
 }
 
+TEST_F(GameWorldTest, APrototypeInProgressAndTheFeatureLevelsItRaisedSurviveASaveAndALoad)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    Game game;
+    game.title = "Lantern Drift";
+    game.gameSize = "Small";
+    game.engine = -1;
+    game.genres = { "rpg" };
+    CompanyDataController::SetGameProject(game);
+    CompanyDataController::GetCurrentProject()->stageProgress = 100;
+    PlayDays(1);
+    PrototypingStageController& prototyping = PrototypingStageController::Instance();
+    prototyping.OpenSelection();
+    for (const char* key : { "simple_controls", "save_system" })
+        ASSERT_TRUE(prototyping.SelectFeature(*DataManager::GetFeature(key)));
+    ASSERT_EQ(prototyping.ConfirmButtonClick(), PrototypingStageController::ConfirmResult::Confirmed);
+    PlayDays(2);
+    CompanyDataController::GetFeatureLevels().Set("save_system", 2.25f);
+    const GameProject project = *CompanyDataController::GetCurrentProject();
+    SavesController::Save();
+    Leave();
+    const auto first = SlotFiles(0);
+
+    Enter();
+    EXPECT_EQ(*CompanyDataController::GetCurrentProject(), project);
+    EXPECT_FLOAT_EQ(CompanyDataController::GetFeatureLevels().Get("save_system", 0), 2.25f);
+    SavesController::Save();
+    Leave();
+    EXPECT_EQ(SlotFiles(0), first);
+}
+
 } // namespace
 } // namespace brannoch
 

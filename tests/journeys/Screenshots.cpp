@@ -1242,7 +1242,7 @@ TEST_F(Screenshots, Prototyping)
     game.themes = { "space" };
     CompanyDataController::SetGameProject(game);
     CompanyDataController::GetCurrentProject()->stageProgress = 100;
-    CompanyDataController::GetFeatureLevels().Set("save_system", 2.5f);
+    CompanyDataController::GetFeatureLevels().Set("save_system", 2.95f);
     TimeController::Instance().Tick();
     Advance(1.5);
     Shoot("prototyping-selection");

@@ -50,7 +50,6 @@ protected:
         return controller;
     }
 
-    AnalysisController knowledge;
     int queued = 0;
     int resultsQueued = 0;
 };

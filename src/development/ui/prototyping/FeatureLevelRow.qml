@@ -8,6 +8,7 @@ Item {
     id: row
 
     readonly property bool finished: progress.finished
+    readonly property bool shown: progress.shown
 
     function animateFeature(feature, startProgress, endProgress, delay) {
         progress.animateFeature(feature, startProgress, endProgress, delay);
@@ -41,13 +42,16 @@ Item {
             border.color: Theme.accent
             opacity: progress.highlight
         }
-        Icon {
+        Image {
             id: pictogram
             anchors.left: parent.left
             anchors.leftMargin: Theme.unit * 3
             anchors.verticalCenter: parent.verticalCenter
-            name: progress.icon
-            font.pixelSize: Theme.sizeHeading
+            width: Theme.unit * 5
+            height: Theme.unit * 5
+            source: progress.icon.length > 0 ? "image://sprite/" + progress.icon : ""
+            sourceSize.width: width
+            sourceSize.height: height
         }
         Column {
             anchors.left: pictogram.right

@@ -7,10 +7,6 @@
 #include "interface/ui/ScreenGuard.h"
 #include "platform/time/Tweener.h"
 
-#include <array>
-#include <string_view>
-#include <utility>
-
 namespace brannoch {
 
 namespace {
@@ -18,21 +14,6 @@ QString Q(const std::string& text)
 {
     return QString::fromStdString(text);
 }
-
-// Features have no pictures of their own: each shows its category's pictogram.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 11> Pictograms { {
-    { "feature_category_mechanics", "sports_esports" },
-    { "feature_category_world", "public" },
-    { "feature_category_story", "auto_stories" },
-    { "feature_category_graphics", "palette" },
-    { "feature_category_audio", "music_note" },
-    { "feature_category_interface", "dashboard" },
-    { "feature_category_systems", "settings" },
-    { "feature_category_online", "wifi" },
-    { "icon.text", "notes" },
-    { "icon.2d", "grid_view" },
-    { "icon.3d", "view_in_ar" },
-} };
 } // namespace
 
 FeatureLevelRowScreen::FeatureLevelRowScreen(QObject* parent)
@@ -43,15 +24,6 @@ FeatureLevelRowScreen::FeatureLevelRowScreen(QObject* parent)
 }
 
 FeatureLevelRowScreen::~FeatureLevelRowScreen() = default;
-
-QString FeatureLevelRowScreen::Pictogram(const std::string& key)
-{
-    for (const auto& [from, to] : Pictograms) {
-        if (from == key)
-            return Q(std::string(to));
-    }
-    return QStringLiteral("extension");
-}
 
 bool FeatureLevelRowScreen::shown() const
 {
@@ -109,7 +81,7 @@ void FeatureLevelRowScreen::animateFeature(const QString& feature, qreal startPr
         if (record == nullptr)
             throw std::invalid_argument("Unknown feature " + feature.toStdString());
         _title = Q(LanguageController::GetCapString(record->titleKey));
-        _icon = Pictogram(record->categoryKey);
+        _icon = Q(record->iconKey);
         Run(static_cast<float>(startProgress), static_cast<float>(endProgress), static_cast<float>(delay));
     });
 }
@@ -120,7 +92,7 @@ void FeatureLevelRowScreen::animateTechnology(
     Guarded("Showing a technology's level", [&] {
         const std::string key = technology.toStdString();
         _title = Q(LanguageController::GetCapString(key));
-        _icon = Pictogram(FeatureLevelProgress::TechnologyIconKey(key));
+        _icon = Q(FeatureLevelProgress::TechnologyIconKey(key));
         Run(static_cast<float>(startProgress), static_cast<float>(endProgress), static_cast<float>(delay));
     });
 }

@@ -15,6 +15,7 @@ class FeatureLevelRowScreen : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title READ title NOTIFY changed)
+    /// The sprite key of the feature or technology.
     Q_PROPERTY(QString icon READ icon NOTIFY changed)
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(qreal alpha READ alpha NOTIFY changed)
@@ -45,9 +46,6 @@ public:
     /// The same for a graphics technology key ("text", "2d_level_1", ...).
     Q_INVOKABLE void animateTechnology(const QString& technology, qreal startProgress, qreal endProgress, qreal delay);
     Q_INVOKABLE void hide();
-
-    /// The pictogram of a feature's category or of a technology's sprite key.
-    static QString Pictogram(const std::string& key);
 
 Q_SIGNALS:
     void changed();

@@ -16,12 +16,13 @@ Item {
         width: parent.width * 0.6
         spacing: Theme.unit * 2
 
+        // The rows stay while their levels change, so that a slider keeps its drag.
         Repeater {
-            model: step.screen.incrementalRows
+            model: step.screen.incrementalRows.length
             delegate: GlassPanel {
                 id: row
-                required property var modelData
                 required property int index
+                readonly property var modelData: step.screen.incrementalRows[index]
                 objectName: "incrementalRow"
                 width: rows.width
                 height: Theme.unit * 10
@@ -43,6 +44,15 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: Theme.unit * 2
 
+                    SmallSlider {
+                        objectName: "incrementalSlider"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Theme.unit * 24
+                        visible: row.modelData.movable
+                        readonly property int span: Math.max(1, row.modelData.max - row.modelData.min)
+                        value: (row.modelData.level - row.modelData.min) / span
+                        onMoved: v => step.screen.setLevel(row.index, row.modelData.min + v * span)
+                    }
                     KitButton {
                         objectName: "incrementalDown"
                         icon: "remove"
@@ -84,13 +94,16 @@ Item {
                 required property var modelData
                 width: parent.width
                 height: Theme.unit * 8
-                Icon {
+                Image {
                     id: totalIcon
                     anchors.left: parent.left
                     anchors.leftMargin: Theme.gap
                     anchors.verticalCenter: parent.verticalCenter
-                    name: modelData.icon
-                    color: Theme.accent
+                    width: Theme.unit * 4
+                    height: Theme.unit * 4
+                    source: "image://sprite/" + modelData.icon
+                    sourceSize.width: width
+                    sourceSize.height: height
                 }
                 KitText {
                     anchors.left: totalIcon.right

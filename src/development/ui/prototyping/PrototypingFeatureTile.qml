@@ -1,15 +1,14 @@
 import QtQuick
 import Brannoch.Kit
-import Brannoch.Development
 
 // One prototyping feature: its title and pictogram, how much time and money it weighs, lit while chosen, and the
 // studio's level with it ("new" before its first prototype).
 Item {
     id: tile
 
-    required property var modelData
+    property var modelData: ({})
     required property int index
-    readonly property bool selected: modelData.selected
+    readonly property bool selected: modelData.selected ?? false
     signal chosen(int index)
 
     objectName: "prototypingTile"
@@ -48,14 +47,17 @@ Item {
             color: Theme.glassHover
             visible: mouse.containsMouse && !tile.selected
         }
-        Icon {
+        Image {
             id: pictogram
             anchors.left: parent.left
             anchors.leftMargin: Theme.gap
             anchors.top: parent.top
             anchors.topMargin: Theme.gap
-            name: tile.modelData.icon
-            color: tile.selected ? Theme.accent : Theme.text
+            width: Theme.unit * 5
+            height: Theme.unit * 5
+            source: tile.modelData.icon ? "image://sprite/" + tile.modelData.icon : ""
+            sourceSize.width: width
+            sourceSize.height: height
         }
         KitText {
             anchors.left: pictogram.right
@@ -90,7 +92,9 @@ Item {
                 anchors.fill: parent
                 visible: !tile.modelData.isNew
                 progressBarRadius: Theme.control / 2
-                Component.onCompleted: setValue(tile.modelData.levelFraction)
+                readonly property real target: tile.modelData.levelFraction ?? 0
+                onTargetChanged: setValue(target)
+                Component.onCompleted: setValue(target)
             }
             KitText {
                 anchors.centerIn: parent
@@ -132,8 +136,10 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         width: tile.width - Theme.gap * 2 - Theme.unit * 4
                         height: Theme.unit
-                        graphic: tile.weights[modelData.step]
-                        Component.onCompleted: setValue(modelData.value)
+                        graphic: tile.weights[modelData.step ?? 0]
+                        readonly property real target: modelData.value ?? 0
+                        onTargetChanged: setValue(target)
+                        Component.onCompleted: setValue(target)
                     }
                 }
             }

@@ -89,8 +89,13 @@ StagePanel {
                         anchors.right: valueBack.left
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: Theme.unit * 2
-                        Icon {
-                            name: insight.modelData.icon1
+                        Image {
+                            width: Theme.unit * 4
+                            height: Theme.unit * 4
+                            anchors.verticalCenter: parent.verticalCenter
+                            source: "image://sprite/" + insight.modelData.icon1
+                            sourceSize.width: width
+                            sourceSize.height: height
                         }
                         KitText {
                             width: (parent.width - Theme.unit * 16) / 2
@@ -103,22 +108,13 @@ StagePanel {
                             name: "add"
                             color: Theme.textSecondary
                         }
-                        Item {
+                        Image {
                             width: Theme.unit * 4
                             height: Theme.unit * 4
                             anchors.verticalCenter: parent.verticalCenter
-                            Icon {
-                                anchors.centerIn: parent
-                                visible: insight.modelData.icon2.length > 0
-                                name: insight.modelData.icon2
-                            }
-                            Image {
-                                anchors.fill: parent
-                                visible: insight.modelData.sprite2.length > 0
-                                source: visible ? "image://sprite/" + insight.modelData.sprite2 : ""
-                                sourceSize.width: width
-                                sourceSize.height: height
-                            }
+                            source: "image://sprite/" + insight.modelData.icon2
+                            sourceSize.width: width
+                            sourceSize.height: height
                         }
                         KitText {
                             width: (parent.width - Theme.unit * 16) / 2
@@ -152,23 +148,43 @@ StagePanel {
             }
         }
 
-        // The levels of the prototyped features.
-        Column {
-            id: levels
+        // The levels of the prototyped features; a large game's list scrolls to its newest row.
+        Flickable {
+            id: levelList
             objectName: "prototypingLevels"
             anchors.left: parent.left
             anchors.top: genres.bottom
             anchors.topMargin: Theme.gap
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.control + Theme.gap
             width: parent.width * 0.62
-            spacing: Theme.unit * 2
+            clip: true
+            contentHeight: levels.height
             visible: screen.levelsStarted
 
-            Repeater {
-                model: screen.levelSteps
-                delegate: FeatureLevelRow {
-                    required property var modelData
-                    width: levels.width
-                    Component.onCompleted: animateFeature(modelData.feature, modelData.oldLevel, modelData.newLevel, modelData.delay)
+            Behavior on contentY {
+                NumberAnimation {
+                    duration: Theme.normal
+                    easing.type: Easing.InOutQuad
+                }
+            }
+
+            Column {
+                id: levels
+                width: levelList.width
+                spacing: Theme.unit * 2
+
+                Repeater {
+                    model: screen.levelSteps
+                    delegate: FeatureLevelRow {
+                        required property var modelData
+                        width: levels.width
+                        onShownChanged: {
+                            if (shown)
+                                levelList.contentY = Math.max(0, y + height - levelList.height);
+                        }
+                        Component.onCompleted: animateFeature(modelData.feature, modelData.oldLevel, modelData.newLevel, modelData.delay)
+                    }
                 }
             }
         }
@@ -179,8 +195,17 @@ StagePanel {
             anchors.top: genres.bottom
             anchors.topMargin: Theme.gap
             width: parent.width * 0.38 - Theme.gap
-            height: Theme.unit * 46
+            height: Theme.unit * 52
 
+            KitButton {
+                objectName: "prototypingRateInfo"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: Theme.unit * 2
+                icon: "info"
+                tooltip: Texts.cap("prototyping_rate_info")
+                tooltipEndsAtRight: true
+            }
             KitText {
                 id: rateTitle
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -204,6 +229,21 @@ StagePanel {
                 text: Math.round(shown) + "%"
                 font.pixelSize: Theme.sizeTitle
                 font.weight: Font.Bold
+            }
+            // The rate's face once it has finished counting.
+            CompatibilityCircle {
+                objectName: "prototypingRateCircle"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Theme.gap
+                mode: CompatibilityCircle.Icon
+                value: screen.rate
+                opacity: screen.rateShown ? 1 : 0
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: Theme.normal
+                    }
+                }
             }
             SequentialAnimation {
                 id: rateCount

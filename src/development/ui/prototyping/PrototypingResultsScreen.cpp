@@ -1,6 +1,5 @@
 #include "PrototypingResultsScreen.h"
 
-#include "FeatureLevelRowScreen.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
 #include "core/text/LanguageController.h"
@@ -74,15 +73,13 @@ QVariantList PrototypingResultsScreen::insights() const
         const Controller::Comparison& comparison = comparisons.at(i);
         QVariantMap entry;
         entry["title1"] = Q(LanguageController::GetCapString(comparison.Feature1->titleKey));
-        entry["icon1"] = FeatureLevelRowScreen::Pictogram(comparison.Feature1->categoryKey);
+        entry["icon1"] = Q(comparison.Feature1->iconKey);
         if (comparison.IsGenre) {
             entry["title2"] = Q(DataManager::GetGenreTitle(comparison.Genre, true));
-            entry["icon2"] = QString();
-            entry["sprite2"] = Q("genre." + comparison.Genre);
+            entry["icon2"] = Q("genre." + comparison.Genre);
         } else {
             entry["title2"] = Q(LanguageController::GetCapString(comparison.Feature2->titleKey));
-            entry["icon2"] = FeatureLevelRowScreen::Pictogram(comparison.Feature2->categoryKey);
-            entry["sprite2"] = QString();
+            entry["icon2"] = Q(comparison.Feature2->iconKey);
         }
         entry["value"] = comparison.Compatibility;
         const int step = Controller::InsightColorStep(comparison.Compatibility);

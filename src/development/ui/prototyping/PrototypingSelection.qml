@@ -118,9 +118,11 @@ StagePanel {
                 anchors.bottomMargin: Theme.gap
                 spacing: Theme.unit * 2
 
+                // The tiles stay while the choice changes, so that their highlight can fade.
                 Repeater {
-                    model: screen.tiles
+                    model: screen.tiles.length
                     delegate: PrototypingFeatureTile {
+                        modelData: screen.tiles[index]
                         width: (tileGrid.width - tileGrid.spacing * 2) / 3
                         onChosen: index => {
                             if (!screen.click(index))
@@ -180,7 +182,14 @@ StagePanel {
                         }
                         KitText {
                             objectName: "prototypingDays"
-                            text: screen.daysText
+                            // The totals count to their new values.
+                            property real shown: screen.days
+                            Behavior on shown {
+                                NumberAnimation {
+                                    duration: Theme.normal
+                                }
+                            }
+                            text: Texts.format("prototyping_days_value", [Math.round(shown)])
                             font.pixelSize: Theme.sizeBody
                             font.weight: Font.DemiBold
                         }
@@ -209,7 +218,13 @@ StagePanel {
                         KitText {
                             id: money
                             objectName: "prototypingMoney"
-                            text: screen.moneyText
+                            property real shown: screen.money
+                            Behavior on shown {
+                                NumberAnimation {
+                                    duration: Theme.normal
+                                }
+                            }
+                            text: Texts.format("prototyping_money_value", [Texts.number(Math.round(shown)), Texts.cap("balance"), screen.balanceText])
                             font.pixelSize: Theme.sizeBody
                             font.weight: Font.DemiBold
                             width: parent.width

@@ -1,6 +1,5 @@
 #include "PrototypingSelectionScreen.h"
 
-#include "FeatureLevelRowScreen.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
 #include "core/finances/FinancesController.h"
@@ -35,6 +34,18 @@ bool Ready()
 QString Percent(float value)
 {
     return Q(fmt::format("+{:.1f}%", value));
+}
+
+/// The pictogram of a feature category's section.
+QString CategoryPictogram(const std::string& key)
+{
+    if (key == "feature_category_mechanics")
+        return QStringLiteral("sports_esports");
+    if (key == "feature_category_world")
+        return QStringLiteral("public");
+    if (key == "feature_category_story")
+        return QStringLiteral("auto_stories");
+    return QStringLiteral("extension");
 }
 
 void Refuse()
@@ -101,12 +112,12 @@ QVariantList PrototypingSelectionScreen::incrementalTotals() const
         entry["value"] = Percent(value);
         totals.push_back(entry);
     };
-    add("prototyping_technology_points", "memory", sum.technology);
-    add("prototyping_design_points", "brush", sum.design);
-    add("prototyping_gameplay", "sports_esports", sum.aspects.at(0));
-    add("prototyping_visuals", "palette", sum.aspects.at(1));
-    add("prototyping_narrative", "auto_stories", sum.aspects.at(2));
-    add("prototyping_polish", "auto_awesome", sum.aspects.at(3));
+    add("prototyping_technology_points", "icon.technology", sum.technology);
+    add("prototyping_design_points", "icon.design", sum.design);
+    add("prototyping_gameplay", "icon.gameplay", sum.aspects.at(0));
+    add("prototyping_visuals", "icon.visuals", sum.aspects.at(1));
+    add("prototyping_narrative", "icon.narrative", sum.aspects.at(2));
+    add("prototyping_polish", "icon.polish", sum.aspects.at(3));
     return totals;
 }
 
@@ -139,7 +150,7 @@ QVariantList PrototypingSelectionScreen::categories() const
         QVariantMap entry;
         entry["key"] = Q(key);
         entry["text"] = Q(LanguageController::GetCapString(key));
-        entry["icon"] = FeatureLevelRowScreen::Pictogram(key);
+        entry["icon"] = CategoryPictogram(key);
         entry["enabled"] = true;
         list.push_back(entry);
     }
@@ -162,7 +173,7 @@ QVariantList PrototypingSelectionScreen::tiles() const
         QVariantMap entry;
         entry["key"] = Q(feature->key);
         entry["title"] = Q(LanguageController::GetCapString(feature->titleKey));
-        entry["icon"] = FeatureLevelRowScreen::Pictogram(feature->categoryKey);
+        entry["icon"] = Q(feature->iconKey);
         entry["time"] = std::clamp(feature->timeRequired / 100.0, 0.0, 1.0);
         entry["money"] = std::clamp(feature->moneyRequired / 100.0, 0.0, 1.0);
         entry["timeStep"] = Controller::CostColorStep(feature->timeRequired);
@@ -190,18 +201,19 @@ int PrototypingSelectionScreen::expansionSlots() const
     return Controller::Exists() ? Controller::ExpansionSlots() : 0;
 }
 
-QString PrototypingSelectionScreen::daysText() const
+int PrototypingSelectionScreen::days() const
 {
-    const int days = Controller::Exists() ? Controller::Instance().CurrentTotals().days : 0;
-    return Q(std::to_string(days) + " " + LanguageController::GetString("days"));
+    return Controller::Exists() ? Controller::Instance().CurrentTotals().days : 0;
 }
 
-QString PrototypingSelectionScreen::moneyText() const
+double PrototypingSelectionScreen::money() const
 {
-    const std::int64_t money = Controller::Exists() ? Controller::Instance().CurrentTotals().money : 0;
-    const std::int64_t balance = FinancesController::Balance() / 1000 * 1000;
-    return Q(fmt::format("{}$ ({}: {}$)", StringUtility::FormatInt(money), LanguageController::GetCapString("balance"),
-        StringUtility::FormatInt(balance)));
+    return Controller::Exists() ? static_cast<double>(Controller::Instance().CurrentTotals().money) : 0;
+}
+
+QString PrototypingSelectionScreen::balanceText() const
+{
+    return Q(StringUtility::FormatInt(FinancesController::Balance() / 1000 * 1000));
 }
 
 qreal PrototypingSelectionScreen::daysBar() const

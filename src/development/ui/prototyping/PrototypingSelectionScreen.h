@@ -27,8 +27,9 @@ class PrototypingSelectionScreen : public QObject {
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
     Q_PROPERTY(QString countText READ countText NOTIFY changed)
     Q_PROPERTY(int expansionSlots READ expansionSlots NOTIFY changed)
-    Q_PROPERTY(QString daysText READ daysText NOTIFY changed)
-    Q_PROPERTY(QString moneyText READ moneyText NOTIFY changed)
+    Q_PROPERTY(int days READ days NOTIFY changed)
+    Q_PROPERTY(double money READ money NOTIFY changed)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
     Q_PROPERTY(qreal daysBar READ daysBar NOTIFY changed)
     Q_PROPERTY(qreal moneyBar READ moneyBar NOTIFY changed)
     Q_PROPERTY(bool confirmReady READ confirmReady NOTIFY changed)
@@ -56,8 +57,10 @@ public:
     QVariantList tiles() const;
     QString countText() const;
     int expansionSlots() const;
-    QString daysText() const;
-    QString moneyText() const;
+    int days() const;
+    double money() const;
+    /// The balance in whole thousands, with separators.
+    QString balanceText() const;
     qreal daysBar() const;
     qreal moneyBar() const;
     bool confirmReady() const;
