@@ -187,8 +187,10 @@ void ResearchScreen::Rebuild()
             std::string text = LanguageController::GetCapString(technology.titleKey);
             if (technology.isMultiLevel) {
                 const std::int32_t shown = std::min(level + 1, technology.GetMaxLevel());
-                text += fmt::format(
-                    " ({} {} / {})", LanguageController::GetCapString("level"), shown, technology.GetMaxLevel());
+                text += " ("
+                    + fmt::format(fmt::runtime(LanguageController::GetString("research_level_of")), shown,
+                        technology.GetMaxLevel())
+                    + ")";
             }
             return Q(text);
         };
