@@ -39,7 +39,10 @@ TEST_F(UpgradesAppJourney, ItOpensLockedAndAfterFiveMillionSellsOnlyOnTheSecondP
     Advance(0.3);
     ASSERT_EQ(OfficesController::GetOfficeLevel(), 1);
 
-    // The selection stays on the office just bought, whose button now sells it.
+    // The button is gone after the purchase; back on the office just bought, it sells it.
+    EXPECT_EQ(Find("officeBuy"), nullptr);
+    Click("officeUp");
+    Click("officeDown");
     Click("officeBuy");
     Click("officeUp"); // moving away disarms the sale
     Click("officeDown");

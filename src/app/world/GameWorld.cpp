@@ -104,8 +104,8 @@ GameWorld::GameWorld()
     OfficeMoves::Connect(this);
     SandboxOwners::Connect(this);
     _links.push_back(_upgrades->onUnlocked.connect([this] {
-        _hud->ShowNotification(
-            "<b>" + LanguageController::GetCapString("office_upgrades_unlocked") + "</b>", "icon.money");
+        _hud->ShowNotification("<b>" + LanguageController::GetCapString("office_upgrades_unlocked") + "</b>",
+            "icon.upgrade", [] { AppsManager::OpenApp("Upgrades"); });
     }));
     // The HUD's research figure follows the wallet, and newly revealed technologies become its notification.
     _links.push_back(Researches::onResearchPointsChanged().connect(

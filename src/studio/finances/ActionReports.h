@@ -12,7 +12,7 @@ class ActionReports {
 public:
     virtual ~ActionReports() = default;
 
-    /// `type` is the kind of deed ("DebtReceived", "TaskCompleted", "OfficeUpgrade"), dated today.
+    /// `type` is the kind of deed ("DebtReceived", "TaskCompleted", "OfficeUpgrade", "Researches"), dated today.
     virtual void ReportAction(const std::string& type, std::vector<std::string> parameters) = 0;
 
     /// The game scene's reports, for the screens; it connects itself for as long as it lives.

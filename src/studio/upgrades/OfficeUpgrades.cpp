@@ -19,6 +19,7 @@ void OfficeUpgrades::ResetSelection()
 {
     const std::int32_t current = _offices.CurrentOfficeLevel();
     _selOffice = current < _offices.MaxOfficeLevel() ? current + 1 : current;
+    _buttonSpent = false;
     Disarm();
 }
 
@@ -28,6 +29,7 @@ bool OfficeUpgrades::ChangeOffice(int step)
     if (next < 0 || next > _offices.MaxOfficeLevel())
         return false;
     _selOffice = next;
+    _buttonSpent = false;
     // An armed sale belongs to the office it was armed on.
     Disarm();
     return true;
@@ -36,6 +38,8 @@ bool OfficeUpgrades::ChangeOffice(int step)
 OfficeUpgrades::BuyButton OfficeUpgrades::Button() const
 {
     const std::int32_t current = _offices.CurrentOfficeLevel();
+    if (_buttonSpent)
+        return BuyButton::Hidden;
     if (_selOffice == current + 1)
         return BuyButton::Buy;
     if (_selOffice == current && _selOffice > 0)
@@ -63,6 +67,7 @@ OfficeUpgrades::Result OfficeUpgrades::BuyButtonClick()
             return Result::Refused;
         _offices.AddResearchPoints(-office.researchPoints);
         _offices.UpdateOffice(_selOffice);
+        _buttonSpent = true;
         _reports.ReportAction("OfficeUpgrade",
             { std::to_string(current + 1), std::to_string(_selOffice + 1), std::to_string(office.capacity) });
         return Result::Bought;
@@ -85,6 +90,7 @@ OfficeUpgrades::Result OfficeUpgrades::Sell()
     FinancesController::AddMoney(_offices.GetOffice(current).price / 4, FinancesController::IncomeType::PropertySale);
     Disarm();
     _offices.UpdateOffice(current - 1);
+    _buttonSpent = true;
     return Result::Sold;
 }
 

@@ -20,7 +20,7 @@ public:
     /// Both must outlive the section.
     OfficeUpgrades(OfficeMoves& offices, ActionReports& reports);
 
-    /// The next office when there is one, else the current.
+    /// The next office when there is one, else the current; the button shows again.
     void ResetSelection();
     std::int32_t Selection() const { return _selOffice; }
     /// False, only the error feedback, past either end of the list.
@@ -48,6 +48,9 @@ private:
     std::int32_t _selOffice = 0;
     bool _sellButtonClicked = false;
     float _sellButtonDelay = 0;
+    /// After a purchase or a sale the button is gone until the selection moves or the app opens again, so quick
+    /// presses cannot run on into selling what was just bought.
+    bool _buttonSpent = false;
 };
 
 } // namespace brannoch

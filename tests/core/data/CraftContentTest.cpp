@@ -5,6 +5,7 @@
 #include "core/saves/RecordJson.h"
 #include "core/text/LanguageController.h"
 #include "core/time/TimeController.h"
+#include "development/rating/RatingController.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -17,42 +18,9 @@ namespace brannoch {
 namespace {
 const std::set<std::string> kGenres { "action", "simulation", "strategy", "rpg", "adventure", "casual" };
 
-// The rating's own record belongs to the rating rules; these are its stored fields, enough to check the table.
-struct RatingFactorRow {
-    std::string key;
-    float min = 0;
-    float max = 0;
-    FloatDictionary weights;
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
-    {
-        field("key", self.key);
-        field("min", self.min);
-        field("max", self.max);
-        field("weights", self.weights);
-    }
-};
-struct RatingCategoryRow {
-    std::string key;
-    float basePoints = 0;
-    float maxPoints = 0;
-    std::vector<std::string> factors;
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
-    {
-        field("key", self.key);
-        field("basePoints", self.basePoints);
-        field("maxPoints", self.maxPoints);
-        field("factors", self.factors);
-    }
-};
-struct RatingConfigTable {
-    std::vector<RatingFactorRow> factors;
-    std::vector<RatingCategoryRow> categories;
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
-    {
-        field("factors", self.factors);
-        field("categories", self.categories);
-    }
-};
+using RatingConfigTable = RatingController::RatingConfig;
+using RatingCategoryRow = RatingController::RatingCategory;
+using RatingFactorRow = RatingController::RatingFactor;
 
 template <typename Table> Table BuiltIn(const std::string& key)
 {

@@ -64,7 +64,13 @@ TEST_F(OfficeUpgradesTest, BuyingNeedsBothMoneyAndResearchPoints)
     EXPECT_EQ(offices.points, 20);
     EXPECT_EQ(FinancesController::Balance(), 5000000 - 3000001);
     EXPECT_EQ(offices.reports, (std::vector<std::string> { "OfficeUpgrade 1 2 8" }));
-    EXPECT_EQ(section.Button(), OfficeUpgrades::BuyButton::Sell) << "the selection stays; it is the current office";
+    EXPECT_EQ(section.Button(), OfficeUpgrades::BuyButton::Hidden) << "a quick second press cannot sell it again";
+    EXPECT_EQ(section.BuyButtonClick(), OfficeUpgrades::Result::Nothing);
+    EXPECT_EQ(offices.level, 1);
+    ASSERT_TRUE(section.ChangeOffice(1));
+    ASSERT_TRUE(section.ChangeOffice(-1));
+    EXPECT_EQ(section.Button(), OfficeUpgrades::BuyButton::Sell)
+        << "once the selection moved, it is the current office";
     EXPECT_FALSE(section.ChangeOffice(-2));
     EXPECT_FLOAT_EQ(section.GetOfficesProgress(), 0.5f);
 }
@@ -89,7 +95,9 @@ TEST_F(OfficeUpgradesTest, ASaleTakesTwoPressesAndTheStaffMustFitBelow)
     EXPECT_EQ(section.BuyButtonClick(), OfficeUpgrades::Result::Sold);
     EXPECT_EQ(FinancesController::Balance(), balance + 750000);
     EXPECT_EQ(offices.level, 0);
-    EXPECT_EQ(section.Button(), OfficeUpgrades::BuyButton::Buy) << "level 0 cannot be sold";
+    EXPECT_EQ(section.Button(), OfficeUpgrades::BuyButton::Hidden) << "gone until the selection moves";
+    section.ResetSelection();
+    EXPECT_EQ(section.Button(), OfficeUpgrades::BuyButton::Buy) << "the app opened again; level 0 cannot be sold";
 }
 
 TEST_F(OfficeUpgradesTest, MovingTheSelectionOrClosingDisarmsTheSale)

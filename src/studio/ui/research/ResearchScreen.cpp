@@ -7,6 +7,7 @@
 #include "core/text/StringUtility.h"
 #include "interface/logo/CustomImageController.h"
 #include "interface/ui/ScreenGuard.h"
+#include "studio/finances/ActionReports.h"
 #include "studio/research/ResearchConditionRows.h"
 #include "studio/research/ResearchSelection.h"
 #include "studio/research/Researches.h"
@@ -115,6 +116,8 @@ bool ResearchScreen::confirm()
     Guarded("Confirming the research", [&] {
         ResearchSelection::Confirmed confirmed;
         done = Researches::Exists() && _selection->Confirm(Researches::StaffSpeed(), confirmed);
+        if (done)
+            ActionReports::Current().ReportAction("Researches", confirmed.reportParameters);
         Rebuild();
     });
     return done;
