@@ -26,13 +26,6 @@ protected:
         FinancesController::AddMoney(1'000'000, FinancesController::IncomeType::Game);
     }
     static QString FirstTheme() { return QString::fromStdString("choice_" + Researches::GetUnlockedThemes().front()); }
-    void Choose(const QString& slot, const QString& choice)
-    {
-        Click(slot);
-        Advance(0.5);
-        Click(choice);
-        Advance(0.5);
-    }
 };
 
 TEST_F(CreationJourney, APlayerNamesChoosesAndStartsAGame)

@@ -65,15 +65,6 @@ protected:
         ShowQml(DesktopQml(keys));
         Advance(0.5);
     }
-    void Hold(const QString& name, double seconds)
-    {
-        const QPoint at = CentreOf(Get(name)).toPoint();
-        QTest::mouseMove(Window(), at);
-        QTest::mousePress(Window(), Qt::LeftButton, {}, at);
-        Advance(seconds);
-        QTest::mouseRelease(Window(), Qt::LeftButton, {}, at);
-        Advance(1.0 / 60);
-    }
 
     std::unique_ptr<TimeController> clock;
     std::vector<std::string> loadedScenes;

@@ -22,6 +22,24 @@ protected:
             AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
         Advance(1);
     }
+    /// Shown and not fading: the item is visible and mostly opaque.
+    bool Shown(const QString& name)
+    {
+        QQuickItem* item = Find(name, false);
+        return item != nullptr && item->isVisible() && item->opacity() > 0.5;
+    }
+    /// A development screen that has come to the front of the overlay queue.
+    bool ScreenShown(const QString& name)
+    {
+        QQuickItem* screen = Find(name, false);
+        return screen != nullptr && screen->property("shown").toBool();
+    }
+    void ClickWhenShown(const QString& name, double seconds = 15)
+    {
+        ASSERT_TRUE(AdvanceUntil([&] { return Shown(name); }, seconds)) << name.toStdString();
+        Advance(0.3);
+        Click(name);
+    }
     QString Markup(const QString& name)
     {
         QQuickItem* item = Find(name, false);

@@ -222,6 +222,24 @@ void Journey::Key(int key)
     Advance(1.0 / 60);
 }
 
+void Journey::Choose(const QString& slot, const QString& choice)
+{
+    Click(slot);
+    Advance(0.5);
+    Click(choice);
+    Advance(0.5);
+}
+
+void Journey::Hold(const QString& name, double seconds)
+{
+    const QPoint at = CentreOf(Get(name)).toPoint();
+    QTest::mouseMove(Window(), at);
+    QTest::mousePress(Window(), Qt::LeftButton, {}, at);
+    Advance(seconds);
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, at);
+    Advance(1.0 / 60);
+}
+
 QObject* Journey::MakeQml(const QString& qml, bool alone)
 {
     QQmlComponent component(&_game->Engine());

@@ -43,6 +43,10 @@ protected:
     void Drag(const QString& name, QPointF by);
     void Type(const QString& text);
     void Key(int key);
+    /// Presses on the item for `seconds` of virtual time, then lets go.
+    void Hold(const QString& name, double seconds);
+    /// Opens the list behind `slot` and picks `choice` from it.
+    void Choose(const QString& slot, const QString& choice);
     QPointF CentreOf(QQuickItem* item) const;
 
     /// Makes `qml` (QtQuick and the kit are imported) and shows it above everything on the canvas until the test

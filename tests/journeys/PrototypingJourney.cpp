@@ -26,15 +26,10 @@ protected:
         CompanyDataController::SetGameProject(game);
         CompanyDataController::GetCurrentProject()->stageProgress = 100;
     }
-    bool Shown(const QString& name)
-    {
-        QQuickItem* screen = Find(name, false);
-        return screen != nullptr && screen->property("shown").toBool();
-    }
     void OpenSelection()
     {
         TimeController::Instance().Tick();
-        ASSERT_TRUE(AdvanceUntil([&] { return Shown("prototypingSelection"); }, 5));
+        ASSERT_TRUE(AdvanceUntil([&] { return ScreenShown("prototypingSelection"); }, 5));
         Advance(1);
     }
     QList<QQuickItem*> Tiles() { return FindAll("prototypingTile"); }
@@ -79,7 +74,7 @@ TEST_F(PrototypingJourney, ChoosingFeaturesAndConfirmingStartsThePrototypeAndPay
     EXPECT_EQ(project.prototypingFeatures.size(), 2U);
     EXPECT_LT(FinancesController::Balance(), balance);
     EXPECT_EQ(-project.game.profit, project.game.expenses);
-    EXPECT_FALSE(Shown("prototypingSelection"));
+    EXPECT_FALSE(ScreenShown("prototypingSelection"));
 }
 
 TEST_F(PrototypingJourney, TheResultsShowTheRateRaiseTheLevelsAndLockSavingUntilPreProduction)
@@ -88,7 +83,7 @@ TEST_F(PrototypingJourney, TheResultsShowTheRateRaiseTheLevelsAndLockSavingUntil
     ChooseTwoAndConfirm();
     CompanyDataController::GetCurrentProject()->stageProgress = 100;
     TimeController::Instance().Tick();
-    ASSERT_TRUE(AdvanceUntil([&] { return Shown("prototypingResults"); }, 5));
+    ASSERT_TRUE(AdvanceUntil([&] { return ScreenShown("prototypingResults"); }, 5));
     Advance(0.5);
     EXPECT_TRUE(SavesController::SaveLocked());
     Click("prototypingContinue");
@@ -103,7 +98,7 @@ TEST_F(PrototypingJourney, TheResultsShowTheRateRaiseTheLevelsAndLockSavingUntil
     EXPECT_GE(Researches::GetResearchPoints(), points);
     Click("prototypingContinue");
     Advance(1);
-    EXPECT_FALSE(Shown("prototypingResults")) << "pre-production takes over";
+    EXPECT_FALSE(ScreenShown("prototypingResults")) << "pre-production takes over";
 }
 
 } // namespace brannoch::testing

@@ -26,17 +26,6 @@ protected:
         CompanyDataController::SetGameProject(game);
         CompanyDataController::GetCurrentProject()->stage = GameProject::StageReady;
     }
-    bool Shown(const QString& name)
-    {
-        QQuickItem* item = Find(name, false);
-        return item != nullptr && item->isVisible() && item->opacity() > 0.5;
-    }
-    void ClickWhenShown(const QString& name, double seconds = 15)
-    {
-        ASSERT_TRUE(AdvanceUntil([&] { return Shown(name); }, seconds)) << name.toStdString();
-        Advance(0.3);
-        Click(name);
-    }
 };
 
 TEST_F(ReleaseJourney, TheCeremonyRunsItsPagesAndItsCloseReleasesTheGame)

@@ -20,15 +20,6 @@ protected:
         Advance(0.8);
         ASSERT_NE(Find("upgradesApp"), nullptr);
     }
-    void Hold(const QString& name, double seconds)
-    {
-        const QPoint at = CentreOf(Get(name)).toPoint();
-        QTest::mouseMove(Window(), at);
-        QTest::mousePress(Window(), Qt::LeftButton, {}, at);
-        Advance(seconds);
-        QTest::mouseRelease(Window(), Qt::LeftButton, {}, at);
-        Advance(1.0 / 60);
-    }
 };
 
 TEST_F(UpgradesAppJourney, ItOpensLockedAndAfterFiveMillionSellsOnlyOnTheSecondPress)

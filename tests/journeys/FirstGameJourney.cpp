@@ -1,0 +1,185 @@
+#include "journeys/DesktopJourney.h"
+#include "journeys/ProductionJourney.h"
+
+#include "core/company/CompanyDataController.h"
+#include "core/saves/SavesController.h"
+#include "core/scenes/ScenesController.h"
+#include "core/time/TimeController.h"
+#include "development/production/ProductionStageController.h"
+#include "development/release/ReleaseStageController.h"
+#include "studio/research/Researches.h"
+
+namespace brannoch::testing {
+namespace {
+
+/// A new studio's first game, from the main menu's Play button to its reviews, by clicks and running days.
+class FirstGameJourney : public ProductionJourney {
+protected:
+    /// Lets the days run at the fastest speed until `done` holds.
+    void RunDaysUntil(const std::function<bool()>& done, const char* what)
+    {
+        if (TimeController::Instance().SelectedSpeed() != TimeController::SpeedFast) {
+            Click("speedFast");
+            Advance(0.1);
+        }
+        ASSERT_TRUE(AdvanceUntil(done, 240)) << what << " never came, on day " << TimeController::TotalDays();
+        Advance(0.6);
+    }
+    /// Clicks the production's feature tiles not yet chosen, one after another, until one is refused.
+    void ChooseFeatures()
+    {
+        auto& production = ProductionStageController::Instance();
+        for (int tile = 0; tile < FindAll("featureTile").size(); ++tile) {
+            QQuickItem* item = FindAll("featureTile").at(tile);
+            if (item->property("selected").toBool())
+                continue;
+            const auto before = production.SelectedFeatures().size();
+            ClickItem(item);
+            if (production.SelectedFeatures().size() == before)
+                return;
+        }
+    }
+};
+
+TEST_F(FirstGameJourney, ANewStudioMakesAndReleasesItsFirstGame)
+{
+    // The launcher: a tap on the desk opens the ring, and its creation button the app.
+    ClickAt({ 960, 500 });
+    Advance(1.5);
+    ASSERT_NE(Find("launcherRing"), nullptr);
+    Click(QStringLiteral("ringTap%1").arg(AppIndex("Creation")));
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("creationFirstPage"); }, 3));
+    Advance(0.5);
+
+    Choose("themeSlot0", QString::fromStdString("choice_" + Researches::GetUnlockedThemes().front()));
+    Choose("genreSlot0", "choice_adventure");
+    Click("platform_pc");
+    Advance(0.3);
+    Click("creationName");
+    Type("Moss Lantern");
+    Advance(0.3);
+    Click("creationContinue");
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("creationSecondPage"); }, 3));
+    Click("graphics_0");
+    Advance(0.3);
+    Click("creationCreate");
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("creationLogoPage"); }, 3));
+    Click("creationConfirm");
+    Advance(1);
+    ASSERT_TRUE(CompanyDataController::HasProject());
+    ASSERT_NE(Find("projectCard"), nullptr);
+
+    // The start runs its days, then the prototype's features are chosen.
+    RunDaysUntil([&] { return ScreenShown("prototypingSelection"); }, "the prototyping screen");
+    Advance(0.5);
+    const QList<QQuickItem*> prototypes = FindAll("prototypingTile");
+    ASSERT_GE(prototypes.size(), 2);
+    ClickItem(prototypes[0]);
+    ClickItem(prototypes[1]);
+    Click("prototypingConfirm");
+    ASSERT_TRUE(AdvanceUntil([&] { return !ScreenShown("prototypingSelection"); }, 3));
+    ASSERT_EQ(CompanyDataController::GetCurrentProject()->stage, 0);
+
+    // The prototype's results, level by level.
+    RunDaysUntil([&] { return ScreenShown("prototypingResults"); }, "the prototyping results");
+    for (int page = 0; page < 4 && ScreenShown("prototypingResults"); ++page) {
+        Advance(5);
+        Click("prototypingContinue");
+        Advance(1);
+    }
+    ASSERT_FALSE(ScreenShown("prototypingResults"));
+
+    // Pre-production: one key concept in each row, the aspects as they stand.
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("keyFeaturesPage") != nullptr; }, 5));
+    Advance(0.6);
+    const QList<QQuickItem*> concepts = FindAll("keyFeatureTile");
+    ASSERT_EQ(concepts.size(), 8);
+    ClickItem(concepts[0]);
+    ClickItem(concepts[4]);
+    Click("keyFeaturesConfirm");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("aspectSliders") != nullptr; }, 3));
+    Advance(0.6);
+    Click("aspectsContinue");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("aspectSliders") == nullptr; }, 3)) << "a small game needs no managers";
+    ASSERT_EQ(CompanyDataController::GetCurrentProject()->stage, 1);
+
+    // Production: the prototype's features, then new ones, then every block onto the timeline.
+    RunDaysUntil([&] { return Find("productionTiles") != nullptr; }, "the production screen");
+    ChooseFeatures();
+    Click("productionContinue");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("productionCategories") != nullptr; }, 3));
+    Advance(0.6);
+    ChooseFeatures();
+    Click("productionContinue");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("timelinePage") != nullptr; }, 3));
+    Advance(0.6);
+    const auto features = ProductionStageController::Instance().SelectedFeatures().size();
+    ASSERT_EQ(GridBlocks().size(), features);
+    while (!GridBlocks().isEmpty()) {
+        const auto before = GridBlocks().size();
+        DragTo(GridBlocks().front(), StripEnd());
+        ASSERT_LT(GridBlocks().size(), before);
+    }
+    Click("timelineConfirm");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("timelinePage") == nullptr; }, 3));
+    ASSERT_EQ(CompanyDataController::GetCurrentProject()->stage, 2);
+
+    // Post-production, when the studio has something to finish the game with; then the release button.
+    RunDaysUntil([&] { return Shown("postProductionConfirm") || Shown("releaseButton"); }, "the game's end");
+    if (Shown("postProductionConfirm")) {
+        Click("postProductionConfirm");
+        Advance(1);
+        RunDaysUntil([&] { return Shown("releaseButton"); }, "the release button");
+    }
+    Click("releaseButton");
+
+    // The ceremony, page by page, to the reviews and the rating.
+    ClickWhenShown("releasePreviewContinue");
+    ClickWhenShown("releaseAspectsContinue");
+    ClickWhenShown("releasePriceConfirm");
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("releaseExperience"); }, 5));
+    ASSERT_TRUE(AdvanceUntil([&] { return ReleaseStageController::Instance().ProgressShown(); }, 15));
+    Advance(0.3);
+    Click("releaseExperienceContinue");
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("releaseRatingClose"); }, 30));
+    for (int card = 0; card < 4; ++card)
+        EXPECT_TRUE(Shown(QStringLiteral("reviewCard%1").arg(card))) << card;
+    for (const std::string& review : ReleaseStageController::Instance().Rating().reviews)
+        EXPECT_FALSE(review.empty()) << "four critics have their say";
+    const float rating = ReleaseStageController::Instance().Rating().rating;
+    Advance(0.3);
+    Click("releaseRatingClose");
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("releaseCategories"); }, 5));
+    Advance(3);
+    Click("releaseCategoriesClose");
+    ASSERT_TRUE(AdvanceUntil([&] { return !Shown("releaseCategories"); }, 3));
+    Advance(1);
+
+    EXPECT_FALSE(CompanyDataController::HasProject());
+    ASSERT_EQ(CompanyDataController::GetGamesNumber(), 1);
+    const Game& game = CompanyDataController::GetLastGame();
+    EXPECT_EQ(game.title, "Moss Lantern");
+    EXPECT_GE(game.rating, 1);
+    EXPECT_LE(game.rating, 10);
+    EXPECT_FLOAT_EQ(game.rating, rating);
+    EXPECT_TRUE(AdvanceUntil([&] { return Find("projectCard") == nullptr; }, 3)) << "the card has gone";
+    EXPECT_FALSE(SavesController::SaveLocked());
+
+    // Home by the launcher's hold, which saves, and Play again: the game is still out.
+    ClickAt({ 960, 500 });
+    Advance(1.5);
+    ASSERT_NE(Find("launcherHome"), nullptr);
+    Hold("homeTap", 2.0);
+    ASSERT_TRUE(AdvanceUntil(
+        [&] { return Find("mainMenu") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    ASSERT_EQ(CompanyDataController::GetGamesNumber(), 1);
+    EXPECT_EQ(CompanyDataController::GetLastGame().title, "Moss Lantern");
+    EXPECT_FLOAT_EQ(CompanyDataController::GetLastGame().rating, rating);
+    EXPECT_FALSE(CompanyDataController::HasProject());
+}
+
+} // namespace
+} // namespace brannoch::testing
