@@ -4,6 +4,7 @@
 #include "core/finances/FinancesController.h"
 #include "studio/employees/EmployeeStudy.h"
 #include "studio/employees/EmployeesController.h"
+#include "studio/offices/OfficesController.h"
 
 #include <algorithm>
 
@@ -16,6 +17,13 @@ void BeginHoliday(Employee& employee)
 {
     employee.state.onHoliday = true;
     employee.state.holidayEfficiency = 0;
+}
+
+/// The seats show who sits where and who is away: they follow every change to the staff at once.
+void RefreshSeats()
+{
+    if (OfficesController::Exists())
+        OfficesController::Instance().UpdateProgressBars();
 }
 } // namespace
 
@@ -37,6 +45,7 @@ bool StaffActions::Hire(Employee& candidate, int officeCapacity)
     // The candidate stays in the list, marked, so it cannot be hired twice; the staff gets the same record.
     candidate.state.hired = true;
     EmployeesController::HireEmployee(candidate);
+    RefreshSeats();
     return true;
 }
 
@@ -49,6 +58,7 @@ bool StaffActions::Fire(const Employee& employee)
     if (!FinancesController::RemoveMoney(FireCost(employee), FinancesController::ExpenseType::Salary))
         return false;
     EmployeesController::FireEmployee(&employee);
+    RefreshSeats();
     return true;
 }
 
@@ -57,6 +67,7 @@ bool StaffActions::SendOnHoliday(Employee& employee)
     if (employee.state.onHoliday)
         return false;
     BeginHoliday(employee);
+    RefreshSeats();
     return true;
 }
 
@@ -114,6 +125,8 @@ int StaffActions::SendTiredOnHoliday()
             ++sent;
         }
     }
+    if (sent > 0)
+        RefreshSeats();
     return sent;
 }
 
