@@ -96,6 +96,7 @@ bool StaffActions::StartStudy(Employee& employee, const EmployeeStudy& study, St
     state.studyAddTechnology = study.TechnologyGain(employee);
     state.studyAddDesign = study.DesignGain(employee);
     state.completedStudies.push_back(study.title);
+    RefreshSeats();
     return true;
 }
 

@@ -251,8 +251,12 @@ TEST_F(EmployeesControllerTest, AStudyIsPaidOnceAndOnlyWhenBothCostsAreCovered)
     EXPECT_FALSE(me.state.onStudy);
 
     Wallet wallet(100);
+    int seatRefreshes = 0;
+    sigc::connection seats = OfficesController::OnSeatsChanged().connect([&] { ++seatRefreshes; });
     ASSERT_TRUE(StaffActions::StartStudy(me, study, wallet));
     EXPECT_FALSE(StaffActions::StartStudy(me, study, wallet)) << "a second click pays nothing";
+    seats.disconnect();
+    EXPECT_EQ(seatRefreshes, 1) << "the seat shows the study from its first day";
     EXPECT_EQ(FinancesController::Balance(), balance - study.money);
     EXPECT_EQ(wallet.points, 100 - study.researchPoints);
     EXPECT_TRUE(me.state.onStudy);
