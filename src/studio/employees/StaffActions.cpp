@@ -86,9 +86,11 @@ bool StaffActions::StartStudy(Employee& employee, const EmployeeStudy& study, St
 {
     if (!CanStartStudy(employee, study, wallet))
         return false;
+    // The points go first: a wallet that refuses them leaves the money untouched, and the money was checked above.
+    if (!wallet.RemoveResearchPoints(study.researchPoints))
+        return false;
     if (!FinancesController::RemoveMoney(study.money, FinancesController::ExpenseType::Studies))
         return false;
-    wallet.RemoveResearchPoints(study.researchPoints);
     EmployeeState& state = employee.state;
     state.onStudy = true;
     state.studyLength = study.days;

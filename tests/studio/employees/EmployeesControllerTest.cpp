@@ -250,6 +250,15 @@ TEST_F(EmployeesControllerTest, AStudyIsPaidOnceAndOnlyWhenBothCostsAreCovered)
     EXPECT_EQ(FinancesController::Balance(), balance);
     EXPECT_FALSE(me.state.onStudy);
 
+    // A wallet that shows enough points and still refuses them starts nothing and takes no money.
+    class Refusing final : public StudyWallet {
+        std::int32_t ResearchPoints() const override { return 1000; }
+        bool RemoveResearchPoints(std::int32_t) override { return false; }
+    } refusing;
+    EXPECT_FALSE(StaffActions::StartStudy(me, study, refusing));
+    EXPECT_EQ(FinancesController::Balance(), balance);
+    EXPECT_FALSE(me.state.onStudy);
+
     Wallet wallet(100);
     int seatRefreshes = 0;
     sigc::connection seats = OfficesController::OnSeatsChanged().connect([&] { ++seatRefreshes; });
