@@ -4,6 +4,7 @@
 #include "core/finances/FinancesController.h"
 #include "studio/employees/EmployeeStudy.h"
 #include "studio/employees/EmployeesController.h"
+#include "studio/offices/OfficesController.h"
 
 #include <algorithm>
 
@@ -16,6 +17,13 @@ void BeginHoliday(Employee& employee)
 {
     employee.state.onHoliday = true;
     employee.state.holidayEfficiency = 0;
+}
+
+/// The seats show who sits where and who is away: they follow every change to the staff at once.
+void RefreshSeats()
+{
+    if (OfficesController::Exists())
+        OfficesController::Instance().UpdateProgressBars();
 }
 } // namespace
 
@@ -37,6 +45,7 @@ bool StaffActions::Hire(Employee& candidate, int officeCapacity)
     // The candidate stays in the list, marked, so it cannot be hired twice; the staff gets the same record.
     candidate.state.hired = true;
     EmployeesController::HireEmployee(candidate);
+    RefreshSeats();
     return true;
 }
 
@@ -49,6 +58,7 @@ bool StaffActions::Fire(const Employee& employee)
     if (!FinancesController::RemoveMoney(FireCost(employee), FinancesController::ExpenseType::Salary))
         return false;
     EmployeesController::FireEmployee(&employee);
+    RefreshSeats();
     return true;
 }
 
@@ -57,6 +67,7 @@ bool StaffActions::SendOnHoliday(Employee& employee)
     if (employee.state.onHoliday)
         return false;
     BeginHoliday(employee);
+    RefreshSeats();
     return true;
 }
 
@@ -75,9 +86,11 @@ bool StaffActions::StartStudy(Employee& employee, const EmployeeStudy& study, St
 {
     if (!CanStartStudy(employee, study, wallet))
         return false;
+    // The points go first: a wallet that refuses them leaves the money untouched, and the money was checked above.
+    if (!wallet.RemoveResearchPoints(study.researchPoints))
+        return false;
     if (!FinancesController::RemoveMoney(study.money, FinancesController::ExpenseType::Studies))
         return false;
-    wallet.RemoveResearchPoints(study.researchPoints);
     EmployeeState& state = employee.state;
     state.onStudy = true;
     state.studyLength = study.days;
@@ -85,6 +98,7 @@ bool StaffActions::StartStudy(Employee& employee, const EmployeeStudy& study, St
     state.studyAddTechnology = study.TechnologyGain(employee);
     state.studyAddDesign = study.DesignGain(employee);
     state.completedStudies.push_back(study.title);
+    RefreshSeats();
     return true;
 }
 
@@ -114,6 +128,8 @@ int StaffActions::SendTiredOnHoliday()
             ++sent;
         }
     }
+    if (sent > 0)
+        RefreshSeats();
     return sent;
 }
 

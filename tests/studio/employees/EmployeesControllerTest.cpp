@@ -5,6 +5,7 @@
 #include "studio/StudioWorldFixture.h"
 #include "studio/employees/EmployeeStudy.h"
 #include "studio/employees/StaffActions.h"
+#include "studio/offices/OfficesController.h"
 
 #include <gtest/gtest.h>
 
@@ -249,9 +250,22 @@ TEST_F(EmployeesControllerTest, AStudyIsPaidOnceAndOnlyWhenBothCostsAreCovered)
     EXPECT_EQ(FinancesController::Balance(), balance);
     EXPECT_FALSE(me.state.onStudy);
 
+    // A wallet that shows enough points and still refuses them starts nothing and takes no money.
+    class Refusing final : public StudyWallet {
+        std::int32_t ResearchPoints() const override { return 1000; }
+        bool RemoveResearchPoints(std::int32_t) override { return false; }
+    } refusing;
+    EXPECT_FALSE(StaffActions::StartStudy(me, study, refusing));
+    EXPECT_EQ(FinancesController::Balance(), balance);
+    EXPECT_FALSE(me.state.onStudy);
+
     Wallet wallet(100);
+    int seatRefreshes = 0;
+    sigc::connection seats = OfficesController::OnSeatsChanged().connect([&] { ++seatRefreshes; });
     ASSERT_TRUE(StaffActions::StartStudy(me, study, wallet));
     EXPECT_FALSE(StaffActions::StartStudy(me, study, wallet)) << "a second click pays nothing";
+    seats.disconnect();
+    EXPECT_EQ(seatRefreshes, 1) << "the seat shows the study from its first day";
     EXPECT_EQ(FinancesController::Balance(), balance - study.money);
     EXPECT_EQ(wallet.points, 100 - study.researchPoints);
     EXPECT_TRUE(me.state.onStudy);
@@ -276,6 +290,37 @@ TEST_F(EmployeesControllerTest, TheHolidayEntrySendsEveryTiredEmployeeTheCharact
     EXPECT_FALSE(Staff::GetEmployee(2)->state.onHoliday);
     EXPECT_EQ(StaffActions::CountTired(), 0);
     EXPECT_EQ(Staff::GetActiveEmployeesNumber(), 1);
+}
+
+} // namespace
+} // namespace brannoch
+
+namespace brannoch {
+namespace {
+
+TEST_F(EmployeesControllerTest, HiringFiringAndHolidaysRefreshTheSeatsAtOnce)
+{
+    Found();
+    Staff::HireEmployee(Person(10000));
+    Staff::HireEmployee(Person(10000));
+    Employee candidate = Person(10000);
+    int refreshes = 0;
+    sigc::connection seats = OfficesController::OnSeatsChanged().connect([&] { ++refreshes; });
+
+    ASSERT_TRUE(StaffActions::Hire(candidate, 4));
+    EXPECT_EQ(refreshes, 1) << "the new employee's desk must show before the next day";
+    ASSERT_TRUE(StaffActions::Fire(*Staff::GetEmployee(1)));
+    EXPECT_EQ(refreshes, 2) << "the seat of the fired employee must show the next one";
+    ASSERT_TRUE(StaffActions::SendOnHoliday(*Staff::GetEmployee(1)));
+    EXPECT_EQ(refreshes, 3);
+    Staff::GetEmployee(0)->energy = 10;
+    ASSERT_EQ(StaffActions::SendTiredOnHoliday(), 1);
+    EXPECT_EQ(refreshes, 4);
+    EXPECT_EQ(StaffActions::SendTiredOnHoliday(), 0);
+    EXPECT_FALSE(StaffActions::SendOnHoliday(*Staff::GetEmployee(1)));
+    EXPECT_FALSE(StaffActions::Hire(candidate, 4));
+    EXPECT_EQ(refreshes, 4) << "nothing changed, so nothing is redrawn";
+    seats.disconnect();
 }
 
 } // namespace
