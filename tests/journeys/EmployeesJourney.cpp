@@ -3,6 +3,7 @@
 #include "core/finances/FinancesController.h"
 #include "core/scenes/ScenesController.h"
 #include "core/time/TimeController.h"
+#include "interface/desktop/AppsManager.h"
 #include "studio/employees/EmployeesController.h"
 
 namespace brannoch::testing {
@@ -76,6 +77,20 @@ TEST_F(EmployeesJourney, TheStaffCardShowsTheCharacterAndASearchFindsACandidateT
     Click("pageClose");
     Advance(0.8);
     EXPECT_EQ(Find("appEmployees"), nullptr);
+}
+
+TEST_F(EmployeesJourney, ReopeningFromTheSearchTabShowsTheStaffAgain)
+{
+    OpenEmployees();
+    Click("sectionTab1");
+    Advance(0.5);
+    ASSERT_NE(Find("startSearch"), nullptr);
+    AppsManager::CloseApp();
+    Advance(0.8);
+    ASSERT_TRUE(AppsManager::OpenApp("Employees"));
+    Advance(0.8);
+    EXPECT_EQ(Find("startSearch"), nullptr);
+    EXPECT_EQ(Get("employeeName")->property("text").toString(), "You");
 }
 
 } // namespace

@@ -23,7 +23,7 @@ AppFrame {
             frame.app.open();
     }
     onVisibleChanged: if (visible) {
-        screen.refresh();
+        screen.opened();
         tabs.forceSelectSection(screen.section, false);
     }
 

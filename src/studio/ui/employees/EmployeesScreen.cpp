@@ -390,6 +390,18 @@ void EmployeesScreen::refresh()
     Guarded("EmployeesScreen::refresh", [this] { ShowSelection(); });
 }
 
+void EmployeesScreen::opened()
+{
+    Guarded("EmployeesScreen::opened", [this] {
+        if (_section == 1) {
+            _section = 0;
+            _viewingFound = false;
+            _selection = 0;
+        }
+        ShowSelection();
+    });
+}
+
 void EmployeesScreen::setSection(int section)
 {
     Guarded("EmployeesScreen::setSection", [this, section] {

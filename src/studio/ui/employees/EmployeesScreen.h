@@ -146,6 +146,8 @@ public:
     static constexpr float StudyConfirmSeconds = 3;
 
     Q_INVOKABLE void refresh();
+    /// The app opens: back from the search to the staff, out of the studies, on the employee last shown.
+    Q_INVOKABLE void opened();
     Q_INVOKABLE void setSection(int section);
     Q_INVOKABLE void step(int delta);
     Q_INVOKABLE void viewFound();
