@@ -19,13 +19,25 @@ AppFrame {
     onVisibleChanged: if (visible)
                           screen.open()
 
-    KitText {
+    // The header ends with the research point wallet and its mark.
+    Row {
         id: header
-        objectName: "financesHeader"
-        text: screen.header
-        color: Theme.textSecondary
         width: parent.width
-        elide: Text.ElideRight
+        spacing: Theme.unit
+        KitText {
+            objectName: "financesHeader"
+            text: screen.header
+            color: Theme.textSecondary
+            width: Math.min(implicitWidth, header.width - researchMark.width - header.spacing)
+            elide: Text.ElideRight
+        }
+        Image {
+            id: researchMark
+            anchors.verticalCenter: parent.verticalCenter
+            source: "image://sprite/icon.research"
+            sourceSize.width: Theme.sizeBody * 0.9
+            sourceSize.height: Theme.sizeBody * 0.9
+        }
     }
 
     Row {

@@ -11,6 +11,7 @@
 #include "studio/finances/ActionReports.h"
 #include "studio/finances/ShopApp.h"
 #include "studio/offices/OfficesController.h"
+#include "studio/research/Researches.h"
 
 #include <QVariantMap>
 #include <algorithm>
@@ -65,6 +66,7 @@ FinancesAppScreen::FinancesAppScreen(QObject* parent)
     if (!FinancesController::Exists() || !ContractTasks::Exists())
         return;
     _connections.push_back(FinancesController::OnBalanceChanged().connect([this](std::int64_t) { Refresh(); }));
+    _connections.push_back(Researches::onResearchPointsChanged().connect([this](std::int32_t) { Refresh(); }));
     ContractTasks& tasks = ContractTasks::Instance();
     _connections.push_back(tasks.onTaskStarted.connect([this] { Refresh(); }));
     _connections.push_back(tasks.onCardHidden.connect([this] { Refresh(); }));
@@ -131,8 +133,8 @@ void FinancesAppScreen::Refresh()
 {
     Guarded("Showing the finances app", [this] {
         _unlocked = ShopApp::IsUnlocked(TimeController::TotalDays(), FinancesController::Balance());
-        _header = Q(fmt::format(
-            "{}  |  {}: {}", Cap("finances_and_shop"), Cap("balance"), FinancesController::GetBalanceString()));
+        _header = Q(fmt::format("{}  |  {}: {}  |  {}", Cap("finances_and_shop"), Cap("balance"),
+            FinancesController::GetBalanceString(), StringUtility::FormatInt(Researches::GetResearchPoints())));
         RefreshLoans();
         RefreshTasks();
         Q_EMIT changed();
@@ -149,8 +151,8 @@ void FinancesAppScreen::RefreshLoans()
         const auto index = static_cast<std::size_t>(tier);
         QVariantMap loan;
         loan["title"] = Q(Cap(ShopApp::DebtTitles[index]));
-        loan["text"] = Q(fmt::format("{}$\n{}, {}%/{}\n{}: {}/{}", StringUtility::FormatInt(sum),
-            Duration(ShopApp::DebtDurations[index]), ShopApp::DebtPercentages[index],
+        loan["text"] = Q(fmt::format(" \u2022 {}$\n \u2022 {}, {}%/{}\n \u2022 {}: {}/{}",
+            StringUtility::FormatInt(sum), Duration(ShopApp::DebtDurations[index]), ShopApp::DebtPercentages[index],
             LanguageController::GetString("year"), Cap("payment"), Money(ShopApp::GetDebtMonthlyPayment(tier, sum)),
             LanguageController::GetString("month")));
         const bool available = ShopApp::IsTierAvailable(tier, standing);
