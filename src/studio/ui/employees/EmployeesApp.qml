@@ -353,7 +353,8 @@ AppFrame {
                 icon: "chevron_left"
                 tooltip: Texts.cap("employees_previous")
                 opacity: screen.canPrevious ? 1 : 0.2
-                onClicked: screen.step(-1)
+                onClicked: if (!screen.step(-1))
+                               Feedback.error()
             }
             KitText {
                 objectName: "employeePosition"
@@ -365,7 +366,8 @@ AppFrame {
                 icon: "chevron_right"
                 tooltip: Texts.cap("employees_next")
                 opacity: screen.canNext ? 1 : 0.2
-                onClicked: screen.step(1)
+                onClicked: if (!screen.step(1))
+                               Feedback.error()
             }
         }
     }

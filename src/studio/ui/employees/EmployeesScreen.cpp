@@ -412,15 +412,18 @@ void EmployeesScreen::setSection(int section)
     });
 }
 
-void EmployeesScreen::step(int delta)
+bool EmployeesScreen::step(int delta)
 {
-    Guarded("EmployeesScreen::step", [this, delta] {
+    bool moved = false;
+    Guarded("EmployeesScreen::step", [this, delta, &moved] {
         const int next = _selection + delta;
         if (next < 0 || next >= ListSize())
             return;
         _selection = next;
         ShowSelection();
+        moved = true;
     });
+    return moved;
 }
 
 void EmployeesScreen::viewFound()

@@ -149,7 +149,8 @@ public:
     /// The app opens: back from the search to the staff, out of the studies, on the employee last shown.
     Q_INVOKABLE void opened();
     Q_INVOKABLE void setSection(int section);
-    Q_INVOKABLE void step(int delta);
+    /// False past either end of the list.
+    Q_INVOKABLE bool step(int delta);
     Q_INVOKABLE void viewFound();
     /// Opens on the candidates found (the search notification).
     Q_INVOKABLE void openSearchResults();
