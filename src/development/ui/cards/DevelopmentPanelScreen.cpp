@@ -1,6 +1,7 @@
 #include "DevelopmentPanelScreen.h"
 
 #include "development/cards/ProjectCards.h"
+#include "development/ui/cards/CardLinks.h"
 #include "interface/ui/ScreenGuard.h"
 
 #include <QVariantMap>
@@ -20,20 +21,7 @@ DevelopmentPanelScreen::DevelopmentPanelScreen(QObject* parent)
     if (!ProjectCards::Exists())
         return;
     DevelopmentPanel& card = ProjectCards::Instance().Project();
-    _links.push_back(card.onChanged.connect([this](bool animated) {
-        Q_EMIT stateChanged();
-        Q_EMIT textsChanged();
-        Q_EMIT moved(animated);
-    }));
-    _links.push_back(card.onTexts.connect([this] { Q_EMIT textsChanged(); }));
-    _links.push_back(card.onEnable.connect([this] {
-        Q_EMIT stateChanged();
-        Q_EMIT popIn();
-    }));
-    _links.push_back(card.onDisable.connect([this] {
-        Q_EMIT shrinkAway();
-        Q_EMIT stateChanged();
-    }));
+    LinkCard(card, this, _links);
     _links.push_back(card.onAspectsPanel.connect([this](bool expanded) {
         Q_EMIT stateChanged();
         Q_EMIT aspectsPanel(expanded);

@@ -1,6 +1,7 @@
 #include "ProcessPanelScreen.h"
 
 #include "development/cards/ProjectCards.h"
+#include "development/ui/cards/CardLinks.h"
 
 namespace brannoch {
 
@@ -17,16 +18,7 @@ ProcessPanelScreen::ProcessPanelScreen(QObject* parent)
     if (!ProjectCards::Exists())
         return;
     DevelopmentProcessPanel& card = ProjectCards::Instance().Process();
-    _links.push_back(card.onChanged.connect([this](bool animated) {
-        Q_EMIT stateChanged();
-        Q_EMIT textsChanged();
-        Q_EMIT moved(animated);
-    }));
-    _links.push_back(card.onTexts.connect([this] { Q_EMIT textsChanged(); }));
-    _links.push_back(card.onDisable.connect([this] {
-        Q_EMIT shrinkAway();
-        Q_EMIT stateChanged();
-    }));
+    LinkCard(card, this, _links);
 }
 
 ProcessPanelScreen::~ProcessPanelScreen()

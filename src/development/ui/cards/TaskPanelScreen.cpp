@@ -1,6 +1,7 @@
 #include "TaskPanelScreen.h"
 
 #include "development/cards/ProjectCards.h"
+#include "development/ui/cards/CardLinks.h"
 
 namespace brannoch {
 
@@ -17,20 +18,7 @@ TaskPanelScreen::TaskPanelScreen(QObject* parent)
     if (!ProjectCards::Exists())
         return;
     TaskPanel& card = ProjectCards::Instance().Task();
-    _links.push_back(card.onChanged.connect([this](bool animated) {
-        Q_EMIT stateChanged();
-        Q_EMIT textsChanged();
-        Q_EMIT moved(animated);
-    }));
-    _links.push_back(card.onTexts.connect([this] { Q_EMIT textsChanged(); }));
-    _links.push_back(card.onEnable.connect([this] {
-        Q_EMIT stateChanged();
-        Q_EMIT popIn();
-    }));
-    _links.push_back(card.onDisable.connect([this] {
-        Q_EMIT shrinkAway();
-        Q_EMIT stateChanged();
-    }));
+    LinkCard(card, this, _links);
 }
 
 TaskPanelScreen::~TaskPanelScreen()

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <sigc++/connection.h>
+#include <vector>
+
+namespace brannoch {
+
+/// Ties a card's screen to the card's events, the same way for every card of the main screen: a change redraws
+/// the card and moves its figures, new texts are rewritten, and the card pops in or shrinks away. A card that never
+/// pops in by itself has no enable event.
+template <typename Card, typename Screen>
+void LinkCard(Card& card, Screen* screen, std::vector<sigc::connection>& links)
+{
+    links.push_back(card.onChanged.connect([screen](bool animated) {
+        Q_EMIT screen->stateChanged();
+        Q_EMIT screen->textsChanged();
+        Q_EMIT screen->moved(animated);
+    }));
+    links.push_back(card.onTexts.connect([screen] { Q_EMIT screen->textsChanged(); }));
+    if constexpr (requires { card.onEnable; }) {
+        links.push_back(card.onEnable.connect([screen] {
+            Q_EMIT screen->stateChanged();
+            Q_EMIT screen->popIn();
+        }));
+    }
+    links.push_back(card.onDisable.connect([screen] {
+        Q_EMIT screen->shrinkAway();
+        Q_EMIT screen->stateChanged();
+    }));
+}
+
+} // namespace brannoch
