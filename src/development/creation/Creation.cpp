@@ -10,7 +10,6 @@
 #include "core/text/StringUtility.h"
 #include "development/analysis/AnalysisController.h"
 #include "interface/logo/CustomImageController.h"
-#include "market/names/GameReleasesController.h"
 #include "platform/config/Config.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/research/Researches.h"
@@ -192,13 +191,13 @@ void Creation::GenerateRandomName()
 {
     const GameTheme* theme = DataManager::GetGameTheme(LeadTheme());
     const GameGenre* genre = DataManager::GetGameGenre(LeadGenre());
-    if (theme == nullptr || genre == nullptr)
+    if (theme == nullptr || genre == nullptr || !_nameSource)
         return;
     // Every title may be taken in a long career; after enough tries the field keeps the last proposal, which
     // the name check then dims.
     std::string name;
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        name = GameReleasesController::GenerateGameName(*theme, *genre);
+        name = _nameSource(*theme, *genre);
         if (CompanyDataController::CheckUniqueName(name))
             break;
     }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ namespace brannoch {
 /// graphics, size and audience, sees what it costs, gets a logo and starts it as the studio's project. A sequel
 /// or prequel begins on a page of its own that picks the released game it follows. Nothing here is saved: each
 /// opening starts afresh, and only the final confirm changes the studio.
+struct GameGenre;
+struct GameTheme;
+
 class Creation {
 public:
     static constexpr const char* AppKey = "Creation";
@@ -74,7 +78,10 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     /// A theme and a genre are chosen, so a name can be proposed.
     bool CanGenerateName() const;
-    /// Puts a proposed name that no game, console, engine or platform bears into the name.
+    /// Proposes a title for a theme and a genre; the market's title generator, set by the screen.
+    using NameSource = std::function<std::string(const GameTheme&, const GameGenre&)>;
+    void SetNameSource(NameSource source) { _nameSource = std::move(source); }
+    /// Puts a proposed name that no game, console, engine or platform bears into the name; nothing without a source.
     void GenerateRandomName();
     PlatformSelector& Platforms() { return _platforms; }
     const PlatformSelector& Platforms() const { return _platforms; }
@@ -136,6 +143,7 @@ private:
     std::array<std::string, 2> _themes;
     std::array<std::string, 2> _genres;
     std::string _name;
+    NameSource _nameSource;
     std::string _logoData;
     bool _isSequel = false;
     std::int32_t _sequelSelectedGame = -1;

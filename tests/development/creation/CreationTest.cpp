@@ -1,5 +1,6 @@
 #include "development/creation/Creation.h"
 #include "development/creation/PickerTiles.h"
+#include "market/names/GameReleasesController.h"
 
 #include "core/balance/GameBalanceAlgorithms.h"
 #include "core/company/CompanyDataController.h"
@@ -375,6 +376,9 @@ TEST_F(CreationTest, ANameIsProposedFromTheChosenThemeAndGenre)
     creation.GenreSelectionClick(0);
     creation.SelectGenre("strategy");
     ASSERT_TRUE(creation.CanGenerateName());
+    creation.SetNameSource([](const GameTheme& theme, const GameGenre& genre) {
+        return GameReleasesController::GenerateGameName(theme, genre);
+    });
     CompanyDataController::AddGame(Released("Pirates: Conquest"));
     for (int i = 0; i < 20; ++i) {
         creation.GenerateRandomName();

@@ -8,6 +8,7 @@
 #include "development/creation/PickerTiles.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/ui/ScreenGuard.h"
+#include "market/names/GameReleasesController.h"
 #include "studio/research/Researches.h"
 
 #include <algorithm>
@@ -63,6 +64,9 @@ CreationScreen::CreationScreen(QObject* parent)
     : QObject(parent)
 {
     Guarded("Watching the studio for the new-game app", [this] {
+        _creation.SetNameSource([](const GameTheme& theme, const GameGenre& genre) {
+            return GameReleasesController::GenerateGameName(theme, genre);
+        });
         _menuConnection
             = CompanyDataController::APP_MENU_STATE_CHANGED_EVENT().connect([this] { Q_EMIT menuChanged(); });
         // Research done in another app may open the way to sequels.
