@@ -60,11 +60,11 @@ AppFrame {
         id: slide
     }
 
-    // The pages slide within the app, never over what lies around it.
+    // The pages slide within the app, never over what lies around it; at rest tooltips may reach past it.
     Item {
         id: pageArea
         anchors.fill: parent
-        clip: true
+        clip: slide.running
 
         CreationSequelPage {
             id: sequelPage

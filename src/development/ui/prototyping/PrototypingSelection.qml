@@ -53,7 +53,8 @@ StagePanel {
     Item {
         id: pages
         anchors.fill: parent
-        clip: true
+        // Only while both pages show, so that tooltips may reach past the page the rest of the time.
+        clip: incremental.visible && selection.visible
         property bool sliding: false
 
         // The incremental features: one slider row each, with the summed percentages beside them.
