@@ -79,7 +79,7 @@ public:
     /// The scene's load step, after the rivals: reads the text table and the slot's feed, or starts a new one, and
     /// only then registers the writer. Throws RecordError with nothing changed.
     void LoadData();
-    void SaveData() const;
+    void Save() const;
 
     const std::vector<New>& Items() const { return _data.news; }
 

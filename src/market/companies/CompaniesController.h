@@ -57,6 +57,9 @@ public:
     static std::int64_t GetOwnedCompaniesPriceSum();
 
 private:
+    /// The open directory's active companies; none while no directory is open.
+    static std::vector<Company>* ActiveCompanies();
+
     /// Absent before the load step.
     std::optional<std::vector<Company>> _companies;
     std::vector<std::string> _bankruptedCompanies;
