@@ -112,6 +112,7 @@ public:
     /// The same with a given table, for tests and tools.
     void LoadData(Table table);
     void Save() const;
+    const SaveData& Data() const { return _data; }
 
     /// The built-in channels and upgrade prices.
     static Table SceneTable();
