@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <sigc++/connection.h>
 #include <sigc++/signal.h>
@@ -161,13 +162,12 @@ public:
     static sigc::signal<void(const std::vector<SaleCard>&, float)>& ON_SALE_CARDS_ORDERED();
 
 private:
-    Game& GameOnSale(std::int32_t id) const;
-    PlayerConsole& ConsoleOnSale(std::int32_t id) const;
     void AddCard(const SaleCard& card, bool animate);
     void RemoveCard(const SaleCard& card);
     void PostFirstWeekNews(const Game& game, std::int32_t id, float threshold);
     void PostFirstWeekNews(const PlayerConsole& console);
-    void OrderCards(std::size_t used);
+    void OrderCards(
+        std::size_t used, const std::vector<std::int32_t>& games, const std::vector<std::int32_t>& consoles);
 
     SalesServices& _services;
     std::vector<std::int32_t> _gamesOnSale;
