@@ -4,6 +4,7 @@ import Brannoch.Hud
 import Brannoch.Desktop
 import Brannoch.Studio
 import Brannoch.Development
+import Brannoch.Market
 import Brannoch.App
 
 // The game scene: the studio's desktop. Back to front: the office, the HUD, the launcher, the apps and the
@@ -105,6 +106,9 @@ Item {
                     anchors.fill: parent
                 }
                 SandboxApp {
+                    anchors.fill: parent
+                }
+                MarketingApp {
                     anchors.fill: parent
                 }
             }

@@ -310,6 +310,18 @@ std::int32_t MarketingController::GetWeeklyExpenses()
     return Conversions::Narrow(total);
 }
 
+std::int32_t MarketingController::BudgetSteps(std::int32_t budget, std::int32_t expensesMultiplier)
+{
+    if (expensesMultiplier <= 0)
+        throw std::domain_error("A marketing type's cost scale must be positive");
+    return budget / expensesMultiplier / 100;
+}
+
+std::int32_t MarketingController::BudgetOfSteps(std::int32_t steps, std::int32_t expensesMultiplier)
+{
+    return Conversions::Narrow(static_cast<std::int64_t>(steps) * 100 * expensesMultiplier);
+}
+
 // The levels.
 
 std::int32_t& MarketingController::Level(const MarketingType& type)

@@ -154,6 +154,11 @@ public:
     /// What the next weekly step charges.
     static std::int32_t GetWeeklyExpenses();
 
+    /// A channel's budget moves in steps of 100 times its cost scale: the steps of a stored budget (cut down) and
+    /// the budget of a number of steps.
+    static std::int32_t BudgetSteps(std::int32_t budget, std::int32_t expensesMultiplier);
+    static std::int32_t BudgetOfSteps(std::int32_t steps, std::int32_t expensesMultiplier);
+
     // The channels' levels.
     /// -1 locked, 0 to 4.
     static std::int32_t GetUpgradeLevel(const MarketingType& type);

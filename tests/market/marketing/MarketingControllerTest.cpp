@@ -243,6 +243,14 @@ TEST_F(MarketingTest, TheRecordIsStoredInItsOrderAndReadBack)
     EXPECT_EQ(MarketingController::GetGamesOnSaleExpenses("magazines"), 2'500);
 }
 
+TEST_F(MarketingTest, BudgetsMoveInStepsOfTheChannelsCostScale)
+{
+    EXPECT_EQ(MarketingController::BudgetSteps(12'000, 5), 24);
+    EXPECT_EQ(MarketingController::BudgetOfSteps(1, 5), 500);
+    EXPECT_EQ(MarketingController::BudgetSteps(12'345, 1), 123) << "cut down";
+    EXPECT_THROW(MarketingController::BudgetSteps(100, 0), std::domain_error);
+}
+
 TEST_F(MarketingTest, ProductsAreListedByPopularityKeepingTheirOrderOnTies)
 {
     onSale = { { "A", 20, false }, { "B", 50, false }, { "C", 50, true }, { "D", 70, true } };
