@@ -5,6 +5,7 @@
 #include "core/scenes/ScenesController.h"
 #include "interface/desktop/App.h"
 #include "interface/desktop/AppsManager.h"
+#include "interface/hud/UIController.h"
 #include "market/marketing/MarketingController.h"
 #include "studio/research/Researches.h"
 
@@ -117,6 +118,22 @@ TEST_F(MarketingJourney, AnUpgradeTakesTwoClicksAndAnUnlockShowsTheChannelsSlide
     Click("marketingOpenOnSale");
     Advance(0.6);
     EXPECT_NE(Find("marketingFunding_television"), nullptr);
+}
+
+TEST_F(MarketingJourney, TheFinishedPreparationsNotificationOpensTheProjectsPage)
+{
+    PlayWithMarketing();
+    StartGame(1);
+    ASSERT_TRUE(MarketingController::StartProjectAnnouncementPreparation(1, 0));
+    MarketingController::Instance().DailyUpdate();
+    ASSERT_TRUE(MarketingController::CheckCurrentProjectAnnouncementPrepared());
+    ASSERT_TRUE(AdvanceUntil(
+        [&] { return UIController::Instance().NotificationText().find("Lantern Tide") != std::string::npos; }, 20));
+    UIController::Instance().ClickNotification();
+    Advance(1);
+    EXPECT_EQ(AppsManager::OpenedApp(), "Marketing");
+    EXPECT_NE(Find("marketingMakeAnnouncement"), nullptr) << "straight on the project's page";
+    EXPECT_EQ(Find("marketingDashboard"), nullptr);
 }
 
 } // namespace
