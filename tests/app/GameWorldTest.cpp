@@ -24,6 +24,7 @@
 #include "development/rating/RatingController.h"
 #include "development/release/ReleaseStageController.h"
 #include "development/reviews/ReviewsController.h"
+#include "market/marketing/MarketingController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/Tweener.h"
 #include "studio/contracts/ContractTasks.h"
@@ -155,13 +156,15 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     const auto actions = world->RecentActions().Actions();
     EXPECT_FALSE(actions.empty()) << "the loan was reported";
     const auto events = world->EventsHistory().Events();
+    MarketingController::SetGamesOnSaleExpenses(MarketingController::MarketingTypes().at(0).key, 4'000);
+    MarketingController::Upgrade(MarketingController::MarketingTypes().at(0));
     SavesController::Save();
     Leave();
     const auto first = SlotFiles(0);
     ASSERT_TRUE(first.count("finances_data.json") && first.count("time_data.json") && first.count("company_data.json")
         && first.count("game_state.json") && first.count("special_researches_progress.json")
-        && first.count("researches_data.json") && first.count("employees_data.json")
-        && first.count("rating_data.json"));
+        && first.count("researches_data.json") && first.count("employees_data.json") && first.count("rating_data.json")
+        && first.count("marketing_data.json"));
 
     StartSaves(); // the program ends and starts again
     ASSERT_EQ(SavesController::GetSaveId(), 0);
@@ -190,6 +193,8 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     EXPECT_EQ(CompanyDataController::Data().news.back(), static_cast<std::int32_t>(news.size() - 1));
     EXPECT_EQ(world->RecentActions().Actions(), actions);
     EXPECT_EQ(world->EventsHistory().Events(), events);
+    EXPECT_EQ(MarketingController::GetGamesOnSaleExpenses(MarketingController::MarketingTypes().at(0).key), 4'000);
+    EXPECT_EQ(MarketingController::GetUpgradeLevel(MarketingController::MarketingTypes().at(0)), 1);
     SavesController::Save();
     Leave();
     const auto second = SlotFiles(0);

@@ -18,6 +18,7 @@
 #include "journeys/FinancesJourney.h"
 #include "journeys/Journey.h"
 #include "journeys/ProductionJourney.h"
+#include "market/marketing/MarketingController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/files/Paths.h"
 #include "platform/services/GameService.h"
@@ -934,6 +935,54 @@ TEST_F(Screenshots, SandboxApp)
     ASSERT_TRUE(AppsManager::OpenApp("Sandbox"));
     Advance(1);
     Shoot("sandbox");
+}
+
+TEST_F(Screenshots, MarketingApp)
+{
+    // The marketing app: its dashboard with a project, the announcement, the preparation, the announced project's
+    // budgets, the products page and the upgrades.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    Researches::Instance().ResearchNextLevel(MarketingController::ResearchKey);
+    MarketingController::Instance().DailyUpdate();
+    Game game;
+    game.title = "Lantern Tide";
+    CompanyDataController::SetGameProject(game);
+    CompanyDataController::GetCurrentProject()->stage = 1;
+    Advance(4);
+    ASSERT_TRUE(AppsManager::OpenApp("Marketing"));
+    Advance(1);
+    Shoot("marketing-dashboard");
+    Click("marketingOpenProject");
+    Advance(1);
+    Shoot("marketing-announce");
+    Click("marketingStartPreparation");
+    for (int day = 0; day < 4; ++day)
+        MarketingController::Instance().DailyUpdate();
+    Advance(1);
+    Shoot("marketing-preparing");
+    for (int day = 0; day < 6; ++day)
+        MarketingController::Instance().DailyUpdate();
+    Advance(1);
+    Shoot("marketing-prepared");
+    Click("marketingMakeAnnouncement");
+    MarketingController::SetCurrentProjectExpenses("magazines", 8'000);
+    Advance(1);
+    Shoot("marketing-announced");
+    Click("pageClose");
+    Advance(1);
+    Click("marketingOpenOnSale");
+    Advance(1);
+    Shoot("marketing-on-sale");
+    Click("pageClose");
+    Advance(1);
+    Click("marketingOpenUpgrades");
+    Advance(1);
+    Click("marketingUpgrade_radio");
+    Advance(0.5);
+    Shoot("marketing-upgrades");
 }
 
 TEST_F(Screenshots, CompatibilityCircles)

@@ -4,6 +4,7 @@ import Brannoch.Hud
 import Brannoch.Desktop
 import Brannoch.Studio
 import Brannoch.Development
+import Brannoch.Market
 import Brannoch.Chronicle
 import Brannoch.App
 
@@ -106,6 +107,9 @@ Item {
                     anchors.fill: parent
                 }
                 SandboxApp {
+                    anchors.fill: parent
+                }
+                MarketingApp {
                     anchors.fill: parent
                 }
             }

@@ -1,6 +1,7 @@
 #include "app/world/GameWorld.h"
 
 #include "app/world/LoadOrder.h"
+#include "app/world/MarketingLink.h"
 #include "app/world/PeriodSteps.h"
 #include "chronicle/actions/EventsHistoryController.h"
 #include "chronicle/actions/RecentActionsController.h"
@@ -38,6 +39,7 @@
 #include "interface/desktop/CircularMenu.h"
 #include "interface/hud/UIController.h"
 #include "market/companies/CompaniesController.h"
+#include "market/marketing/MarketingController.h"
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
 #include "platform/time/Tweener.h"
@@ -99,6 +101,7 @@ GameWorld::GameWorld()
     , _production(std::make_unique<ProductionStageController>())
     , _postProduction(std::make_unique<PostProductionStageController>(*this))
     , _release(std::make_unique<ReleaseStageController>(*this))
+    , _marketingLink(std::make_unique<MarketingLink>(*this))
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _companies(std::make_unique<CompaniesController>())
     , _news(std::make_unique<News>())
@@ -726,6 +729,33 @@ std::int32_t GameWorld::FeatureCompatibilityRate(
 std::int32_t GameWorld::KeyFeaturesCompatibilityRate(const Game& game) const
 {
     return PreProductionStageController::CalculateKeyFeaturesCompatibilityRate(&game);
+}
+
+// Marketing's answers to the HUD and the project cards.
+
+bool GameWorld::CheckCurrentProjectAnnouncementPreparing() const
+{
+    return MarketingController::Exists() && MarketingController::CheckCurrentProjectAnnouncementPreparing();
+}
+
+bool GameWorld::CheckCurrentProjectAnnouncementPrepared() const
+{
+    return MarketingController::Exists() && MarketingController::CheckCurrentProjectAnnouncementPrepared();
+}
+
+bool GameWorld::CheckCurrentProjectAnnounced() const
+{
+    return MarketingController::Exists() && MarketingController::CheckCurrentProjectAnnounced();
+}
+
+float GameWorld::GetCurrentProjectAnnouncementPreparationProgress() const
+{
+    return MarketingController::Exists() ? MarketingController::GetCurrentProjectAnnouncementPreparationProgress() : 0;
+}
+
+std::int32_t GameWorld::CurrentProjectHype() const
+{
+    return MarketingController::Exists() ? MarketingController::GetCurrentProjectHype() : 0;
 }
 
 } // namespace brannoch

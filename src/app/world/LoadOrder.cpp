@@ -4,6 +4,7 @@
 #include "chronicle/actions/EventsHistoryController.h"
 #include "chronicle/actions/RecentActionsController.h"
 #include "chronicle/news/News.h"
+#include "app/world/MarketingLink.h"
 #include "core/balance/BalanceValuesController.h"
 #include "core/company/CompanyDataController.h"
 #include "core/finances/FinancesController.h"
@@ -16,6 +17,7 @@
 #include "development/rating/RatingController.h"
 #include "development/workday/EmployeesWorkday.h"
 #include "market/companies/CompaniesController.h"
+#include "market/marketing/MarketingController.h"
 #include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/offices/OfficesController.h"
@@ -43,6 +45,7 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
         { "research", [&world] { world.Research().LoadData(); } },
         { "events history", [&world] { world.EventsHistory().LoadData(); } },
         { "compatibility knowledge", [&world] { world.Analysis().LoadData(); } },
+        { "marketing", [&world] { world.Marketing().Controller().LoadData(); } },
         { "company upgrades", [&world] { world.CompanyUpgrades().LoadData(); } },
         { "rival companies", [&world] { world.Companies().LoadData(); } },
         { "platform market", [&world] { world.Market().LoadGameState(); } },

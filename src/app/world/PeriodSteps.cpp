@@ -5,6 +5,7 @@
 #include "core/market/GameStateController.h"
 #include "development/analysis/AnalysisController.h"
 #include "development/day/DevelopmentController.h"
+#include "market/marketing/MarketingController.h"
 #include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/research/Researches.h"
@@ -33,6 +34,11 @@ DaySteps PeriodSteps()
                 if (EmployeesController::Exists())
                     EmployeesController::Instance().DailyUpdate();
             } },
+        { "MarketingController",
+            [] {
+                if (MarketingController::Exists())
+                    MarketingController::Instance().DailyUpdate();
+            } },
         { "company record",
             [] {
                 if (CompanyDataController::Exists())
@@ -46,6 +52,11 @@ DaySteps PeriodSteps()
     };
     // Weekly: marketing, sales, platform popularity, statistics, the finances app's contract offers.
     steps.weekly = {
+        { "MarketingController",
+            [] {
+                if (MarketingController::Exists())
+                    MarketingController::Instance().WeeklyUpdate();
+            } },
         { "GameStateController", [] { GameStateController::Instance().UpdatePlatformsPopularity(); } },
         { "ShopApp",
             [] {
