@@ -218,8 +218,7 @@ void MarketingAppScreen::RefreshProject()
     _preparationText = Q(fmt::format("{0} ({1}: {2})...", Cap("preparing_announcement"), Text("days_left"),
         MarketingController::GetCurrentProjectAnnouncementPreparationDaysLeft()));
     _preparationProgress = MarketingController::GetCurrentProjectAnnouncementPreparationProgress();
-    _projectExpensesText
-        = Q(Cap("weekly_expenses") + ": " + std::to_string(MarketingController::GetCurrentProjectExpenses()) + "$");
+    _projectExpensesText = Q(Cap("weekly_expenses") + ": " + Money(MarketingController::GetCurrentProjectExpenses()));
     _projectSliders = _projectState == 4 ? Sliders(false) : QVariantList();
 }
 
@@ -237,8 +236,7 @@ void MarketingAppScreen::RefreshOnSale()
     const std::int32_t effectiveness = MarketingController::GetGamesOnSaleEffectiveness();
     _onSaleEffectiveness = effectiveness / 100.0;
     _onSaleEffectivenessText = Q(Percent(effectiveness));
-    _onSaleExpensesText
-        = Q(Cap("weekly_expenses") + ": " + std::to_string(MarketingController::GetGamesOnSaleExpenses()) + "$");
+    _onSaleExpensesText = Q(Cap("weekly_expenses") + ": " + Money(MarketingController::GetGamesOnSaleExpenses()));
     _onSaleSliders = Sliders(true);
 }
 
