@@ -21,6 +21,7 @@
 #include "development/rating/RatingController.h"
 #include "development/release/ReleaseStageController.h"
 #include "development/reviews/ReviewsController.h"
+#include "market/marketing/MarketingController.h"
 #include "market/sales/SalesController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/Tweener.h"
@@ -145,13 +146,15 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
             PrototypingStageController::CalculateFeatureCompatibilityRate(prototyped, rated.genres).rate));
     EXPECT_EQ(RatingController::Aspects().At("keyFeaturesCompatibilityRate"),
         static_cast<float>(PreProductionStageController::CalculateKeyFeaturesCompatibilityRate(&rated)));
+    MarketingController::SetGamesOnSaleExpenses(MarketingController::MarketingTypes().at(0).key, 4'000);
+    MarketingController::Upgrade(MarketingController::MarketingTypes().at(0));
     SavesController::Save();
     Leave();
     const auto first = SlotFiles(0);
     ASSERT_TRUE(first.count("finances_data.json") && first.count("time_data.json") && first.count("company_data.json")
         && first.count("game_state.json") && first.count("special_researches_progress.json")
-        && first.count("researches_data.json") && first.count("employees_data.json")
-        && first.count("rating_data.json"));
+        && first.count("researches_data.json") && first.count("employees_data.json") && first.count("rating_data.json")
+        && first.count("marketing_data.json"));
 
     StartSaves(); // the program ends and starts again
     ASSERT_EQ(SavesController::GetSaveId(), 0);
@@ -176,6 +179,8 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     EXPECT_TRUE(world->CompanyUpgrades().UpgradesUnlocked());
     EXPECT_TRUE(RatingController::CheckFeatureUsed(rated.mechanicsAndFeatures[0]));
     EXPECT_TRUE(RatingController::CheckFeatureUsed(rated.graphicsTechnology));
+    EXPECT_EQ(MarketingController::GetGamesOnSaleExpenses(MarketingController::MarketingTypes().at(0).key), 4'000);
+    EXPECT_EQ(MarketingController::GetUpgradeLevel(MarketingController::MarketingTypes().at(0)), 1);
     SavesController::Save();
     Leave();
     const auto second = SlotFiles(0);

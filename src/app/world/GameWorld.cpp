@@ -1,6 +1,7 @@
 #include "app/world/GameWorld.h"
 
 #include "app/world/LoadOrder.h"
+#include "app/world/MarketingLink.h"
 #include "app/world/PeriodSteps.h"
 #include "app/world/SalesLink.h"
 #include "core/balance/BalanceValuesController.h"
@@ -35,6 +36,7 @@
 #include "interface/desktop/AppsManager.h"
 #include "interface/desktop/CircularMenu.h"
 #include "interface/hud/UIController.h"
+#include "market/marketing/MarketingController.h"
 #include "market/sales/SalesController.h"
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
@@ -98,6 +100,7 @@ GameWorld::GameWorld()
     , _release(std::make_unique<ReleaseStageController>(*this))
     , _salesLink(std::make_unique<SalesLink>(*this))
     , _sales(std::make_unique<SalesController>(*_salesLink))
+    , _marketingLink(std::make_unique<MarketingLink>(*this))
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
@@ -723,6 +726,33 @@ std::int32_t GameWorld::FeatureCompatibilityRate(
 std::int32_t GameWorld::KeyFeaturesCompatibilityRate(const Game& game) const
 {
     return PreProductionStageController::CalculateKeyFeaturesCompatibilityRate(&game);
+}
+
+// Marketing's answers to the HUD and the project cards.
+
+bool GameWorld::CheckCurrentProjectAnnouncementPreparing() const
+{
+    return MarketingController::Exists() && MarketingController::CheckCurrentProjectAnnouncementPreparing();
+}
+
+bool GameWorld::CheckCurrentProjectAnnouncementPrepared() const
+{
+    return MarketingController::Exists() && MarketingController::CheckCurrentProjectAnnouncementPrepared();
+}
+
+bool GameWorld::CheckCurrentProjectAnnounced() const
+{
+    return MarketingController::Exists() && MarketingController::CheckCurrentProjectAnnounced();
+}
+
+float GameWorld::GetCurrentProjectAnnouncementPreparationProgress() const
+{
+    return MarketingController::Exists() ? MarketingController::GetCurrentProjectAnnouncementPreparationProgress() : 0;
+}
+
+std::int32_t GameWorld::CurrentProjectHype() const
+{
+    return MarketingController::Exists() ? MarketingController::GetCurrentProjectHype() : 0;
 }
 
 } // namespace brannoch

@@ -39,6 +39,7 @@ class EmployeesWorkday;
 class FinancesController;
 class GameStateController;
 class IncrementalFeaturesSelectionController;
+class MarketingLink;
 class PrototypingStageController;
 class SideProcessDay;
 class OfficesController;
@@ -109,6 +110,8 @@ public:
     ReleaseStageController& Release() { return *_release; }
     /// The shop: the released games and consoles on sale.
     SalesController& Sales() { return *_sales; }
+    /// Marketing and what it asks of the world.
+    MarketingLink& Marketing() { return *_marketingLink; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -155,7 +158,7 @@ public:
     bool RemoveResearchPoints(std::int32_t points) override;
 
     // HudServices (its sold-out question stops sales through the market's StopConsoleSales below). Its search ring
-    // follows the staff's candidate search; marketing is not in the scene yet: nothing is announced.
+    // follows the staff's candidate search; its project figures follow marketing's announcement.
     bool AppOpened() const override;
     void HideLauncher() override;
     void ApplyLayout(bool bottomLayout) override;
@@ -163,10 +166,10 @@ public:
     bool HasNewSearchResults() const override;
     float GetSearchProgress() const override;
     void OpenSearch() override;
-    bool CheckCurrentProjectAnnouncementPreparing() const override { return false; }
-    bool CheckCurrentProjectAnnouncementPrepared() const override { return false; }
-    bool CheckCurrentProjectAnnounced() const override { return false; }
-    float GetCurrentProjectAnnouncementPreparationProgress() const override { return 0; }
+    bool CheckCurrentProjectAnnouncementPreparing() const override;
+    bool CheckCurrentProjectAnnouncementPrepared() const override;
+    bool CheckCurrentProjectAnnounced() const override;
+    float GetCurrentProjectAnnouncementPreparationProgress() const override;
 
     // ActionReports: the chronicle is not in the scene yet, and keeps nothing.
     void ReportAction(const std::string&, std::vector<std::string>) override { }
@@ -255,10 +258,10 @@ public:
     void LogGameFirstRelease(float rating, int platforms) override;
     void SetUserProperty(const std::string&, const std::string&) override { }
     void TryMoveTutorialPage(int) override { }
-    // ProjectCardServices: marketing and the tutorial are not in the scene yet; nothing is announced.
+    // ProjectCardServices: the tutorial is not in the scene yet.
     bool ClockPaused() const override;
     bool CurrentProjectAnnounced() const override { return CheckCurrentProjectAnnounced(); }
-    std::int32_t CurrentProjectHype() const override { return 0; }
+    std::int32_t CurrentProjectHype() const override;
     void ReleaseButtonShown() override { }
 
 private:
@@ -289,6 +292,7 @@ private:
     std::unique_ptr<ProductionStageController> _production;
     std::unique_ptr<PostProductionStageController> _postProduction;
     std::unique_ptr<ReleaseStageController> _release;
+    std::unique_ptr<MarketingLink> _marketingLink;
     std::unique_ptr<SalesLink> _salesLink;
     std::unique_ptr<SalesController> _sales;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded

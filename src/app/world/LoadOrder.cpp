@@ -1,6 +1,7 @@
 #include "app/world/LoadOrder.h"
 
 #include "app/world/GameWorld.h"
+#include "app/world/MarketingLink.h"
 #include "core/balance/BalanceValuesController.h"
 #include "core/company/CompanyDataController.h"
 #include "core/finances/FinancesController.h"
@@ -12,6 +13,7 @@
 #include "development/day/DevelopmentController.h"
 #include "development/rating/RatingController.h"
 #include "development/workday/EmployeesWorkday.h"
+#include "market/marketing/MarketingController.h"
 #include "market/sales/SalesController.h"
 #include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
@@ -39,6 +41,7 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
             } },
         { "research", [&world] { world.Research().LoadData(); } },
         { "compatibility knowledge", [&world] { world.Analysis().LoadData(); } },
+        { "marketing", [&world] { world.Marketing().Controller().LoadData(); } },
         { "company upgrades", [&world] { world.CompanyUpgrades().LoadData(); } },
         { "platform market", [&world] { world.Market().LoadGameState(); } },
         { "sales",
