@@ -1,5 +1,8 @@
 #include "app/world/GameWorld.h"
 
+#include "chronicle/actions/EventsHistoryController.h"
+#include "chronicle/actions/RecentActionsController.h"
+#include "chronicle/news/News.h"
 #include "core/balance/BalanceValuesController.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
@@ -148,6 +151,14 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
         static_cast<float>(PreProductionStageController::CalculateKeyFeaturesCompatibilityRate(&rated)));
     MarketingController::SetGamesOnSaleExpenses(MarketingController::MarketingTypes().at(0).key, 4'000);
     MarketingController::Upgrade(MarketingController::MarketingTypes().at(0));
+    // The chronicle: a news item filed under the player, the deeds reported so far and a written event.
+    News::AddNew("project_announcement", "x_announcement", "game_announcement_text", "icon.marketing",
+        { "Tidewrack Games", "Tide Pools" }, {}, true);
+    EventsHistoryController::WriteEvent({ TimeController::GetDateString(), "flood", { "north" } });
+    const std::vector<New> news = world->Feed().Items();
+    const auto actions = world->RecentActions().Actions();
+    EXPECT_FALSE(actions.empty()) << "the loan was reported";
+    const auto events = world->EventsHistory().Events();
     SavesController::Save();
     Leave();
     const auto first = SlotFiles(0);
@@ -181,6 +192,10 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     EXPECT_TRUE(RatingController::CheckFeatureUsed(rated.graphicsTechnology));
     EXPECT_EQ(MarketingController::GetGamesOnSaleExpenses(MarketingController::MarketingTypes().at(0).key), 4'000);
     EXPECT_EQ(MarketingController::GetUpgradeLevel(MarketingController::MarketingTypes().at(0)), 1);
+    EXPECT_EQ(world->Feed().Items(), news);
+    EXPECT_EQ(CompanyDataController::Data().news.back(), static_cast<std::int32_t>(news.size() - 1));
+    EXPECT_EQ(world->RecentActions().Actions(), actions);
+    EXPECT_EQ(world->EventsHistory().Events(), events);
     SavesController::Save();
     Leave();
     const auto second = SlotFiles(0);
