@@ -565,6 +565,9 @@ TEST_F(GameWorldTest, AReleasedGameSellsAndItsSalesSurviveASaveAndALoad)
     EXPECT_EQ(sold.profit, booked);
     EXPECT_EQ(sold.daysOnSale, 10);
     EXPECT_GE(sold.revenue.size(), 2u) << "a week has turned";
+    ASSERT_FALSE(world->Feed().Items().empty());
+    EXPECT_EQ(world->Feed().Items().back().title, "company_first_game_title") << "the first game is in the news";
+    EXPECT_EQ(world->Feed().Items().back().parameters.at(1), "Brine Lanterns");
     SavesController::Save();
     Leave();
     const auto first = SlotFiles(0);
