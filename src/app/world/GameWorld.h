@@ -29,6 +29,8 @@
 namespace brannoch {
 
 class AnalysisController;
+class CompaniesController;
+class EventsHistoryController;
 class CompanyDataController;
 class ContractTasks;
 class DataManager;
@@ -39,6 +41,8 @@ class EmployeesWorkday;
 class FinancesController;
 class GameStateController;
 class IncrementalFeaturesSelectionController;
+class MarketingLink;
+class News;
 class PrototypingStageController;
 class SideProcessDay;
 class OfficesController;
@@ -47,9 +51,12 @@ class PreProductionStageController;
 class ProductionStageController;
 class RatingController;
 class PostProductionStageController;
+class RecentActionsController;
 class ReleaseStageController;
 class Researches;
 class ReviewsController;
+class SalesController;
+class SalesLink;
 class TimeController;
 class UIController;
 class Upgrades;
@@ -105,6 +112,15 @@ public:
     RatingController& Rating() { return *_rating; }
     PostProductionStageController& PostProduction() { return *_postProduction; }
     ReleaseStageController& Release() { return *_release; }
+    /// The shop: the released games and consoles on sale.
+    SalesController& Sales() { return *_sales; }
+    /// Marketing and what it asks of the world.
+    MarketingLink& Marketing() { return *_marketingLink; }
+    /// The rival companies in the running game.
+    CompaniesController& Companies() { return *_companies; }
+    News& Feed() { return *_news; }
+    RecentActionsController& RecentActions() { return *_recentActions; }
+    EventsHistoryController& EventsHistory() { return *_eventsHistory; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -151,7 +167,7 @@ public:
     bool RemoveResearchPoints(std::int32_t points) override;
 
     // HudServices (its sold-out question stops sales through the market's StopConsoleSales below). Its search ring
-    // follows the staff's candidate search; marketing is not in the scene yet: nothing is announced.
+    // follows the staff's candidate search; its project figures follow marketing's announcement.
     bool AppOpened() const override;
     void HideLauncher() override;
     void ApplyLayout(bool bottomLayout) override;
@@ -159,13 +175,13 @@ public:
     bool HasNewSearchResults() const override;
     float GetSearchProgress() const override;
     void OpenSearch() override;
-    bool CheckCurrentProjectAnnouncementPreparing() const override { return false; }
-    bool CheckCurrentProjectAnnouncementPrepared() const override { return false; }
-    bool CheckCurrentProjectAnnounced() const override { return false; }
-    float GetCurrentProjectAnnouncementPreparationProgress() const override { return 0; }
+    bool CheckCurrentProjectAnnouncementPreparing() const override;
+    bool CheckCurrentProjectAnnouncementPrepared() const override;
+    bool CheckCurrentProjectAnnounced() const override;
+    float GetCurrentProjectAnnouncementPreparationProgress() const override;
 
-    // ActionReports: the chronicle is not in the scene yet, and keeps nothing.
-    void ReportAction(const std::string&, std::vector<std::string>) override { }
+    // ActionReports (and the release's): the deed by its type's name; throws std::invalid_argument for another.
+    void ReportAction(const std::string& type, std::vector<std::string> parameters) override;
 
     // DevelopmentDayServices: the staff work on the side with their working day's formulas.
     std::vector<Employee>& Team() override;
@@ -176,11 +192,11 @@ public:
     float ConsoleStaffSpeed(bool activeOnly) const override;
     void VisualizePointsGeneration(std::size_t employee, std::int32_t researchPoints) override;
 
-    // SandboxOwners. Sales keep their two multipliers; until they are in the scene those stay at 1.
-    float SalesMultiplier() const override { return 1; }
-    void SetSalesMultiplier(float) override { }
-    float FansMultiplier() const override { return 1; }
-    void SetFansMultiplier(float) override { }
+    // SandboxOwners. Sales keep their two multipliers.
+    float SalesMultiplier() const override;
+    void SetSalesMultiplier(float multiplier) override;
+    float FansMultiplier() const override;
+    void SetFansMultiplier(float multiplier) override;
     float DevelopmentSpeedMultiplier() const override;
     void SetDevelopmentSpeedMultiplier(float multiplier) override;
     void ResearchAllTechnologies() override;
@@ -235,26 +251,26 @@ public:
     void VisualizeTaskPoints(int index, int technology, int design, int research) override;
     void VisualizeConsolePointsGeneration(int index, int technology, int design, int bugs, int research) override;
 
-    // RatingServices: sales are not in the scene yet, so the price is the market's own formula.
+    // RatingServices: the price is the shop's recommended price.
     std::int32_t FeatureCompatibilityRate(
         const std::vector<const GameFeature*>& features, const std::vector<std::string>& genres) const override;
     std::int32_t KeyFeaturesCompatibilityRate(const Game& game) const override;
     std::int32_t AnticheatSalesBoost(const std::string& key) const override;
     float RecommendedPrice(const Game& game) const override;
 
-    // ReleaseServices. Sales, the analytics, the tutorial and the chronicle are not in the scene yet: the released
-    // game waits in the company's list for sales to take it, and the release is only logged.
+    // ReleaseServices. The analytics, the tutorial and the chronicle are not in the scene yet: the release is only
+    // logged.
     float GetGameRecommendedPrice(const Game& game) const override { return RecommendedPrice(game); }
-    void AddSaleGame() override { }
+    void AddSaleGame() override;
     void CloseProjectCard() override { DisableDevelopmentPanel(); }
     void LogGameReleased(float rating, int platforms) override;
     void LogGameFirstRelease(float rating, int platforms) override;
     void SetUserProperty(const std::string&, const std::string&) override { }
     void TryMoveTutorialPage(int) override { }
-    // ProjectCardServices: marketing and the tutorial are not in the scene yet; nothing is announced.
+    // ProjectCardServices: the tutorial is not in the scene yet.
     bool ClockPaused() const override;
     bool CurrentProjectAnnounced() const override { return CheckCurrentProjectAnnounced(); }
-    std::int32_t CurrentProjectHype() const override { return 0; }
+    std::int32_t CurrentProjectHype() const override;
     void ReleaseButtonShown() override { }
 
 private:
@@ -285,7 +301,14 @@ private:
     std::unique_ptr<ProductionStageController> _production;
     std::unique_ptr<PostProductionStageController> _postProduction;
     std::unique_ptr<ReleaseStageController> _release;
+    std::unique_ptr<MarketingLink> _marketingLink;
+    std::unique_ptr<SalesLink> _salesLink;
+    std::unique_ptr<SalesController> _sales;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
+    std::unique_ptr<CompaniesController> _companies;
+    std::unique_ptr<News> _news;
+    std::unique_ptr<RecentActionsController> _recentActions;
+    std::unique_ptr<EventsHistoryController> _eventsHistory;
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
 };

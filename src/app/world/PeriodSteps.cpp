@@ -5,6 +5,8 @@
 #include "core/market/GameStateController.h"
 #include "development/analysis/AnalysisController.h"
 #include "development/day/DevelopmentController.h"
+#include "market/marketing/MarketingController.h"
+#include "market/sales/SalesController.h"
 #include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/research/Researches.h"
@@ -27,11 +29,21 @@ DaySteps PeriodSteps()
                 if (Researches::Exists())
                     Researches::Instance().DailyUpdate();
             } },
+        { "SalesController",
+            [] {
+                if (SalesController::Exists())
+                    SalesController::Instance().DailyUpdate();
+            } },
         { "GameStateController", [] { GameStateController::Instance().DailyUpdate(); } },
         { "EmployeesController",
             [] {
                 if (EmployeesController::Exists())
                     EmployeesController::Instance().DailyUpdate();
+            } },
+        { "MarketingController",
+            [] {
+                if (MarketingController::Exists())
+                    MarketingController::Instance().DailyUpdate();
             } },
         { "company record",
             [] {
@@ -46,6 +58,16 @@ DaySteps PeriodSteps()
     };
     // Weekly: marketing, sales, platform popularity, statistics, the finances app's contract offers.
     steps.weekly = {
+        { "MarketingController",
+            [] {
+                if (MarketingController::Exists())
+                    MarketingController::Instance().WeeklyUpdate();
+            } },
+        { "SalesController",
+            [] {
+                if (SalesController::Exists())
+                    SalesController::Instance().WeeklyUpdate();
+            } },
         { "GameStateController", [] { GameStateController::Instance().UpdatePlatformsPopularity(); } },
         { "ShopApp",
             [] {
