@@ -47,11 +47,11 @@ GlassPanel {
         function onChartChanged(key, shift, seconds) {
             if (key !== panel.key)
                 return;
-            const card = panel.screen.card(panel.key);
-            chart.setValues(card.chart, true, shift, seconds);
-            popularity.valueTransition(card.popularity, seconds);
-            stock.valueTransition(card.stock, seconds);
-            share.valueTransition(card.marketShare, seconds);
+            // The figures the card binds to are already the day's.
+            chart.setValues(panel.card.chart, true, shift, seconds);
+            popularity.valueTransition(panel.card.popularity, seconds);
+            stock.valueTransition(panel.card.stock, seconds);
+            share.valueTransition(panel.card.marketShare, seconds);
         }
     }
 

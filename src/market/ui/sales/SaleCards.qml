@@ -11,7 +11,7 @@ Item {
     // Where the card of `key` stands: under every card before it in the day's order.
     function topOf(key) {
         cardsScreen.revision;
-        const slot = cardsScreen.card(key).slot;
+        const slot = cardsScreen.slotOf(key);
         let top = 0;
         for (let i = 0; i < cards.count; ++i) {
             const item = cards.itemAt(i);

@@ -138,6 +138,12 @@ QVariantMap SaleCardsScreen::card(const QString& key) const
     return map;
 }
 
+int SaleCardsScreen::slotOf(const QString& key) const
+{
+    const Entry* entry = Find(key);
+    return entry == nullptr ? -1 : entry->slot;
+}
+
 void SaleCardsScreen::appeared(const QString& key)
 {
     if (Entry* entry = Find(key))
@@ -206,6 +212,8 @@ void SaleCardsScreen::Refreshed(Entry& entry, const SalePanel::Refresh& refresh)
     const double fromWeek = static_cast<double>(refresh.oldWeek);
     const double toTotal = static_cast<double>(entry.panel.TotalRevenue());
     const double toWeek = static_cast<double>(entry.panel.WeeklyRevenue());
+    // The card's figures first, so that its chart and bars move to the day's values.
+    Changed();
     Q_EMIT chartChanged(key, refresh.shiftChart, RefreshSeconds);
     Tweener::Instance().Run(this, RefreshSeconds, [this, key, fromTotal, fromWeek, toTotal, toWeek](float t) {
         if (Entry* counting = Find(key)) {
@@ -214,7 +222,6 @@ void SaleCardsScreen::Refreshed(Entry& entry, const SalePanel::Refresh& refresh)
             Changed();
         }
     });
-    Changed();
 }
 
 bool SaleCardsScreen::analyse(const QString& key)

@@ -34,6 +34,8 @@ public:
     /// A card's texts and figures: "title", "revenueText", "popularity", "isConsole", "stock", "marketShare",
     /// "analysisShown", "patchShown", "slot", "leaving", "chart" (the weeks as reals, oldest first).
     Q_INVOKABLE QVariantMap card(const QString& key) const;
+    /// The card's place in the day's order, top first; -1 for no such card.
+    Q_INVOKABLE int slotOf(const QString& key) const;
     /// The card's appearing animation was started: later rebuilds show it at once.
     Q_INVOKABLE void appeared(const QString& key);
     Q_INVOKABLE bool analyse(const QString& key);
