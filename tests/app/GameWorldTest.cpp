@@ -25,6 +25,7 @@
 #include "development/release/ReleaseStageController.h"
 #include "development/reviews/ReviewsController.h"
 #include "market/marketing/MarketingController.h"
+#include "market/sales/SalesController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/Tweener.h"
 #include "studio/contracts/ContractTasks.h"
@@ -148,6 +149,8 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
             PrototypingStageController::CalculateFeatureCompatibilityRate(prototyped, rated.genres).rate));
     EXPECT_EQ(RatingController::Aspects().At("keyFeaturesCompatibilityRate"),
         static_cast<float>(PreProductionStageController::CalculateKeyFeaturesCompatibilityRate(&rated)));
+    MarketingController::SetGamesOnSaleExpenses(MarketingController::MarketingTypes().at(0).key, 4'000);
+    MarketingController::Upgrade(MarketingController::MarketingTypes().at(0));
     // The chronicle: a news item filed under the player, the deeds reported so far and a written event.
     News::AddNew("project_announcement", "x_announcement", "game_announcement_text", "icon.marketing",
         { "Tidewrack Games", "Tide Pools" }, {}, true);
@@ -156,8 +159,6 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     const auto actions = world->RecentActions().Actions();
     EXPECT_FALSE(actions.empty()) << "the loan was reported";
     const auto events = world->EventsHistory().Events();
-    MarketingController::SetGamesOnSaleExpenses(MarketingController::MarketingTypes().at(0).key, 4'000);
-    MarketingController::Upgrade(MarketingController::MarketingTypes().at(0));
     SavesController::Save();
     Leave();
     const auto first = SlotFiles(0);
@@ -189,12 +190,12 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     EXPECT_TRUE(world->CompanyUpgrades().UpgradesUnlocked());
     EXPECT_TRUE(RatingController::CheckFeatureUsed(rated.mechanicsAndFeatures[0]));
     EXPECT_TRUE(RatingController::CheckFeatureUsed(rated.graphicsTechnology));
+    EXPECT_EQ(MarketingController::GetGamesOnSaleExpenses(MarketingController::MarketingTypes().at(0).key), 4'000);
+    EXPECT_EQ(MarketingController::GetUpgradeLevel(MarketingController::MarketingTypes().at(0)), 1);
     EXPECT_EQ(world->Feed().Items(), news);
     EXPECT_EQ(CompanyDataController::Data().news.back(), static_cast<std::int32_t>(news.size() - 1));
     EXPECT_EQ(world->RecentActions().Actions(), actions);
     EXPECT_EQ(world->EventsHistory().Events(), events);
-    EXPECT_EQ(MarketingController::GetGamesOnSaleExpenses(MarketingController::MarketingTypes().at(0).key), 4'000);
-    EXPECT_EQ(MarketingController::GetUpgradeLevel(MarketingController::MarketingTypes().at(0)), 1);
     SavesController::Save();
     Leave();
     const auto second = SlotFiles(0);
@@ -525,6 +526,65 @@ TEST_F(GameWorldTest, AReleasedGameIsStoredOnlyOnceTheCeremonyEnds)
     EXPECT_EQ(CompanyDataController::GetLastGame(), released);
     EXPECT_GT(released.rating, 0);
     EXPECT_FALSE(released.ratingAnalysis.empty());
+}
+
+TEST_F(GameWorldTest, AReleasedGameSellsAndItsSalesSurviveASaveAndALoad)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    Game game;
+    game.title = "Brine Lanterns";
+    game.gameSize = "Small";
+    game.genres = { "action" };
+    game.themes = { "space" };
+    game.technology = 40;
+    game.design = 25;
+    CompanyDataController::SetGameProject(game);
+    CompanyDataController::GetCurrentProject()->stage = GameProject::StageReady;
+    ReleaseStageController& release = world->Release();
+    ASSERT_TRUE(release.ReleaseGame());
+    release.Opened();
+    ASSERT_TRUE(release.PreviewContinueButtonClick());
+    ASSERT_TRUE(release.GameAspectsContinueButtonClick());
+    ASSERT_TRUE(release.PriceConfirmClick(1));
+    release.ProgressAnimationsEnded();
+    ASSERT_TRUE(release.ProgressContinueClick());
+    release.RatingAnimationsEnded();
+    ASSERT_TRUE(release.CloseRatingClick());
+    ASSERT_TRUE(release.CloseRatingCategories());
+    ASSERT_EQ(world->Sales().GetGamesOnSaleIDs(), std::vector<std::int32_t> { 0 });
+    EXPECT_GT(CompanyDataController::GetGame(0).popularity, 0);
+
+    std::int64_t booked = 0;
+    auto listener = SalesController::ON_COPIES_SOLD().connect(
+        [&](std::int64_t, std::int64_t revenue, const std::string&) { booked += revenue; });
+    PlayDays(10); // past the first week
+    listener.disconnect();
+    const Game sold = CompanyDataController::GetGame(0);
+    EXPECT_GT(sold.copiesSold, 0);
+    EXPECT_EQ(sold.profit, booked);
+    EXPECT_EQ(sold.daysOnSale, 10);
+    EXPECT_GE(sold.revenue.size(), 2u) << "a week has turned";
+    ASSERT_FALSE(world->Feed().Items().empty());
+    EXPECT_EQ(world->Feed().Items().back().title, "company_first_game_title") << "the first game is in the news";
+    EXPECT_EQ(world->Feed().Items().back().parameters.at(1), "Brine Lanterns");
+    SavesController::Save();
+    Leave();
+    const auto first = SlotFiles(0);
+    ASSERT_TRUE(first.count("sales_data.json"));
+
+    Enter();
+    EXPECT_EQ(world->Sales().GetGamesOnSaleIDs(), std::vector<std::int32_t> { 0 });
+    EXPECT_EQ(CompanyDataController::GetGame(0), sold);
+    SavesController::Save();
+    Leave();
+    const auto second = SlotFiles(0);
+    for (const auto& [name, text] : first)
+        EXPECT_EQ(second.at(name), text) << name;
+
+    Enter();
+    PlayDays(1);
+    EXPECT_GT(CompanyDataController::GetGame(0).copiesSold, sold.copiesSold) << "and it goes on selling";
 }
 
 } // namespace

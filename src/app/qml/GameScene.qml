@@ -58,6 +58,13 @@ Item {
             active: game.loaded && hudLoader.item !== null
             sourceComponent: DevelopmentCards {}
         }
+        // The sale cards stand in the HUD's column of sale cards.
+        Loader {
+            parent: hudLoader.item ? (hudLoader.item as Hud).saleColumn : hud
+            width: parent ? parent.width : 0
+            active: game.loaded && hudLoader.item !== null
+            sourceComponent: SaleCards {}
+        }
     }
 
     // The office's bubbles fly over the HUD into the counters of its cards.

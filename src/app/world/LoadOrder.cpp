@@ -1,10 +1,10 @@
 #include "app/world/LoadOrder.h"
 
 #include "app/world/GameWorld.h"
+#include "app/world/MarketingLink.h"
 #include "chronicle/actions/EventsHistoryController.h"
 #include "chronicle/actions/RecentActionsController.h"
 #include "chronicle/news/News.h"
-#include "app/world/MarketingLink.h"
 #include "core/balance/BalanceValuesController.h"
 #include "core/company/CompanyDataController.h"
 #include "core/finances/FinancesController.h"
@@ -18,6 +18,7 @@
 #include "development/workday/EmployeesWorkday.h"
 #include "market/companies/CompaniesController.h"
 #include "market/marketing/MarketingController.h"
+#include "market/sales/SalesController.h"
 #include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/offices/OfficesController.h"
@@ -49,6 +50,11 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
         { "company upgrades", [&world] { world.CompanyUpgrades().LoadData(); } },
         { "rival companies", [&world] { world.Companies().LoadData(); } },
         { "platform market", [&world] { world.Market().LoadGameState(); } },
+        { "sales",
+            [&world] {
+                world.Sales().StartScene();
+                world.Sales().LoadData();
+            } },
         { "contract tasks", [&world] { world.Tasks().LoadData(); } },
         { "development", [&world] { world.Development().LoadData(); } },
         { "offices",

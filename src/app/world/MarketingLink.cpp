@@ -20,10 +20,9 @@ std::vector<MarketedProduct> MarketingLink::ProductsOnSale() const
     std::vector<MarketedProduct> products;
     if (!SalesController::Exists())
         return products;
-    const SalesController& sales = SalesController::Instance();
-    for (const Game& game : sales.GetGamesOnSale())
+    for (const Game& game : SalesController::Instance().GetGamesOnSale())
         products.push_back({ game.title, game.popularity, false });
-    for (const PlayerConsole& console : sales.GetConsolesOnSale())
+    for (const PlayerConsole& console : SalesController::Instance().GetConsolesOnSale())
         products.push_back({ console.title, console.popularity, true });
     return products;
 }

@@ -6,6 +6,7 @@
 #include "development/analysis/AnalysisController.h"
 #include "development/day/DevelopmentController.h"
 #include "market/marketing/MarketingController.h"
+#include "market/sales/SalesController.h"
 #include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/research/Researches.h"
@@ -27,6 +28,11 @@ DaySteps PeriodSteps()
             [] {
                 if (Researches::Exists())
                     Researches::Instance().DailyUpdate();
+            } },
+        { "SalesController",
+            [] {
+                if (SalesController::Exists())
+                    SalesController::Instance().DailyUpdate();
             } },
         { "GameStateController", [] { GameStateController::Instance().DailyUpdate(); } },
         { "EmployeesController",
@@ -56,6 +62,11 @@ DaySteps PeriodSteps()
             [] {
                 if (MarketingController::Exists())
                     MarketingController::Instance().WeeklyUpdate();
+            } },
+        { "SalesController",
+            [] {
+                if (SalesController::Exists())
+                    SalesController::Instance().WeeklyUpdate();
             } },
         { "GameStateController", [] { GameStateController::Instance().UpdatePlatformsPopularity(); } },
         { "ShopApp",
