@@ -16,6 +16,7 @@
 #include "journeys/FinancesJourney.h"
 #include "journeys/Journey.h"
 #include "journeys/ProductionJourney.h"
+#include "journeys/SaveSlotsJourney.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/files/Paths.h"
 #include "platform/services/GameService.h"
@@ -31,6 +32,7 @@
 #include "interface/logo/CustomImageText.h"
 
 #include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QRectF>
@@ -151,6 +153,37 @@ TEST_F(Screenshots, SettingsPage)
     Click("settingsButton");
     Advance(0.6);
     Shoot("settings-page");
+}
+
+TEST_F(Screenshots, SaveSlots)
+{
+    Click("savesButton");
+    Advance(0.6);
+    Shoot("save-slots-empty");
+    Click("saveSlotsClose");
+    Advance(0.6);
+    ScenesController::LoadMainMenu();
+    Advance(2);
+
+    SaveSlotsFolder::AddCompany("Copper Moth Interactive Entertainment Worldwide Holdings", 1250000, "14.03.1996");
+    SaveSlotsFolder::AddCompany("Blue Lantern", 480000, "02.11.1997", SaveInfo::Difficulty::Hard);
+    SaveSlotsFolder::AddCompany("Iron Wren", 3120000, "30.08.2001", SaveInfo::Difficulty::Vantor);
+    SaveSlotsFolder::AddBackup(1, "01.06.1997", 300000, "02.11.1997");
+    SaveSlotsFolder::AddCompany("", 0, "");
+    QFile::remove(QString::fromStdString((SavesController::GetSaveDirectory(3) / "save_info.json").string()));
+    ASSERT_TRUE(SavesController::Instance().LoadSave(2));
+    Click("savesButton");
+    Advance(0.6);
+    QTest::mouseMove(Window(), CentreOf(Get("saveSlotsNew")).toPoint());
+    Advance(0.3);
+    Shoot("save-slots");
+    Click("saveSlotDelete_0");
+    Advance(0.3);
+    Shoot("save-slots-delete-armed");
+    Advance(1.5);
+    Click("saveSlotBackups_1");
+    Advance(0.6);
+    Shoot("save-slots-backups");
 }
 
 TEST_F(Screenshots, GamepadStages)

@@ -19,8 +19,7 @@ constexpr float SubPageDelay = 0.1f;
 
 SaveSelectorController::SaveSelectorController()
 {
-    if (instance)
-        throw std::logic_error("A second save list was made in the menu");
+    // A new menu scene is made before the old one goes: the newest list is the one shown.
     instance = this;
 }
 

@@ -16,6 +16,10 @@ Item {
         id: settingsState
     }
 
+    SaveSelectorScreen {
+        id: savesState
+    }
+
     // The gamepad floats around its place on the right, under the menu's buttons however far it swings; y is up in
     // the screen's numbers.
     Item {
@@ -113,6 +117,13 @@ Item {
                 onClicked: screen.play()
             }
             MenuGlassButton {
+                objectName: "savesButton"
+                width: 440
+                icon: "save"
+                text: Texts.cap("save_slots_title")
+                onClicked: savesState.open()
+            }
+            MenuGlassButton {
                 objectName: "settingsButton"
                 width: 440
                 icon: "settings"
@@ -165,5 +176,12 @@ Item {
         visible: settingsState.active
         enabled: settingsState.interactive
         onCloseRequested: screen.closePanel(settingsState)
+    }
+
+    SaveSlotsPage {
+        anchors.fill: parent
+        selector: savesState
+        onPlayRequested: screen.play()
+        onNewCompanyRequested: screen.newCompany()
     }
 }

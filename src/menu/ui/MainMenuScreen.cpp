@@ -2,6 +2,8 @@
 
 #include "menu/CompanyCreationController.h"
 
+#include "core/company/CompanyDataController.h"
+
 #include "interface/ui/ScreenGuard.h"
 #include "menu/ui/MenuPanel.h"
 
@@ -58,6 +60,15 @@ void MainMenuScreen::play()
 void MainMenuScreen::quit()
 {
     Guarded("MainMenuScreen::quit", [] { QCoreApplication::quit(); });
+}
+
+void MainMenuScreen::newCompany()
+{
+    Guarded("Founding a company", [] {
+        CompanyCreationController::NewCompany company;
+        company.name = CompanyDataController::DefaultName;
+        CompanyCreationController::CreateSave(company);
+    });
 }
 
 } // namespace brannoch
