@@ -16,6 +16,16 @@ Item {
         id: settingsState
     }
 
+    MenuPanel {
+        id: wizardState
+    }
+
+    CompanyWizardScreen {
+        id: companyWizard
+        onOpenRequested: screen.showPanel(wizardState)
+        onCloseRequested: screen.closePanel(wizardState)
+    }
+
     // The gamepad floats around its place on the right, under the menu's buttons however far it swings; y is up in
     // the screen's numbers.
     Item {
@@ -110,7 +120,7 @@ Item {
                 width: 440
                 icon: "play_arrow"
                 text: Texts.cap("play")
-                onClicked: screen.play()
+                onClicked: companyWizard.play()
             }
             MenuGlassButton {
                 objectName: "settingsButton"
@@ -165,5 +175,18 @@ Item {
         visible: settingsState.active
         enabled: settingsState.interactive
         onCloseRequested: screen.closePanel(settingsState)
+    }
+
+    CompanyWizardPage {
+        anchors.fill: parent
+        wizard: companyWizard
+        opacity: wizardState.opacity
+        visible: wizardState.active
+        enabled: wizardState.interactive
+    }
+
+    WizardCustomDataWarning {
+        anchors.fill: parent
+        wizard: companyWizard
     }
 }
