@@ -115,5 +115,17 @@ TEST_F(SaveSlotsJourney, ABrokenSummaryShowsItsPlaceholderAndTheListStillWorks)
     EXPECT_EQ(SavesController::GetSaveId(), 1);
 }
 
+TEST_F(SaveSlotsJourney, ANewCompanyFromTheListGoesThroughTheWizard)
+{
+    SaveSlotsFolder::AddCompany("Copper Moth", 1250000, "14.03.1996");
+    OpenSaves();
+    Click("saveSlot_0");
+    Click("saveSlotsNew");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardCharacterName") != nullptr; }, 1));
+    Advance(0.5);
+    EXPECT_EQ(Find("saveSlotsPage"), nullptr);
+    EXPECT_NE(Find("menuTransition"), nullptr) << "the wizard stands on the same overlay";
+}
+
 } // namespace
 } // namespace brannoch::testing

@@ -40,6 +40,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace brannoch::testing {
@@ -184,6 +186,40 @@ TEST_F(Screenshots, SaveSlots)
     Click("saveSlotBackups_1");
     Advance(0.6);
     Shoot("save-slots-backups");
+}
+
+TEST_F(Screenshots, NewCompanyWizard)
+{
+    // The character page, the studio page with its logo grid and difficulty panel, and the mods page.
+    const std::filesystem::path mod = Paths::DataFolder() / "Mods" / "big_maps";
+    std::filesystem::create_directories(mod);
+    std::ofstream(mod / "mod_config.json") << R"({"title":"Big Maps","creator":"Rin Okabe"})";
+    Click("playButton");
+    Advance(0.6);
+    Shoot("wizard-character");
+    Click("wizardCharacterName");
+    Type("Ada Brannigan");
+    Click("wizardSkills");
+    Click("wizardCharacterNext");
+    Advance(0.6);
+    Click("wizardStudioName");
+    Type("Moss Lantern");
+    Click("wizardSandbox");
+    Advance(0.4);
+    Shoot("wizard-studio");
+    Click("wizardChooseLogo");
+    Advance(0.4);
+    Shoot("wizard-logo-grid");
+    Click("wizardLogo5");
+    Click("wizardDifficultyInfo");
+    Advance(0.4);
+    Shoot("wizard-difficulties");
+    Click("pageClose");
+    Click("wizardStudioNext");
+    Advance(0.6);
+    Click("wizardMod0");
+    Advance(0.4);
+    Shoot("wizard-mods");
 }
 
 TEST_F(Screenshots, GamepadStages)
@@ -547,7 +583,7 @@ TEST_F(Screenshots, ColourPicker)
 
 TEST_F(Screenshots, GameScene)
 {
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -557,7 +593,7 @@ TEST_F(Screenshots, GameScene)
 TEST_F(Screenshots, OfficeAtWork)
 {
     // Each office level, then the fourth with bubbles rising from its desks and flying into a card's counters.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -589,7 +625,7 @@ TEST_F(Screenshots, OfficeAtWork)
 TEST_F(Screenshots, ResearchApp)
 {
     // The research app: the first category with its themes, two of them chosen; then the coming technologies.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -620,7 +656,7 @@ TEST_F(Screenshots, ResearchApp)
 
 TEST_F(Screenshots, GameSceneLoadFailed)
 {
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     ScenesController::LoadMainMenu();
@@ -705,7 +741,7 @@ TEST_F(Screenshots, DesktopLayoutChoice)
 
 TEST_F(Screenshots, GameSceneRing)
 {
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -718,7 +754,7 @@ TEST_F(Screenshots, HudStates)
 {
     // The HUD in play: a notification with a money text, the idle warning, the sold-out question and a full-screen
     // screen of the queue.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -773,7 +809,7 @@ TEST_F(Screenshots, HudBottomLayout)
     // After the tutorial, with the bottom bar chosen: the bubble and the money text wait above the bar.
     SavesController::SetBoolSetting(UIController::TutorialFinishedKey, true);
     SavesController::SetBoolSetting(UIController::BottomLayoutSettingKey, true);
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -887,7 +923,7 @@ TEST_F(Screenshots, Portraits)
 TEST_F(Screenshots, EmployeesApp)
 {
     // The character's card in the one-seat office, the search under way, and a found candidate.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -917,7 +953,7 @@ TEST_F(Screenshots, EmployeesApp)
 TEST_F(Screenshots, FinancesApp)
 {
     // The finances app on a new company: the three loans and contracts, then a running loan and a running contract.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -935,7 +971,7 @@ TEST_F(Screenshots, FinancesApp)
 TEST_F(Screenshots, UpgradesApp)
 {
     // The upgrades app: locked, then its offices and its company upgrades.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -1053,7 +1089,7 @@ TEST_F(Screenshots, DevelopmentCards)
     // The main screen at work: a game in production with its counters and aspects, a research on the side, tired
     // and studying people at their desks; then the finished game with its release button, a contract's card and
     // its outcome.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -1134,7 +1170,7 @@ TEST_F(Screenshots, CreationApp)
 {
     // The new-game app: the empty first page, the theme picker, a filled first page, the second
     // page and the logo page.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -1174,7 +1210,7 @@ TEST_F(Screenshots, CreationAppResearched)
 {
     // A studio further on: two themes and genres, three platforms, sizes, audiences and its own engines, with
     // pairings it has learnt.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -1232,7 +1268,7 @@ namespace brannoch::testing {
 TEST_F(Screenshots, CreationSequelPage)
 {
     // The sequel page with a few released games, one of them chosen.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -1263,7 +1299,7 @@ TEST_F(Screenshots, CreationSequelPage)
 TEST_F(Screenshots, Prototyping)
 {
     // The prototype of a small game: the features to choose, two chosen, then its results and the raised levels.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -1300,7 +1336,7 @@ TEST_F(Screenshots, Prototyping)
 TEST_F(Screenshots, PrototypingIncrementalStep)
 {
     // A studio that has researched extra content: the prototype starts with the incremental features.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -1323,7 +1359,7 @@ TEST_F(Screenshots, PrototypingIncrementalStep)
 TEST_F(Screenshots, PreProduction)
 {
     // The key concepts with a known pair, the aspect sliders with two known importances, and the managers.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -1375,7 +1411,7 @@ TEST_F(Screenshots, PreProduction)
 TEST_F(Screenshots, Production)
 {
     // The prototype's features, the production features, and the timeline with a block held over the strip.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -1428,7 +1464,7 @@ TEST_F(Screenshots, Production)
 
 TEST_F(Screenshots, PostProductionStage)
 {
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -1451,7 +1487,7 @@ TEST_F(Screenshots, PostProductionStage)
 
 TEST_F(Screenshots, ReleaseCeremony)
 {
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);

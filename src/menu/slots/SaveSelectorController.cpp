@@ -15,6 +15,8 @@ SaveSelectorController* instance = nullptr;
 
 constexpr float SubPageTime = 0.25f;
 constexpr float SubPageDelay = 0.1f;
+/// As long as the next page waits behind the overlay before it fades in.
+constexpr float HandOverTime = 0.15f;
 } // namespace
 
 SaveSelectorController::SaveSelectorController()
@@ -67,6 +69,11 @@ void SaveSelectorController::CloseButtonClick()
         return;
     }
     MainMenuAnimator::Instance().ClosePanel(_page);
+}
+
+void SaveSelectorController::HandOver()
+{
+    _page.Close(HandOverTime);
 }
 
 SaveSlotRow& SaveSelectorController::Row(int id)

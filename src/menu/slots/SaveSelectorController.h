@@ -33,6 +33,8 @@ public:
     void OpenSavesSelection();
     /// The back button: from the backups to the slot list, otherwise the page closes.
     void CloseButtonClick();
+    /// Closes the page for another page of the menu, which opens behind the same overlay.
+    void HandOver();
 
     /// Loads slot `id`. A slot that cannot be read is refused: the slot loaded before stays loaded and selected.
     Outcome LoadSave(int id);

@@ -1,9 +1,5 @@
 #include "menu/ui/MainMenuScreen.h"
 
-#include "menu/CompanyCreationController.h"
-
-#include "core/company/CompanyDataController.h"
-
 #include "interface/ui/ScreenGuard.h"
 #include "menu/ui/MenuPanel.h"
 
@@ -52,23 +48,9 @@ void MainMenuScreen::gamepadClick()
     Guarded("MainMenuScreen::gamepadClick", [&] { _animator->GamepadClick(); });
 }
 
-void MainMenuScreen::play()
-{
-    Guarded("Starting the game", [] { CompanyCreationController::Play(); });
-}
-
 void MainMenuScreen::quit()
 {
     Guarded("MainMenuScreen::quit", [] { QCoreApplication::quit(); });
-}
-
-void MainMenuScreen::newCompany()
-{
-    Guarded("Founding a company", [] {
-        CompanyCreationController::NewCompany company;
-        company.name = CompanyDataController::DefaultName;
-        CompanyCreationController::CreateSave(company);
-    });
 }
 
 } // namespace brannoch

@@ -45,11 +45,7 @@ public:
     Q_INVOKABLE void showPanel(brannoch::MenuPanel* panel);
     Q_INVOKABLE void closePanel(brannoch::MenuPanel* panel);
     Q_INVOKABLE void gamepadClick();
-    /// Continues the loaded company, or founds a new one.
-    Q_INVOKABLE void play();
     Q_INVOKABLE void quit();
-    /// Founds a new company in a new slot, whichever slot is selected.
-    Q_INVOKABLE void newCompany();
 
 Q_SIGNALS:
     void gamepadChanged();

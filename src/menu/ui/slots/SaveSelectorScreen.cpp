@@ -68,6 +68,11 @@ void SaveSelectorScreen::close()
     });
 }
 
+void SaveSelectorScreen::handOver()
+{
+    Guarded("Leaving the saves", [this] { _selector->HandOver(); });
+}
+
 bool SaveSelectorScreen::select(int slot)
 {
     bool loaded = false;

@@ -57,6 +57,8 @@ public:
     Q_INVOKABLE void open();
     /// The back button: from the backups to the slots, otherwise the page closes.
     Q_INVOKABLE void close();
+    /// Closes the page for the next one, which opens behind the same overlay.
+    Q_INVOKABLE void handOver();
     /// Loads the slot; false when it could not be read.
     Q_INVOKABLE bool select(int slot);
     Q_INVOKABLE bool duplicate(int slot);
