@@ -1,5 +1,8 @@
 #include "app/world/GameWorld.h"
 
+#include "chronicle/actions/EventsHistoryController.h"
+#include "chronicle/actions/RecentActionsController.h"
+#include "chronicle/news/News.h"
 #include "core/balance/BalanceValuesController.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
@@ -144,6 +147,14 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
             PrototypingStageController::CalculateFeatureCompatibilityRate(prototyped, rated.genres).rate));
     EXPECT_EQ(RatingController::Aspects().At("keyFeaturesCompatibilityRate"),
         static_cast<float>(PreProductionStageController::CalculateKeyFeaturesCompatibilityRate(&rated)));
+    // The chronicle: a news item filed under the player, the deeds reported so far and a written event.
+    News::AddNew("project_announcement", "x_announcement", "game_announcement_text", "icon.marketing",
+        { "Tidewrack Games", "Tide Pools" }, {}, true);
+    EventsHistoryController::WriteEvent({ TimeController::GetDateString(), "flood", { "north" } });
+    const std::vector<New> news = world->Feed().Items();
+    const auto actions = world->RecentActions().Actions();
+    EXPECT_FALSE(actions.empty()) << "the loan was reported";
+    const auto events = world->EventsHistory().Events();
     SavesController::Save();
     Leave();
     const auto first = SlotFiles(0);
@@ -175,6 +186,10 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     EXPECT_TRUE(world->CompanyUpgrades().UpgradesUnlocked());
     EXPECT_TRUE(RatingController::CheckFeatureUsed(rated.mechanicsAndFeatures[0]));
     EXPECT_TRUE(RatingController::CheckFeatureUsed(rated.graphicsTechnology));
+    EXPECT_EQ(world->Feed().Items(), news);
+    EXPECT_EQ(CompanyDataController::Data().news.back(), static_cast<std::int32_t>(news.size() - 1));
+    EXPECT_EQ(world->RecentActions().Actions(), actions);
+    EXPECT_EQ(world->EventsHistory().Events(), events);
     SavesController::Save();
     Leave();
     const auto second = SlotFiles(0);

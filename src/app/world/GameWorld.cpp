@@ -2,6 +2,9 @@
 
 #include "app/world/LoadOrder.h"
 #include "app/world/PeriodSteps.h"
+#include "chronicle/actions/EventsHistoryController.h"
+#include "chronicle/actions/RecentActionsController.h"
+#include "chronicle/news/News.h"
 #include "core/balance/BalanceValuesController.h"
 #include "core/balance/Conversions.h"
 #include "core/balance/GameBalanceAlgorithms.h"
@@ -34,6 +37,7 @@
 #include "interface/desktop/AppsManager.h"
 #include "interface/desktop/CircularMenu.h"
 #include "interface/hud/UIController.h"
+#include "market/companies/CompaniesController.h"
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
 #include "platform/time/Tweener.h"
@@ -47,6 +51,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <optional>
 #include <stdexcept>
 
 namespace brannoch {
@@ -95,6 +100,10 @@ GameWorld::GameWorld()
     , _postProduction(std::make_unique<PostProductionStageController>(*this))
     , _release(std::make_unique<ReleaseStageController>(*this))
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
+    , _companies(std::make_unique<CompaniesController>())
+    , _news(std::make_unique<News>())
+    , _recentActions(std::make_unique<RecentActionsController>())
+    , _eventsHistory(std::make_unique<EventsHistoryController>())
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
 {
@@ -531,17 +540,20 @@ std::int32_t GameWorld::FeatureLevel(const std::string& key) const
 
 // The platform market's view of the companies.
 
-bool GameWorld::CompanyBankrupted(const std::string&) const
+bool GameWorld::CompanyBankrupted(const std::string& company) const
 {
-    return false;
+    return CompaniesController::CompanyBankrupted(company);
 }
 
 std::string GameWorld::GetCompanyName(const std::string& company) const
 {
-    return company;
+    return CompaniesController::GetCompanyName(company);
 }
 
-void GameWorld::AddConsole(const std::string&, const std::string&) { }
+void GameWorld::AddConsole(const std::string& company, const std::string& platform)
+{
+    CompaniesController::AddConsole(company, platform);
+}
 
 std::string GameWorld::PlayerCompanyName() const
 {
@@ -565,7 +577,18 @@ bool GameWorld::ConsoleOnSale(const std::string&) const
 
 void GameWorld::StopConsoleSales(const std::string&) { }
 
-void GameWorld::AddNew(const MarketNews&) { }
+void GameWorld::AddNew(const MarketNews& news)
+{
+    News::AddNew(news.type, news.titleKey, news.textKey, news.iconKey, news.parameters, {}, news.aboutPlayer);
+}
+
+void GameWorld::ReportAction(const std::string& type, std::vector<std::string> parameters)
+{
+    const std::optional<RecentActionsController::ActionType> action = RecentActionsController::ParseType(type);
+    if (!action)
+        throw std::invalid_argument("There is no kind of deed called \"" + type + "\"");
+    RecentActionsController::ReportAction(*action, std::move(parameters));
+}
 
 // The development day. Until the awards and the stage screens join the scene, no stage screen opens.
 

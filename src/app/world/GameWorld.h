@@ -29,6 +29,8 @@
 namespace brannoch {
 
 class AnalysisController;
+class CompaniesController;
+class EventsHistoryController;
 class CompanyDataController;
 class ContractTasks;
 class DataManager;
@@ -39,6 +41,7 @@ class EmployeesWorkday;
 class FinancesController;
 class GameStateController;
 class IncrementalFeaturesSelectionController;
+class News;
 class PrototypingStageController;
 class SideProcessDay;
 class OfficesController;
@@ -47,6 +50,7 @@ class PreProductionStageController;
 class ProductionStageController;
 class RatingController;
 class PostProductionStageController;
+class RecentActionsController;
 class ReleaseStageController;
 class Researches;
 class ReviewsController;
@@ -105,6 +109,11 @@ public:
     RatingController& Rating() { return *_rating; }
     PostProductionStageController& PostProduction() { return *_postProduction; }
     ReleaseStageController& Release() { return *_release; }
+    /// The rival companies in the running game.
+    CompaniesController& Companies() { return *_companies; }
+    News& Feed() { return *_news; }
+    RecentActionsController& RecentActions() { return *_recentActions; }
+    EventsHistoryController& EventsHistory() { return *_eventsHistory; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -164,8 +173,8 @@ public:
     bool CheckCurrentProjectAnnounced() const override { return false; }
     float GetCurrentProjectAnnouncementPreparationProgress() const override { return 0; }
 
-    // ActionReports: the chronicle is not in the scene yet, and keeps nothing.
-    void ReportAction(const std::string&, std::vector<std::string>) override { }
+    // ActionReports (and the release's): the deed by its type's name; throws std::invalid_argument for another.
+    void ReportAction(const std::string& type, std::vector<std::string> parameters) override;
 
     // DevelopmentDayServices: the staff work on the side with their working day's formulas.
     std::vector<Employee>& Team() override;
@@ -286,6 +295,10 @@ private:
     std::unique_ptr<PostProductionStageController> _postProduction;
     std::unique_ptr<ReleaseStageController> _release;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
+    std::unique_ptr<CompaniesController> _companies;
+    std::unique_ptr<News> _news;
+    std::unique_ptr<RecentActionsController> _recentActions;
+    std::unique_ptr<EventsHistoryController> _eventsHistory;
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
 };

@@ -1,6 +1,9 @@
 #include "app/world/LoadOrder.h"
 
 #include "app/world/GameWorld.h"
+#include "chronicle/actions/EventsHistoryController.h"
+#include "chronicle/actions/RecentActionsController.h"
+#include "chronicle/news/News.h"
 #include "core/balance/BalanceValuesController.h"
 #include "core/company/CompanyDataController.h"
 #include "core/finances/FinancesController.h"
@@ -12,6 +15,7 @@
 #include "development/day/DevelopmentController.h"
 #include "development/rating/RatingController.h"
 #include "development/workday/EmployeesWorkday.h"
+#include "market/companies/CompaniesController.h"
 #include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/offices/OfficesController.h"
@@ -37,14 +41,18 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
                 world.Workday().LoadValues();
             } },
         { "research", [&world] { world.Research().LoadData(); } },
+        { "events history", [&world] { world.EventsHistory().LoadData(); } },
         { "compatibility knowledge", [&world] { world.Analysis().LoadData(); } },
         { "company upgrades", [&world] { world.CompanyUpgrades().LoadData(); } },
+        { "rival companies", [&world] { world.Companies().LoadData(); } },
         { "platform market", [&world] { world.Market().LoadGameState(); } },
         { "contract tasks", [&world] { world.Tasks().LoadData(); } },
         { "development", [&world] { world.Development().LoadData(); } },
         { "offices",
             [&world] { world.Offices().LoadData(SavesController::GetDifficulty() == SaveInfo::Difficulty::Hard); } },
         { "rating", [&world] { world.Rating().LoadData(); } },
+        { "news feed", [&world] { world.Feed().LoadData(); } },
+        { "recent actions", [&world] { world.RecentActions().Start(); } },
     };
 }
 
