@@ -49,13 +49,25 @@ TEST_F(CreationJourney, APlayerNamesChoosesAndStartsAGame)
     Type("Orbit Courier");
     Advance(0.3);
     Click("creationContinue");
+    // Going on, the first page slides out to the left while the second comes in from the right.
+    Advance(0.15);
+    QQuickItem* first = Find("creationFirstPage", false);
+    QQuickItem* second = Find("creationSecondPage", false);
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->isVisible() && first->x() < 0) << "the first page leaves to the left";
+    EXPECT_TRUE(second->isVisible() && second->x() > 0) << "the second page comes in from the right";
     Advance(0.5);
-    ASSERT_TRUE(Get("creationSecondPage")->isVisible());
+    ASSERT_TRUE(second->isVisible());
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(second->x(), 0);
 
-    // Back to the first page keeps the choices.
+    // Back to the first page keeps the choices; it slides in the other way.
     Click("pageClose");
+    Advance(0.15);
+    EXPECT_TRUE(first->x() < 0 && second->x() > 0) << "going back, the pages move to the right";
     Advance(0.5);
-    ASSERT_TRUE(Get("creationFirstPage")->isVisible());
+    ASSERT_TRUE(first->isVisible());
+    EXPECT_FALSE(second->isVisible());
     Click("creationContinue");
     Advance(0.5);
 

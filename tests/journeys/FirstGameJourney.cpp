@@ -60,10 +60,12 @@ TEST_F(FirstGameJourney, ANewStudioMakesAndReleasesItsFirstGame)
     Advance(0.3);
     Click("creationContinue");
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("creationSecondPage"); }, 3));
+    Advance(0.5); // the page slides in
     Click("graphics_0");
     Advance(0.3);
     Click("creationCreate");
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("creationLogoPage"); }, 3));
+    Advance(0.5);
     Click("creationConfirm");
     Advance(1);
     ASSERT_TRUE(CompanyDataController::HasProject());

@@ -35,6 +35,9 @@ protected:
 TEST_F(PostProductionJourney, ThePlayerChoosesTheFinishingTouchesAndTheWorkBegins)
 {
     FinishProduction();
+    QQuickItem* options = Find("postProductionOptions");
+    EXPECT_LE(options->property("contentHeight").toReal(), options->height())
+        << "every option shows on the canvas without scrolling";
     EXPECT_FALSE(Shown("postProductionFeeRow"));
     Click("soundTile0");
     Click("anticheatTile1");

@@ -77,6 +77,52 @@ TEST_F(PrototypingJourney, ChoosingFeaturesAndConfirmingStartsThePrototypeAndPay
     EXPECT_FALSE(ScreenShown("prototypingSelection"));
 }
 
+TEST_F(PrototypingJourney, TheToggleShowsTheGameBeingPrototypedAndHidesItAgain)
+{
+    OpenSelection();
+    QQuickItem* info = Find("prototypingGameInfo", false);
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->isVisible()) << "the panel starts closed";
+    Click("prototypingInfo");
+    Advance(0.6);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(Get("prototypingGameInfoTitle")->property("text").toString(), "Lantern Drift");
+    EXPECT_NE(Find("prototypingThemeTile0"), nullptr);
+    EXPECT_NE(Find("prototypingGenreTile0"), nullptr);
+    EXPECT_EQ(Find("prototypingThemeTile1"), nullptr) << "a game of one theme shows one theme tile";
+    Click("prototypingInfo");
+    Advance(0.5);
+    EXPECT_FALSE(info->isVisible());
+}
+
+TEST_F(PrototypingJourney, TheIncrementalStepAndTheSelectionSlidePastEachOther)
+{
+    while (Researches::GetTechnologyLevel("extra_content") < 3)
+        Researches::Instance().ResearchNextLevel("extra_content");
+    OpenSelection();
+    QQuickItem* step = Get("incrementalStep");
+    QQuickItem* selection = Find("featureSelection", false);
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(step->x(), 0);
+    EXPECT_FALSE(selection->isVisible());
+    EXPECT_EQ(Find("prototypingInfo"), nullptr) << "the game's toggle waits for a selection without the step";
+
+    Click("incrementalConfirm");
+    Advance(0.2);
+    EXPECT_LT(step->x(), 0) << "the step leaves to the left";
+    EXPECT_GT(selection->x(), 0) << "the selection comes in from the right";
+    Advance(0.6);
+    EXPECT_EQ(selection->x(), 0);
+    EXPECT_FALSE(step->isVisible());
+
+    Click("prototypingBack");
+    Advance(0.2);
+    EXPECT_LT(step->x(), 0) << "going back, the step returns from the left";
+    Advance(0.6);
+    EXPECT_EQ(step->x(), 0);
+    EXPECT_FALSE(selection->isVisible());
+}
+
 TEST_F(PrototypingJourney, TheResultsShowTheRateRaiseTheLevelsAndLockSavingUntilPreProduction)
 {
     OpenSelection();

@@ -1300,6 +1300,29 @@ TEST_F(Screenshots, Prototyping)
     Shoot("prototyping-levels");
 }
 
+TEST_F(Screenshots, PrototypingGameInfo)
+{
+    // The selection's toggle shows the game being prototyped: its logo, title, two themes and two genres.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    Game game;
+    game.title = "Lantern Drift";
+    game.gameSize = "Small";
+    game.engine = -1;
+    game.genres = { "rpg", "adventure" };
+    game.themes = { "space", "pirates" };
+    game.logo = CustomImageController::GetDefaultGameLogo("space");
+    CompanyDataController::SetGameProject(game);
+    CompanyDataController::GetCurrentProject()->stageProgress = 100;
+    TimeController::Instance().Tick();
+    Advance(1.5);
+    Click("prototypingInfo");
+    Advance(0.6);
+    Shoot("prototyping-game-info");
+}
+
 TEST_F(Screenshots, PrototypingIncrementalStep)
 {
     // A studio that has researched extra content: the prototype starts with the incremental features.

@@ -22,8 +22,15 @@ AppFrame {
         if (!creation.back())
             app.app.close();
     }
-    onVisibleChanged: if (visible)
-                          creation.open()
+    onVisibleChanged: {
+        slide.finish();
+        if (!visible)
+            return;
+        app.opening = true;
+        creation.open();
+        app.opening = false;
+        app.lastPage = creation.page;
+    }
 
     CreationScreen {
         id: creation
@@ -34,57 +41,68 @@ AppFrame {
     function refuse() {
         Feedback.error();
     }
-    // Each page fades in as the wizard moves to it.
-    function arrive(page) {
-        arrival.stop();
-        arrival.target = page;
-        arrival.start();
+    // The pages slide: going on, the page leaves to the left and the next comes in from the right; going back,
+    // the other way. The app opens on its page without a slide.
+    property int lastPage: -1
+    property bool opening: false
+    readonly property int page: creation.page
+    onPageChanged: {
+        const pages = [sequelPage, firstPage, secondPage, logoPage];
+        const from = app.lastPage;
+        app.lastPage = app.page;
+        if (app.opening || !app.visible || from < 0 || from === app.page || app.page < 0 || app.page >= pages.length) {
+            slide.finish();
+            return;
+        }
+        slide.run(pages[from], pages[app.page], app.page > from);
     }
-    NumberAnimation {
-        id: arrival
-        property: "opacity"
-        from: 0
-        to: 1
-        duration: Theme.normal
-        easing.type: Easing.InOutQuad
+    PageSlide {
+        id: slide
     }
 
-    CreationSequelPage {
-        onVisibleChanged: if (visible)
-                              app.arrive(this)
+    // The pages slide within the app, never over what lies around it; at rest tooltips may reach past it.
+    Item {
+        id: pageArea
         anchors.fill: parent
-        visible: creation.page === 0
-        screen: creation
-        onRefused: app.refuse()
-    }
-    CreationFirstPage {
-        onVisibleChanged: if (visible)
-                              app.arrive(this)
-        objectName: "creationFirstPage"
-        anchors.fill: parent
-        visible: creation.page === 1
-        screen: creation
-        onRefused: {
-            app.refuse();
-            pulseName();
+        clip: slide.running
+
+        CreationSequelPage {
+            id: sequelPage
+            width: pageArea.width
+            height: pageArea.height
+            visible: creation.page === 0 || slide.leaving === this
+            screen: creation
+            onRefused: app.refuse()
         }
-    }
-    CreationSecondPage {
-        onVisibleChanged: if (visible)
-                              app.arrive(this)
-        objectName: "creationSecondPage"
-        anchors.fill: parent
-        visible: creation.page === 2
-        screen: creation
-        onRefused: app.refuse()
-    }
-    CreationLogoPage {
-        onVisibleChanged: if (visible)
-                              app.arrive(this)
-        objectName: "creationLogoPage"
-        anchors.fill: parent
-        visible: creation.page === 3
-        screen: creation
-        onRefused: app.refuse()
+        CreationFirstPage {
+            id: firstPage
+            objectName: "creationFirstPage"
+            width: pageArea.width
+            height: pageArea.height
+            visible: creation.page === 1 || slide.leaving === this
+            screen: creation
+            onRefused: {
+                app.refuse();
+                pulseName();
+            }
+        }
+        CreationSecondPage {
+            id: secondPage
+            objectName: "creationSecondPage"
+            width: pageArea.width
+            height: pageArea.height
+            visible: creation.page === 2 || slide.leaving === this
+            screen: creation
+            onRefused: app.refuse()
+        }
+        CreationLogoPage {
+            id: logoPage
+            objectName: "creationLogoPage"
+            width: pageArea.width
+            height: pageArea.height
+            visible: creation.page === 3 || slide.leaving === this
+            screen: creation
+            onRefused: app.refuse()
+        }
     }
 }

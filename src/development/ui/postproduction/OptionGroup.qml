@@ -9,7 +9,7 @@ Column {
     property string tilePrefix
     signal tileClicked(int index)
 
-    spacing: Theme.unit * 2
+    spacing: Theme.unit
 
     KitText {
         text: group.title

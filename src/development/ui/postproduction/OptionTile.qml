@@ -12,7 +12,7 @@ Item {
     signal clicked
 
     implicitWidth: 380
-    implicitHeight: Theme.control * 1.9
+    implicitHeight: Theme.control * 1.65
     opacity: unlocked ? 1 : 0.45
 
     Rectangle {

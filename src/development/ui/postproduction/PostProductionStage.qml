@@ -46,7 +46,8 @@ StagePanel {
         Column {
             id: column
             width: options.width
-            spacing: Theme.gap * 1.5
+            // Every group fits on the canvas at once, so that the cloud services need no scrolling.
+            spacing: Theme.gap
 
             OptionGroup {
                 width: parent.width
@@ -64,7 +65,7 @@ StagePanel {
             }
             Column {
                 width: parent.width
-                spacing: Theme.unit * 2
+                spacing: Theme.unit
                 KitText {
                     text: Texts.cap("localization_budget")
                     font.pixelSize: Theme.sizeHeading
@@ -72,11 +73,12 @@ StagePanel {
                 }
                 GlassPanel {
                     width: parent.width
-                    height: Theme.control * 2.4
+                    height: Theme.control * 1.85
                     Row {
                         visible: screen.localizationUnlocked
                         anchors.fill: parent
-                        anchors.margins: Theme.gap
+                        anchors.margins: Theme.unit * 2
+                        anchors.leftMargin: Theme.gap
                         spacing: Theme.gap * 2
                         Column {
                             spacing: Theme.unit

@@ -16,7 +16,15 @@ StagePanel {
         onQueued: root.show()
         onFinished: root.close()
     }
-    onOpened: screen.open()
+    onOpened: {
+        // The game's panel starts closed each time, and the pages take their places without a slide.
+        root.infoOpen = false;
+        pages.sliding = false;
+        screen.open();
+        pages.sliding = true;
+    }
+
+    property bool infoOpen: false
 
     // Refusals show no message: the label pulses red.
     component Pulse: SequentialAnimation {
@@ -41,15 +49,37 @@ StagePanel {
         }
     }
 
+    // The incremental step and the selection slide past each other: forward to the left, back to the right.
     Item {
+        id: pages
         anchors.fill: parent
+        // Only while both pages show, so that tooltips may reach past the page the rest of the time.
+        clip: incremental.visible && selection.visible
+        property bool sliding: false
 
         // The incremental features: one slider row each, with the summed percentages beside them.
         Item {
             id: incremental
             objectName: "incrementalStep"
-            anchors.fill: parent
-            visible: screen.incrementalShown
+            width: parent.width
+            height: parent.height
+            x: screen.incrementalShown ? 0 : -pages.width
+            opacity: screen.incrementalShown ? 1 : 0
+            visible: opacity > 0
+            Behavior on x {
+                enabled: pages.sliding
+                NumberAnimation {
+                    duration: Theme.normal
+                    easing.type: Easing.InOutQuad
+                }
+            }
+            Behavior on opacity {
+                enabled: pages.sliding
+                NumberAnimation {
+                    duration: Theme.normal
+                    easing.type: Easing.InOutQuad
+                }
+            }
 
             IncrementalStep {
                 anchors.fill: parent
@@ -60,8 +90,35 @@ StagePanel {
         Item {
             id: selection
             objectName: "featureSelection"
-            anchors.fill: parent
-            visible: !screen.incrementalShown
+            width: parent.width
+            height: parent.height
+            x: screen.incrementalShown ? pages.width : 0
+            opacity: screen.incrementalShown ? 0 : 1
+            visible: opacity > 0
+            Behavior on x {
+                enabled: pages.sliding
+                SequentialAnimation {
+                    PauseAnimation {
+                        duration: 100
+                    }
+                    NumberAnimation {
+                        duration: Theme.normal
+                        easing.type: Easing.OutQuad
+                    }
+                }
+            }
+            Behavior on opacity {
+                enabled: pages.sliding
+                SequentialAnimation {
+                    PauseAnimation {
+                        duration: 100
+                    }
+                    NumberAnimation {
+                        duration: Theme.normal
+                        easing.type: Easing.OutQuad
+                    }
+                }
+            }
 
             SectionMenu {
                 id: categories
@@ -127,6 +184,94 @@ StagePanel {
                         onChosen: index => {
                             if (!screen.click(index))
                                 countPulse.restart();
+                        }
+                    }
+                }
+            }
+
+            // The game being prototyped: its logo, title, themes and genres, over the tiles while the toggle is on.
+            GlassPanel {
+                id: gameInfo
+                objectName: "prototypingGameInfo"
+                anchors.top: tileGrid.top
+                anchors.right: parent.right
+                width: Theme.unit * 80
+                height: infoColumn.implicitHeight + Theme.gap * 2
+                elevation: 1
+                opacity: root.infoOpen ? 1 : 0
+                visible: opacity > 0
+                Behavior on opacity {
+                    SequentialAnimation {
+                        PauseAnimation {
+                            duration: root.infoOpen ? 150 : 0
+                        }
+                        NumberAnimation {
+                            duration: Theme.normal
+                            easing.type: Easing.InOutQuad
+                        }
+                    }
+                }
+                // The panel takes the clicks that would otherwise reach the tiles beneath it.
+                MouseArea {
+                    anchors.fill: parent
+                }
+                Column {
+                    id: infoColumn
+                    x: Theme.gap
+                    y: Theme.gap
+                    width: parent.width - Theme.gap * 2
+                    spacing: Theme.gap
+
+                    Row {
+                        width: parent.width
+                        spacing: Theme.gap
+                        LogoImage {
+                            id: infoLogo
+                            objectName: "prototypingGameLogo"
+                            width: Theme.unit * 20
+                            height: Theme.unit * 20
+                            logo: screen.gameLogo
+                        }
+                        KitText {
+                            objectName: "prototypingGameInfoTitle"
+                            anchors.verticalCenter: infoLogo.verticalCenter
+                            width: parent.width - infoLogo.width - Theme.gap
+                            text: screen.gameTitle
+                            font.pixelSize: Theme.sizeHeading
+                            font.weight: Font.Bold
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                        }
+                    }
+                    // Themes on the first row, genres on the second; a game with one of each leaves a gap.
+                    Grid {
+                        columns: 2
+                        spacing: Theme.unit * 2
+                        Repeater {
+                            model: [0, 1, 2, 3]
+                            delegate: Item {
+                                required property int modelData
+                                readonly property bool theme: modelData < 2
+                                readonly property var tiles: theme ? screen.gameThemes : screen.gameGenreTiles
+                                readonly property int slotIndex: modelData % 2
+                                width: (infoColumn.width - Theme.unit * 2) / 2
+                                height: Theme.control * 1.5
+                                CreationSlotTile {
+                                    objectName: (parent.theme ? "prototypingThemeTile" : "prototypingGenreTile") + parent.slotIndex
+                                    anchors.fill: parent
+                                    visible: parent.slotIndex < parent.tiles.length
+                                    compact: true
+                                    enabled: false
+                                    slot: visible ? parent.tiles[parent.slotIndex] : ({
+                                            "empty": true,
+                                            "icon": "",
+                                            "title": ""
+                                        })
+                                    caption: Texts.cap(parent.theme ? "creation_theme" : "creation_genre")
+                                    tone: parent.theme ? Theme.research : Theme.money
+                                }
+                            }
                         }
                     }
                 }
@@ -306,6 +451,14 @@ StagePanel {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: Theme.unit * 2
 
+                    KitButton {
+                        objectName: "prototypingInfo"
+                        visible: !screen.backVisible
+                        icon: "info"
+                        filled: root.infoOpen
+                        tooltip: Texts.cap(root.infoOpen ? "prototyping_hide_game" : "prototyping_show_game")
+                        onClicked: root.infoOpen = !root.infoOpen
+                    }
                     KitButton {
                         objectName: "prototypingBack"
                         visible: screen.backVisible

@@ -5,6 +5,7 @@
 #include "core/finances/FinancesController.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
+#include "development/creation/PickerTiles.h"
 #include "development/incremental/IncrementalFeaturesSelectionController.h"
 #include "development/prototyping/PrototypingStageController.h"
 #include "interface/audio/AudioController.h"
@@ -46,6 +47,11 @@ QString CategoryPictogram(const std::string& key)
     if (key == "feature_category_story")
         return QStringLiteral("auto_stories");
     return QStringLiteral("extension");
+}
+
+bool Blank(const std::string& text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
 void Refuse()
@@ -292,6 +298,45 @@ QString PrototypingSelectionScreen::gameGenres() const
     for (std::size_t i = 0; i < genres.size(); ++i)
         text += (i == 0 ? "" : " + ") + DataManager::GetGenreTitle(genres.at(i), i == 0);
     return Q(text);
+}
+
+QString PrototypingSelectionScreen::gameLogo() const
+{
+    return Ready() ? Q(CompanyDataController::GetCurrentProject()->game.logo) : QString();
+}
+
+QVariantList PrototypingSelectionScreen::gameThemes() const
+{
+    QVariantList tiles;
+    Guarded("Showing the game's themes", [&tiles] {
+        if (!Ready())
+            return;
+        for (const std::string& key : CompanyDataController::GetCurrentProject()->game.themes) {
+            if (Blank(key) || tiles.size() == 2)
+                continue;
+            const PickerTiles::Theme tile = PickerTiles::ThemeTile(key);
+            tiles.push_back(QVariantMap { { "key", Q(tile.key) }, { "title", Q(tile.title) }, { "icon", Q(tile.icon) },
+                { "trending", tile.trending }, { "isNew", tile.isNew }, { "empty", false } });
+        }
+    });
+    return tiles;
+}
+
+QVariantList PrototypingSelectionScreen::gameGenreTiles() const
+{
+    QVariantList tiles;
+    Guarded("Showing the game's genres", [&tiles] {
+        if (!Ready())
+            return;
+        for (const std::string& key : CompanyDataController::GetCurrentProject()->game.genres) {
+            if (Blank(key) || tiles.size() == 2)
+                continue;
+            const PickerTiles::Genre tile = PickerTiles::GenreTile(key);
+            tiles.push_back(QVariantMap { { "key", Q(tile.key) }, { "title", Q(tile.title) }, { "icon", Q(tile.icon) },
+                { "trending", tile.trending }, { "isNew", false }, { "empty", false } });
+        }
+    });
+    return tiles;
 }
 
 void PrototypingSelectionScreen::open()

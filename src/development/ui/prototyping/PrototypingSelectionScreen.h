@@ -40,6 +40,9 @@ class PrototypingSelectionScreen : public QObject {
     Q_PROPERTY(qreal rangeFillX READ rangeFillX NOTIFY changed)
     Q_PROPERTY(QString gameTitle READ gameTitle NOTIFY changed)
     Q_PROPERTY(QString gameGenres READ gameGenres NOTIFY changed)
+    Q_PROPERTY(QString gameLogo READ gameLogo NOTIFY changed)
+    Q_PROPERTY(QVariantList gameThemes READ gameThemes NOTIFY changed)
+    Q_PROPERTY(QVariantList gameGenreTiles READ gameGenreTiles NOTIFY changed)
 
 public:
     explicit PrototypingSelectionScreen(QObject* parent = nullptr);
@@ -71,6 +74,11 @@ public:
     qreal rangeFillX() const;
     QString gameTitle() const;
     QString gameGenres() const;
+    /// The game's logo as the logo image draws it.
+    QString gameLogo() const;
+    /// The game's themes and genres as the new-game app's tiles show them: one or two each, blanks left out.
+    QVariantList gameThemes() const;
+    QVariantList gameGenreTiles() const;
 
     /// The screen is in front: a fresh choice.
     Q_INVOKABLE void open();
