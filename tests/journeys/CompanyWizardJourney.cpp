@@ -146,4 +146,22 @@ TEST_F(CompanyWizardJourney, AFoundingThatFailsGivesTheWizardBack)
     EXPECT_EQ(ScenesController::Instance().CurrentScene(), "SampleScene");
 }
 
+TEST_F(CompanyWizardJourney, CustomDataFilesAreOwnedUpToAtEveryOpening)
+{
+    SavesController::SetBoolSetting("custom_data_files", true);
+    Click("playButton");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardIgnoreCustomData") != nullptr; }, 1));
+    EXPECT_EQ(Find("wizardCharacterName"), nullptr) << "the warning comes first";
+    Click("wizardIgnoreCustomData");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardCharacterName") != nullptr; }, 1));
+    Advance(0.5);
+    EXPECT_EQ(Find("wizardIgnoreCustomData"), nullptr);
+
+    Back();
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("companyWizard") == nullptr; }, 1));
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("menuTransition") == nullptr; }, 1));
+    Click("playButton");
+    EXPECT_TRUE(AdvanceUntil([&] { return Find("wizardIgnoreCustomData") != nullptr; }, 1)) << "and again next time";
+}
+
 } // namespace brannoch::testing

@@ -1338,7 +1338,7 @@ TEST_F(Screenshots, Prototyping)
 TEST_F(Screenshots, PrototypingGameInfo)
 {
     // The selection's toggle shows the game being prototyped: its logo, title, two themes and two genres.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
