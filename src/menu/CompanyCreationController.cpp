@@ -8,14 +8,14 @@
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
+#include "core/utility/FileUtility.h"
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
 #include "studio/employees/EmployeesController.h"
 
 namespace brannoch {
 
-namespace {
-std::string Trimmed(const std::string& text)
+std::string CompanyCreationController::Trimmed(const std::string& text)
 {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos)
@@ -23,23 +23,50 @@ std::string Trimmed(const std::string& text)
     const auto last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
 }
-} // namespace
 
-void CompanyCreationController::Play()
+bool CompanyCreationController::Play()
 {
-    if (SavesController::GetSaveId() >= 0) {
-        ScenesController::LoadMainScene();
+    if (SavesController::GetSaveId() < 0)
+        return false;
+    ScenesController::LoadMainScene();
+    return true;
+}
+
+int CompanyCreationController::NextSlot()
+{
+    return SavesController::GetIntSetting("saves_number", 0);
+}
+
+void CompanyCreationController::PrepareSlotFolder(int slot)
+{
+    FileSystem& files = FileSystem::Current();
+    const std::filesystem::path folder = FileUtility::SaveFolder() / ("Save" + std::to_string(slot));
+    if (!FileUtility::RetryIO([&] { return files.IsDirectory(folder); }))
+        return;
+    if (!FileUtility::RetryIO([&] { return files.Exists(folder / "save_data.json"); })) {
+        FileUtility::DeleteDirectory(folder);
         return;
     }
-    NewCompany company;
-    company.name = CompanyDataController::DefaultName;
-    CreateSave(company);
+    std::filesystem::path aside = folder;
+    aside += " set aside";
+    for (int n = 2; FileUtility::RetryIO([&] { return files.Exists(aside); }); ++n) {
+        aside = folder;
+        aside += " set aside " + std::to_string(n);
+    }
+    FileUtility::RetryIO([&] { files.MoveFile(folder, aside); });
+    Log::Warning("A save was found where the new slot goes; it was kept as " + aside.filename().string());
 }
 
 bool CompanyCreationController::CreateSave(const NewCompany& company)
 {
+    PrepareSlotFolder(NextSlot());
+    return CreateSaveInPreparedSlot(company);
+}
+
+bool CompanyCreationController::CreateSaveInPreparedSlot(const NewCompany& company)
+{
     SavesController& saves = SavesController::Instance();
-    const int count = SavesController::GetIntSetting("saves_number", 0);
+    const int count = NextSlot();
     // The count grows only once the slot is whole, so a failure leaves no phantom slot behind.
     if (!saves.LoadSave(count)) {
         Log::Warning("A new slot could not be made");

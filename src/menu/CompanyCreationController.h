@@ -33,11 +33,23 @@ public:
     static constexpr std::array<std::string_view, 8> SlotTables { "balance_values", "companies", "game_features",
         "game_releases", "key_features", "platforms", "research_technologies", "themes" };
 
-    /// The play button: the loaded company's game when a slot is loaded; otherwise a new company is founded.
-    static void Play();
-    /// Writes a complete new slot for `company`, loads it and opens the game scene. False, with nothing counted,
-    /// when the slot could not be made.
+    /// The play button: the loaded company's game when a slot is loaded. False when none is, and a new company must
+    /// be founded first.
+    static bool Play();
+    /// The number the next new slot gets.
+    static int NextSlot();
+    /// Makes the next slot's folder empty before anything is written into it. A folder left by a company that was
+    /// never saved (the program ended before its first save, or its slot could not be loaded) holds nothing of a
+    /// played game and is deleted; one that holds a save is never deleted but moved aside under a name that is no
+    /// slot's. Throws when it cannot be cleared.
+    static void PrepareSlotFolder(int slot);
+    /// Writes a complete new slot for `company` into an emptied folder, loads it and opens the game scene. False,
+    /// with nothing counted, when the slot could not be made.
     static bool CreateSave(const NewCompany& company);
+    /// The same, in a slot folder already prepared and holding the company's mods.
+    static bool CreateSaveInPreparedSlot(const NewCompany& company);
+    /// The text without the blanks around it.
+    static std::string Trimmed(const std::string& text);
 };
 
 } // namespace brannoch

@@ -125,7 +125,7 @@ class GameSceneColourJourney : public Journey { };
 
 TEST_F(GameSceneColourJourney, AColourButtonOnAGameScreenOpensTheScenesDialog)
 {
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     ASSERT_NE(

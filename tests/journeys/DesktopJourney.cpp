@@ -123,7 +123,7 @@ TEST_F(DesktopJourney, TheLayoutChoiceIsOfferedOnceAndTakesEffect)
 
 TEST_F(DesktopJourney, InTheGameSceneTheHomeHoldIsTheWayBackToTheMenu)
 {
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(AdvanceUntil(
         [&] { return Find("gameScene") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);

@@ -14,7 +14,7 @@ class EmployeesJourney : public Journey {
 protected:
     void OpenEmployees()
     {
-        Click("playButton");
+        PlayNewCompany();
         ASSERT_TRUE(AdvanceUntil(
             [&] { return Find("gameScene") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 20));
         Advance(0.5);

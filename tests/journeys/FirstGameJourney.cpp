@@ -174,7 +174,7 @@ TEST_F(FirstGameJourney, ANewStudioMakesAndReleasesItsFirstGame)
     Hold("homeTap", 2.0);
     ASSERT_TRUE(AdvanceUntil(
         [&] { return Find("mainMenu") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     ASSERT_EQ(CompanyDataController::GetGamesNumber(), 1);

@@ -49,7 +49,10 @@ protected:
     }
     void Play()
     {
-        Click("playButton");
+        if (SavesController::GetSaveId() < 0)
+            PlayNewCompany();
+        else
+            Click("playButton");
         ASSERT_TRUE(AdvanceUntil([&] { return InGame(); }, 20));
         Advance(1);
     }

@@ -17,7 +17,7 @@ protected:
         Journey::SetUp();
         if (HasFatalFailure())
             return;
-        Click("playButton");
+        PlayNewCompany();
         ASSERT_TRUE(
             AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
         Advance(1);

@@ -1,5 +1,6 @@
 #include "journeys/Journey.h"
 
+#include "core/scenes/ScenesController.h"
 #include "core/sprites/RuntimeSpritesController.h"
 #include "core/text/LanguageController.h"
 #include "platform/files/Paths.h"
@@ -207,6 +208,28 @@ void Journey::Drag(const QString& name, QPointF by)
     }
     QTest::mouseRelease(Window(), Qt::LeftButton, {}, from + by.toPoint());
     Advance(1.0 / 60);
+}
+
+void Journey::PlayNewCompany(const QString& studio, const QString& character)
+{
+    Click("playButton");
+    if (AdvanceUntil([&] { return Find("wizardCharacterName") != nullptr; }, 1)) {
+        Advance(0.5);
+        Click("wizardCharacterName");
+        Type(character);
+        Click("wizardCharacterNext");
+        ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardStudioName") != nullptr; }, 2));
+        Advance(0.5);
+        Click("wizardStudioName");
+        Type(studio);
+        Click("wizardStudioNext");
+        if (AdvanceUntil([&] { return Find("wizardModsPage") != nullptr; }, 0.5)) {
+            Advance(0.5);
+            Click("wizardStart");
+        }
+    }
+    ASSERT_TRUE(AdvanceUntil(
+        [&] { return Find("gameScene") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 20));
 }
 
 void Journey::Type(const QString& text)

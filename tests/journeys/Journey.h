@@ -58,6 +58,10 @@ protected:
     /// The same for any QML object; one that is no item is only kept alive.
     QObject* MakeQml(const QString& qml, bool alone = true);
 
+    /// Clicks the menu's play button; when no company is loaded, founds one through the new company wizard with
+    /// these names and the wizard's other first choices. Returns once the game scene is up.
+    void PlayNewCompany(const QString& studio = "Your company", const QString& character = "You");
+
     /// Writes what the window shows now to a PNG file.
     void Screenshot(const QString& path);
 

@@ -18,6 +18,7 @@
 #include "journeys/FinancesJourney.h"
 #include "journeys/Journey.h"
 #include "journeys/ProductionJourney.h"
+#include "journeys/SaveSlotsJourney.h"
 #include "market/marketing/MarketingController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/files/Paths.h"
@@ -35,6 +36,7 @@
 #include "market/sales/SalesController.h"
 
 #include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QRectF>
@@ -42,6 +44,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace brannoch::testing {
@@ -155,6 +159,71 @@ TEST_F(Screenshots, SettingsPage)
     Click("settingsButton");
     Advance(0.6);
     Shoot("settings-page");
+}
+
+TEST_F(Screenshots, SaveSlots)
+{
+    Click("savesButton");
+    Advance(0.6);
+    Shoot("save-slots-empty");
+    Click("saveSlotsClose");
+    Advance(0.6);
+    ScenesController::LoadMainMenu();
+    Advance(2);
+
+    SaveSlotsFolder::AddCompany("Copper Moth Interactive Entertainment Worldwide Holdings", 1250000, "14.03.1996");
+    SaveSlotsFolder::AddCompany("Blue Lantern", 480000, "02.11.1997", SaveInfo::Difficulty::Hard);
+    SaveSlotsFolder::AddCompany("Iron Wren", 3120000, "30.08.2001", SaveInfo::Difficulty::Vantor);
+    SaveSlotsFolder::AddBackup(1, "01.06.1997", 300000, "02.11.1997");
+    SaveSlotsFolder::AddCompany("", 0, "");
+    QFile::remove(QString::fromStdString((SavesController::GetSaveDirectory(3) / "save_info.json").string()));
+    ASSERT_TRUE(SavesController::Instance().LoadSave(2));
+    Click("savesButton");
+    Advance(0.6);
+    QTest::mouseMove(Window(), CentreOf(Get("saveSlotsNew")).toPoint());
+    Advance(0.3);
+    Shoot("save-slots");
+    Click("saveSlotDelete_0");
+    Advance(0.3);
+    Shoot("save-slots-delete-armed");
+    Advance(1.5);
+    Click("saveSlotBackups_1");
+    Advance(0.6);
+    Shoot("save-slots-backups");
+}
+
+TEST_F(Screenshots, NewCompanyWizard)
+{
+    // The character page, the studio page with its logo grid and difficulty panel, and the mods page.
+    const std::filesystem::path mod = Paths::DataFolder() / "Mods" / "big_maps";
+    std::filesystem::create_directories(mod);
+    std::ofstream(mod / "mod_config.json") << R"({"title":"Big Maps","creator":"Rin Okabe"})";
+    Click("playButton");
+    Advance(0.6);
+    Shoot("wizard-character");
+    Click("wizardCharacterName");
+    Type("Ada Brannigan");
+    Click("wizardSkills");
+    Click("wizardCharacterNext");
+    Advance(0.6);
+    Click("wizardStudioName");
+    Type("Moss Lantern");
+    Click("wizardSandbox");
+    Advance(0.4);
+    Shoot("wizard-studio");
+    Click("wizardChooseLogo");
+    Advance(0.4);
+    Shoot("wizard-logo-grid");
+    Click("wizardLogo5");
+    Click("wizardDifficultyInfo");
+    Advance(0.4);
+    Shoot("wizard-difficulties");
+    Click("pageClose");
+    Click("wizardStudioNext");
+    Advance(0.6);
+    Click("wizardMod0");
+    Advance(0.4);
+    Shoot("wizard-mods");
 }
 
 TEST_F(Screenshots, GamepadStages)
@@ -518,7 +587,7 @@ TEST_F(Screenshots, ColourPicker)
 
 TEST_F(Screenshots, GameScene)
 {
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -528,7 +597,7 @@ TEST_F(Screenshots, GameScene)
 TEST_F(Screenshots, OfficeAtWork)
 {
     // Each office level, then the fourth with bubbles rising from its desks and flying into a card's counters.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -560,7 +629,7 @@ TEST_F(Screenshots, OfficeAtWork)
 TEST_F(Screenshots, ResearchApp)
 {
     // The research app: the first category with its themes, two of them chosen; then the coming technologies.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -591,7 +660,7 @@ TEST_F(Screenshots, ResearchApp)
 
 TEST_F(Screenshots, GameSceneLoadFailed)
 {
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     ScenesController::LoadMainMenu();
@@ -676,7 +745,7 @@ TEST_F(Screenshots, DesktopLayoutChoice)
 
 TEST_F(Screenshots, GameSceneRing)
 {
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -689,7 +758,7 @@ TEST_F(Screenshots, HudStates)
 {
     // The HUD in play: a notification with a money text, the idle warning, the sold-out question and a full-screen
     // screen of the queue.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -744,7 +813,7 @@ TEST_F(Screenshots, HudBottomLayout)
     // After the tutorial, with the bottom bar chosen: the bubble and the money text wait above the bar.
     SavesController::SetBoolSetting(UIController::TutorialFinishedKey, true);
     SavesController::SetBoolSetting(UIController::BottomLayoutSettingKey, true);
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -858,7 +927,7 @@ TEST_F(Screenshots, Portraits)
 TEST_F(Screenshots, EmployeesApp)
 {
     // The character's card in the one-seat office, the search under way, and a found candidate.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -888,7 +957,7 @@ TEST_F(Screenshots, EmployeesApp)
 TEST_F(Screenshots, FinancesApp)
 {
     // The finances app on a new company: the three loans and contracts, then a running loan and a running contract.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -906,7 +975,7 @@ TEST_F(Screenshots, FinancesApp)
 TEST_F(Screenshots, UpgradesApp)
 {
     // The upgrades app: locked, then its offices and its company upgrades.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -1072,7 +1141,7 @@ TEST_F(Screenshots, DevelopmentCards)
     // The main screen at work: a game in production with its counters and aspects, a research on the side, tired
     // and studying people at their desks; then the finished game with its release button, a contract's card and
     // its outcome.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -1153,7 +1222,7 @@ TEST_F(Screenshots, CreationApp)
 {
     // The new-game app: the empty first page, the theme picker, a filled first page, the second
     // page and the logo page.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -1193,7 +1262,7 @@ TEST_F(Screenshots, CreationAppResearched)
 {
     // A studio further on: two themes and genres, three platforms, sizes, audiences and its own engines, with
     // pairings it has learnt.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -1251,7 +1320,7 @@ namespace brannoch::testing {
 TEST_F(Screenshots, CreationSequelPage)
 {
     // The sequel page with a few released games, one of them chosen.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -1282,7 +1351,7 @@ TEST_F(Screenshots, CreationSequelPage)
 TEST_F(Screenshots, Prototyping)
 {
     // The prototype of a small game: the features to choose, two chosen, then its results and the raised levels.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -1319,7 +1388,7 @@ TEST_F(Screenshots, Prototyping)
 TEST_F(Screenshots, PrototypingGameInfo)
 {
     // The selection's toggle shows the game being prototyped: its logo, title, two themes and two genres.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -1342,7 +1411,7 @@ TEST_F(Screenshots, PrototypingGameInfo)
 TEST_F(Screenshots, PrototypingIncrementalStep)
 {
     // A studio that has researched extra content: the prototype starts with the incremental features.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -1365,7 +1434,7 @@ TEST_F(Screenshots, PrototypingIncrementalStep)
 TEST_F(Screenshots, PreProduction)
 {
     // The key concepts with a known pair, the aspect sliders with two known importances, and the managers.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -1417,7 +1486,7 @@ TEST_F(Screenshots, PreProduction)
 TEST_F(Screenshots, Production)
 {
     // The prototype's features, the production features, and the timeline with a block held over the strip.
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -1470,7 +1539,7 @@ TEST_F(Screenshots, Production)
 
 TEST_F(Screenshots, PostProductionStage)
 {
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);
@@ -1493,7 +1562,7 @@ TEST_F(Screenshots, PostProductionStage)
 
 TEST_F(Screenshots, ReleaseCeremony)
 {
-    Click("playButton");
+    PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
     Advance(0.5);

@@ -862,6 +862,11 @@ void SavesController::SetWallClock(std::function<std::tm()> now)
     _wallClock = std::move(now);
 }
 
+std::tm SavesController::WallTime()
+{
+    return Instance().Now();
+}
+
 std::tm SavesController::Now() const
 {
     if (_wallClock)
@@ -950,23 +955,23 @@ void SavesController::BackUpLoadedSlot()
     }
 }
 
-void SavesController::LoadBackup(const SaveInfo::BackupData& data, int saveId)
+bool SavesController::LoadBackup(const SaveInfo::BackupData& data, int saveId)
 {
     SavesController& self = Instance();
     FileSystem& files = FileSystem::Current();
     const auto folder = SlotFolders::BackupFolder(data.path);
     if (!folder) {
         Log::Warning("Not restored, it names no backup folder: " + data.path);
-        return;
+        return false;
     }
     if (files.IsLink(*folder) || !files.IsDirectory(*folder)) {
         Log::Warning("Directory not found (skipping restore): " + folder->string());
-        return;
+        return false;
     }
     const int target = saveId < 0 ? self._saveId : saveId;
     if (target < 0) {
         Log::Warning("No slot is loaded to restore the backup into");
-        return;
+        return false;
     }
     const bool loaded = target == self._saveId;
     const auto summaryPath = SlotFolders::Slot(target) / SaveInfoFile;
@@ -985,7 +990,7 @@ void SavesController::LoadBackup(const SaveInfo::BackupData& data, int saveId)
     }
     SaveBackups::Delete(newer);
     if (!loaded)
-        return;
+        return true;
     try {
         self.LoadSave(target);
     } catch (...) {
@@ -995,6 +1000,7 @@ void SavesController::LoadBackup(const SaveInfo::BackupData& data, int saveId)
     }
     if (self._inGameScene)
         self._sceneReload.emit();
+    return true;
 }
 
 void SavesController::AddPlayedTime(double seconds)

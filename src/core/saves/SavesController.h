@@ -168,6 +168,8 @@ public:
     /// Tests run as another version of the program, and set the real clock that backups are named by.
     void SetRunningVersion(std::string version);
     void SetWallClock(std::function<std::tm()> now);
+    /// The real clock that backups are named by.
+    static std::tm WallTime();
 
     /// Writes everything, raising OnSaveStartedEvent, OnSaveEvent and, once written, OnSaveFinishedEvent. While
     /// saving is locked, another save or load runs, or the settings were never read, it only logs. While a copy of
@@ -216,8 +218,9 @@ public:
     /// its summary. Only a save that went ahead is backed up.
     static void MakeBackup();
     /// Restores a backup into slot `saveId`, or into the loaded slot for -1, deleting it and every newer backup of
-    /// that slot; the loaded slot is loaded again. A path that is not a backup folder's name is ignored.
-    static void LoadBackup(const SaveInfo::BackupData& data, int saveId);
+    /// that slot; the loaded slot is loaded again. False, touching nothing, when the path is not a backup folder's
+    /// name, its folder is gone, or no slot is loaded for -1.
+    static bool LoadBackup(const SaveInfo::BackupData& data, int saveId);
 
     /// Counts real seconds of play toward "minutes_in_game"; the frame clock calls it every frame.
     void AddPlayedTime(double seconds);

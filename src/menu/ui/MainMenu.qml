@@ -16,6 +16,20 @@ Item {
         id: settingsState
     }
 
+    SaveSelectorScreen {
+        id: savesState
+    }
+
+    MenuPanel {
+        id: wizardState
+    }
+
+    CompanyWizardScreen {
+        id: companyWizard
+        onOpenRequested: screen.showPanel(wizardState)
+        onCloseRequested: screen.closePanel(wizardState)
+    }
+
     // The gamepad floats around its place on the right, under the menu's buttons however far it swings; y is up in
     // the screen's numbers.
     Item {
@@ -110,7 +124,14 @@ Item {
                 width: 440
                 icon: "play_arrow"
                 text: Texts.cap("play")
-                onClicked: screen.play()
+                onClicked: companyWizard.play()
+            }
+            MenuGlassButton {
+                objectName: "savesButton"
+                width: 440
+                icon: "save"
+                text: Texts.cap("save_slots_title")
+                onClicked: savesState.open()
             }
             MenuGlassButton {
                 objectName: "settingsButton"
@@ -165,5 +186,29 @@ Item {
         visible: settingsState.active
         enabled: settingsState.interactive
         onCloseRequested: screen.closePanel(settingsState)
+    }
+
+    // A new company from the save list: the wizard takes the list's place behind the same overlay.
+    SaveSlotsPage {
+        anchors.fill: parent
+        selector: savesState
+        onPlayRequested: companyWizard.play()
+        onNewCompanyRequested: {
+            savesState.handOver();
+            companyWizard.startNewGame();
+        }
+    }
+
+    CompanyWizardPage {
+        anchors.fill: parent
+        wizard: companyWizard
+        opacity: wizardState.opacity
+        visible: wizardState.active
+        enabled: wizardState.interactive
+    }
+
+    WizardCustomDataWarning {
+        anchors.fill: parent
+        wizard: companyWizard
     }
 }

@@ -1,7 +1,5 @@
 #include "menu/ui/MainMenuScreen.h"
 
-#include "menu/CompanyCreationController.h"
-
 #include "interface/ui/ScreenGuard.h"
 #include "menu/ui/MenuPanel.h"
 
@@ -48,11 +46,6 @@ void MainMenuScreen::closePanel(MenuPanel* panel)
 void MainMenuScreen::gamepadClick()
 {
     Guarded("MainMenuScreen::gamepadClick", [&] { _animator->GamepadClick(); });
-}
-
-void MainMenuScreen::play()
-{
-    Guarded("Starting the game", [] { CompanyCreationController::Play(); });
 }
 
 void MainMenuScreen::quit()

@@ -45,8 +45,6 @@ public:
     Q_INVOKABLE void showPanel(brannoch::MenuPanel* panel);
     Q_INVOKABLE void closePanel(brannoch::MenuPanel* panel);
     Q_INVOKABLE void gamepadClick();
-    /// Continues the loaded company, or founds a new one.
-    Q_INVOKABLE void play();
     Q_INVOKABLE void quit();
 
 Q_SIGNALS:
