@@ -56,7 +56,7 @@ TEST_F(ChronicleJourney, TheAssistantGreetsWithTheFiveNewestDeeds)
     ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows.front()->property("text").toString(), "The economic crisis is over") << "newest first";
     EXPECT_EQ(rows.back()->property("text").toString(), "Harbour Lights");
-    EXPECT_TRUE(TextOf("welcomeBackGreeting").contains("Welcome back")) << TextOf("welcomeBackGreeting").toStdString();
+    EXPECT_TRUE(TextOf("welcomeBackGreeting").startsWith("Hello, ")) << TextOf("welcomeBackGreeting").toStdString();
 
     Click("welcomeBackOff");
     ASSERT_TRUE(AdvanceUntil([&] { return Find("welcomeBackGround") == nullptr; }, 3));

@@ -87,10 +87,12 @@ void Creation::ResetCreation(bool sequel)
     _startEngineIndex = engines - std::min(engines, static_cast<std::int32_t>(MaxEnginesShownInCreation));
     _selEngine = -1;
     _selGraphicsTechnology = -1;
+    // One size more for each size research done, whichever size it names; an edited table may name all three.
     _sizesOffered = 1;
-    for (std::size_t i = 1; i < _gameSizes.size(); ++i)
-        if (Researched("game_size." + std::string(_gameSizes.at(i))))
+    for (const std::string_view size : _gameSizes)
+        if (Researched("game_size." + std::string(size)))
             ++_sizesOffered;
+    _sizesOffered = std::min(_sizesOffered, _gameSizes.size());
     _selSize = 0;
     _selTargetAudience = 0;
 }

@@ -88,6 +88,11 @@ std::string Short(float value)
 }
 } // namespace
 
+std::string ReleaseStageController::ShortRating(float rating)
+{
+    return Short(rating);
+}
+
 ReleaseStageController::ReleaseStageController(ReleaseServices& services)
     : _services(services)
 {

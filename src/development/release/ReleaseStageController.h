@@ -117,6 +117,8 @@ public:
 
     /// The sound of a rating, from "rating.1_2" for a flop to "rating.10" for a masterpiece.
     static std::string RatingSoundKey(float rating);
+    /// A rating as the ceremony shows it at rest: two decimals at most, no trailing zeros ("9.5").
+    static std::string ShortRating(float rating);
 
     static bool CheckNewTheme(const Game& game);
     static bool CheckNewCombo(const Game& game);

@@ -16,8 +16,8 @@ namespace brannoch {
 
 namespace {
 
-/// Where a cooldown formula has no finite value (no energy, no skill) or runs past a year, the employee tries
-/// again after this many days at most, so that a rest brings the output back.
+/// Where the research cooldown has no finite value (no skill at all) or runs past a year, the employee tries
+/// again after this many days at most.
 constexpr float MaxCooldownDays = 365;
 
 std::int32_t RoundUp(float value)
@@ -46,6 +46,12 @@ template <typename Output, typename Next> std::int32_t ByCooldown(std::int32_t& 
 float LogBase(float value, float base)
 {
     return std::log(value) / std::log(base);
+}
+
+/// An effect or a share below 0, which an edited table may hold, brings no points rather than a non-number.
+float PowerOrZero(float base, float exponent)
+{
+    return base < 0 ? 0.0f : std::pow(base, exponent);
 }
 
 } // namespace
@@ -169,14 +175,14 @@ void EmployeesWorkday::EmployeeUpdateGameAspects(const Employee& employee, Game&
     for (std::size_t i = 0; i < 4; ++i) {
         const auto points = static_cast<float>(GetPointsBySkill(
             Conversions::Truncate(skills[i]), employee.energy, 1, engineEffects[i], _multipliers.aspectManagement[i]));
-        const float share = std::pow(static_cast<float>(project.developmentAspects.at(i)), _values.aspectPower);
+        const float share = PowerOrZero(static_cast<float>(project.developmentAspects.at(i)), _values.aspectPower);
         std::int32_t value = 0;
         if (stage == 1) {
             value = Conversions::Truncate(share * points
-                * std::pow(static_cast<float>(project.keyFeaturesEffect.at(i)), _values.featureEffectPower));
+                * PowerOrZero(static_cast<float>(project.keyFeaturesEffect.at(i)), _values.featureEffectPower));
         } else if (stage == 2 || stage == 3) {
             value = Conversions::Truncate(share * points
-                * std::pow(static_cast<float>(project.productionFeaturesEffect.at(i)), _values.featureEffectPower)
+                * PowerOrZero(static_cast<float>(project.productionFeaturesEffect.at(i)), _values.featureEffectPower)
                 * (static_cast<float>(project.timelineEffects.at(i)) / _values.timelineEffectDivisorStage + 1.0f));
         }
         if (stage > 0 && static_cast<int>(i) == employee.state.developmentAspectResponsible
@@ -188,7 +194,7 @@ void EmployeesWorkday::EmployeeUpdateGameAspects(const Employee& employee, Game&
                 value = factor <= 0 ? 0 : Conversions::Truncate(factor * static_cast<float>(value));
             }
         }
-        value = Conversions::Truncate(std::pow(static_cast<float>(value), _values.aspectFinalPower));
+        value = Conversions::Truncate(PowerOrZero(static_cast<float>(value), _values.aspectFinalPower));
         value = Conversions::Truncate(
             (project.incrementalFeatureEffects.at(i + 2) / 100.0f + 1.0f) * static_cast<float>(value));
         added[i] = value;
@@ -366,9 +372,11 @@ std::int32_t EmployeesWorkday::GetPointsBySkill(std::int32_t skill, float energy
 
 std::int32_t EmployeesWorkday::GetCooldownBySkill(std::int32_t skill, float energy) const
 {
+    // No skill or no energy would make the wait endless; the least of each keeps it a (long) number of days.
+    const auto effectiveSkill = static_cast<float>(std::max(skill, 1));
     const float variance = GameRandom::Range(_values.cooldownVarianceMin, _values.cooldownVarianceMax);
-    return CooldownDays(_values.cooldownBaseDivisor / LogBase(static_cast<float>(skill) + 1.0f, _values.cooldownLogBase)
-        * variance * _cooldownIncrease / EnergyFactor(energy));
+    return RoundUp(_values.cooldownBaseDivisor / LogBase(effectiveSkill + 1.0f, _values.cooldownLogBase) * variance
+        * _cooldownIncrease / EnergyFactor(std::max(energy, 1.0f)));
 }
 
 std::int32_t EmployeesWorkday::GetResearchPoints(std::int32_t technology, std::int32_t design, float energy) const

@@ -361,13 +361,19 @@ void Animations::TextValueAnimation(AnimatedElement& label, std::string format, 
     });
 }
 
-void Animations::TextDecimalValueAnimation(
-    AnimatedElement& label, std::string format, float startValue, float endValue, float time, float delay, Ease ease)
+void Animations::TextDecimalValueAnimation(AnimatedElement& label, std::string format, float startValue, float endValue,
+    float time, float delay, Ease ease, std::string finalText)
 {
-    StartTextRoutine(label, delay, [&label, format, startValue, endValue, time, ease] {
+    StartTextRoutine(label, delay, [&label, format, startValue, endValue, time, ease, finalText] {
         auto show = [&label, format](float value) { label.SetText(FormatReals(format, { value })); };
         return CountingStep(
-            time, ease, [=](float e) { show(startValue + (endValue - startValue) * e); }, [=] { show(endValue); });
+            time, ease, [=](float e) { show(startValue + (endValue - startValue) * e); },
+            [=, &label] {
+                if (finalText.empty())
+                    show(endValue);
+                else
+                    label.SetText(finalText);
+            });
     });
 }
 

@@ -67,8 +67,9 @@ public:
     // most one of these at a time; the newest replaces the running one when its delay has passed.
     void TextValueAnimation(AnimatedElement& label, std::string format, std::int32_t startValue, std::int32_t endValue,
         float time = DefaultTime, float delay = 0, Ease ease = Ease::Linear);
+    /// Counts a real number inside `format`; at the end the label shows `finalText` where one is given.
     void TextDecimalValueAnimation(AnimatedElement& label, std::string format, float startValue, float endValue,
-        float time = DefaultTime, float delay = 0, Ease ease = Ease::Linear);
+        float time = DefaultTime, float delay = 0, Ease ease = Ease::Linear, std::string finalText = {});
     void TextFormattedValueAnimation(AnimatedElement& label, std::string format, std::int64_t startValue,
         std::int64_t endValue, float time = DefaultTime, float delay = 0, Ease ease = Ease::Linear);
     void TextFormattedValueAnimationMultiple(AnimatedElement& label, std::string format,

@@ -296,6 +296,26 @@ TEST_F(CreationTest, SizesAndAudiencesFollowTheResearch)
     EXPECT_EQ(fits[1].title, "PC");
 }
 
+TEST_F(CreationTest, EachSizeResearchOffersOneSizeMoreUpToAll)
+{
+    // A table may also hold a research for the small size: each done one adds a size, and there are three.
+    std::vector<ResearchTechnology> table = world->Research().Technologies();
+    ResearchTechnology small = Researches::GetTechnology("game_size.Medium");
+    small.key = "game_size.Small";
+    table.push_back(small);
+    world->Research().LoadData(table);
+    Research("game_size.Small");
+    creation.ResetCreation(false);
+    EXPECT_EQ(creation.SizesOffered(), 2u) << "small and medium";
+    Research("game_size.Medium");
+    creation.ResetCreation(false);
+    EXPECT_EQ(creation.SizesOffered(), 3u);
+    Research("game_size.AAA");
+    creation.ResetCreation(false);
+    EXPECT_EQ(creation.SizesOffered(), 3u);
+    EXPECT_THROW(creation.SelectSize(3), std::out_of_range);
+}
+
 TEST_F(CreationTest, TheThemeAndGenreCircleShowsOnlyAKnownPairing)
 {
     FillFirstPage();

@@ -284,5 +284,15 @@ TEST(LevelProgress, ARowFillsToItsFractionOrToTheEndOnALevelUp)
     EXPECT_EQ(up.FinalText(), "Lvl. 2 -> 3");
 }
 
+TEST(ReleaseStageControllerRating, ARatingAtRestHasAtMostTwoDecimalsAndNoTrailingZeros)
+{
+    const struct {
+        float rating;
+        const char* text;
+    } cases[] { { 9.5f, "9.5" }, { 7.0f, "7" }, { 10.0f, "10" }, { 6.456f, "6.46" }, { 0.0f, "0" } };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReleaseStageController::ShortRating(c.rating), c.text) << c.rating;
+}
+
 } // namespace
 } // namespace brannoch::testing

@@ -281,14 +281,44 @@ TEST_F(EmployeesWorkdayTest, SkillsGrowTowardThePotentialAndStopThere)
 
 TEST_F(EmployeesWorkdayTest, CooldownsStayFiniteWithoutEnergyOrSkill)
 {
-    for (const auto& [skill, energy] : { std::pair { 0, 50.0f }, std::pair { 200, 0.0f }, std::pair { 0, 0.0f } }) {
-        const int days = workday.GetCooldownBySkill(skill, energy);
+    BalanceValuesController::SetDouble("cooldown_variance_min", 1);
+    BalanceValuesController::SetDouble("cooldown_variance_max", 1);
+    workday.LoadValues();
+    // Skill and energy count as at least 1: a founder alone at skill 100 and energy 1 waits
+    // 10 / log25(101) x C / (1 / 30)^0.75 = 89.5 -> 90 days, and so does one at energy 0.25 or 0.
+    const struct {
+        int skill;
+        float energy;
+        int sameAsSkill;
+        float sameAsEnergy;
+    } cases[] { { 0, 50, 1, 50 }, { 100, 0, 100, 1 }, { 100, 0.25f, 100, 1 }, { 0, 0, 1, 1 } };
+    for (const auto& c : cases) {
+        const int days = workday.GetCooldownBySkill(c.skill, c.energy);
+        EXPECT_EQ(days, workday.GetCooldownBySkill(c.sameAsSkill, c.sameAsEnergy)) << c.skill << " " << c.energy;
         EXPECT_GE(days, 1);
-        EXPECT_LE(days, 365);
     }
+    EXPECT_EQ(workday.GetCooldownBySkill(100, 1), 90);
+    EXPECT_EQ(workday.GetCooldownBySkill(100, 100), 7) << "a rested employee";
     EXPECT_GE(workday.GetResearchingCooldown(0, 0), 1);
     EXPECT_EQ(workday.GetPointsBySkill(300, 0, 2, 0, 1), 0) << "no energy, no points";
     EXPECT_EQ(workday.GetResearchPoints(300, 300, 0), 0);
+}
+
+TEST_F(EmployeesWorkdayTest, ANegativeFeatureEffectBringsNoAspectPoints)
+{
+    // An edited feature table may hold effects below 0; those aspects stay put, the others still grow.
+    for (const int stage : { 1, 2 }) {
+        GameProject& project = StartProject(stage);
+        project.keyFeaturesEffect = { -4, 4, 4, 4 };
+        project.productionFeaturesEffect = { -4, 4, 4, 4 };
+        project.developmentAspects = { 25, 25, -25, 25 };
+        Days(5);
+        EXPECT_EQ(project.game.gameplay, 0) << stage;
+        EXPECT_EQ(project.game.narrative, 0) << stage;
+        EXPECT_GT(project.game.visuals, 0) << stage;
+        EXPECT_GT(project.game.polish, 0) << stage;
+        CompanyDataController::DeleteGameProject();
+    }
 }
 
 TEST_F(EmployeesWorkdayTest, TheWorldsWorkdayPutsTheStaffOnTheProject)

@@ -191,6 +191,13 @@ TEST_F(AnimationsTest, CountsRealsAndSeveralValuesWithTheirSigns)
     animations.TextDecimalValueAnimation(label, "+{0:F1}%", 0, 12.5f);
     Run(0.4);
     EXPECT_EQ(label.text, "+12.5%");
+    // A rating counts with two decimals and comes to rest in its short form.
+    animations.TextDecimalValueAnimation(
+        label, "Total: {0:F2} / 10", 0, 9.5f, 0.25f, 0, Ease::Linear, "Total: 9.5 / 10");
+    Run(0.1);
+    EXPECT_NE(label.text, "Total: 9.5 / 10");
+    Run(0.4);
+    EXPECT_EQ(label.text, "Total: 9.5 / 10");
 
     animations.TextFormattedValueAnimationMultiple(
         label, "{0} / {1} / {2}", { 10, 5, 0 }, { 0, -1234, 1500000 }, 0.25f, 0, Ease::Linear, {}, { true, true });

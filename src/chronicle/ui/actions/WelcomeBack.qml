@@ -115,7 +115,8 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: Theme.unit * 5
                             height: width
-                            sourceSize: Qt.size(width, height)
+                            sourceSize.width: width
+                            sourceSize.height: height
                             source: "image://sprite/" + row.modelData.icon
                         }
                         KitText {

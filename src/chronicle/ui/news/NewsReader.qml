@@ -63,7 +63,8 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         width: Theme.unit * 12
                         height: width
-                        sourceSize: Qt.size(width, height)
+                        sourceSize.width: width
+                        sourceSize.height: height
                         source: screen.icon !== "" ? "image://sprite/" + screen.icon : ""
                     }
                     KitText {

@@ -132,7 +132,9 @@ qreal ReleaseScreen::rating() const
 
 QString ReleaseScreen::ratingText() const
 {
-    return Live() ? Q(fmt::format("{}: {:.2f} / 10", Cap("total"), Release::Instance().Rating().rating)) : QString();
+    return Live()
+        ? Q(fmt::format("{}: {} / 10", Cap("total"), Release::ShortRating(Release::Instance().Rating().rating)))
+        : QString();
 }
 
 QString ReleaseScreen::ratingSound() const

@@ -471,7 +471,7 @@ StagePanel {
             totalLabel.text = "";
             const delay = screen.starsDelay;
             Animations.to(total, "opacity", 1, 0.2, "inOutQuad", delay - 0.2);
-            Animations.countReal(totalLabel, Texts.cap("total") + ": {0:F2} / 10", 0, screen.rating, screen.rating * 0.2, delay);
+            Animations.countReal(totalLabel, Texts.cap("total") + ": {0:F2} / 10", 0, screen.rating, screen.rating * 0.2, delay, screen.ratingText);
             screen.soundAfter(screen.ratingSound, delay + screen.rating * 0.2 * 0.75, screen.ratingPitch, 1);
             const lit = Math.ceil(screen.rating);
             for (let i = 0; i < 10; ++i) {

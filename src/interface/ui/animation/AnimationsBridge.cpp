@@ -156,11 +156,12 @@ void AnimationsBridge::countNumber(
 }
 
 void AnimationsBridge::countReal(
-    QQuickItem* label, const QString& format, qreal from, qreal to, qreal time, qreal delay)
+    QQuickItem* label, const QString& format, qreal from, qreal to, qreal time, qreal delay, const QString& finalText)
 {
     On("Animations.countReal", label, [&](QuickElement& e) {
         Animations::Instance().TextDecimalValueAnimation(e, format.toStdString(), static_cast<float>(from),
-            static_cast<float>(to), static_cast<float>(time), static_cast<float>(delay));
+            static_cast<float>(to), static_cast<float>(time), static_cast<float>(delay), Ease::Linear,
+            finalText.toStdString());
     });
 }
 

@@ -38,9 +38,9 @@ public:
     /// Counts a whole number (money and the like, in digit groups) inside a format text such as "{0}$".
     Q_INVOKABLE void countNumber(
         QQuickItem* label, const QString& format, qint64 from, qint64 to, qreal time = 0.25, qreal delay = 0);
-    /// Counts a real number inside a format text such as "+{0:F1}%".
-    Q_INVOKABLE void countReal(
-        QQuickItem* label, const QString& format, qreal from, qreal to, qreal time = 0.25, qreal delay = 0);
+    /// Counts a real number inside a format text such as "+{0:F1}%"; a final text, where given, stands at the end.
+    Q_INVOKABLE void countReal(QQuickItem* label, const QString& format, qreal from, qreal to, qreal time = 0.25,
+        qreal delay = 0, const QString& finalText = QString());
     /// Types a rich text onto a label, each character fading in, the rest already laid out but invisible.
     Q_INVOKABLE void typeText(QQuickItem* label, const QString& text, qreal time = 0.5, qreal delay = 0);
     /// Animates one property ("opacity", "scale", "x", "y", "width", "height", "rotation" or "color") to `value`.
