@@ -278,7 +278,9 @@ std::string ReviewsController::GetReview(std::int32_t stars, const Game& game, c
         if (std::find(self._usedComments.begin(), self._usedComments.end(), key) == self._usedComments.end())
             self._usedComments.push_back(key);
     }
-    text += connector + (capitalise ? StringUtility::ToCap(body) : body);
+    // A critic with nothing to remark upon stops after the verdict rather than trailing off on a comma.
+    if (!body.empty())
+        text += connector + (capitalise ? StringUtility::ToCap(body) : body);
 
     if (!lukewarm) {
         if (GlobalRandom::Range(0, 3) == 0)

@@ -223,7 +223,7 @@ TEST_F(ReviewsControllerTest, AReviewIsAnOpeningAConnectorAndRemarksThatALukewar
         { "gameplayPoints", 0.6f }, { "visualsPoints", 0.6f }, { "narrativePoints", 0.6f }, { "polishPoints", 0.6f } });
     for (int i = 0; i < 50; ++i) {
         const std::string text = ReviewsController::GetReview(5, quiet, points);
-        ASSERT_TRUE(text == "Meh. " || text == "Meh, ") << text;
+        ASSERT_EQ(text, "Meh");
     }
 
     Pens(LanguageController::LoadMultipleVariantsLocalizationFile("Reviews/"));
