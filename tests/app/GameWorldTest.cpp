@@ -21,6 +21,7 @@
 #include "development/rating/RatingController.h"
 #include "development/release/ReleaseStageController.h"
 #include "development/reviews/ReviewsController.h"
+#include "market/sales/SalesController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/Tweener.h"
 #include "studio/contracts/ContractTasks.h"
@@ -505,6 +506,62 @@ TEST_F(GameWorldTest, AReleasedGameIsStoredOnlyOnceTheCeremonyEnds)
     EXPECT_EQ(CompanyDataController::GetLastGame(), released);
     EXPECT_GT(released.rating, 0);
     EXPECT_FALSE(released.ratingAnalysis.empty());
+}
+
+TEST_F(GameWorldTest, AReleasedGameSellsAndItsSalesSurviveASaveAndALoad)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    Game game;
+    game.title = "Brine Lanterns";
+    game.gameSize = "Small";
+    game.genres = { "action" };
+    game.themes = { "space" };
+    game.technology = 40;
+    game.design = 25;
+    CompanyDataController::SetGameProject(game);
+    CompanyDataController::GetCurrentProject()->stage = GameProject::StageReady;
+    ReleaseStageController& release = world->Release();
+    ASSERT_TRUE(release.ReleaseGame());
+    release.Opened();
+    ASSERT_TRUE(release.PreviewContinueButtonClick());
+    ASSERT_TRUE(release.GameAspectsContinueButtonClick());
+    ASSERT_TRUE(release.PriceConfirmClick(1));
+    release.ProgressAnimationsEnded();
+    ASSERT_TRUE(release.ProgressContinueClick());
+    release.RatingAnimationsEnded();
+    ASSERT_TRUE(release.CloseRatingClick());
+    ASSERT_TRUE(release.CloseRatingCategories());
+    ASSERT_EQ(world->Sales().GetGamesOnSaleIDs(), std::vector<std::int32_t> { 0 });
+    EXPECT_GT(CompanyDataController::GetGame(0).popularity, 0);
+
+    std::int64_t booked = 0;
+    auto listener = SalesController::ON_COPIES_SOLD().connect(
+        [&](std::int64_t, std::int64_t revenue, const std::string&) { booked += revenue; });
+    PlayDays(10); // past the first week
+    listener.disconnect();
+    const Game sold = CompanyDataController::GetGame(0);
+    EXPECT_GT(sold.copiesSold, 0);
+    EXPECT_EQ(sold.profit, booked);
+    EXPECT_EQ(sold.daysOnSale, 10);
+    EXPECT_GE(sold.revenue.size(), 2u) << "a week has turned";
+    SavesController::Save();
+    Leave();
+    const auto first = SlotFiles(0);
+    ASSERT_TRUE(first.count("sales_data.json"));
+
+    Enter();
+    EXPECT_EQ(world->Sales().GetGamesOnSaleIDs(), std::vector<std::int32_t> { 0 });
+    EXPECT_EQ(CompanyDataController::GetGame(0), sold);
+    SavesController::Save();
+    Leave();
+    const auto second = SlotFiles(0);
+    for (const auto& [name, text] : first)
+        EXPECT_EQ(second.at(name), text) << name;
+
+    Enter();
+    PlayDays(1);
+    EXPECT_GT(CompanyDataController::GetGame(0).copiesSold, sold.copiesSold) << "and it goes on selling";
 }
 
 } // namespace

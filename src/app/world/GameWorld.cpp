@@ -2,6 +2,7 @@
 
 #include "app/world/LoadOrder.h"
 #include "app/world/PeriodSteps.h"
+#include "app/world/SalesLink.h"
 #include "core/balance/BalanceValuesController.h"
 #include "core/balance/Conversions.h"
 #include "core/balance/GameBalanceAlgorithms.h"
@@ -34,6 +35,7 @@
 #include "interface/desktop/AppsManager.h"
 #include "interface/desktop/CircularMenu.h"
 #include "interface/hud/UIController.h"
+#include "market/sales/SalesController.h"
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
 #include "platform/time/Tweener.h"
@@ -94,6 +96,8 @@ GameWorld::GameWorld()
     , _production(std::make_unique<ProductionStageController>())
     , _postProduction(std::make_unique<PostProductionStageController>(*this))
     , _release(std::make_unique<ReleaseStageController>(*this))
+    , _salesLink(std::make_unique<SalesLink>(*this))
+    , _sales(std::make_unique<SalesController>(*_salesLink))
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
@@ -405,6 +409,26 @@ float GameWorld::DevelopmentSpeedMultiplier() const
     return DevelopmentController::DevelopmentSpeedMultiplier();
 }
 
+float GameWorld::SalesMultiplier() const
+{
+    return SalesController::SalesMultiplier();
+}
+
+void GameWorld::SetSalesMultiplier(float multiplier)
+{
+    SalesController::SetSalesMultiplier(multiplier);
+}
+
+float GameWorld::FansMultiplier() const
+{
+    return SalesController::FansMultiplier();
+}
+
+void GameWorld::SetFansMultiplier(float multiplier)
+{
+    SalesController::SetFansMultiplier(multiplier);
+}
+
 void GameWorld::SetDevelopmentSpeedMultiplier(float multiplier)
 {
     DevelopmentController::SetDevelopmentSpeedMultiplier(multiplier);
@@ -558,12 +582,15 @@ std::vector<MarketConsole> GameWorld::PlayerConsoles() const
     return consoles;
 }
 
-bool GameWorld::ConsoleOnSale(const std::string&) const
+bool GameWorld::ConsoleOnSale(const std::string& title) const
 {
-    return false;
+    return _sales->CheckConsoleOnSale(title);
 }
 
-void GameWorld::StopConsoleSales(const std::string&) { }
+void GameWorld::StopConsoleSales(const std::string& title)
+{
+    _sales->StopConsoleSales(title);
+}
 
 void GameWorld::AddNew(const MarketNews&) { }
 
@@ -640,19 +667,12 @@ std::int32_t GameWorld::AnticheatSalesBoost(const std::string& key) const
 
 float GameWorld::RecommendedPrice(const Game& game) const
 {
-    // The market's price for a game: its quality, its size, its multiplayer and its trading, within the price
-    // range.
-    const float quality = std::pow(static_cast<float>(game.technology + game.design),
-        BalanceValuesController::GetFloat("price_quality_power", 0.5f));
-    const float size = BalanceValuesController::PriceGameSizeMultiplier(game.gameSize);
-    const float multiplayer = PostProductionStageController::GetMultiplayerPopularityMultiplayer(game.multiplayer);
-    const bool trading
-        = std::find(game.cloudFeatures.begin(), game.cloudFeatures.end(), "cloud_trading") != game.cloudFeatures.end();
-    const float cloud = trading ? BalanceValuesController::GetFloat("cloud_trading_price_multiplier", 1.2f) : 1.0f;
-    const float price = std::clamp(quality * size * (1 + (multiplayer - 1) * 0.5f) * cloud,
-        BalanceValuesController::GetFloat("min_game_price", 1),
-        BalanceValuesController::GetFloat("max_game_price", 10));
-    return CustomMath::Round(price, 1);
+    return SalesController::GetGameRecommendedPrice(game);
+}
+
+void GameWorld::AddSaleGame()
+{
+    _sales->AddSaleGame();
 }
 
 void GameWorld::LogGameReleased(float rating, int platforms)

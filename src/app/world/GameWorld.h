@@ -50,6 +50,8 @@ class PostProductionStageController;
 class ReleaseStageController;
 class Researches;
 class ReviewsController;
+class SalesController;
+class SalesLink;
 class TimeController;
 class UIController;
 class Upgrades;
@@ -105,6 +107,8 @@ public:
     RatingController& Rating() { return *_rating; }
     PostProductionStageController& PostProduction() { return *_postProduction; }
     ReleaseStageController& Release() { return *_release; }
+    /// The shop: the released games and consoles on sale.
+    SalesController& Sales() { return *_sales; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -176,11 +180,11 @@ public:
     float ConsoleStaffSpeed(bool activeOnly) const override;
     void VisualizePointsGeneration(std::size_t employee, std::int32_t researchPoints) override;
 
-    // SandboxOwners. Sales keep their two multipliers; until they are in the scene those stay at 1.
-    float SalesMultiplier() const override { return 1; }
-    void SetSalesMultiplier(float) override { }
-    float FansMultiplier() const override { return 1; }
-    void SetFansMultiplier(float) override { }
+    // SandboxOwners. Sales keep their two multipliers.
+    float SalesMultiplier() const override;
+    void SetSalesMultiplier(float multiplier) override;
+    float FansMultiplier() const override;
+    void SetFansMultiplier(float multiplier) override;
     float DevelopmentSpeedMultiplier() const override;
     void SetDevelopmentSpeedMultiplier(float multiplier) override;
     void ResearchAllTechnologies() override;
@@ -235,17 +239,17 @@ public:
     void VisualizeTaskPoints(int index, int technology, int design, int research) override;
     void VisualizeConsolePointsGeneration(int index, int technology, int design, int bugs, int research) override;
 
-    // RatingServices: sales are not in the scene yet, so the price is the market's own formula.
+    // RatingServices: the price is the shop's recommended price.
     std::int32_t FeatureCompatibilityRate(
         const std::vector<const GameFeature*>& features, const std::vector<std::string>& genres) const override;
     std::int32_t KeyFeaturesCompatibilityRate(const Game& game) const override;
     std::int32_t AnticheatSalesBoost(const std::string& key) const override;
     float RecommendedPrice(const Game& game) const override;
 
-    // ReleaseServices. Sales, the analytics, the tutorial and the chronicle are not in the scene yet: the released
-    // game waits in the company's list for sales to take it, and the release is only logged.
+    // ReleaseServices. The analytics, the tutorial and the chronicle are not in the scene yet: the release is only
+    // logged.
     float GetGameRecommendedPrice(const Game& game) const override { return RecommendedPrice(game); }
-    void AddSaleGame() override { }
+    void AddSaleGame() override;
     void CloseProjectCard() override { DisableDevelopmentPanel(); }
     void LogGameReleased(float rating, int platforms) override;
     void LogGameFirstRelease(float rating, int platforms) override;
@@ -285,6 +289,8 @@ private:
     std::unique_ptr<ProductionStageController> _production;
     std::unique_ptr<PostProductionStageController> _postProduction;
     std::unique_ptr<ReleaseStageController> _release;
+    std::unique_ptr<SalesLink> _salesLink;
+    std::unique_ptr<SalesController> _sales;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;

@@ -12,6 +12,7 @@
 #include "development/day/DevelopmentController.h"
 #include "development/rating/RatingController.h"
 #include "development/workday/EmployeesWorkday.h"
+#include "market/sales/SalesController.h"
 #include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/offices/OfficesController.h"
@@ -40,6 +41,11 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
         { "compatibility knowledge", [&world] { world.Analysis().LoadData(); } },
         { "company upgrades", [&world] { world.CompanyUpgrades().LoadData(); } },
         { "platform market", [&world] { world.Market().LoadGameState(); } },
+        { "sales",
+            [&world] {
+                world.Sales().StartScene();
+                world.Sales().LoadData();
+            } },
         { "contract tasks", [&world] { world.Tasks().LoadData(); } },
         { "development", [&world] { world.Development().LoadData(); } },
         { "offices",

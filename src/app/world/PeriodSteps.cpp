@@ -5,6 +5,7 @@
 #include "core/market/GameStateController.h"
 #include "development/analysis/AnalysisController.h"
 #include "development/day/DevelopmentController.h"
+#include "market/sales/SalesController.h"
 #include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/research/Researches.h"
@@ -27,6 +28,11 @@ DaySteps PeriodSteps()
                 if (Researches::Exists())
                     Researches::Instance().DailyUpdate();
             } },
+        { "SalesController",
+            [] {
+                if (SalesController::Exists())
+                    SalesController::Instance().DailyUpdate();
+            } },
         { "GameStateController", [] { GameStateController::Instance().DailyUpdate(); } },
         { "EmployeesController",
             [] {
@@ -46,6 +52,11 @@ DaySteps PeriodSteps()
     };
     // Weekly: marketing, sales, platform popularity, statistics, the finances app's contract offers.
     steps.weekly = {
+        { "SalesController",
+            [] {
+                if (SalesController::Exists())
+                    SalesController::Instance().WeeklyUpdate();
+            } },
         { "GameStateController", [] { GameStateController::Instance().UpdatePlatformsPopularity(); } },
         { "ShopApp",
             [] {

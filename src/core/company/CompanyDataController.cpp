@@ -306,6 +306,13 @@ const PlayerConsole& CompanyDataController::GetConsole(int id)
     return Record().consolesList.at(static_cast<std::size_t>(id));
 }
 
+PlayerConsole& CompanyDataController::GetConsoleForUpdate(int id)
+{
+    if (id < 0)
+        throw std::out_of_range("There is no console " + std::to_string(id));
+    return Record().consolesList.at(static_cast<std::size_t>(id));
+}
+
 const PlayerConsole* CompanyDataController::GetConsole(const std::string& title)
 {
     const auto& consoles = Record().consolesList;

@@ -79,6 +79,8 @@ public:
     static const PlayerConsole* GetConsole(const std::string& title);
     /// The same console, to change its sales figures; null when there is none.
     static PlayerConsole* GetConsoleForUpdate(const std::string& title);
+    /// The console of that id, to change its sales figures; throws std::out_of_range outside the list.
+    static PlayerConsole& GetConsoleForUpdate(int id);
     static void AddConsole(PlayerConsole console);
 
     // The game project.

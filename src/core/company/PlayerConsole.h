@@ -30,6 +30,13 @@ struct PlayerConsole {
     std::int64_t expenses = 0;
     std::int64_t copiesProduced = 0;
     std::int64_t copiesSold = 0;
+    /// The price of one copy.
+    std::int32_t price = 0;
+    /// The weekly service fee; 0 for none.
+    std::int64_t serviceFee = 0;
+    std::int32_t daysOnSale = 0;
+    /// One entry per week on sale, the current week last.
+    std::vector<std::int64_t> revenue;
 
     bool operator==(const PlayerConsole&) const = default;
 
@@ -55,6 +62,10 @@ struct PlayerConsole {
         field("expenses", self.expenses);
         field("copiesProduced", self.copiesProduced);
         field("copiesSold", self.copiesSold);
+        field("price", self.price);
+        field("serviceFee", self.serviceFee);
+        field("daysOnSale", self.daysOnSale);
+        field("revenue", self.revenue);
     }
 };
 

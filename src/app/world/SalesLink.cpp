@@ -1,0 +1,36 @@
+#include "app/world/SalesLink.h"
+
+#include "app/world/GameWorld.h"
+#include "interface/hud/UIController.h"
+
+namespace brannoch {
+
+std::int32_t SalesLink::CurrentProjectHype() const
+{
+    return _world.CurrentProjectHype();
+}
+
+std::int32_t SalesLink::GamesOnSaleEffectiveness() const
+{
+    // Marketing is not in the scene yet: no budget works for the products on sale.
+    return 0;
+}
+
+void SalesLink::AddNew(const MarketNews& news)
+{
+    _world.AddNew(news);
+}
+
+void SalesLink::ShowExpense(const std::string& key, std::int64_t sum, bool weekly)
+{
+    if (UIController::Exists())
+        UIController::Instance().ShowExpense(key, sum, weekly);
+}
+
+void SalesLink::ShowConsoleAdditionalCopiesPanel(const PlayerConsole& console)
+{
+    if (UIController::Exists())
+        UIController::Instance().ShowConsoleAdditionalCopiesPanel(console);
+}
+
+} // namespace brannoch

@@ -1,0 +1,780 @@
+#include "market/sales/SalesController.h"
+
+#include "core/balance/BalanceValuesController.h"
+#include "core/balance/Conversions.h"
+#include "core/company/CompanyDataController.h"
+#include "core/company/GameProject.h"
+#include "core/company/PlayerConsole.h"
+#include "core/data/Game.h"
+#include "core/finances/FinancesController.h"
+#include "core/market/GameStateController.h"
+#include "core/math/CustomMath.h"
+#include "core/saves/RecordJson.h"
+#include "core/saves/SavesController.h"
+#include "core/text/StringUtility.h"
+#include "development/postproduction/PostProductionStageController.h"
+#include "market/sales/SalesServices.h"
+#include "studio/upgrades/Upgrades.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <limits>
+#include <stdexcept>
+
+namespace brannoch {
+
+namespace {
+SalesController* instance = nullptr;
+
+using Balance = BalanceValuesController;
+
+constexpr const char* CloudTrading = "cloud_trading";
+
+bool HasCloudTrading(const std::vector<std::string>& features)
+{
+    return std::find(features.begin(), features.end(), CloudTrading) != features.end();
+}
+
+/// The whole part of a wide real, toward zero; a value with no place in 64 bits is an error, not a wrapped number.
+std::int64_t TruncateLong(double value)
+{
+    if (!std::isfinite(value) || value >= 9.2e18 || value <= -9.2e18)
+        throw std::out_of_range(fmt::format("{} does not fit a whole number of copies", value));
+    return static_cast<std::int64_t>(value);
+}
+
+std::int64_t CheckedProduct(std::int64_t a, std::int64_t b)
+{
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        throw std::out_of_range(fmt::format("{} x {} does not fit 64 bits", a, b));
+    return product;
+}
+
+std::int64_t RoundDownTo(std::int64_t value, std::int64_t step)
+{
+    if (step == 0)
+        return 0;
+    return value / step * step;
+}
+
+/// The company's fans, within the bounds of the fans factor.
+double FansFactor()
+{
+    const double max = Balance::GetFloat("fans_points_max", 5);
+    if (!(max >= 1))
+        throw std::invalid_argument(fmt::format("fans_points_max is {}, below 1", max));
+    const double fans = static_cast<double>(FinancesController::Fans() + Balance::GetLong("fans_offset", 1000));
+    return std::clamp(std::pow(fans, static_cast<double>(Balance::GetFloat("fans_power", 0.05f))), 1.0, max);
+}
+
+double SalesMarketingFactor(std::int32_t effectiveness)
+{
+    return 1
+        + std::pow(static_cast<double>(effectiveness) / Balance::GetFloat("marketing_divisor", 100),
+            static_cast<double>(Balance::GetFloat("marketing_power", 0.75f)));
+}
+
+double Power(double base, float exponent)
+{
+    return std::pow(base, static_cast<double>(exponent));
+}
+} // namespace
+
+SalesController::SalesController(SalesServices& services)
+    : _services(services)
+{
+    if (instance != nullptr)
+        throw std::logic_error("There is already a sales component");
+    instance = this;
+}
+
+SalesController::~SalesController()
+{
+    _saveConnection.disconnect();
+    _sceneSaveConnection.disconnect();
+    instance = nullptr;
+}
+
+SalesController& SalesController::Instance()
+{
+    if (instance == nullptr)
+        throw std::logic_error("There is no sales component");
+    return *instance;
+}
+
+bool SalesController::Exists()
+{
+    return instance != nullptr;
+}
+
+// Events.
+
+sigc::signal<void(std::int64_t, std::int64_t, const std::string&)>& SalesController::ON_COPIES_SOLD()
+{
+    static sigc::signal<void(std::int64_t, std::int64_t, const std::string&)> event;
+    return event;
+}
+
+sigc::signal<void(std::int64_t, std::int64_t, const std::string&)>& SalesController::ON_CONSOLE_COPIES_SOLD()
+{
+    static sigc::signal<void(std::int64_t, std::int64_t, const std::string&)> event;
+    return event;
+}
+
+sigc::signal<void(const Game&, std::int32_t)>& SalesController::ON_GAME_REVENUE_UPDATED()
+{
+    static sigc::signal<void(const Game&, std::int32_t)> event;
+    return event;
+}
+
+sigc::signal<void(const PlayerConsole&, std::int32_t)>& SalesController::ON_CONSOLE_REVENUE_UPDATED()
+{
+    static sigc::signal<void(const PlayerConsole&, std::int32_t)> event;
+    return event;
+}
+
+sigc::signal<void(const SalesController::SaleCard&, bool)>& SalesController::ON_SALE_CARD_ADDED()
+{
+    static sigc::signal<void(const SaleCard&, bool)> event;
+    return event;
+}
+
+sigc::signal<void(const SalesController::SaleCard&)>& SalesController::ON_SALE_CARD_REMOVED()
+{
+    static sigc::signal<void(const SaleCard&)> event;
+    return event;
+}
+
+sigc::signal<void(const std::vector<SalesController::SaleCard>&, float)>& SalesController::ON_SALE_CARDS_ORDERED()
+{
+    static sigc::signal<void(const std::vector<SaleCard>&, float)> event;
+    return event;
+}
+
+// Going on sale and leaving it.
+
+void SalesController::AddSaleGame()
+{
+    const std::int32_t id = CompanyDataController::GetGamesNumber() - 1;
+    Game& game = CompanyDataController::GetGameForUpdate(id);
+    _gamesOnSale.push_back(id);
+    SetGameStartPopularity(game, _services.CurrentProjectHype());
+    game.revenue = { 0 };
+    AddCard({ false, id }, true);
+}
+
+void SalesController::AddSaleConsole()
+{
+    const std::int32_t id = CompanyDataController::GetConsolesNumber() - 1;
+    PlayerConsole& console = CompanyDataController::GetConsoleForUpdate(id);
+    _consolesOnSale.push_back(id);
+    SetConsoleStartPopularity(console, _services.CurrentProjectHype());
+    console.revenue = { 0 };
+    AddCard({ true, id }, true);
+}
+
+void SalesController::StopGameSales(std::int32_t id)
+{
+    const auto found = std::find(_gamesOnSale.begin(), _gamesOnSale.end(), id);
+    if (found == _gamesOnSale.end())
+        return;
+    _gamesOnSale.erase(found);
+    RemoveCard({ false, id });
+}
+
+void SalesController::StopConsoleSales(std::int32_t id)
+{
+    const auto found = std::find(_consolesOnSale.begin(), _consolesOnSale.end(), id);
+    if (found == _consolesOnSale.end())
+        return;
+    _consolesOnSale.erase(found);
+    RemoveCard({ true, id });
+}
+
+void SalesController::StopConsoleSales(const std::string& title)
+{
+    for (const std::int32_t id : _consolesOnSale) {
+        if (CompanyDataController::GetConsole(id).title == title) {
+            StopConsoleSales(id);
+            return;
+        }
+    }
+}
+
+void SalesController::AddCard(const SaleCard& card, bool animate)
+{
+    _cards.push_back(card);
+    ON_SALE_CARD_ADDED().emit(card, animate);
+}
+
+void SalesController::RemoveCard(const SaleCard& card)
+{
+    const auto found = std::find(_cards.begin(), _cards.end(), card);
+    if (found != _cards.end())
+        _cards.erase(found);
+    ON_SALE_CARD_REMOVED().emit(card);
+}
+
+// Queries.
+
+std::vector<Game> SalesController::GetGamesOnSale() const
+{
+    std::vector<Game> games;
+    games.reserve(_gamesOnSale.size());
+    for (const std::int32_t id : _gamesOnSale)
+        games.push_back(CompanyDataController::GetGame(id));
+    return games;
+}
+
+std::vector<std::int32_t> SalesController::GetGamesOnSaleIDs() const
+{
+    return _gamesOnSale;
+}
+
+bool SalesController::CheckGameOnSale(std::int32_t id) const
+{
+    return std::find(_gamesOnSale.begin(), _gamesOnSale.end(), id) != _gamesOnSale.end();
+}
+
+std::vector<PlayerConsole> SalesController::GetConsolesOnSale() const
+{
+    std::vector<PlayerConsole> consoles;
+    consoles.reserve(_consolesOnSale.size());
+    for (const std::int32_t id : _consolesOnSale)
+        consoles.push_back(CompanyDataController::GetConsole(id));
+    return consoles;
+}
+
+std::vector<std::int32_t> SalesController::GetConsolesOnSaleIDs() const
+{
+    return _consolesOnSale;
+}
+
+bool SalesController::CheckConsoleOnSale(std::int32_t id) const
+{
+    return std::find(_consolesOnSale.begin(), _consolesOnSale.end(), id) != _consolesOnSale.end();
+}
+
+bool SalesController::CheckConsoleOnSale(const std::string& title) const
+{
+    return std::any_of(_consolesOnSale.begin(), _consolesOnSale.end(),
+        [&title](std::int32_t id) { return CompanyDataController::GetConsole(id).title == title; });
+}
+
+// The day.
+
+void SalesController::DailyUpdate()
+{
+    const std::size_t products = _gamesOnSale.size() + _consolesOnSale.size();
+    if (_revenuesArray.size() < products)
+        _revenuesArray.resize(products);
+
+    UpdateSaveCompanyMultiplier();
+
+    const std::int32_t firstWeek = Conversions::Truncate(Balance::GetFloat("first_week_days", 7));
+    const float successful = Balance::GetFloat("successful_release_rating_threshold", 8.5f);
+    const std::int32_t effectiveness = _services.GamesOnSaleEffectiveness();
+
+    // A listener may stop a product's sales; the day runs over the products on sale when it began.
+    const std::vector<std::int32_t> games = _gamesOnSale;
+    const std::vector<std::int32_t> consoles = _consolesOnSale;
+    std::int64_t gamesRevenue = 0;
+    std::int64_t consolesRevenue = 0;
+    std::int64_t fans = 0;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const std::int32_t id = games[i];
+        Game& game = CompanyDataController::GetGameForUpdate(id);
+        const DaySale sale = UpdateSaleGame(game, effectiveness);
+        _revenuesArray[i] = { false, static_cast<std::int32_t>(i), sale.revenue, sale.fans };
+        if (game.daysOnSale == firstWeek)
+            PostFirstWeekNews(game, id, successful);
+        ON_GAME_REVENUE_UPDATED().emit(game, id);
+        gamesRevenue += sale.revenue;
+        fans += sale.fans;
+    }
+    for (std::size_t i = 0; i < consoles.size(); ++i) {
+        const std::int32_t id = consoles[i];
+        PlayerConsole& console = CompanyDataController::GetConsoleForUpdate(id);
+        const DaySale sale = UpdateSaleConsole(console, effectiveness);
+        _revenuesArray[games.size() + i] = { true, static_cast<std::int32_t>(i), sale.revenue, sale.fans };
+        if (console.copiesSold >= console.copiesProduced)
+            _services.ShowConsoleAdditionalCopiesPanel(console);
+        if (console.daysOnSale == firstWeek && console.rating >= successful)
+            PostFirstWeekNews(console);
+        ON_CONSOLE_REVENUE_UPDATED().emit(console, id);
+        consolesRevenue += sale.revenue;
+        fans += sale.fans;
+    }
+
+    OrderCards(games.size() + consoles.size(), games, consoles);
+
+    FinancesController::AddMoney(gamesRevenue, FinancesController::IncomeType::Game);
+    FinancesController::AddMoney(consolesRevenue, FinancesController::IncomeType::Consoles);
+    FinancesController::AddFans(fans);
+}
+
+void SalesController::OrderCards(
+    std::size_t used, const std::vector<std::int32_t>& games, const std::vector<std::int32_t>& consoles)
+{
+    const auto end = _revenuesArray.begin() + static_cast<std::ptrdiff_t>(used);
+    std::stable_sort(
+        _revenuesArray.begin(), end, [](const DayRevenue& a, const DayRevenue& b) { return a.revenue > b.revenue; });
+    std::vector<SaleCard> order;
+    order.reserve(used);
+    for (auto entry = _revenuesArray.begin(); entry != end; ++entry) {
+        const auto position = static_cast<std::size_t>(entry->position);
+        const SaleCard card { entry->isConsole, entry->isConsole ? consoles.at(position) : games.at(position) };
+        // A product whose sales a listener stopped during the day has no card any more.
+        if (std::find(_cards.begin(), _cards.end(), card) != _cards.end())
+            order.push_back(card);
+    }
+    _cards = std::move(order);
+    ON_SALE_CARDS_ORDERED().emit(_cards, Balance::GetFloat("sale_panels_update_delay", 0.5f));
+}
+
+void SalesController::PostFirstWeekNews(const Game& game, std::int32_t id, float threshold)
+{
+    const bool first = id == 0;
+    if (!first && game.rating < threshold)
+        return;
+    MarketNews news;
+    news.type = "game_release";
+    news.titleKey = first ? "company_first_game_title" : "company_successful_game_title";
+    news.textKey = first ? "company_first_game_text" : "company_sucessful_game_text";
+    news.iconKey = first ? CompanyDataController::GetCompanyLogoKey() : std::string();
+    news.parameters = { CompanyDataController::GetCompanyName(), game.title, fmt::format("{}", game.rating),
+        StringUtility::FormatInt(game.copiesSold) };
+    news.aboutPlayer = true;
+    _services.AddNew(news);
+}
+
+void SalesController::PostFirstWeekNews(const PlayerConsole& console)
+{
+    MarketNews news;
+    news.type = "player_console_release";
+    news.titleKey = "company_successful_console_title";
+    news.textKey = "company_successful_console_text";
+    news.parameters = { console.title, CompanyDataController::GetCompanyName(), fmt::format("{}", console.rating),
+        StringUtility::FormatInt(console.copiesSold) };
+    news.aboutPlayer = true;
+    _services.AddNew(news);
+}
+
+void SalesController::UpdateSaveCompanyMultiplier()
+{
+    const SaveInfo::Difficulty difficulty = SavesController::GetDifficulty();
+    if (difficulty == SaveInfo::Difficulty::Hard)
+        return;
+    const bool projectAdvanced = CompanyDataController::HasProject()
+        && CompanyDataController::GetCurrentProject()->stage
+            >= Conversions::Truncate(Balance::GetFloat("save_company_threshold_stage", 2));
+    const bool doingWell = FinancesController::Balance() >= Balance::GetLong("save_company_threshold_balance", 250000)
+        || projectAdvanced;
+    const float k = _saveCompanyMultiplier;
+    if (doingWell && k <= 1)
+        return;
+    float next = 0;
+    float cap = 0;
+    if (doingWell) {
+        next = k - Balance::GetFloat("save_company_decrease_rate", 0.02f);
+        cap = Balance::GetFloat("save_company_max_normal", 10);
+    } else if (difficulty == SaveInfo::Difficulty::Vantor) {
+        next = k + Balance::GetFloat("save_company_increase_rate_vantor", 0.02f);
+        cap = Balance::GetFloat("save_company_max_vantor", 1.5f);
+    } else {
+        next = k + Balance::GetFloat("save_company_increase_rate_default", 0.075f);
+        cap = Balance::GetFloat("save_company_max_default", 1.25f);
+    }
+    _saveCompanyMultiplier = next < 1 ? 1 : std::min(next, cap);
+}
+
+SalesController::DaySale SalesController::UpdateSaleGame(Game& game, std::int32_t marketingEffectiveness)
+{
+    const std::int64_t copies = GetGameDailyCopiesSold(game.rating, game.technology, game.design, game.popularity,
+        game.daysOnSale, marketingEffectiveness, game.localizationMarketReach,
+        PostProductionStageController::GetAnticheatSalesBoost(game.anticheat),
+        GameStateController::CheckTrendingGenre(game.genres), GameStateController::CheckTrendingTheme(game.themes),
+        HasCloudTrading(game.cloudFeatures));
+    game.copiesSold += copies;
+    const std::int64_t revenue = GameRevenue(copies, game.price);
+    ON_COPIES_SOLD().emit(copies, revenue, game.title);
+    if (game.revenue.empty())
+        game.revenue.push_back(0);
+    game.revenue.back() += revenue;
+    game.profit += revenue;
+    game.daysOnSale += 1;
+    const float fans = std::pow(static_cast<float>(copies) / Balance::GetFloat("fans_copies_divisor_game", 100),
+                           Balance::GetFloat("fans_copies_power_game", 0.8f))
+        * std::pow(game.rating, Balance::GetFloat("fans_rating_power_game", 1.25f))
+        / Balance::GetFloat("fans_divisor_game", 2) * _fansMultiplier;
+    return { revenue, TruncateLong(fans) };
+}
+
+SalesController::DaySale SalesController::UpdateSaleConsole(PlayerConsole& console, std::int32_t marketingEffectiveness)
+{
+    const std::int64_t copies = GetConsoleDailyCopiesSold(console, marketingEffectiveness);
+    console.copiesSold += copies;
+    const std::int64_t revenue = CheckedProduct(copies, console.price);
+    ON_CONSOLE_COPIES_SOLD().emit(copies, revenue, console.title);
+    if (console.revenue.empty())
+        console.revenue.push_back(0);
+    console.revenue.back() += revenue;
+    console.profit += revenue;
+    console.daysOnSale += 1;
+    const float fans = std::pow(static_cast<float>(copies) / Balance::GetFloat("fans_copies_divisor_console", 50),
+                           Balance::GetFloat("fans_copies_power_console", 0.75f))
+        * std::pow(console.rating, Balance::GetFloat("fans_rating_power_console", 0.8f)) * _fansMultiplier;
+    return { revenue, TruncateLong(fans) };
+}
+
+std::int64_t SalesController::GameRevenue(std::int64_t copies, float price)
+{
+    // The price's seven significant digits as a whole mantissa and a power of ten: 2.3 is 2300000 x 10^-6.
+    const std::string digits = fmt::format("{:.6e}", price);
+    const std::size_t e = digits.find('e');
+    std::string mantissaText = digits.substr(0, e);
+    mantissaText.erase(std::remove(mantissaText.begin(), mantissaText.end(), '.'), mantissaText.end());
+    const std::int64_t mantissa = std::stoll(mantissaText);
+    const int exponent = std::stoi(digits.substr(e + 1)) - 6;
+    std::int64_t revenue = CheckedProduct(copies, mantissa);
+    if (exponent >= 0) {
+        for (int i = 0; i < exponent; ++i)
+            revenue = CheckedProduct(revenue, 10);
+        return revenue;
+    }
+    for (int i = 0; i < -exponent && revenue != 0; ++i)
+        revenue /= 10;
+    return revenue;
+}
+
+std::int64_t SalesController::GetGameDailyCopiesSold(float rating, std::int32_t technology, std::int32_t design,
+    std::int32_t popularity, std::int32_t daysOnSale, std::int32_t marketingEffectiveness,
+    std::int32_t localizationReach, std::int32_t anticheatSalesBoost, bool trendingGenre, bool trendingTheme,
+    bool cloudTrading)
+{
+    const double localizationMax = Balance::GetFloat("localization_max", 1.4f);
+    if (!(localizationMax >= 1))
+        throw std::invalid_argument(fmt::format("localization_max is {}, below 1", localizationMax));
+    const double trend = Balance::GetFloat("trending_genre_theme_multiplier", 1.075f);
+    const double localization
+        = std::clamp(Power(static_cast<double>(localizationReach) / Balance::GetFloat("localization_default_reach", 40),
+                         Balance::GetFloat("localization_power", 0.4f)),
+            1.0, localizationMax);
+    const double raw = Power(rating, Balance::GetFloat("sales_rating_power", 1.2f))
+        * Power(static_cast<double>(technology) + design, Balance::GetFloat("sales_quality_power", 0.4f))
+        * Power(popularity, Balance::GetFloat("sales_popularity_power", 0.75f))
+        * Power(static_cast<double>(daysOnSale) + 1, Balance::GetFloat("sales_days_on_sale_power", -0.15f))
+        * Balance::GetFloat("sales_revenue_multiplier", 7.5f) * FansFactor()
+        * SalesMarketingFactor(marketingEffectiveness) * (trendingGenre ? trend : 1) * (trendingTheme ? trend : 1)
+        * localization * (1 + anticheatSalesBoost / static_cast<double>(Balance::GetFloat("anticheat_divisor", 100)))
+        * (cloudTrading ? Balance::GetFloat("cloud_trading_multiplier", 1.1f) : 1.0) * _crisisMultiplier
+        * _difficultyMultiplier * _saveCompanyMultiplier * GetEffectiveSalesMultiplier();
+    const std::int64_t copies = TruncateLong(raw);
+    std::int64_t step = Balance::GetLong("copies_rounding_medium_divisor", 100);
+    if (copies >= Balance::GetLong("copies_rounding_large", 5000))
+        step = Balance::GetLong("copies_rounding_large_divisor", 1000);
+    else if (copies < Balance::GetLong("copies_rounding_medium", 500))
+        step = Balance::GetLong("copies_rounding_small_divisor", 10);
+    return RoundDownTo(copies, step);
+}
+
+std::int64_t SalesController::GetConsoleDailyDemand(const PlayerConsole& console, std::int32_t marketingEffectiveness)
+{
+    const double raw = Power(console.rating, Balance::GetFloat("console_sales_rating_power", 1.2f))
+        * Power(static_cast<double>(console.design) + console.technology,
+            Balance::GetFloat("console_sales_quality_power", 0.4f))
+        * Power(console.popularity, Balance::GetFloat("console_sales_popularity_power", 0.75f))
+        * Power(
+            static_cast<double>(console.daysOnSale) + 1, Balance::GetFloat("console_sales_days_on_sale_power", -0.15f))
+        * FansFactor() * SalesMarketingFactor(marketingEffectiveness)
+        * (HasCloudTrading(console.cloudFeatures) ? Balance::GetFloat("cloud_trading_multiplier", 1.1f) : 1.0)
+        * Balance::GetFloat("console_sales_multiplier", 1) * GetEffectiveSalesMultiplier();
+    const std::int64_t copies = TruncateLong(raw);
+    if (copies > 4999)
+        return RoundDownTo(copies, 1000);
+    if (copies > 499)
+        return RoundDownTo(copies, 100);
+    return RoundDownTo(copies, 10);
+}
+
+std::int64_t SalesController::GetConsoleDailyCopiesSold(
+    const PlayerConsole& console, std::int32_t marketingEffectiveness)
+{
+    // Without stock nothing can be sold: a console made in too few copies to count is sold out from its first day.
+    const std::int64_t inStock = std::max<std::int64_t>(console.copiesProduced - console.copiesSold, 0);
+    if (console.copiesProduced < 1)
+        return 0;
+    return std::min(GetConsoleDailyDemand(console, marketingEffectiveness), inStock);
+}
+
+// Going on sale.
+
+void SalesController::SetGameStartPopularity(Game& game, std::int32_t hype)
+{
+    const float trending = Balance::GetFloat("trending_start_multiplier", 1.1f);
+    const float tg = GameStateController::CheckTrendingGenre(game.genres) ? trending : 1.0f;
+    const float tt = GameStateController::CheckTrendingTheme(game.themes) ? trending : 1.0f;
+    const float h = static_cast<float>(hype);
+    const float popularity = (tg - 1 + tt - 1) * Balance::GetFloat("trending_bonus_multiplier", 50)
+        + h / Balance::GetFloat("hype_add_points_divisor", 5)
+        + tt * tg
+            * (1
+                + std::pow(h / Balance::GetFloat("hype_divisor", 100), Balance::GetFloat("hype_power", 0.5f))
+                    / Balance::GetFloat("hype_multiplier_base", 2))
+            * Balance::GetFloat("start_popularity_rating_multiplier", 5) * game.rating;
+    game.popularity = Conversions::Truncate(popularity);
+}
+
+void SalesController::SetConsoleStartPopularity(PlayerConsole& console, std::int32_t hype)
+{
+    const float h = static_cast<float>(hype);
+    const float popularity = h / Balance::GetFloat("hype_add_points_divisor", 5)
+        + (1
+              + std::pow(h / Balance::GetFloat("hype_divisor", 100), Balance::GetFloat("hype_power", 0.5f))
+                  / Balance::GetFloat("hype_multiplier_base", 2))
+            * Balance::GetFloat("console_start_popularity_rating_multiplier", 5) * console.rating;
+    console.popularity = Conversions::Truncate(popularity);
+}
+
+float SalesController::GetGameRecommendedPrice(const Game& game)
+{
+    // The price the market expects: the game's quality, its size, its multiplayer and its trading, within the
+    // price range.
+    const float quality
+        = std::pow(static_cast<float>(game.technology + game.design), Balance::GetFloat("price_quality_power", 0.5f));
+    const float size = Balance::PriceGameSizeMultiplier(game.gameSize);
+    const float multiplayer = PostProductionStageController::GetMultiplayerPopularityMultiplayer(game.multiplayer);
+    const float cloud
+        = HasCloudTrading(game.cloudFeatures) ? Balance::GetFloat("cloud_trading_price_multiplier", 1.2f) : 1.0f;
+    const float price = std::clamp(quality * size * (1 + (multiplayer - 1) * 0.5f) * cloud,
+        Balance::GetFloat("min_game_price", 1), Balance::GetFloat("max_game_price", 10));
+    return CustomMath::Round(price, 1);
+}
+
+float SalesController::GetEffectiveSalesMultiplier()
+{
+    if (!Upgrades::Exists())
+        return _salesMultiplier;
+    return _salesMultiplier * (1 + 0.05f * static_cast<float>(Upgrades::GetSpecialResearchLevel("sales_boost")));
+}
+
+void SalesController::ResetMultipliers()
+{
+    _crisisMultiplier = 1;
+    _difficultyMultiplier = 1;
+    _saveCompanyMultiplier = 1;
+    _salesMultiplier = 1;
+    _fansMultiplier = 1;
+}
+
+// The week.
+
+void SalesController::WeeklyUpdate()
+{
+    _gameStopSales.clear();
+    _consoleStopSales.clear();
+    std::int64_t balance = FinancesController::Balance();
+    const std::int32_t effectiveness = _services.GamesOnSaleEffectiveness();
+    const std::int64_t loanLimit = FinancesController::MaxLoan();
+    const float platforms = Balance::GetFloat("default_platforms_popularity", 50);
+
+    // The newest products are tested first, so that when money is short the oldest stop.
+    const auto pay = [&balance, loanLimit](std::int64_t fee, std::int64_t& fees) {
+        if (fee >= 1 && balance - fee < -loanLimit)
+            return false;
+        balance -= fee;
+        fees += fee;
+        return true;
+    };
+    std::int64_t gamesFees = 0;
+    for (auto id = _gamesOnSale.rbegin(); id != _gamesOnSale.rend(); ++id) {
+        Game& game = CompanyDataController::GetGameForUpdate(*id);
+        game.revenue.push_back(0);
+        if (UpdateGamePopularity(game, platforms, static_cast<float>(effectiveness)))
+            _gameStopSales.push_back(*id);
+        if (!pay(game.serviceFee, gamesFees))
+            _gameStopSales.push_back(*id);
+    }
+    std::int64_t consolesFees = 0;
+    for (auto id = _consolesOnSale.rbegin(); id != _consolesOnSale.rend(); ++id) {
+        PlayerConsole& console = CompanyDataController::GetConsoleForUpdate(*id);
+        console.revenue.push_back(0);
+        if (UpdateConsolePopularity(console, static_cast<float>(effectiveness)))
+            _consoleStopSales.push_back(*id);
+        if (!pay(console.serviceFee, consolesFees))
+            _consoleStopSales.push_back(*id);
+    }
+
+    if (gamesFees > 0) {
+        FinancesController::RemoveMoney(gamesFees, FinancesController::ExpenseType::GamesMaintenance, true);
+        _services.ShowExpense("games_maintenance", gamesFees, true);
+    }
+    if (consolesFees > 0) {
+        FinancesController::RemoveMoney(consolesFees, FinancesController::ExpenseType::ConsolesMaintenance, true);
+        _services.ShowExpense("consoles_maintenance", consolesFees, true);
+    }
+    for (const std::int32_t id : _gameStopSales)
+        StopGameSales(id);
+    for (const std::int32_t id : _consoleStopSales)
+        StopConsoleSales(id);
+}
+
+bool SalesController::UpdateGamePopularity(Game& game, float platformsPopularity, float marketingEffectiveness)
+{
+    float platforms = platformsPopularity;
+    if (!game.platforms.empty() && GameStateController::Exists()) {
+        float sum = 0;
+        for (const std::string& key : game.platforms)
+            sum += GameStateController::GetPlatformPopularity(key);
+        platforms = sum
+            / std::pow(static_cast<float>(game.platforms.size()), Balance::GetFloat("platforms_count_power", 0.7f));
+    }
+    const float platformFactor = std::pow(platforms + Balance::GetFloat("platform_popularity_offset", 15),
+                                     Balance::GetFloat("platform_popularity_power", 0.25f))
+        - Balance::GetFloat("platform_popularity_subtract", 2.5f) + 1;
+    const float trendStep = Balance::GetFloat("trending_popularity_multiplier", 1.05f);
+    const float trend = (GameStateController::CheckTrendingGenre(game.genres) ? trendStep : 1.0f)
+        * (GameStateController::CheckTrendingTheme(game.themes) ? trendStep : 1.0f);
+    float size = 1;
+    if (game.gameSize == "Medium")
+        size = Balance::GetFloat("game_size_medium_multiplier", 1.01f);
+    else if (game.gameSize == "AAA")
+        size = Balance::GetFloat("game_size_aaa_multiplier", 1.025f);
+    const float growth = std::pow(game.rating, Balance::GetFloat("rating_power_popularity", 0.7f)) * platformFactor
+        * CalculateMarketingMultiplier(marketingEffectiveness) * Balance::GetFloat("popularity_growth_base", 1.5f)
+        * trend * PostProductionStageController::GetMultiplayerPopularityMultiplayer(game.multiplayer)
+        * CalculateCloudFeaturesMultiplier(game.cloudFeatures) * size;
+    double delta = static_cast<double>(growth)
+        - std::pow(static_cast<float>(game.daysOnSale), Balance::GetFloat("popularity_days_on_sale_power", 0.6f));
+    delta = ApplyGlideEffect(delta, game.popularity, Balance::GetFloat("game_glide_start_pop", 10),
+        Balance::GetFloat("game_glide_end_pop", 1), Balance::GetFloat("game_glide_damp_start", 0.7f),
+        Balance::GetFloat("game_glide_damp_end", 0.35f));
+    ApplyPopularityDelta(game.popularity, delta);
+    return static_cast<float>(game.popularity) < Balance::GetFloat("stop_sales_popularity_threshold", 5);
+}
+
+bool SalesController::UpdateConsolePopularity(PlayerConsole& console, float marketingEffectiveness)
+{
+    const float growth = CalculateMarketingMultiplier(marketingEffectiveness)
+        * PostProductionStageController::GetMultiplayerPopularityMultiplayer(console.multiplayer)
+        * CalculateCloudFeaturesMultiplier(console.cloudFeatures) * Balance::GetFloat("console_growth_base", 2)
+        * std::pow(console.rating, Balance::GetFloat("console_rating_power", 0.7f));
+    const float maxRating = Balance::GetFloat("console_max_rating", 10);
+    const float decayScale = 1
+        + (Balance::GetFloat("console_pop_decay_scale_min", 0.6f) - 1)
+            * std::clamp(console.rating / maxRating, 0.0f, 1.0f);
+    double delta = static_cast<double>(growth)
+        - static_cast<double>(std::pow(static_cast<float>(console.daysOnSale + 1),
+                                  Balance::GetFloat("console_popularity_days_on_sale_power", 0.45f))
+            * decayScale);
+    delta = ApplyGlideEffect(delta, console.popularity, Balance::GetFloat("console_glide_start_pop", 15),
+        Balance::GetFloat("console_glide_end_pop", 5), Balance::GetFloat("console_glide_damp_start", 0.7f),
+        Balance::GetFloat("console_glide_damp_end", 0.35f));
+    ApplyPopularityDelta(console.popularity, delta);
+    return static_cast<float>(console.popularity) < Balance::GetFloat("stop_sales_popularity_threshold", 5);
+}
+
+float SalesController::CalculateMarketingMultiplier(float marketingEffectiveness)
+{
+    return 1
+        + std::pow(marketingEffectiveness / Balance::GetFloat("marketing_divisor", 100),
+              Balance::GetFloat("marketing_power", 0.75f))
+        / Balance::GetFloat("marketing_divisor_popularity", 3);
+}
+
+float SalesController::CalculateCloudFeaturesMultiplier(const std::vector<std::string>& cloudFeatures)
+{
+    return 1 + Balance::GetFloat("cloud_features_increment_per", 0.01f) * static_cast<float>(cloudFeatures.size());
+}
+
+double SalesController::ApplyGlideEffect(
+    double delta, std::int32_t current, float glideStart, float glideEnd, float dampingStart, float dampingEnd)
+{
+    const auto popularity = static_cast<float>(current);
+    if (popularity > glideStart || delta >= 0)
+        return delta;
+    float t = 0;
+    if (glideStart != glideEnd) {
+        const float clamped = std::clamp(popularity, std::min(glideEnd, glideStart), std::max(glideEnd, glideStart));
+        t = std::clamp((clamped - glideStart) / (glideEnd - glideStart), 0.0f, 1.0f);
+    }
+    return delta * static_cast<double>(dampingStart + (dampingEnd - dampingStart) * t);
+}
+
+void SalesController::ApplyPopularityDelta(std::int32_t& popularity, double delta)
+{
+    const std::int32_t step = Conversions::RoundHalfToEven(static_cast<double>(static_cast<float>(delta)));
+    popularity = std::clamp(popularity + step, 1, 100);
+}
+
+// Loading and saving.
+
+void SalesController::LoadData()
+{
+    ON_COPIES_SOLD().clear();
+    ON_CONSOLE_COPIES_SOLD().clear();
+    ON_GAME_REVENUE_UPDATED().clear();
+    ON_CONSOLE_REVENUE_UPDATED().clear();
+
+    Data data;
+    std::string json;
+    if (SavesController::TryGetFile(FileKey, json))
+        data = RecordJson::FromText<Data>(json);
+    const std::int32_t games = CompanyDataController::GetGamesNumber();
+    const std::int32_t consoles = CompanyDataController::GetConsolesNumber();
+    for (const std::int32_t id : data.gamesOnSale)
+        if (id < 0 || id >= games)
+            throw std::out_of_range(fmt::format("The game {} on sale is not among the company's {} games", id, games));
+    for (const std::int32_t id : data.consolesOnSale)
+        if (id < 0 || id >= consoles)
+            throw std::out_of_range(
+                fmt::format("The console {} on sale is not among the company's {} consoles", id, consoles));
+    _gamesOnSale = std::move(data.gamesOnSale);
+    _consolesOnSale = std::move(data.consolesOnSale);
+    _crisisMultiplier = data.crisisMutliplier != 0 ? data.crisisMutliplier : 1;
+    _salesMultiplier = data.salesMultiplier != 0 ? data.salesMultiplier : 1;
+    _fansMultiplier = data.fansMultiplier != 0 ? data.fansMultiplier : 1;
+
+    _cards.clear();
+    for (const std::int32_t id : _gamesOnSale)
+        AddCard({ false, id }, false);
+    for (const std::int32_t id : _consolesOnSale)
+        AddCard({ true, id }, false);
+
+    _saveConnection.disconnect();
+    _saveConnection = SavesController::OnSaveEvent().connect([this] { SaveData(); });
+}
+
+void SalesController::StartScene()
+{
+    switch (SavesController::GetDifficulty()) {
+    case SaveInfo::Difficulty::Hard:
+        _difficultyMultiplier = Balance::GetFloat("difficulty_hard_multiplier", 0.8f);
+        break;
+    case SaveInfo::Difficulty::Vantor:
+        _difficultyMultiplier = Balance::GetFloat("difficulty_vantor_multiplier", 1.25f);
+        break;
+    default:
+        _difficultyMultiplier = 1;
+        break;
+    }
+    _saveCompanyMultiplier = SavesController::GetFloat(SaveCompanyMultiplierKey, 1);
+    _sceneSaveConnection.disconnect();
+    _sceneSaveConnection = SavesController::OnSaveEvent().connect(
+        [] { SavesController::SetFloat(SaveCompanyMultiplierKey, _saveCompanyMultiplier); });
+}
+
+void SalesController::SaveData() const
+{
+    Data data;
+    data.gamesOnSale = _gamesOnSale;
+    data.consolesOnSale = _consolesOnSale;
+    data.crisisMutliplier = _crisisMultiplier;
+    data.salesMultiplier = _salesMultiplier;
+    data.fansMultiplier = _fansMultiplier;
+    SavesController::SetFile(FileKey, RecordJson::ToText(data));
+}
+
+} // namespace brannoch
