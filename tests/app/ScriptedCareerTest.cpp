@@ -1,0 +1,80 @@
+#include "player/ScriptedPlayer.h"
+
+#include "app/world/GameWorld.h"
+#include "core/balance/BalanceValuesController.h"
+#include "core/company/CompanyDataController.h"
+#include "core/data/DataManager.h"
+#include "core/finances/FinancesController.h"
+#include "core/random/GameRandom.h"
+#include "core/saves/SaveFolderFixture.h"
+#include "core/scenes/SceneTestParts.h"
+#include "core/scenes/ScenesController.h"
+#include "core/time/TimeController.h"
+#include "platform/time/Tweener.h"
+
+namespace brannoch {
+namespace {
+
+/// A save folder and the scene changer, so that the player founds and plays its company as the menu would.
+class ScriptedCareerTest : public testing::SaveFolderFixture {
+protected:
+    ScriptedCareerTest()
+        : scenes(loader, &saving)
+    {
+        GameRandom::Reset();
+        BalanceValuesController::Reset();
+    }
+    ~ScriptedCareerTest() override
+    {
+        Tweener::Instance().KillAll();
+        GameRandom::Reset();
+        BalanceValuesController::Reset();
+    }
+
+    std::map<std::string, std::string> SlotFiles(int slot) const
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(Slot(slot))) {
+            if (!entry.is_regular_file())
+                continue;
+            const std::string name = entry.path().filename().string();
+            files[name] = name == DataManager::SlotThemesFile ? ReadRaw(entry.path()) : Plain(entry.path());
+        }
+        return files;
+    }
+
+    testing::FakeSceneLoader loader;
+    testing::SavingLog saving;
+    ScenesController scenes;
+};
+
+TEST_F(ScriptedCareerTest, AFewYearsOfPlayReleaseGamesMoveMoneyAndSurviveASaveAndALoad)
+{
+    ScriptedPlayer player(1995);
+    ASSERT_TRUE(player.FoundCompany("Quarry Lights"));
+    const std::int64_t startBalance = FinancesController::Balance();
+    player.PlayYears(3);
+    const ScriptedPlayer::Career career = player.GetCareer();
+    EXPECT_FALSE(career.bankrupt);
+    EXPECT_EQ(TimeController::Year(), TimeController::StartYear() + 3);
+    EXPECT_GE(career.gamesReleased, 2) << "a small game takes months, not years";
+    EXPECT_EQ(CompanyDataController::GetGamesNumber(), career.gamesReleased);
+    EXPECT_NE(FinancesController::Balance(), startBalance);
+    for (int index = 0; index < CompanyDataController::GetGamesNumber(); ++index)
+        EXPECT_GT(CompanyDataController::GetGame(index).rating, 0) << index;
+
+    SavesController::Save();
+    player.Leave();
+    const auto first = SlotFiles(0);
+    ASSERT_TRUE(player.Reenter());
+    EXPECT_EQ(CompanyDataController::GetGamesNumber(), career.gamesReleased);
+    SavesController::Save();
+    player.Leave();
+    const auto second = SlotFiles(0);
+    for (const auto& [name, text] : first)
+        EXPECT_EQ(second.at(name), text) << name;
+    EXPECT_EQ(second.size(), first.size());
+}
+
+} // namespace
+} // namespace brannoch
