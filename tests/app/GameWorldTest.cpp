@@ -1,5 +1,8 @@
 #include "app/world/GameWorld.h"
 
+#include "chronicle/actions/EventsHistoryController.h"
+#include "chronicle/actions/RecentActionsController.h"
+#include "chronicle/news/News.h"
 #include "core/balance/BalanceValuesController.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
@@ -21,6 +24,7 @@
 #include "development/rating/RatingController.h"
 #include "development/release/ReleaseStageController.h"
 #include "development/reviews/ReviewsController.h"
+#include "market/marketing/MarketingController.h"
 #include "market/sales/SalesController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/Tweener.h"
@@ -145,13 +149,23 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
             PrototypingStageController::CalculateFeatureCompatibilityRate(prototyped, rated.genres).rate));
     EXPECT_EQ(RatingController::Aspects().At("keyFeaturesCompatibilityRate"),
         static_cast<float>(PreProductionStageController::CalculateKeyFeaturesCompatibilityRate(&rated)));
+    MarketingController::SetGamesOnSaleExpenses(MarketingController::MarketingTypes().at(0).key, 4'000);
+    MarketingController::Upgrade(MarketingController::MarketingTypes().at(0));
+    // The chronicle: a news item filed under the player, the deeds reported so far and a written event.
+    News::AddNew("project_announcement", "x_announcement", "game_announcement_text", "icon.marketing",
+        { "Tidewrack Games", "Tide Pools" }, {}, true);
+    EventsHistoryController::WriteEvent({ TimeController::GetDateString(), "flood", { "north" } });
+    const std::vector<New> news = world->Feed().Items();
+    const auto actions = world->RecentActions().Actions();
+    EXPECT_FALSE(actions.empty()) << "the loan was reported";
+    const auto events = world->EventsHistory().Events();
     SavesController::Save();
     Leave();
     const auto first = SlotFiles(0);
     ASSERT_TRUE(first.count("finances_data.json") && first.count("time_data.json") && first.count("company_data.json")
         && first.count("game_state.json") && first.count("special_researches_progress.json")
-        && first.count("researches_data.json") && first.count("employees_data.json")
-        && first.count("rating_data.json"));
+        && first.count("researches_data.json") && first.count("employees_data.json") && first.count("rating_data.json")
+        && first.count("marketing_data.json"));
 
     StartSaves(); // the program ends and starts again
     ASSERT_EQ(SavesController::GetSaveId(), 0);
@@ -176,6 +190,12 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     EXPECT_TRUE(world->CompanyUpgrades().UpgradesUnlocked());
     EXPECT_TRUE(RatingController::CheckFeatureUsed(rated.mechanicsAndFeatures[0]));
     EXPECT_TRUE(RatingController::CheckFeatureUsed(rated.graphicsTechnology));
+    EXPECT_EQ(MarketingController::GetGamesOnSaleExpenses(MarketingController::MarketingTypes().at(0).key), 4'000);
+    EXPECT_EQ(MarketingController::GetUpgradeLevel(MarketingController::MarketingTypes().at(0)), 1);
+    EXPECT_EQ(world->Feed().Items(), news);
+    EXPECT_EQ(CompanyDataController::Data().news.back(), static_cast<std::int32_t>(news.size() - 1));
+    EXPECT_EQ(world->RecentActions().Actions(), actions);
+    EXPECT_EQ(world->EventsHistory().Events(), events);
     SavesController::Save();
     Leave();
     const auto second = SlotFiles(0);
@@ -545,6 +565,9 @@ TEST_F(GameWorldTest, AReleasedGameSellsAndItsSalesSurviveASaveAndALoad)
     EXPECT_EQ(sold.profit, booked);
     EXPECT_EQ(sold.daysOnSale, 10);
     EXPECT_GE(sold.revenue.size(), 2u) << "a week has turned";
+    ASSERT_FALSE(world->Feed().Items().empty());
+    EXPECT_EQ(world->Feed().Items().back().title, "company_first_game_title") << "the first game is in the news";
+    EXPECT_EQ(world->Feed().Items().back().parameters.at(1), "Brine Lanterns");
     SavesController::Save();
     Leave();
     const auto first = SlotFiles(0);

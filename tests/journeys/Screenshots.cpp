@@ -1,4 +1,6 @@
 // One picture of every screen and state, written when BRANNOCH_SCREENSHOTS names a folder (scripts/screenshots).
+#include "chronicle/actions/RecentActionsController.h"
+#include "chronicle/news/News.h"
 #include "core/company/CompanyDataController.h"
 #include "core/company/PlayerConsole.h"
 #include "core/debug/DebugFeaturesController.h"
@@ -1461,6 +1463,34 @@ TEST_F(Screenshots, ReleaseCeremony)
     Click("categoryInfo1");
     Advance(0.5);
     Shoot("release-categories");
+}
+
+TEST_F(Screenshots, WelcomeBackAndNewsReader)
+{
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    using Type = RecentActionsController::ActionType;
+    RecentActionsController::ReportAction(Type::GameRelease, { "Harbour Lights" });
+    RecentActionsController::ReportAction(Type::OfficeUpgrade, { "1", "2", "12" });
+    RecentActionsController::ReportAction(Type::EngineCreation, { "Lumen Engine" });
+    RecentActionsController::ReportAction(Type::CompanyBought, { "owlbarrow" });
+    RecentActionsController::ReportAction(Type::RandomEvent, { "economic_crisis_ended_title" });
+    RecentActionsController::Instance().ShowRecentActions();
+    Advance(3);
+    Shoot("welcome-back-typing");
+    Advance(4);
+    Shoot("welcome-back");
+    Click("welcomeBackClose");
+    Advance(1);
+
+    News::AddNew("catastrophe", "economic_crisis_started_title", "economic_crisis_started_text", "icon.dollar");
+    Advance(0.7);
+    Shoot("news-notification");
+    Click("notificationBubble");
+    Advance(1);
+    Shoot("news-reader");
 }
 
 } // namespace brannoch::testing

@@ -4,6 +4,7 @@ import Brannoch.Hud
 import Brannoch.Desktop
 import Brannoch.Studio
 import Brannoch.Development
+import Brannoch.Chronicle
 import Brannoch.App
 
 // The game scene: the studio's desktop. Back to front: the office, the HUD, the launcher, the apps and the
@@ -132,6 +133,18 @@ Item {
             anchors.fill: parent
             active: game.loaded
             sourceComponent: DevelopmentScreens {}
+        }
+        Loader {
+            parent: hudOverlays.queuedScreens
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: WelcomeBack {}
+        }
+        Loader {
+            parent: hudOverlays.queuedScreens
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: NewsReader {}
         }
         ColourPickerDialog {
             anchors.fill: parent

@@ -1,8 +1,12 @@
 #include "app/world/GameWorld.h"
 
 #include "app/world/LoadOrder.h"
+#include "app/world/MarketingLink.h"
 #include "app/world/PeriodSteps.h"
 #include "app/world/SalesLink.h"
+#include "chronicle/actions/EventsHistoryController.h"
+#include "chronicle/actions/RecentActionsController.h"
+#include "chronicle/news/News.h"
 #include "core/balance/BalanceValuesController.h"
 #include "core/balance/Conversions.h"
 #include "core/balance/GameBalanceAlgorithms.h"
@@ -35,6 +39,8 @@
 #include "interface/desktop/AppsManager.h"
 #include "interface/desktop/CircularMenu.h"
 #include "interface/hud/UIController.h"
+#include "market/companies/CompaniesController.h"
+#include "market/marketing/MarketingController.h"
 #include "market/sales/SalesController.h"
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
@@ -49,6 +55,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <optional>
 #include <stdexcept>
 
 namespace brannoch {
@@ -96,9 +103,14 @@ GameWorld::GameWorld()
     , _production(std::make_unique<ProductionStageController>())
     , _postProduction(std::make_unique<PostProductionStageController>(*this))
     , _release(std::make_unique<ReleaseStageController>(*this))
+    , _marketingLink(std::make_unique<MarketingLink>(*this))
     , _salesLink(std::make_unique<SalesLink>(*this))
     , _sales(std::make_unique<SalesController>(*_salesLink))
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
+    , _companies(std::make_unique<CompaniesController>())
+    , _news(std::make_unique<News>())
+    , _recentActions(std::make_unique<RecentActionsController>())
+    , _eventsHistory(std::make_unique<EventsHistoryController>())
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
 {
@@ -555,17 +567,20 @@ std::int32_t GameWorld::FeatureLevel(const std::string& key) const
 
 // The platform market's view of the companies.
 
-bool GameWorld::CompanyBankrupted(const std::string&) const
+bool GameWorld::CompanyBankrupted(const std::string& company) const
 {
-    return false;
+    return CompaniesController::CompanyBankrupted(company);
 }
 
 std::string GameWorld::GetCompanyName(const std::string& company) const
 {
-    return company;
+    return CompaniesController::GetCompanyName(company);
 }
 
-void GameWorld::AddConsole(const std::string&, const std::string&) { }
+void GameWorld::AddConsole(const std::string& company, const std::string& platform)
+{
+    CompaniesController::AddConsole(company, platform);
+}
 
 std::string GameWorld::PlayerCompanyName() const
 {
@@ -592,7 +607,18 @@ void GameWorld::StopConsoleSales(const std::string& title)
     _sales->StopConsoleSales(title);
 }
 
-void GameWorld::AddNew(const MarketNews&) { }
+void GameWorld::AddNew(const MarketNews& news)
+{
+    News::AddNew(news.type, news.titleKey, news.textKey, news.iconKey, news.parameters, {}, news.aboutPlayer);
+}
+
+void GameWorld::ReportAction(const std::string& type, std::vector<std::string> parameters)
+{
+    const std::optional<RecentActionsController::ActionType> action = RecentActionsController::ParseType(type);
+    if (!action)
+        throw std::invalid_argument("There is no kind of deed called \"" + type + "\"");
+    RecentActionsController::ReportAction(*action, std::move(parameters));
+}
 
 // The development day. Until the awards and the stage screens join the scene, no stage screen opens.
 
@@ -723,6 +749,33 @@ std::int32_t GameWorld::FeatureCompatibilityRate(
 std::int32_t GameWorld::KeyFeaturesCompatibilityRate(const Game& game) const
 {
     return PreProductionStageController::CalculateKeyFeaturesCompatibilityRate(&game);
+}
+
+// Marketing's answers to the HUD and the project cards.
+
+bool GameWorld::CheckCurrentProjectAnnouncementPreparing() const
+{
+    return MarketingController::Exists() && MarketingController::CheckCurrentProjectAnnouncementPreparing();
+}
+
+bool GameWorld::CheckCurrentProjectAnnouncementPrepared() const
+{
+    return MarketingController::Exists() && MarketingController::CheckCurrentProjectAnnouncementPrepared();
+}
+
+bool GameWorld::CheckCurrentProjectAnnounced() const
+{
+    return MarketingController::Exists() && MarketingController::CheckCurrentProjectAnnounced();
+}
+
+float GameWorld::GetCurrentProjectAnnouncementPreparationProgress() const
+{
+    return MarketingController::Exists() ? MarketingController::GetCurrentProjectAnnouncementPreparationProgress() : 0;
+}
+
+std::int32_t GameWorld::CurrentProjectHype() const
+{
+    return MarketingController::Exists() ? MarketingController::GetCurrentProjectHype() : 0;
 }
 
 } // namespace brannoch

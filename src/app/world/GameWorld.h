@@ -29,6 +29,8 @@
 namespace brannoch {
 
 class AnalysisController;
+class CompaniesController;
+class EventsHistoryController;
 class CompanyDataController;
 class ContractTasks;
 class DataManager;
@@ -39,6 +41,8 @@ class EmployeesWorkday;
 class FinancesController;
 class GameStateController;
 class IncrementalFeaturesSelectionController;
+class MarketingLink;
+class News;
 class PrototypingStageController;
 class SideProcessDay;
 class OfficesController;
@@ -47,6 +51,7 @@ class PreProductionStageController;
 class ProductionStageController;
 class RatingController;
 class PostProductionStageController;
+class RecentActionsController;
 class ReleaseStageController;
 class Researches;
 class ReviewsController;
@@ -109,6 +114,13 @@ public:
     ReleaseStageController& Release() { return *_release; }
     /// The shop: the released games and consoles on sale.
     SalesController& Sales() { return *_sales; }
+    /// Marketing and what it asks of the world.
+    MarketingLink& Marketing() { return *_marketingLink; }
+    /// The rival companies in the running game.
+    CompaniesController& Companies() { return *_companies; }
+    News& Feed() { return *_news; }
+    RecentActionsController& RecentActions() { return *_recentActions; }
+    EventsHistoryController& EventsHistory() { return *_eventsHistory; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -155,7 +167,7 @@ public:
     bool RemoveResearchPoints(std::int32_t points) override;
 
     // HudServices (its sold-out question stops sales through the market's StopConsoleSales below). Its search ring
-    // follows the staff's candidate search; marketing is not in the scene yet: nothing is announced.
+    // follows the staff's candidate search; its project figures follow marketing's announcement.
     bool AppOpened() const override;
     void HideLauncher() override;
     void ApplyLayout(bool bottomLayout) override;
@@ -163,13 +175,13 @@ public:
     bool HasNewSearchResults() const override;
     float GetSearchProgress() const override;
     void OpenSearch() override;
-    bool CheckCurrentProjectAnnouncementPreparing() const override { return false; }
-    bool CheckCurrentProjectAnnouncementPrepared() const override { return false; }
-    bool CheckCurrentProjectAnnounced() const override { return false; }
-    float GetCurrentProjectAnnouncementPreparationProgress() const override { return 0; }
+    bool CheckCurrentProjectAnnouncementPreparing() const override;
+    bool CheckCurrentProjectAnnouncementPrepared() const override;
+    bool CheckCurrentProjectAnnounced() const override;
+    float GetCurrentProjectAnnouncementPreparationProgress() const override;
 
-    // ActionReports: the chronicle is not in the scene yet, and keeps nothing.
-    void ReportAction(const std::string&, std::vector<std::string>) override { }
+    // ActionReports (and the release's): the deed by its type's name; throws std::invalid_argument for another.
+    void ReportAction(const std::string& type, std::vector<std::string> parameters) override;
 
     // DevelopmentDayServices: the staff work on the side with their working day's formulas.
     std::vector<Employee>& Team() override;
@@ -255,10 +267,10 @@ public:
     void LogGameFirstRelease(float rating, int platforms) override;
     void SetUserProperty(const std::string&, const std::string&) override { }
     void TryMoveTutorialPage(int) override { }
-    // ProjectCardServices: marketing and the tutorial are not in the scene yet; nothing is announced.
+    // ProjectCardServices: the tutorial is not in the scene yet.
     bool ClockPaused() const override;
     bool CurrentProjectAnnounced() const override { return CheckCurrentProjectAnnounced(); }
-    std::int32_t CurrentProjectHype() const override { return 0; }
+    std::int32_t CurrentProjectHype() const override;
     void ReleaseButtonShown() override { }
 
 private:
@@ -289,9 +301,14 @@ private:
     std::unique_ptr<ProductionStageController> _production;
     std::unique_ptr<PostProductionStageController> _postProduction;
     std::unique_ptr<ReleaseStageController> _release;
+    std::unique_ptr<MarketingLink> _marketingLink;
     std::unique_ptr<SalesLink> _salesLink;
     std::unique_ptr<SalesController> _sales;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
+    std::unique_ptr<CompaniesController> _companies;
+    std::unique_ptr<News> _news;
+    std::unique_ptr<RecentActionsController> _recentActions;
+    std::unique_ptr<EventsHistoryController> _eventsHistory;
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
 };

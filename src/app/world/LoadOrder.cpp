@@ -1,6 +1,10 @@
 #include "app/world/LoadOrder.h"
 
 #include "app/world/GameWorld.h"
+#include "app/world/MarketingLink.h"
+#include "chronicle/actions/EventsHistoryController.h"
+#include "chronicle/actions/RecentActionsController.h"
+#include "chronicle/news/News.h"
 #include "core/balance/BalanceValuesController.h"
 #include "core/company/CompanyDataController.h"
 #include "core/finances/FinancesController.h"
@@ -12,6 +16,8 @@
 #include "development/day/DevelopmentController.h"
 #include "development/rating/RatingController.h"
 #include "development/workday/EmployeesWorkday.h"
+#include "market/companies/CompaniesController.h"
+#include "market/marketing/MarketingController.h"
 #include "market/sales/SalesController.h"
 #include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
@@ -38,8 +44,11 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
                 world.Workday().LoadValues();
             } },
         { "research", [&world] { world.Research().LoadData(); } },
+        { "events history", [&world] { world.EventsHistory().LoadData(); } },
         { "compatibility knowledge", [&world] { world.Analysis().LoadData(); } },
+        { "marketing", [&world] { world.Marketing().Controller().LoadData(); } },
         { "company upgrades", [&world] { world.CompanyUpgrades().LoadData(); } },
+        { "rival companies", [&world] { world.Companies().LoadData(); } },
         { "platform market", [&world] { world.Market().LoadGameState(); } },
         { "sales",
             [&world] {
@@ -51,6 +60,8 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
         { "offices",
             [&world] { world.Offices().LoadData(SavesController::GetDifficulty() == SaveInfo::Difficulty::Hard); } },
         { "rating", [&world] { world.Rating().LoadData(); } },
+        { "news feed", [&world] { world.Feed().LoadData(); } },
+        { "recent actions", [&world] { world.RecentActions().Start(); } },
     };
 }
 

@@ -5,6 +5,7 @@
 #include "core/market/GameStateController.h"
 #include "development/analysis/AnalysisController.h"
 #include "development/day/DevelopmentController.h"
+#include "market/marketing/MarketingController.h"
 #include "market/sales/SalesController.h"
 #include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
@@ -39,6 +40,11 @@ DaySteps PeriodSteps()
                 if (EmployeesController::Exists())
                     EmployeesController::Instance().DailyUpdate();
             } },
+        { "MarketingController",
+            [] {
+                if (MarketingController::Exists())
+                    MarketingController::Instance().DailyUpdate();
+            } },
         { "company record",
             [] {
                 if (CompanyDataController::Exists())
@@ -52,6 +58,11 @@ DaySteps PeriodSteps()
     };
     // Weekly: marketing, sales, platform popularity, statistics, the finances app's contract offers.
     steps.weekly = {
+        { "MarketingController",
+            [] {
+                if (MarketingController::Exists())
+                    MarketingController::Instance().WeeklyUpdate();
+            } },
         { "SalesController",
             [] {
                 if (SalesController::Exists())

@@ -2,6 +2,7 @@
 
 #include "app/world/GameWorld.h"
 #include "interface/hud/UIController.h"
+#include "market/marketing/MarketingController.h"
 
 namespace brannoch {
 
@@ -12,8 +13,7 @@ std::int32_t SalesLink::CurrentProjectHype() const
 
 std::int32_t SalesLink::GamesOnSaleEffectiveness() const
 {
-    // Marketing is not in the scene yet: no budget works for the products on sale.
-    return 0;
+    return MarketingController::Exists() ? MarketingController::GetGamesOnSaleEffectiveness() : 0;
 }
 
 void SalesLink::AddNew(const MarketNews& news)

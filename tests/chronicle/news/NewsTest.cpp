@@ -1,0 +1,160 @@
+#include "chronicle/news/News.h"
+
+#include "chronicle/ChronicleFixture.h"
+#include "core/company/CompanyDataController.h"
+#include "core/saves/RecordError.h"
+#include "core/saves/SavesController.h"
+#include "market/companies/CompaniesController.h"
+
+namespace brannoch {
+namespace {
+
+class NewsTest : public testing::ChronicleFixture {
+protected:
+    static New Rebranding(std::vector<std::string> parameters)
+    {
+        New item;
+        item.type = "rebranding";
+        item.title = "company_rebranding_title";
+        item.text = "company_rebranding_text";
+        item.parameters = std::move(parameters);
+        return item;
+    }
+};
+
+TEST(NewsQuarter, NamesTheQuarterBeforeTheDate)
+{
+    const std::vector<std::pair<std::string, std::string>> cases {
+        { "15.01.2000", "1999 Q4" },
+        { "03.02.2000", "1999 Q4" },
+        { "01.04.2000", "2000 Q1" },
+        { "30.09.2000", "2000 Q2" },
+        { "31.12.2000", "2000 Q3" },
+    };
+    for (const auto& [date, label] : cases)
+        EXPECT_EQ(News::QuarterLabel(date), label) << date;
+    EXPECT_THROW(News::QuarterLabel("2000"), std::invalid_argument);
+    EXPECT_THROW(News::QuarterLabel("01.xx.2000"), std::invalid_argument);
+}
+
+TEST_F(NewsTest, ANewGameOpensOnTheLeadingConsoleAndEveryKindHasItsText)
+{
+    Enter();
+    ASSERT_EQ(News::GetNewsNumber(), 1);
+    const New& seed = News::GetNew(0);
+    EXPECT_EQ(seed.type, "platform_release");
+    EXPECT_EQ(seed.date, "03.12.1994");
+    EXPECT_FALSE(seed.isRead);
+    ASSERT_EQ(seed.parameters.size(), 3u);
+    EXPECT_EQ(News::GetNewTitleString(seed), "The " + seed.parameters[1] + " is out");
+    EXPECT_NE(News::GetNewText(seed).find(seed.parameters[1]), std::string::npos);
+    EXPECT_THROW(News::GetNew(1), std::out_of_range);
+
+    // Every key a poster may use is in the table, so no player ever reads a key.
+    for (const char* key : { "x_released", "x_support_ended", "platform_release_text", "platform_support_ended_text",
+             "company_first_game_title", "company_first_game_text", "company_successful_game_title",
+             "company_sucessful_game_text", "player_first_console_title", "player_console_release_title",
+             "player_first_console_release_bad", "player_first_console_release_neutral",
+             "player_first_console_release_good", "player_console_release_bad", "player_console_release_neutral",
+             "player_console_release_good", "company_successful_console_title", "company_successful_console_text",
+             "popular_genre_title", "popular_genre_ended_title", "popular_genre_text", "popular_genre_ended_text",
+             "popular_theme_title", "popular_theme_ended_title", "popular_theme_text", "popular_theme_ended_text",
+             "game_releases_title", "game_releases_text", "game_rewards_title", "game_rewards_text",
+             "company_established_title", "company_established_description", "top_company_change_title",
+             "top_company_change_text", "company_acquired_title", "company_acquired_description",
+             "company_went_bankrupt_title", "company_went_bankrupt_description", "company_rebranding_title",
+             "company_rebranding_text", "company_rebranding_name", "company_rebranding_font", "company_rebranding_logo",
+             "company_rebranding_colors", "x_announcement", "game_announcement_text", "console_announcement_text",
+             "ecological_catastrophe_title", "ecological_catastrophe_text", "economic_crisis_started_title",
+             "economic_crisis_started_text", "economic_crisis_ended_title", "economic_crisis_ended_text",
+             "ps_release_text" })
+        EXPECT_NE(News::GetString(key), key);
+    EXPECT_EQ(News::GetString("no_such_news"), "no_such_news");
+}
+
+TEST_F(NewsTest, AnItemIsFiledOnceUnderEachActiveRivalAndThePlayer)
+{
+    Enter();
+    brannoch::Company owl;
+    owl.key = "owl";
+    owl.title = "Owlbear";
+    brannoch::Company reed;
+    reed.key = "reed";
+    reed.title = "Reedline";
+    reed.bought = true;
+    world->Companies().SetCompanies({ owl, reed }, { "gone" });
+    const std::size_t playerNews = CompanyDataController::Data().news.size();
+
+    News::AddNew("companies_new", "company_acquired_title", "company_acquired_description", "company.lantern",
+        { "Tidewrack Games", "Reedline" }, { "owl", "reed", "owl", "gone", "never_seen" }, true);
+
+    const std::int32_t id = News::GetNewsNumber() - 1;
+    EXPECT_EQ(CompaniesController::GetCompany("owl")->news, (std::vector<std::int32_t> { id }));
+    EXPECT_EQ(CompaniesController::GetCompany("reed")->news, (std::vector<std::int32_t> { id }));
+    ASSERT_EQ(CompanyDataController::Data().news.size(), playerNews + 1);
+    EXPECT_EQ(CompanyDataController::Data().news.back(), id);
+    EXPECT_EQ(News::GetNew(id).date, TimeController::GetDateString());
+    EXPECT_EQ(News::GetNewTitleString(News::GetNew(id)), "Tidewrack Games buys Reedline");
+}
+
+TEST_F(NewsTest, ARebrandingListsItsChangesInOnePhrase)
+{
+    Enter();
+    EXPECT_EQ(News::GetNewText(Rebranding({ "Old Mill", "company_rebranding_font" })),
+        "Old Mill wants a fresh face: the studio has changed its lettering.");
+    EXPECT_EQ(News::GetNewText(Rebranding({ "Old Mill", "company_rebranding_name", "company_rebranding_logo",
+                  "company_rebranding_colors", "New Mill" })),
+        "Old Mill wants a fresh face: the studio has changed its name to New Mill, its logo and its colours.");
+    EXPECT_EQ(
+        News::GetNewTitleString(Rebranding({ "Old Mill", "company_rebranding_logo" })), "Old Mill gets a new look");
+}
+
+TEST_F(NewsTest, TrendsAndQuartersFillTheirTitles)
+{
+    Enter();
+    New genre;
+    genre.type = "popular_genre";
+    genre.title = "popular_genre_title";
+    genre.text = "popular_genre_text";
+    genre.parameters = { "no_such_genre_key" };
+    EXPECT_EQ(News::GetNewTitleString(genre), "No_such_genre_key games are in fashion");
+    New releases;
+    releases.type = "game_releases";
+    releases.title = "game_releases_title";
+    releases.text = "game_releases_text";
+    releases.date = "02.04.1997";
+    releases.parameters = { "True.False", "0", "rival_game" };
+    EXPECT_EQ(News::GetNewTitleString(releases), "Game releases of 1997 Q1");
+}
+
+TEST_F(NewsTest, TheFeedSurvivesSaveAndLoadWithBlanksKept)
+{
+    Enter();
+    News::AddNew("catastrophe", "ecological_catastrophe_title", "ecological_catastrophe_text");
+    News::AddNew("project_announcement", "x_announcement", "game_announcement_text", "icon.marketing",
+        { "Tidewrack Games", "Harbour Lights" }, {}, true);
+    world->Feed().MarkRead(1);
+    world->Feed().SetLightTheme(false);
+    const std::vector<New> feed = world->Feed().Items();
+
+    SaveAndReenter();
+    EXPECT_EQ(world->Feed().Items(), feed);
+    EXPECT_FALSE(world->Feed().LightTheme());
+    EXPECT_TRUE(News::GetNew(1).parameters.empty());
+    EXPECT_TRUE(News::GetNew(1).icon.empty());
+    EXPECT_TRUE(News::GetNew(1).isRead);
+    EXPECT_EQ(CompanyDataController::Data().news.back(), 2);
+}
+
+TEST_F(NewsTest, ADamagedFeedFailsTheLoadAndKeepsNothing)
+{
+    Enter();
+    SavesController::Save();
+    world.reset();
+    SavesController::SetFile(News::FileKey, R"({"news":[{"type":5}]})");
+    world = std::make_unique<GameWorld>();
+    EXPECT_FALSE(world->Load());
+}
+
+} // namespace
+} // namespace brannoch
