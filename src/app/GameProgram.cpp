@@ -38,6 +38,7 @@ Q_IMPORT_QML_PLUGIN(Brannoch_HudPlugin)
 Q_IMPORT_QML_PLUGIN(Brannoch_DesktopPlugin)
 Q_IMPORT_QML_PLUGIN(Brannoch_StudioPlugin)
 Q_IMPORT_QML_PLUGIN(Brannoch_DevelopmentPlugin)
+Q_IMPORT_QML_PLUGIN(Brannoch_MarketPlugin)
 Q_IMPORT_QML_PLUGIN(Brannoch_ChroniclePlugin)
 Q_IMPORT_QML_PLUGIN(Brannoch_AppPlugin)
 

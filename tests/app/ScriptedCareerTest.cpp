@@ -48,20 +48,24 @@ protected:
     ScenesController scenes;
 };
 
-TEST_F(ScriptedCareerTest, AFewYearsOfPlayReleaseGamesMoveMoneyAndSurviveASaveAndALoad)
+TEST_F(ScriptedCareerTest, TwoYearsOfPlayReleaseAndSellGamesAndSurviveASaveAndALoad)
 {
     ScriptedPlayer player(1995);
     ASSERT_TRUE(player.FoundCompany("Quarry Lights"));
     const std::int64_t startBalance = FinancesController::Balance();
-    player.PlayYears(3);
+    player.PlayYears(2);
     const ScriptedPlayer::Career career = player.GetCareer();
     EXPECT_FALSE(career.bankrupt);
-    EXPECT_EQ(TimeController::Year(), TimeController::StartYear() + 3);
+    EXPECT_EQ(TimeController::Year(), TimeController::StartYear() + 2);
     EXPECT_GE(career.gamesReleased, 2) << "a small game takes months, not years";
     EXPECT_EQ(CompanyDataController::GetGamesNumber(), career.gamesReleased);
     EXPECT_NE(FinancesController::Balance(), startBalance);
-    for (int index = 0; index < CompanyDataController::GetGamesNumber(); ++index)
+    std::int64_t copies = 0;
+    for (int index = 0; index < CompanyDataController::GetGamesNumber(); ++index) {
         EXPECT_GT(CompanyDataController::GetGame(index).rating, 0) << index;
+        copies += CompanyDataController::GetGame(index).copiesSold;
+    }
+    EXPECT_GT(copies, 0) << "the released games sold";
 
     SavesController::Save();
     player.Leave();

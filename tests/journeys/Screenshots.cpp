@@ -31,6 +31,7 @@
 #include "interface/logo/CustomImageController.h"
 #include "interface/logo/CustomImageSprite.h"
 #include "interface/logo/CustomImageText.h"
+#include "market/sales/SalesController.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -1463,6 +1464,39 @@ TEST_F(Screenshots, ReleaseCeremony)
     Click("categoryInfo1");
     Advance(0.5);
     Shoot("release-categories");
+}
+
+TEST_F(Screenshots, SaleCards)
+{
+    // Two games and a console on sale in the right column, one game still with bugs and no analysis.
+    Click("playButton");
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    const auto release = [](const std::string& title, std::int32_t bugs, std::vector<std::int64_t> revenue) {
+        Game game;
+        game.title = title;
+        game.bugs = bugs;
+        game.popularity = 35 + bugs * 10;
+        game.revenue = std::move(revenue);
+        CompanyDataController::AddGame(game);
+        return CompanyDataController::GetGamesNumber() - 1;
+    };
+    const std::int32_t orbit = release("Orbit Courier", 4,
+        { 40'000, 96'000, 151'000, 188'000, 176'000, 142'000, 120'000, 98'000, 80'000, 71'000, 64'000, 59'000 });
+    const std::int32_t hollow
+        = release("Hollow Keep: The Long Winter of the Drowned Lighthouse", 0, { 220'000, 310'000, 140'000 });
+    PlayerConsole console;
+    console.title = "Vela Comet";
+    console.copiesProduced = 200'000;
+    console.copiesSold = 130'000;
+    console.popularity = 48;
+    console.revenue = { 1'200'000'000, 600'000 };
+    CompanyDataController::AddConsole(console);
+    SalesController::ON_SALE_CARD_ADDED().emit({ false, orbit }, true);
+    SalesController::ON_SALE_CARD_ADDED().emit({ false, hollow }, true);
+    SalesController::ON_SALE_CARD_ADDED().emit({ true, 0 }, true);
+    Advance(1);
+    Shoot("sale-cards");
 }
 
 TEST_F(Screenshots, WelcomeBackAndNewsReader)

@@ -113,6 +113,7 @@ void ScriptedPlayer::Leave()
     _world.reset();
     _prototypeSelectionQueued = _prototypeResultsQueued = _preProductionQueued = _productionQueued
         = _postProductionQueued = false;
+    _productionRetryDay = 0;
 }
 
 void ScriptedPlayer::PlayDay()
@@ -277,20 +278,25 @@ void ScriptedPlayer::AnswerPreProduction()
 
 void ScriptedPlayer::AnswerProduction()
 {
-    // Until the studio can pay for a production, the screen stays and the player tries again the next day.
+    // Until the studio can pay for a production the screen stays, and the player looks at it again a month on.
+    if (TimeController::TotalDays() < _productionRetryDay)
+        return;
+    _productionRetryDay = TimeController::TotalDays() + 30;
     Production& production = Production::Instance();
     production.OpenProductionStage();
     for (const GameFeature* feature : production.PrototypingFeatures())
         production.SelectPrototypingFeature(feature->key);
     if (production.PrototypingFeaturesIntegrationContinueClick() != Production::Refusal::None)
         return;
-    const std::int64_t budget = Spendable(*_world);
+    const std::int64_t budget = Spendable(*_world) / 2;
     for (int category = 0; category < static_cast<int>(production.featureCategoryKeys.size()); ++category) {
         production.ChangeCategory(category);
         for (const GameFeature* feature : production.CategoryFeatures(category)) {
+            const bool first = production.SelectedFeatures().empty();
             if (production.SelectFeature(feature->key) != Production::Refusal::None)
                 continue;
-            if (production.FeaturesQuote().money > budget / 2)
+            // The first feature stays whenever the studio can pay it at all: a game needs one.
+            if (production.FeaturesQuote().money > (first ? FinancesController::Balance() : budget))
                 production.DeselectFeature(feature->key);
         }
     }
@@ -304,8 +310,10 @@ void ScriptedPlayer::AnswerProduction()
         production.Timeline().EndDrag(true);
     }
     production.UpdateTimelineValues();
-    if (production.TimelineConfirmButtonClick())
+    if (production.TimelineConfirmButtonClick()) {
         _productionQueued = false;
+        _productionRetryDay = 0;
+    }
 }
 
 void ScriptedPlayer::AnswerPostProduction()

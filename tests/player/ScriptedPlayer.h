@@ -71,6 +71,7 @@ private:
     bool _preProductionQueued = false;
     bool _productionQueued = false;
     bool _postProductionQueued = false;
+    std::int32_t _productionRetryDay = 0;
 };
 
 } // namespace brannoch

@@ -4,6 +4,7 @@ import Brannoch.Hud
 import Brannoch.Desktop
 import Brannoch.Studio
 import Brannoch.Development
+import Brannoch.Market
 import Brannoch.Chronicle
 import Brannoch.App
 
@@ -56,6 +57,13 @@ Item {
             width: parent ? parent.width : 0
             active: game.loaded && hudLoader.item !== null
             sourceComponent: DevelopmentCards {}
+        }
+        // The sale cards stand in the HUD's column of sale cards.
+        Loader {
+            parent: hudLoader.item ? (hudLoader.item as Hud).saleColumn : hud
+            width: parent ? parent.width : 0
+            active: game.loaded && hudLoader.item !== null
+            sourceComponent: SaleCards {}
         }
     }
 

@@ -1,0 +1,255 @@
+#include "SaleCardsScreen.h"
+
+#include "core/company/CompanyDataController.h"
+#include "core/company/PlayerConsole.h"
+#include "core/data/Game.h"
+#include "core/time/TimeController.h"
+#include "interface/audio/AudioController.h"
+#include "interface/audio/HapticController.h"
+#include "interface/hud/UIController.h"
+#include "interface/ui/ScreenGuard.h"
+#include "market/sales/SalesController.h"
+#include "platform/time/Tweener.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brannoch {
+
+namespace {
+/// How long the revenue counts, the bars move and a leaving card shrinks.
+constexpr float RefreshSeconds = 0.5f;
+
+QString KeyOf(bool isConsole, std::int32_t id)
+{
+    return (isConsole ? QStringLiteral("console.") : QStringLiteral("game.")) + QString::number(id);
+}
+
+std::int64_t Counted(double value)
+{
+    return static_cast<std::int64_t>(std::llround(value));
+}
+} // namespace
+
+SaleCardsScreen::SaleCardsScreen(QObject* parent)
+    : QObject(parent)
+{
+    if (SalesController::Exists()) {
+        for (const SalesController::SaleCard& card : SalesController::Instance().GetSaleCards())
+            Add(card.isConsole, card.id, false);
+    }
+    _links.push_back(
+        SalesController::ON_SALE_CARD_ADDED().connect([this](const SalesController::SaleCard& card, bool animate) {
+            Guarded("Adding a sale card", [&] { Add(card.isConsole, card.id, animate); });
+        }));
+    _links.push_back(SalesController::ON_SALE_CARD_REMOVED().connect([this](const SalesController::SaleCard& card) {
+        Guarded("Ending a sale card", [&] { Remove(card.isConsole, card.id); });
+    }));
+    _links.push_back(SalesController::ON_SALE_CARDS_ORDERED().connect(
+        [this](const std::vector<SalesController::SaleCard>& cards, float delay) {
+            std::vector<std::pair<bool, std::int32_t>> order;
+            for (const SalesController::SaleCard& card : cards)
+                order.emplace_back(card.isConsole, card.id);
+            Tweener::Instance().Delay(
+                this, delay, [this, order] { Guarded("Ordering the sale cards", [&] { Order(order); }); });
+        }));
+    _links.push_back(SalesController::ON_GAME_REVENUE_UPDATED().connect([this](const Game& game, std::int32_t id) {
+        Guarded("Refreshing a game's sale card", [&] {
+            for (Entry& entry : _entries) {
+                SalePanel::Refresh refresh;
+                if (!entry.leaving && entry.panel.OnGameRevenueUpdated(game, id, TimeController::TotalDays(), refresh))
+                    Refreshed(entry, refresh);
+            }
+        });
+    }));
+    _links.push_back(
+        SalesController::ON_CONSOLE_REVENUE_UPDATED().connect([this](const PlayerConsole& console, std::int32_t id) {
+            Guarded("Refreshing a console's sale card", [&] {
+                for (Entry& entry : _entries) {
+                    SalePanel::Refresh refresh;
+                    if (!entry.leaving
+                        && entry.panel.OnConsoleRevenueUpdated(console, id, TimeController::TotalDays(), refresh))
+                        Refreshed(entry, refresh);
+                }
+            });
+        }));
+}
+
+SaleCardsScreen::~SaleCardsScreen()
+{
+    for (sigc::connection& link : _links)
+        link.disconnect();
+    Tweener::Instance().Kill(this);
+}
+
+QStringList SaleCardsScreen::keys() const
+{
+    QStringList keys;
+    for (const Entry& entry : _entries)
+        keys.push_back(entry.key);
+    return keys;
+}
+
+int SaleCardsScreen::count() const
+{
+    return static_cast<int>(std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.leaving; }));
+}
+
+SaleCardsScreen::Entry* SaleCardsScreen::Find(const QString& key)
+{
+    const auto found = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.key == key; });
+    return found == _entries.end() ? nullptr : &*found;
+}
+
+const SaleCardsScreen::Entry* SaleCardsScreen::Find(const QString& key) const
+{
+    const auto found = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.key == key; });
+    return found == _entries.end() ? nullptr : &*found;
+}
+
+SaleCardsScreen::Entry* SaleCardsScreen::Find(bool isConsole, std::int32_t id)
+{
+    return Find(KeyOf(isConsole, id));
+}
+
+QVariantMap SaleCardsScreen::card(const QString& key) const
+{
+    QVariantMap map;
+    const Entry* entry = Find(key);
+    if (entry == nullptr)
+        return map;
+    const SalePanel& panel = entry->panel;
+    map["title"] = QString::fromStdString(panel.Title());
+    map["revenueText"]
+        = QString::fromStdString(SalePanel::RevenueText(Counted(entry->shownTotal), Counted(entry->shownWeek)));
+    map["popularity"] = panel.Popularity();
+    map["isConsole"] = panel.IsConsole();
+    map["stock"] = panel.Stock();
+    map["marketShare"] = panel.MarketShare();
+    map["analysisShown"] = panel.AnalysisButtonActive();
+    map["patchShown"] = panel.PatchButtonActive();
+    map["slot"] = entry->slot;
+    map["leaving"] = entry->leaving;
+    map["animateIn"] = entry->animateIn;
+    QVariantList chart;
+    for (const std::int64_t week : panel.Chart())
+        chart.push_back(static_cast<double>(week));
+    map["chart"] = chart;
+    return map;
+}
+
+void SaleCardsScreen::appeared(const QString& key)
+{
+    if (Entry* entry = Find(key))
+        entry->animateIn = false;
+}
+
+void SaleCardsScreen::Changed()
+{
+    ++_revision;
+    Q_EMIT cardsChanged();
+}
+
+void SaleCardsScreen::Add(bool isConsole, std::int32_t id, bool animate)
+{
+    if (Entry* existing = Find(isConsole, id); existing != nullptr && !existing->leaving)
+        return;
+    std::erase_if(_entries, [&](const Entry& e) { return e.key == KeyOf(isConsole, id); });
+    Entry entry;
+    entry.key = KeyOf(isConsole, id);
+    if (isConsole)
+        entry.panel.StartUpdate(CompanyDataController::GetConsole(id), id);
+    else
+        entry.panel.StartUpdate(CompanyDataController::GetGame(id), id);
+    entry.shownTotal = static_cast<double>(entry.panel.TotalRevenue());
+    entry.shownWeek = static_cast<double>(entry.panel.WeeklyRevenue());
+    entry.slot = count();
+    entry.animateIn = animate;
+    _entries.push_back(std::move(entry));
+    Q_EMIT keysChanged();
+    Changed();
+}
+
+void SaleCardsScreen::Remove(bool isConsole, std::int32_t id)
+{
+    Entry* entry = Find(isConsole, id);
+    if (entry == nullptr || entry->leaving)
+        return;
+    entry->leaving = true;
+    const SalePanel::EndNotice notice = entry->panel.StopSales();
+    // The games and consoles histories open from this notice once the studio has them; until then it only tells.
+    if (UIController::Exists())
+        UIController::Instance().ShowNotification(notice.title, notice.description, notice.icon);
+    const QString key = entry->key;
+    Changed();
+    Tweener::Instance().Delay(this, RefreshSeconds, [this, key] {
+        std::erase_if(_entries, [&](const Entry& e) { return e.key == key && e.leaving; });
+        Q_EMIT keysChanged();
+        Changed();
+    });
+}
+
+void SaleCardsScreen::Order(const std::vector<std::pair<bool, std::int32_t>>& order)
+{
+    int slot = 0;
+    for (const auto& [isConsole, id] : order) {
+        if (Entry* entry = Find(isConsole, id); entry != nullptr && !entry->leaving)
+            entry->slot = slot++;
+    }
+    Changed();
+}
+
+void SaleCardsScreen::Refreshed(Entry& entry, const SalePanel::Refresh& refresh)
+{
+    const QString key = entry.key;
+    const double fromTotal = static_cast<double>(refresh.oldTotal);
+    const double fromWeek = static_cast<double>(refresh.oldWeek);
+    const double toTotal = static_cast<double>(entry.panel.TotalRevenue());
+    const double toWeek = static_cast<double>(entry.panel.WeeklyRevenue());
+    Q_EMIT chartChanged(key, refresh.shiftChart, RefreshSeconds);
+    Tweener::Instance().Run(this, RefreshSeconds, [this, key, fromTotal, fromWeek, toTotal, toWeek](float t) {
+        if (Entry* counting = Find(key)) {
+            counting->shownTotal = fromTotal + (toTotal - fromTotal) * t;
+            counting->shownWeek = fromWeek + (toWeek - fromWeek) * t;
+            Changed();
+        }
+    });
+    Changed();
+}
+
+bool SaleCardsScreen::analyse(const QString& key)
+{
+    bool started = false;
+    Guarded("Analysing a game on sale", [&] {
+        Entry* entry = Find(key);
+        if (entry == nullptr || entry->leaving)
+            return;
+        started = entry->panel.AnalysisButtonClick();
+        if (!started) {
+            AudioController::PlayErrorSound();
+            HapticController::PlayError();
+        }
+        // The other cards' buttons follow the busy staff at the day's refresh.
+        Changed();
+    });
+    return started;
+}
+
+bool SaleCardsScreen::patch(const QString& key)
+{
+    bool started = false;
+    Guarded("Patching a game on sale", [&] {
+        Entry* entry = Find(key);
+        if (entry == nullptr || entry->leaving)
+            return;
+        started = entry->panel.PatchButtonClick();
+        if (!started) {
+            AudioController::PlayErrorSound();
+            HapticController::PlayError();
+        }
+        Changed();
+    });
+    return started;
+}
+
+} // namespace brannoch
