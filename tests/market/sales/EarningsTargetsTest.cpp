@@ -163,6 +163,7 @@ TEST_F(EarningsTargetsTest, ANewStudiosFirstSmallGameCostsWhatTheTargetsAssume)
     ScriptedPlayer player(1995);
     ASSERT_TRUE(player.FoundCompany("Quarry Lights"));
     const Office& first = OfficesController::GetOffice(0);
+    EXPECT_NEAR(static_cast<double>(first.expenses), 5'000, 1'000) << "the first office's rent a month";
 
     // Everything the studio pays until its first game is on sale; the money the player puts elsewhere (moving,
     // searching for staff) is its own choice and no cost of the game.
@@ -197,9 +198,9 @@ TEST_F(EarningsTargetsTest, ANewStudiosFirstSmallGameCostsWhatTheTargetsAssume)
     const std::int64_t ownRunning
         = (first.expenses + EmployeesController::GetEmployees().front().salary) * devDays / 30;
     const std::int64_t cost = development + ownRunning;
-    std::cout << fmt::format("first game: {} days, rating {}, technology {} design {}, development {}, running {} "
-                             "(paid {}), whole cost {}\n",
-        devDays, made.rating, made.technology, made.design, development, ownRunning, running, cost);
+    SCOPED_TRACE(fmt::format("first game: {} days, rating {}, technology {} design {}, development {}, running {} "
+                             "(paid {}), whole cost {}",
+        devDays, made.rating, made.technology, made.design, development, ownRunning, running, cost));
     EXPECT_EQ(made.gameSize, "Small");
     EXPECT_GE(cost, 100'000);
     EXPECT_LE(cost, 200'000);
