@@ -16,9 +16,7 @@ class MarketingJourney : public Journey {
 protected:
     void PlayWithMarketing()
     {
-        Click("playButton");
-        ASSERT_TRUE(
-            AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+        PlayNewCompany();
         Advance(0.5);
         ASSERT_NE(AppsManager::GetApp("Marketing"), nullptr);
         EXPECT_FALSE(AppsManager::GetApp("Marketing")->IsUnlocked()) << "locked until its research is done";

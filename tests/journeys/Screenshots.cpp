@@ -1011,9 +1011,7 @@ TEST_F(Screenshots, MarketingApp)
 {
     // The marketing app: its dashboard with a project, the announcement, the preparation, the announced project's
     // budgets, the products page and the upgrades.
-    Click("playButton");
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    PlayNewCompany();
     Advance(0.5);
     Researches::Instance().ResearchNextLevel(MarketingController::ResearchKey);
     MarketingController::Instance().DailyUpdate();
@@ -1610,9 +1608,7 @@ TEST_F(Screenshots, ReleaseCeremony)
 TEST_F(Screenshots, SaleCards)
 {
     // Two games and a console on sale in the right column, one game still with bugs and no analysis.
-    Click("playButton");
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    PlayNewCompany();
     const auto release = [](const std::string& title, std::int32_t bugs, std::vector<std::int64_t> revenue) {
         Game game;
         game.title = title;
@@ -1642,9 +1638,7 @@ TEST_F(Screenshots, SaleCards)
 
 TEST_F(Screenshots, WelcomeBackAndNewsReader)
 {
-    Click("playButton");
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    PlayNewCompany();
     Advance(0.5);
     using Type = RecentActionsController::ActionType;
     RecentActionsController::ReportAction(Type::GameRelease, { "Harbour Lights" });
