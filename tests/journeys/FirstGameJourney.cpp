@@ -211,8 +211,7 @@ TEST_F(FirstGameJourney, ACareerSellsItsFirstGameMarketsTheNextAndGoesOnAfterAQu
         return;
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("saleCard"); }, 3)) << "the game's card stands in the sales column";
     const std::int64_t before = FinancesController::Balance();
-    RunDaysUntil([&] { return CompanyDataController::GetLastGame().copiesSold > 0; },
-        "the first copies sold");
+    RunDaysUntil([&] { return CompanyDataController::GetLastGame().copiesSold > 0; }, "the first copies sold");
     RunDaysUntil([&] { return FinancesController::Balance() > before; }, "the money of the sales");
     EXPECT_NE(Get("saleCardRevenue")->property("text").toString(), "") << "the card shows what it earned";
 
