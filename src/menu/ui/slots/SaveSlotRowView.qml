@@ -20,7 +20,7 @@ Item {
     signal backupsClicked
 
     readonly property var difficultyIcons: ["sentiment_satisfied", "spa", "local_fire_department"]
-    readonly property var difficultyKeys: ["save_slot_difficulty_default", "save_slot_difficulty_easy", "save_slot_difficulty_hard"]
+    readonly property var difficultyKeys: ["normal_mode", "vantor_mode", "hard_mode"]
 
     height: 128
 
