@@ -5,7 +5,10 @@
 #include "core/finances/FinancesController.h"
 #include "core/saves/SavesController.h"
 #include "core/time/TimeController.h"
+#include "interface/hud/UIController.h"
 #include "studio/research/Researches.h"
+
+#include <algorithm>
 
 namespace brannoch::testing {
 
@@ -33,6 +36,23 @@ protected:
         Advance(1);
     }
     QList<QQuickItem*> Tiles() { return FindAll("prototypingTile"); }
+    /// Runs the prototype to its results and through to their last continue, which leads on to pre-production.
+    void ReachTheLastContinue()
+    {
+        OpenSelection();
+        ChooseTwoAndConfirm();
+        CompanyDataController::GetCurrentProject()->stageProgress = 100;
+        TimeController::Instance().Tick();
+        ASSERT_TRUE(AdvanceUntil([&] { return ScreenShown("prototypingResults"); }, 5));
+        Advance(6);
+        Click("prototypingContinue");
+        Advance(4);
+        ASSERT_EQ(FindAll("featureLevelRow").size(), 2);
+    }
+    static QQuickItem* SheetOf(const QQuickItem* stage)
+    {
+        return stage ? stage->findChild<QQuickItem*>("stageSheet") : nullptr;
+    }
     void ChooseTwoAndConfirm()
     {
         ASSERT_GE(Tiles().size(), 2);
@@ -145,6 +165,49 @@ TEST_F(PrototypingJourney, TheResultsShowTheRateRaiseTheLevelsAndLockSavingUntil
     Click("prototypingContinue");
     Advance(1);
     EXPECT_FALSE(ScreenShown("prototypingResults")) << "pre-production takes over";
+}
+
+TEST_F(PrototypingJourney, TheResultsSlideAwayAsPreProductionSlidesInWithTheClockHeld)
+{
+    ReachTheLastContinue();
+    if (HasFatalFailure())
+        return;
+    QQuickItem* results = SheetOf(Find("prototypingResults", false));
+    QQuickItem* preProduction = SheetOf(Find("preProductionStage", false));
+    ASSERT_NE(results, nullptr);
+    ASSERT_NE(preProduction, nullptr);
+
+    Click("prototypingContinue");
+    int fewestLayers = TimeController::Instance().PanelLayers();
+    bool pausedThroughout = TimeController::IsPaused();
+    const auto watchTheClock = [&] {
+        fewestLayers = std::min(fewestLayers, TimeController::Instance().PanelLayers());
+        pausedThroughout = pausedThroughout && TimeController::IsPaused();
+    };
+    AdvanceUntil(
+        [&] {
+            watchTheClock();
+            return false;
+        },
+        0.2);
+    EXPECT_TRUE(results->isVisible()) << "the results stay in sight as they leave";
+    EXPECT_TRUE(preProduction->isVisible());
+    EXPECT_LT(results->x(), 0) << "the results leave to the left";
+    EXPECT_GT(preProduction->x(), 0) << "pre-production comes in from the right";
+    EXPECT_FALSE(Find("stageCover")) << "no cover runs between the two";
+
+    AdvanceUntil(
+        [&] {
+            watchTheClock();
+            return false;
+        },
+        1);
+    EXPECT_EQ(preProduction->x(), 0);
+    EXPECT_FALSE(ScreenShown("prototypingResults"));
+    EXPECT_TRUE(ScreenShown("preProductionStage"));
+    EXPECT_EQ(UIController::Instance().OverlayPanelsCount(), 1u) << "one screen in the slot, not two queued";
+    EXPECT_GE(fewestLayers, 1) << "the pause layer is held throughout";
+    EXPECT_TRUE(pausedThroughout);
 }
 
 } // namespace brannoch::testing

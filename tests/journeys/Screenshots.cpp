@@ -1348,7 +1348,8 @@ TEST_F(Screenshots, CreationSequelPage)
 
 TEST_F(Screenshots, Prototyping)
 {
-    // The prototype of a small game: the features to choose, two chosen, then its results and the raised levels.
+    // The prototype of a small game: the features to choose, two chosen, then its results, the raised levels and the
+    // hand-over to pre-production.
     PlayNewCompany();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
@@ -1381,6 +1382,12 @@ TEST_F(Screenshots, Prototyping)
     Click("prototypingContinue");
     Advance(4);
     Shoot("prototyping-levels");
+    // The results slide away as pre-production slides in.
+    Click("prototypingContinue");
+    Advance(0.2);
+    Shoot("prototyping-handover");
+    Advance(1);
+    Shoot("prototyping-handed-over");
 }
 
 TEST_F(Screenshots, PrototypingGameInfo)

@@ -15,8 +15,10 @@ Item {
     }
     PrototypingResults {
         anchors.fill: parent
+        handsOverTo: preProductionStage
     }
     PreProductionStage {
+        id: preProductionStage
         anchors.fill: parent
     }
     ProductionStage {

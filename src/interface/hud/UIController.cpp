@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace brannoch {
 
@@ -414,6 +415,46 @@ void UIController::CloseOverlayPanel()
         if (AnimatedElement* element = card.get())
             CGPanel(*element, _animations).ScaleAndFadeOut(0.25f);
     _tweener.Delay(&_overlayPanelsQueue, OverlayTransition, [this] { SwitchOverlayStep(); });
+}
+
+void UIController::HandOverOverlayPanel(OverlayPanel next, float outgoingSeconds)
+{
+    if (_overlayPanelsQueue.empty() || _frontClosing) {
+        ShowOverlayPanel(std::move(next));
+        return;
+    }
+    // A front panel still opening has its cover up and the everyday HUD shown: finish that opening here.
+    _tweener.Kill(&_pendingOverlayOpen);
+    _pendingOverlayOpen = false;
+    if (_elements.basicOverlaysObject)
+        _elements.basicOverlaysObject->SetActive(false);
+    const OverlayPanel leaving = std::exchange(_overlayPanelsQueue.front(), std::move(next));
+    const OverlayPanel& front = _overlayPanelsQueue.front();
+    if (leaving.animImage)
+        leaving.animImage->SetActive(false);
+    if (front.animImage)
+        front.animImage->SetActive(false);
+    if (front.fgCanvas)
+        front.fgCanvas->SetActive(true);
+    if (front.bgCanvas)
+        front.bgCanvas->SetActive(true);
+    if (front.animDisableObject)
+        front.animDisableObject->SetActive(true);
+    for (std::size_t i = 0; i < front.panels.size(); ++i)
+        if (AnimatedElement* card = front.panels[i].get()) {
+            card->SetActive(false);
+            CGPanel(*card, _animations).ScaleAndFadeIn(0.25f, 0.05f * static_cast<float>(i));
+        }
+    _tweener.Delay(this, outgoingSeconds, [leaving] {
+        for (const ElementRef& layer : { leaving.bgCanvas, leaving.fgCanvas })
+            if (layer)
+                layer->SetActive(false);
+    });
+    onOverlayQueueChanged.emit();
+    if (front.openAction) {
+        const std::function<void()> action = front.openAction;
+        action();
+    }
 }
 
 void UIController::SwitchOverlayStep()

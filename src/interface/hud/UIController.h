@@ -112,6 +112,10 @@ public:
     // The overlay queue.
     void ShowOverlayPanel(OverlayPanel panel);
     void CloseOverlayPanel();
+    /// Puts `next` in the front panel's place at once, with no cover and no close: the pause holds throughout, and
+    /// the panel that leaves keeps its layers for `outgoingSeconds` so that the two can slide past each other.
+    /// With no panel in front (or one already closing) `next` is queued as usual.
+    void HandOverOverlayPanel(OverlayPanel next, float outgoingSeconds);
     std::size_t OverlayPanelsCount() const { return _overlayPanelsQueue.size(); }
 
     // Layout.

@@ -214,6 +214,42 @@ TEST_F(OverlayQueueTest, CloseBeforeTheOpenStepCancelsIt)
     EXPECT_EQ(clock->PanelLayers(), 0);
 }
 
+TEST_F(OverlayQueueTest, HandOverTakesTheFrontPlaceWithThePauseHeld)
+{
+    hud->ShowOverlayPanel(Panel(bg1, fg1, card1, opened1));
+    Wait(0.5);
+    hud->HandOverOverlayPanel(Panel(bg2, fg2, card2, opened2), 0.4f);
+    EXPECT_EQ(hud->OverlayPanelsCount(), 1U);
+    EXPECT_EQ(opened2, 1);
+    EXPECT_TRUE(bg2.active);
+    EXPECT_TRUE(fg2.active);
+    EXPECT_FALSE(image.active) << "no cover between the two";
+    EXPECT_TRUE(bg1.active) << "the leaving panel stays while the pages slide";
+    EXPECT_EQ(clock->PanelLayers(), 1);
+    Wait(0.5);
+    EXPECT_FALSE(bg1.active);
+    EXPECT_FALSE(fg1.active);
+    EXPECT_TRUE(card2.active);
+    EXPECT_FALSE(basics.active);
+    EXPECT_EQ(clock->PanelLayers(), 1);
+
+    hud->CloseOverlayPanel();
+    Wait(0.6);
+    EXPECT_EQ(hud->OverlayPanelsCount(), 0U);
+    EXPECT_EQ(clock->PanelLayers(), 0);
+    EXPECT_TRUE(basics.active);
+}
+
+TEST_F(OverlayQueueTest, HandOverWithNothingInFrontQueuesAsUsual)
+{
+    hud->HandOverOverlayPanel(Panel(bg2, fg2, card2, opened2), 0.4f);
+    EXPECT_EQ(hud->OverlayPanelsCount(), 1U);
+    EXPECT_EQ(clock->PanelLayers(), 1);
+    Wait(0.5);
+    EXPECT_TRUE(bg2.active);
+    EXPECT_EQ(opened2, 1);
+}
+
 class LayoutTest : public HudFixture { };
 
 TEST_F(LayoutTest, BottomBarNeedsTheSettingAndAFinishedTutorial)

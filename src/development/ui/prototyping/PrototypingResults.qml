@@ -9,11 +9,18 @@ StagePanel {
     objectName: "prototypingResults"
     icon: "science"
     title: Texts.cap("prototyping_results_title")
+    /// The stage that follows, which takes this page's place as it slides away.
+    property StagePanel handsOverTo: null
 
     PrototypingResultsScreen {
         id: screen
         onQueued: root.show()
-        onFinished: root.close()
+        onFinished: {
+            if (root.handsOverTo)
+                root.handOver(root.handsOverTo);
+            else
+                root.close();
+        }
     }
     onOpened: {
         screen.open();

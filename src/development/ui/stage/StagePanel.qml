@@ -5,7 +5,8 @@ import Brannoch.Hud
 // A full-screen screen of the development road (a stage's decision, a release, an analysis's results): it waits
 // its turn in the HUD's overlay queue, covers play on a ground of its own and carries its icon and title top left.
 // A stage holds the clock until its confirm, so most have no close button; the page puts its content inside and
-// reacts to `opened` once it is in front.
+// reacts to `opened` once it is in front. A stage that leads straight into the next hands over to it: the next one
+// takes its place at once, and the two pages slide past each other over one ground while the clock stays held.
 Item {
     id: stage
     property string icon
@@ -16,16 +17,38 @@ Item {
     property alias cards: handle.cards
     default property alias content: page.content
     readonly property bool shown: ground.visible
+    /// The page that moves when the screen hands over or takes over.
+    readonly property Item sheet: pageSheet
+    /// The screen in front that hands over to this one on its next `show`.
+    property StagePanel takesOverFrom: null
     signal opened
     signal closeClicked
 
-    /// Queues the screen; it opens when the screens before it have closed.
+    /// Queues the screen; it opens when the screens before it have closed. A screen handed over to takes the
+    /// front one's place instead.
     function show() {
-        handle.show();
+        const from = stage.takesOverFrom;
+        stage.takesOverFrom = null;
+        if (from && from.shown) {
+            handle.handOver(slide.seconds);
+            slide.run(from.sheet, pageSheet, true);
+        } else {
+            handle.show();
+        }
+    }
+    /// Lets `next` take this screen's place when it next shows, in place of closing this one.
+    function handOver(next) {
+        next.takesOverFrom = stage;
     }
     /// Closes the screen in front, which is this one while it shows.
     function close() {
         handle.close();
+    }
+
+    PageSlide {
+        id: slide
+        // How long the leaving screen keeps its layers after a hand-over: the whole slide, with a little to spare.
+        readonly property real seconds: 0.4
     }
 
     HudOverlayPanel {
@@ -43,9 +66,11 @@ Item {
         visible: false
         anchors.fill: parent
 
+        // While a page slides in, the leaving screen's ground, the same as this one, lies beneath both pages.
         PaintedGround {
             anchors.fill: parent
             moving: false
+            visible: !slide.running
         }
         // Play below takes no taps, wheels or hovers while the screen shows.
         MouseArea {
@@ -54,18 +79,24 @@ Item {
             acceptedButtons: Qt.AllButtons
             onWheel: wheel => wheel.accepted = true
         }
-        PageFrame {
-            id: page
-            anchors.fill: parent
-            anchors.leftMargin: Theme.unit * 15
-            anchors.rightMargin: Theme.unit * 15
-            anchors.topMargin: Theme.unit * 7
-            anchors.bottomMargin: Theme.unit * 7
-            icon: stage.icon
-            title: stage.title
-            closable: stage.closable
-            closeTooltip: stage.closeTooltip
-            onCloseClicked: stage.closeClicked()
+        Item {
+            id: pageSheet
+            objectName: "stageSheet"
+            width: ground.width
+            height: ground.height
+            PageFrame {
+                id: page
+                anchors.fill: parent
+                anchors.leftMargin: Theme.unit * 15
+                anchors.rightMargin: Theme.unit * 15
+                anchors.topMargin: Theme.unit * 7
+                anchors.bottomMargin: Theme.unit * 7
+                icon: stage.icon
+                title: stage.title
+                closable: stage.closable
+                closeTooltip: stage.closeTooltip
+                onCloseClicked: stage.closeClicked()
+            }
         }
     }
     Item {
@@ -75,6 +106,7 @@ Item {
 
         Rectangle {
             id: cover
+            objectName: "stageCover"
             anchors.fill: parent
             color: Theme.ground
             visible: false

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "interface/hud/OverlayPanel.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -10,7 +12,8 @@ namespace brannoch {
 
 /// A full-screen screen's place in the HUD's overlay queue: its background and foreground layers, its transition
 /// image, what hides during the transition, and its cards. `show` queues the screen; `close` closes the screen in
-/// front (the one that shows). `opened` is raised when the screen comes to the front.
+/// front (the one that shows); `handOver` puts the screen in the front one's place with no transition. `opened` is
+/// raised when the screen comes to the front.
 class OverlayPanelHandle : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(HudOverlayPanel)
@@ -25,12 +28,16 @@ public:
 
     Q_INVOKABLE void show();
     Q_INVOKABLE void close();
+    /// Takes the front screen's place at once, the leaving screen keeping its layers for `outgoingSeconds`.
+    Q_INVOKABLE void handOver(qreal outgoingSeconds);
 
 Q_SIGNALS:
     void partsChanged();
     void opened();
 
 private:
+    OverlayPanel Panel();
+
     QPointer<QQuickItem> _background;
     QPointer<QQuickItem> _foreground;
     QPointer<QQuickItem> _transitionImage;
