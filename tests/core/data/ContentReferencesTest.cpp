@@ -1,12 +1,13 @@
 #include "platform/files/FileSystem.h"
 #include "platform/files/Paths.h"
 
+#include <cctype>
 #include <fmt/ranges.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
+#include <optional>
 #include <set>
 
 namespace brannoch {
@@ -53,12 +54,40 @@ Assets ReadAssets()
     return assets;
 }
 
+bool IsKeyCharacter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
 /// A key names an asset of a family when it reads "family.name"; a key that ends in "_" or "." is the start of
 /// a key that the code completes ("character.male_" + number), and shows nothing by itself.
 bool IsKeyOf(const std::set<std::string>& families, const std::string& key)
 {
-    static const std::regex form("[a-z][a-z0-9_]*\\.[a-z0-9_]*[a-z0-9]");
-    return std::regex_match(key, form) && families.count(FamilyOf(key));
+    const auto dot = key.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == key.size() || key.find('.', dot + 1) != std::string::npos)
+        return false;
+    if (key.front() < 'a' || key.front() > 'z' || key.back() == '_')
+        return false;
+    for (const char c : key)
+        if (c != '.' && !IsKeyCharacter(c))
+            return false;
+    return families.count(FamilyOf(key)) > 0;
+}
+
+/// The quoted word of key characters that starts at `at` after any spaces, and where it ends; none when the text
+/// there is no such literal (a variable, an expression, a sentence).
+std::optional<std::pair<std::string, std::size_t>> LiteralAt(const std::string& text, std::size_t at)
+{
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+        ++at;
+    if (at >= text.size() || text[at] != '"')
+        return std::nullopt;
+    std::size_t end = at + 1;
+    while (end < text.size() && (IsKeyCharacter(text[end]) || text[end] == '.'))
+        ++end;
+    if (end >= text.size() || text[end] != '"' || end == at + 1)
+        return std::nullopt;
+    return std::pair { text.substr(at + 1, end - at - 1), end + 1 };
 }
 
 void ScanValue(const nlohmann::ordered_json& value, const Assets& assets, const std::string& where, Named& named)
@@ -78,18 +107,35 @@ void ScanValue(const nlohmann::ordered_json& value, const Assets& assets, const 
 /// The sprite keys a source file spells out as literals, and the sounds it hands to the players of sounds.
 void ScanCode(const std::string& text, const Assets& assets, const std::string& where, Named& named)
 {
-    static const std::regex literal("\"([a-z][a-z0-9_]*\\.[a-z0-9_]+)\"");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator(); ++it) {
-        const std::string key = (*it)[1];
-        if (IsKeyOf(assets.spriteFamilies, key))
-            named.sprites.emplace(key, where);
-        if (IsKeyOf(assets.soundFamilies, key))
-            named.sounds.emplace(key, where);
+    for (std::size_t at = text.find('"'); at != std::string::npos; at = text.find('"', at)) {
+        const auto literal = LiteralAt(text, at);
+        if (!literal) {
+            ++at;
+            continue;
+        }
+        if (IsKeyOf(assets.spriteFamilies, literal->first))
+            named.sprites.emplace(literal->first, where);
+        if (IsKeyOf(assets.soundFamilies, literal->first))
+            named.sounds.emplace(literal->first, where);
+        at = literal->second;
     }
-    static const std::regex sound(
-        "(?:PlaySound|\\bplay|soundAfter)\\(\\s*\"([a-z0-9_.]+)\"|\\bsound\\s*[:=]\\s*\"([a-z0-9_.]+)\"");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), sound); it != std::sregex_iterator(); ++it)
-        named.sounds.emplace((*it)[1].matched ? (*it)[1].str() : (*it)[2].str(), where);
+    // A sound goes by its bare name, so only where it is played or set does a literal name one.
+    const auto startsWord = [&](std::size_t at) {
+        return at == 0 || !(IsKeyCharacter(text[at - 1]) || std::isupper(static_cast<unsigned char>(text[at - 1])));
+    };
+    for (const std::string_view call : { "PlaySound(", "play(", "soundAfter(" })
+        for (std::size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1))
+            if (startsWord(at))
+                if (const auto literal = LiteralAt(text, at + call.size()))
+                    named.sounds.emplace(literal->first, where);
+    for (std::size_t at = text.find("sound"); at != std::string::npos; at = text.find("sound", at + 1)) {
+        std::size_t after = at + 5;
+        while (after < text.size() && text[after] == ' ')
+            ++after;
+        if (startsWord(at) && after < text.size() && (text[after] == ':' || text[after] == '='))
+            if (const auto literal = LiteralAt(text, after + 1))
+                named.sounds.emplace(literal->first, where);
+    }
 }
 
 void ScanTree(const fs::path& folder, const std::function<void(const fs::path&)>& visit)
