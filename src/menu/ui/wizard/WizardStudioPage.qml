@@ -234,7 +234,7 @@ WizardPageBase {
                         }
                         Rectangle {
                             anchors.fill: parent
-                            radius: Theme.radiusInner
+                            radius: height / 2
                             color: "transparent"
                             border.width: 3
                             border.color: Theme.accent
