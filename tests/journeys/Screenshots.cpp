@@ -898,6 +898,42 @@ TEST_F(Screenshots, CompanyLogos)
 {
     ShootFamily("company.", "pictures-companies");
 }
+TEST_F(Screenshots, ChoiceLogos)
+{
+    ShootFamily("logo.", "pictures-logos");
+}
+TEST_F(Screenshots, LogoShapes)
+{
+    ShootFamily("logo_shape.", "pictures-logo-shapes", 120);
+}
+TEST_F(Screenshots, LogoBackgrounds)
+{
+    ShootFamily("logo_background.", "pictures-logo-backgrounds", 120);
+}
+TEST_F(Screenshots, RandomEventScenes)
+{
+    // The wide scenes at the size the event dialog shows them, two to a row.
+    QQuickItem* grid = ShowQml(R"qml(
+        Item {
+            anchors.fill: parent
+            Rectangle { anchors.fill: parent; color: Theme.ground }
+            Grid {
+                x: 176; y: 48; columns: 2; spacing: Theme.gap
+                Repeater {
+                    model: ["charity", "ecological_catastrophe", "ecology", "finances", "office_fire", "social_media"]
+                    Image {
+                        required property string modelData
+                        width: 760; height: 317
+                        sourceSize.width: width; sourceSize.height: height
+                        source: "image://sprite/random_event." + modelData
+                    }
+                }
+            }
+        })qml");
+    ASSERT_NE(grid, nullptr);
+    Advance(0.5);
+    Shoot("pictures-random-events");
+}
 TEST_F(Screenshots, GenreIcons)
 {
     ShootFamily("genre.", "pictures-genres");
