@@ -3,6 +3,7 @@
 #include "core/saves/SavesController.h"
 #include "studio/offices/EmployeeProgressBar.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace brannoch::testing {
@@ -76,13 +77,27 @@ TEST_F(OfficesControllerTest, TheStoredLevelIsHeldWithinTheListAndSavedBack)
     EXPECT_THROW(OfficesController::GetOffice(-1), std::out_of_range);
 }
 
-TEST_F(OfficesControllerTest, TheGameShipsAFirstOfficeOfOneSeatAndASeatPointPerSeat)
+TEST_F(OfficesControllerTest, TheGameShipsSixOfficesWithASeatPointOnThePicturePerSeat)
 {
     const std::vector<Office> offices = OfficesController::SceneOffices();
-    ASSERT_GE(offices.size(), 2u);
-    EXPECT_EQ(offices[0].capacity, 1);
-    for (const Office& office : offices)
-        EXPECT_EQ(office.startPoints.size(), static_cast<std::size_t>(office.capacity)) << office.imagePath;
+    const std::vector<std::int32_t> capacities { 1, 3, 5, 8, 12, 16 };
+    ASSERT_EQ(offices.size(), capacities.size());
+    for (std::size_t level = 0; level < offices.size(); ++level) {
+        const Office& office = offices[level];
+        EXPECT_EQ(office.capacity, capacities[level]) << office.imagePath;
+        ASSERT_EQ(office.startPoints.size(), static_cast<std::size_t>(office.capacity)) << office.imagePath;
+        // Every seat lies on the 1120 x 760 picture, counted from its middle, and no two desks share one.
+        for (std::size_t seat = 0; seat < office.startPoints.size(); ++seat) {
+            const Vector2 point = office.startPoints[seat];
+            EXPECT_LT(std::abs(point.x), 560.0f) << office.imagePath << " seat " << seat;
+            EXPECT_LT(std::abs(point.y), 380.0f) << office.imagePath << " seat " << seat;
+            for (std::size_t other = 0; other < seat; ++other) {
+                const Vector2 next = office.startPoints[other];
+                EXPECT_GT(std::abs(point.x - next.x) + std::abs(point.y - next.y), 40.0f)
+                    << office.imagePath << " seats " << other << " and " << seat;
+            }
+        }
+    }
 }
 
 TEST_F(OfficesControllerTest, BubblesFlyIntoTheirCountersResearchFirst)
