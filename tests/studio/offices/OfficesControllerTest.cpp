@@ -1,10 +1,14 @@
 #include "studio/offices/OfficesController.h"
 #include "core/random/GlobalRandom.h"
 #include "core/saves/SavesController.h"
+#include "platform/config/Config.h"
+#include "platform/files/Paths.h"
 #include "studio/offices/EmployeeProgressBar.h"
+#include "support/TempFolder.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace brannoch::testing {
 namespace {
@@ -13,9 +17,20 @@ class OfficesControllerTest : public ::testing::Test {
 protected:
     OfficesControllerTest()
     {
-        saves.ReplaceSettings(SavesController::CreateSave(), true);
-        saves.ReplaceSave(SavesController::CreateSave(), {});
+        // Saves go to a folder of the test's own, never to the player's.
+        Paths::SetDataFolder(data.Path());
+        Config config;
+        config.Merge(R"({"cipher_key":"Test0key0of024characters"})", "test");
+        Config::Set(config);
+        saves = std::make_unique<SavesController>();
+        saves->ReplaceSettings(SavesController::CreateSave(), true);
+        saves->ReplaceSave(SavesController::CreateSave(), {});
         GlobalRandom::Seed(7);
+    }
+    ~OfficesControllerTest() override
+    {
+        saves.reset();
+        Paths::SetDataFolder({});
     }
 
     static std::vector<Office> Offices(std::vector<std::int32_t> capacities)
@@ -45,7 +60,8 @@ protected:
         return all;
     }
 
-    SavesController saves;
+    TempFolder data;
+    std::unique_ptr<SavesController> saves;
 };
 
 TEST_F(OfficesControllerTest, HardExpensesGoOnAFreshCopyAndNeverCompound)
