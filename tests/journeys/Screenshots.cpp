@@ -626,6 +626,28 @@ TEST_F(Screenshots, OfficeAtWork)
     Shoot("office-bubbles-flying");
 }
 
+TEST_F(Screenshots, FullOffices)
+{
+    // Every office with a person at each of its desks, from the garage to the tower floor.
+    PlayNewCompany();
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    OfficesController::Instance().UpdateOffice(OfficesController::GetMaxOfficeLevel());
+    for (int i = 1; i < OfficesController::GetOfficeCapacity(); ++i) {
+        Employee hire;
+        hire.name = "Hire " + std::to_string(i);
+        hire.state.hired = true;
+        EmployeesController::HireEmployee(hire);
+    }
+    for (int level = 0; level <= OfficesController::GetMaxOfficeLevel(); ++level) {
+        OfficesController::Instance().UpdateOffice(level);
+        OfficesController::Instance().UpdateProgressBars();
+        Advance(0.3);
+        Shoot(QString("office-full-level-%1").arg(level));
+    }
+}
+
 TEST_F(Screenshots, ResearchApp)
 {
     // The research app: the first category with its themes, two of them chosen; then the coming technologies.

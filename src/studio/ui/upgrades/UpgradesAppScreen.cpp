@@ -179,6 +179,7 @@ void UpgradesAppScreen::Refresh()
         const Office& office = offices.GetOffice(selected);
         const Office& now = offices.GetOffice(current);
         _officePicture = Q(office.imagePath);
+        _officePictureScale = office.imageScaleFactor;
         _canGoDown = selected > 0;
         _canGoUp = selected < offices.MaxOfficeLevel();
         _officeButtonWarning = false;
