@@ -98,13 +98,36 @@ StagePanel {
             anchors.bottom: previewContinue.top
             anchors.bottomMargin: Theme.gap
             width: parent.width * 0.55
+            // A game without its own preview picture shows its theme's emblem.
             Image {
+                objectName: "releasePreviewPicture"
                 anchors.fill: parent
-                anchors.margins: Theme.gap * 2
-                source: screen.themeSprite !== "" ? "image://sprite/" + screen.themeSprite : ""
-                sourceSize.width: 800
-                sourceSize.height: 800
+                anchors.margins: Theme.gap
+                visible: !screen.previewIsText
+                source: screen.previewPicture !== "" ? "image://preview/" + screen.previewPicture
+                        : screen.themeSprite !== "" ? "image://sprite/" + screen.themeSprite : ""
+                sourceSize.width: 960
+                sourceSize.height: 600
                 fillMode: Image.PreserveAspectFit
+            }
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: Theme.gap
+                visible: screen.previewIsText
+                radius: Theme.radiusInner
+                color: Theme.ground
+                KitText {
+                    objectName: "releasePreviewText"
+                    anchors.fill: parent
+                    anchors.margins: Theme.gap * 2
+                    text: screen.previewText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                    color: Theme.money
+                    font.pixelSize: Theme.sizeBody
+                    lineHeight: 1.25
+                }
             }
         }
         Column {
