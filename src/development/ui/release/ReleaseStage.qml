@@ -93,11 +93,12 @@ StagePanel {
 
         GlassPanel {
             id: previewArt
+            // Framed to the pictures' own proportions, 16 by 10, within the page.
             anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.bottom: previewContinue.top
-            anchors.bottomMargin: Theme.gap
-            width: parent.width * 0.55
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: -previewContinue.height / 2
+            width: Math.min(parent.width * 0.55, (parent.height - previewContinue.height - Theme.gap * 3) * 1.6)
+            height: (width - Theme.gap * 2) * 0.625 + Theme.gap * 2
             // A game without its own preview picture shows its theme's emblem.
             Image {
                 objectName: "releasePreviewPicture"
@@ -125,8 +126,9 @@ StagePanel {
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
                     color: Theme.money
-                    font.pixelSize: Theme.sizeBody
-                    lineHeight: 1.25
+                    font.family: Theme.fontMono
+                    font.pixelSize: Theme.sizeSmall
+                    lineHeight: 1.3
                 }
             }
         }
