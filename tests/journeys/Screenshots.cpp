@@ -1642,6 +1642,26 @@ TEST_F(Screenshots, PostProductionStage)
     Shoot("post-production-chosen");
 }
 
+// The release's preview of a game in pictures: a theme at one of its graphics technologies.
+TEST_F(Screenshots, ReleasePreviewPicture)
+{
+    PlayNewCompany();
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    Game game;
+    game.title = "Sands of Ra";
+    game.gameSize = "Small";
+    game.genres = { "adventure" };
+    game.themes = { "ancient_egypt" };
+    game.graphicsTechnology = "3d_level_5";
+    CompanyDataController::SetGameProject(game);
+    CompanyDataController::GetCurrentProject()->stage = GameProject::StageReady;
+    ASSERT_TRUE(ReleaseStageController::Instance().ReleaseGame());
+    Advance(6);
+    Shoot("release-preview-picture");
+}
+
 TEST_F(Screenshots, ReleaseCeremony)
 {
     PlayNewCompany();

@@ -1,6 +1,7 @@
 #include "ReleaseScreen.h"
 
 #include "core/random/GlobalRandom.h"
+#include "core/sprites/RuntimeSpritesController.h"
 #include "core/text/LanguageController.h"
 #include "development/release/RatingReview.h"
 #include "development/release/ReleaseStageController.h"
@@ -155,9 +156,19 @@ void ReleaseScreen::Refresh()
 
 void ReleaseScreen::opened()
 {
-    Guarded("release opening", [] {
-        if (Live())
-            Release::Instance().Opened();
+    _previewPicture.clear();
+    _previewIsText = false;
+    _previewText.clear();
+    Guarded("release opening", [this] {
+        if (!Live())
+            return;
+        Release::Instance().Opened();
+        const auto preview = RuntimeSpritesController::SetGamePreview(
+            Release::Instance().PreviewKey(), Release::Instance().CurrentGame().title);
+        _previewIsText = preview.isText;
+        _previewText = Q(preview.caption);
+        if (preview.picture)
+            _previewPicture = Q(Release::Instance().PreviewKey());
     });
     Refresh();
 }
