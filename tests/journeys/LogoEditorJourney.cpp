@@ -90,14 +90,17 @@ TEST_F(LogoEditorJourney, APlayerComposesALogoKeepsItAsAPresetAndStartsTheGameWi
 
     // Its corner handle makes it larger in proportion, and the fields follow.
     const int width = Property("sizeX");
+    QQuickItem* canvas = Get("logoEditorCanvas");
+    const double unitsPerPixel
+        = 1000 / (canvas->mapToScene({ canvas->width(), 0 }).x() - canvas->mapToScene({ 0, 0 }).x());
     Drag("logoHandleSizeArea", { 60, 0 });
     Advance(0.4);
-    EXPECT_GT(Property("sizeX"), width);
+    EXPECT_NEAR(Property("sizeX"), width + 60 * unitsPerPixel, 2) << "the whole drag counts, not its first step";
     EXPECT_EQ(Property("sizeX"), Property("sizeY")) << "a square picture stays square";
     // Dragging its body moves it; a tap right after the drag keeps it selected.
     Drag("logoLayer_2", { 80, -40 });
-    EXPECT_GT(Property("posX"), 0);
-    EXPECT_GT(Property("posY"), 0);
+    EXPECT_NEAR(Property("posX"), 80 * unitsPerPixel, 2);
+    EXPECT_NEAR(Property("posY"), 40 * unitsPerPixel, 2);
     Click("logoLayer_2");
     EXPECT_EQ(Property("selected"), 2);
 

@@ -160,13 +160,13 @@ Item {
                     width: canvasArea.width
                     height: 2
                 }
+                // Counted, not listed: a change to a layer keeps its frame, so a drag goes on while it changes.
                 Repeater {
-                    model: editing.layers
+                    model: editing.layers.length
                     LogoLayerFrame {
-                        required property var modelData
                         screen: editing
                         canvas: canvasArea
-                        entry: modelData
+                        entry: editing.layers[index] ?? ({})
                     }
                 }
             }
@@ -280,21 +280,21 @@ Item {
                         }
                     }
                     Row {
-                        spacing: Theme.gap
+                        spacing: Theme.unit * 2
                         Caption {
                             text: Texts.cap("logo_position")
                         }
                         LogoField {
                             objectName: "logoPosX"
                             numeric: true
-                            width: Theme.control * 2.5
+                            width: Theme.control * 2
                             text: String(editing.posX)
                             onCommitted: t => editing.setPositionField(false, t)
                         }
                         LogoField {
                             objectName: "logoPosY"
                             numeric: true
-                            width: Theme.control * 2.5
+                            width: Theme.control * 2
                             text: String(editing.posY)
                             onCommitted: t => editing.setPositionField(true, t)
                         }
@@ -306,14 +306,14 @@ Item {
                         LogoField {
                             objectName: "logoSizeX"
                             numeric: true
-                            width: Theme.control * 2.5
+                            width: Theme.control * 2
                             text: String(editing.sizeX)
                             onCommitted: t => editing.setSizeField(false, t)
                         }
                         LogoField {
                             objectName: "logoSizeY"
                             numeric: true
-                            width: Theme.control * 2.5
+                            width: Theme.control * 2
                             text: String(editing.sizeY)
                             onCommitted: t => editing.setSizeField(true, t)
                         }

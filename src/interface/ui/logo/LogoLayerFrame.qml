@@ -11,13 +11,13 @@ Item {
     required property int index
     required property var entry
     readonly property real unit: canvas.width / 1000
-    readonly property bool selected: frame.entry.selected
+    readonly property bool selected: frame.entry.selected ?? false
 
-    x: canvas.width / 2 + frame.entry.x * unit - width / 2
-    y: canvas.height / 2 - frame.entry.y * unit - height / 2
-    width: Math.max(1, Math.abs(frame.entry.width) * unit)
-    height: Math.max(1, Math.abs(frame.entry.height) * unit)
-    rotation: -frame.entry.rotation
+    x: canvas.width / 2 + (frame.entry.x ?? 0) * unit - width / 2
+    y: canvas.height / 2 - (frame.entry.y ?? 0) * unit - height / 2
+    width: Math.max(1, Math.abs((frame.entry.width ?? 0)) * unit)
+    height: Math.max(1, Math.abs((frame.entry.height ?? 0)) * unit)
+    rotation: -(frame.entry.rotation ?? 0)
     z: frame.selected ? 1 : 0
 
     // A press becomes a drag once the pointer has gone this far; otherwise its release is a tap.
