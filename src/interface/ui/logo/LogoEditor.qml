@@ -613,7 +613,8 @@ Item {
                         objectName: "logoUseTitle"
                         visible: editing.gameTitle !== ""
                         icon: "sports_esports"
-                        text: Texts.cap("logo_use_title")
+                        text: editing.gameTitle
+                        tooltip: Texts.cap("logo_use_title")
                         onClicked: newTextField.text = editing.gameTitle
                     }
                 }
