@@ -78,7 +78,16 @@ TEST_F(LogoEditorJourney, APlayerComposesALogoKeepsItAsAPresetAndStartsTheGameWi
     EXPECT_EQ(Property("selected"), 1);
     EXPECT_EQ(Editor()->property("text").toString(), "Star Drift");
 
-    // A picture layer from the picker.
+    // The picker closes on the cancel key and leaves the editor open.
+    Click("logoAddImage");
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("logoPicker"); }, 2));
+    Key(Qt::Key_Escape);
+    Advance(0.4);
+    EXPECT_FALSE(Shown("logoPicker"));
+    EXPECT_TRUE(Shown("logoEditor"));
+    EXPECT_TRUE(Shown("creationLogoPage")) << "the page under the editor stays";
+
+    // A picture layer from the picker, its rows built at the first opening.
     Click("logoAddImage");
     ASSERT_TRUE(AdvanceUntil([&] { return Find("logoSprite_logo.korveld") != nullptr; }, 2));
     Advance(0.4);

@@ -45,7 +45,7 @@ Column {
         }
         ColourButton {
             objectName: controls.objectName + "Single"
-            color: controls.colours.single ?? "white"
+            color: controls.colours.single ?? Theme.text
             onColorChangedEvent: c => controls.singlePicked(c)
         }
     }
@@ -64,7 +64,7 @@ Column {
                     id: stop
                     required property int index
                     objectName: controls.objectName + "Gradient" + index
-                    color: controls.colours.gradient ? controls.colours.gradient[index] : "white"
+                    color: controls.colours.gradient ? controls.colours.gradient[index] : Theme.text
                     onColorChangedEvent: c => controls.gradientPicked(stop.index, c)
                 }
             }
@@ -110,7 +110,7 @@ Column {
                     id: corner
                     required property int modelData
                     objectName: controls.objectName + "Corner" + modelData
-                    color: controls.colours.corners ? controls.colours.corners[modelData] : "white"
+                    color: controls.colours.corners ? controls.colours.corners[modelData] : Theme.text
                     tooltip: Texts.cap("logo_corner_" + modelData)
                     onColorChangedEvent: c => controls.cornerPicked(corner.modelData, c)
                 }

@@ -136,7 +136,7 @@ Item {
                             duration: Theme.normal
                         }
                         PauseAnimation {
-                            duration: 250
+                            duration: Theme.normal
                         }
                         ColorAnimation {
                             target: line
@@ -486,6 +486,9 @@ Item {
                             icon: "close"
                             tooltip: Texts.cap("logo_close")
                             onClicked: editing.closeBackground()
+                            KeyboardListener {
+                                eventType: KeyboardListener.Cancel
+                            }
                         }
                     }
                     Row {
@@ -532,6 +535,9 @@ Item {
                 icon: "close"
                 text: Texts.cap("logo_cancel")
                 onClicked: editing.cancel()
+                KeyboardListener {
+                    eventType: KeyboardListener.Cancel
+                }
             }
             KitButton {
                 objectName: "logoConfirm"
@@ -625,6 +631,9 @@ Item {
                         objectName: "logoNewTextCancel"
                         text: Texts.cap("logo_cancel")
                         onClicked: newText.opacity = 0
+                        KeyboardListener {
+                            eventType: KeyboardListener.Cancel
+                        }
                     }
                     KitButton {
                         objectName: "logoNewTextAdd"

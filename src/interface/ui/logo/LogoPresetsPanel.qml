@@ -76,6 +76,9 @@ Item {
             icon: "close"
             tooltip: Texts.cap("logo_close")
             onClicked: panel.screen.closePresets()
+            KeyboardListener {
+                eventType: KeyboardListener.Cancel
+            }
         }
         Flickable {
             id: list
@@ -175,7 +178,7 @@ Item {
                 opacity: panel.taken ? 0.2 : 1
                 Behavior on opacity {
                     NumberAnimation {
-                        duration: 100
+                        duration: Theme.fast
                     }
                 }
                 onClicked: {

@@ -62,6 +62,9 @@ Item {
             icon: "close"
             tooltip: Texts.cap("logo_close")
             onClicked: picker.screen.closePicker()
+            KeyboardListener {
+                eventType: KeyboardListener.Cancel
+            }
         }
         Loader {
             id: rows
