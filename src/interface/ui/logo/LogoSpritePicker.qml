@@ -75,8 +75,9 @@ Item {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.bottomMargin: Theme.gap
-            // Once built the rows stay.
+            // Built in the background at the first opening, over as many frames as it takes, then kept.
             active: false
+            asynchronous: true
             Connections {
                 target: picker.screen
                 function onPickerChanged() {
