@@ -273,10 +273,16 @@ Item {
                     spacing: Theme.unit * 2
                     visible: opacity > 0
                     opacity: editing.inspectorShown ? 1 : 0
+                    // Coming in while the other panel goes, it waits until that one has gone.
                     Behavior on opacity {
-                        NumberAnimation {
-                            duration: Theme.normal
-                            easing.type: Easing.InOutQuad
+                        SequentialAnimation {
+                            PauseAnimation {
+                                duration: editing.inspectorShown && backgroundControls.visible ? Theme.normal : 0
+                            }
+                            NumberAnimation {
+                                duration: Theme.normal
+                                easing.type: Easing.InOutQuad
+                            }
                         }
                     }
                     Row {
@@ -464,10 +470,16 @@ Item {
                     spacing: Theme.unit * 2
                     visible: opacity > 0
                     opacity: editing.backgroundShown ? 1 : 0
+                    // Coming in while the other panel goes, it waits until that one has gone.
                     Behavior on opacity {
-                        NumberAnimation {
-                            duration: Theme.normal
-                            easing.type: Easing.InOutQuad
+                        SequentialAnimation {
+                            PauseAnimation {
+                                duration: editing.backgroundShown && layerControls.visible ? Theme.normal : 0
+                            }
+                            NumberAnimation {
+                                duration: Theme.normal
+                                easing.type: Easing.InOutQuad
+                            }
                         }
                     }
                     Row {
