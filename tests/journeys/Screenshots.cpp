@@ -626,6 +626,28 @@ TEST_F(Screenshots, OfficeAtWork)
     Shoot("office-bubbles-flying");
 }
 
+TEST_F(Screenshots, FullOffices)
+{
+    // Every office with a person at each of its desks, from the garage to the tower floor.
+    PlayNewCompany();
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    OfficesController::Instance().UpdateOffice(OfficesController::GetMaxOfficeLevel());
+    for (int i = 1; i < OfficesController::GetOfficeCapacity(); ++i) {
+        Employee hire;
+        hire.name = "Hire " + std::to_string(i);
+        hire.state.hired = true;
+        EmployeesController::HireEmployee(hire);
+    }
+    for (int level = 0; level <= OfficesController::GetMaxOfficeLevel(); ++level) {
+        OfficesController::Instance().UpdateOffice(level);
+        OfficesController::Instance().UpdateProgressBars();
+        Advance(0.3);
+        Shoot(QString("office-full-level-%1").arg(level));
+    }
+}
+
 TEST_F(Screenshots, ResearchApp)
 {
     // The research app: the first category with its themes, two of them chosen; then the coming technologies.
@@ -897,6 +919,42 @@ TEST_F(Screenshots, PlatformIcons)
 TEST_F(Screenshots, CompanyLogos)
 {
     ShootFamily("company.", "pictures-companies");
+}
+TEST_F(Screenshots, ChoiceLogos)
+{
+    ShootFamily("logo.", "pictures-logos");
+}
+TEST_F(Screenshots, LogoShapes)
+{
+    ShootFamily("logo_shape.", "pictures-logo-shapes", 120);
+}
+TEST_F(Screenshots, LogoBackgrounds)
+{
+    ShootFamily("logo_background.", "pictures-logo-backgrounds", 120);
+}
+TEST_F(Screenshots, RandomEventScenes)
+{
+    // The wide scenes at the size the event dialog shows them, two to a row.
+    QQuickItem* grid = ShowQml(R"qml(
+        Item {
+            anchors.fill: parent
+            Rectangle { anchors.fill: parent; color: Theme.ground }
+            Grid {
+                x: 176; y: 48; columns: 2; spacing: Theme.gap
+                Repeater {
+                    model: ["charity", "ecological_catastrophe", "ecology", "finances", "office_fire", "social_media"]
+                    Image {
+                        required property string modelData
+                        width: 760; height: 317
+                        sourceSize.width: width; sourceSize.height: height
+                        source: "image://sprite/random_event." + modelData
+                    }
+                }
+            }
+        })qml");
+    ASSERT_NE(grid, nullptr);
+    Advance(0.5);
+    Shoot("pictures-random-events");
 }
 TEST_F(Screenshots, GenreIcons)
 {
