@@ -81,7 +81,8 @@ protected:
 
     /// Every built-in picture whose key starts with `prefix`, in a grid of glass tiles as the game's lists frame them.
     /// A large family is shown at `picture` pixels, the size of a list's icon, so that more fit the screen.
-    void ShootFamily(const QString& prefix, const QString& name, int picture = 80)
+    /// Every picture whose key starts with `prefix` on one sheet; `aspect` is a wide picture's width over its height.
+    void ShootFamily(const QString& prefix, const QString& name, int picture = 80, qreal aspect = 1)
     {
         const QDir sprites(QString::fromStdString((Paths::Resources() / "Sprites").string()));
         QStringList keys;
@@ -93,6 +94,7 @@ protected:
                 anchors.fill: parent
                 property var keys: []
                 property int picture: 80
+                property real aspect: 1
                 Rectangle { anchors.fill: parent; color: Theme.ground }
                 Flow {
                     x: 64; y: 48; width: parent.width - 128
@@ -101,12 +103,12 @@ protected:
                         model: parent.parent.keys
                         Rectangle {
                             required property string modelData
-                            width: picture + 56; height: picture + 56; radius: Theme.radiusInner
+                            width: picture * aspect + 56; height: picture + 56; radius: Theme.radiusInner
                             color: Theme.glass
                             Image {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                y: 16; width: picture; height: picture
-                                sourceSize.width: picture; sourceSize.height: picture
+                                y: 16; width: picture * aspect; height: picture
+                                sourceSize.width: picture * aspect; sourceSize.height: picture
                                 source: "image://sprite/" + parent.modelData
                             }
                             Text {
@@ -122,6 +124,7 @@ protected:
             })qml");
         ASSERT_NE(grid, nullptr);
         grid->setProperty("picture", picture);
+        grid->setProperty("aspect", aspect);
         grid->setProperty("keys", keys);
         Advance(0.5);
         Shoot(name);
@@ -976,6 +979,22 @@ TEST_F(Screenshots, TechnologyIcons)
 TEST_F(Screenshots, InterfaceIcons)
 {
     ShootFamily("icon.", "pictures-icons");
+}
+TEST_F(Screenshots, ThemePreviews)
+{
+    ShootFamily("theme_preview.", "pictures-theme-previews", 70, 16.0 / 9);
+}
+TEST_F(Screenshots, GenrePreviews)
+{
+    ShootFamily("genre_preview.", "pictures-genre-previews", 180, 16.0 / 9);
+}
+TEST_F(Screenshots, UpgradeIcons)
+{
+    ShootFamily("upgrade.", "pictures-upgrades", 128);
+}
+TEST_F(Screenshots, AchievementIcons)
+{
+    ShootFamily("achievement.", "pictures-achievements", 96);
 }
 TEST_F(Screenshots, Portraits)
 {

@@ -7,6 +7,7 @@
 #include "core/finances/FinancesController.h"
 #include "core/saves/SavesController.h"
 #include "market/sales/SalesServices.h"
+#include "support/OwnDataFolder.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -149,6 +150,7 @@ protected:
             FinancesController::AddMoney(balance - now, FinancesController::IncomeType::Sandbox);
     }
 
+    OwnDataFolder data; // saves go to a folder of the test's own, never to the player's
     SavesController saves;
     QuietCompany companyServices;
     QuietBooks books;

@@ -1,10 +1,8 @@
 #include "studio/offices/OfficesController.h"
 #include "core/random/GlobalRandom.h"
 #include "core/saves/SavesController.h"
-#include "platform/config/Config.h"
-#include "platform/files/Paths.h"
 #include "studio/offices/EmployeeProgressBar.h"
-#include "support/TempFolder.h"
+#include "support/OwnDataFolder.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -17,20 +15,9 @@ class OfficesControllerTest : public ::testing::Test {
 protected:
     OfficesControllerTest()
     {
-        // Saves go to a folder of the test's own, never to the player's.
-        Paths::SetDataFolder(data.Path());
-        Config config;
-        config.Merge(R"({"cipher_key":"Test0key0of024characters"})", "test");
-        Config::Set(config);
-        saves = std::make_unique<SavesController>();
-        saves->ReplaceSettings(SavesController::CreateSave(), true);
-        saves->ReplaceSave(SavesController::CreateSave(), {});
+        saves.ReplaceSettings(SavesController::CreateSave(), true);
+        saves.ReplaceSave(SavesController::CreateSave(), {});
         GlobalRandom::Seed(7);
-    }
-    ~OfficesControllerTest() override
-    {
-        saves.reset();
-        Paths::SetDataFolder({});
     }
 
     static std::vector<Office> Offices(std::vector<std::int32_t> capacities)
@@ -60,8 +47,8 @@ protected:
         return all;
     }
 
-    TempFolder data;
-    std::unique_ptr<SavesController> saves;
+    OwnDataFolder data; // saves go to a folder of the test's own, never to the player's
+    SavesController saves;
 };
 
 TEST_F(OfficesControllerTest, HardExpensesGoOnAFreshCopyAndNeverCompound)

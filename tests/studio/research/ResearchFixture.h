@@ -6,6 +6,7 @@
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
 #include "studio/research/Researches.h"
+#include "support/OwnDataFolder.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -115,6 +116,7 @@ protected:
     void EnableConsoleDevelopmentPanel() override { }
     void DisableDevelopmentPanel() override { }
 
+    OwnDataFolder data; // saves go to a folder of the test's own, never to the player's
     SavesController saves;
     std::int32_t days = 1;
     std::unique_ptr<FinancesController> finances;

@@ -220,6 +220,7 @@ void UpgradesAppScreen::Refresh()
             const bool maxed = record.level >= levels;
             QVariantMap card;
             card["title"] = Q(Cap(upgrade.shortTitle));
+            card["icon"] = Q(upgrade.previewIconKey);
             card["description"] = Q(Format(Cap(upgrade.description), upgrade.levelIncrease));
             card["maxed"] = maxed;
             if (maxed) {

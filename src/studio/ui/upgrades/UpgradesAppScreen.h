@@ -39,7 +39,7 @@ class UpgradesAppScreen : public QObject {
     Q_PROPERTY(bool officeButtonWarning READ officeButtonWarning NOTIFY changed)
     Q_PROPERTY(bool canGoDown READ canGoDown NOTIFY changed)
     Q_PROPERTY(bool canGoUp READ canGoUp NOTIFY changed)
-    /// Maps: "title", "description", "researchText", "moneyText", "research", "money", "total", "totalText",
+    /// Maps: "title", "icon", "description", "researchText", "moneyText", "research", "money", "total", "totalText",
     /// "maxed".
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
 
