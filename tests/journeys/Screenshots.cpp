@@ -1767,3 +1767,58 @@ TEST_F(Screenshots, WelcomeBackAndNewsReader)
 }
 
 } // namespace brannoch::testing
+
+namespace brannoch::testing {
+
+TEST_F(Screenshots, LogoEditor)
+{
+    // The logo editor over the new game's logo page: a selected text layer with its handles, the background
+    // panel, the picture picker and the presets panel.
+    PlayNewCompany();
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    FinancesController::AddMoney(1'000'000, FinancesController::IncomeType::Game);
+    ASSERT_TRUE(AppsManager::OpenApp("Creation"));
+    Advance(1);
+    Choose("themeSlot0", QString::fromStdString("choice_" + Researches::GetUnlockedThemes().front()));
+    Choose("genreSlot0", "choice_adventure");
+    Click("platform_pc");
+    Click("creationName");
+    Type("Orbit Courier");
+    Advance(0.5);
+    Click("creationContinue");
+    Advance(0.6);
+    Click("graphics_0");
+    Advance(0.4);
+    Click("creationCreate");
+    Advance(0.8);
+    Click("creationEditLogo");
+    Advance(0.6);
+    Shoot("logo-editor-open");
+    Click("logoAddText");
+    Advance(0.4);
+    Click("logoUseTitle");
+    Click("logoNewTextAdd");
+    Advance(0.6);
+    Drag("logoLayer_1", { 0, 120 });
+    Advance(0.6);
+    Shoot("logo-editor-text-selected");
+    Click("logoBackgroundButton");
+    Advance(0.6);
+    Shoot("logo-editor-background");
+    Click("logoAddImage");
+    Advance(1.5);
+    Shoot("logo-editor-picker");
+    Click("logoPickerClose");
+    Advance(0.5);
+    Click("logoPresetsButton");
+    Advance(0.3);
+    Click("logoPresetAdd");
+    Advance(0.5);
+    Click("logoPresetsButton");
+    Advance(0.6);
+    Shoot("logo-editor-presets");
+}
+
+} // namespace brannoch::testing
