@@ -36,6 +36,14 @@ TEST_F(ReleaseJourney, ThePreviewShowsTheThemeAtTheGamesGraphicsTechnology)
     ASSERT_TRUE(AdvanceUntil([&] { return Find("releasePreviewPicture"); }, 5));
     EXPECT_EQ(Get("releasePreviewPicture")->property("source").toString(), "image://preview/space.3d_level_2");
     EXPECT_EQ(Find("releasePreviewText"), nullptr);
+    // The same picture comes up behind the ceremony after five seconds.
+    QQuickItem* backdrop = Find("releaseBackdrop", false);
+    ASSERT_NE(backdrop, nullptr);
+    Advance(3);
+    EXPECT_FALSE(backdrop->isVisible());
+    Advance(3);
+    EXPECT_TRUE(backdrop->isVisible());
+    EXPECT_DOUBLE_EQ(backdrop->opacity(), 1);
 }
 
 TEST_F(ReleaseJourney, TheCeremonyRunsItsPagesAndItsCloseReleasesTheGame)

@@ -71,6 +71,31 @@ StagePanel {
         opacity: 0
     }
 
+    // The game's picture behind the whole ceremony from the fifth second on, dimmed so that the pages stay easy to
+    // read; a text game has none.
+    Item {
+        id: backdrop
+        objectName: "releaseBackdrop"
+        readonly property bool shown: screen.previewPicture !== "" && !screen.previewIsText
+        parent: stage.sheet
+        z: -1
+        anchors.fill: parent
+        opacity: 0
+        visible: opacity > 0
+        Image {
+            anchors.fill: parent
+            source: backdrop.shown ? "image://preview/" + screen.previewPicture : ""
+            sourceSize.width: 1920
+            sourceSize.height: 1200
+            fillMode: Image.PreserveAspectCrop
+        }
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.ground
+            opacity: 0.7
+        }
+    }
+
     // The preview: the game's picture, its logo, its title and its studio.
     Item {
         id: previewPage
@@ -89,6 +114,10 @@ StagePanel {
             Animations.to(previewTitle, "opacity", 1, 1.5, "inOutQuad", 0.5);
             Animations.openCG(previewContinue, 0.25, 5);
             Animations.to(previewHint, "opacity", 0.2, 0.5, "inOutQuad", 8);
+            Animations.stop(backdrop);
+            backdrop.opacity = 0;
+            if (backdrop.shown)
+                Animations.to(backdrop, "opacity", 1, 0.5, "inOutQuad", 5);
         }
 
         GlassPanel {
