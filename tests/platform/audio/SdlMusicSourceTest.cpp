@@ -93,6 +93,22 @@ TEST_F(SdlMusic, TracksWithAddressCharactersInTheirNamesLoadByPathAndPlay)
     EXPECT_FALSE(music.IsPlaying());
 }
 
+TEST_F(SdlMusic, AReopenedOutputPicksThePlayingTrackUpAgain)
+{
+    const auto wav = folder / "Long.wav";
+    Write(wav, testing::WavBytes(8000, 1, std::vector<float>(8000 * 20, 0.1f)));
+    auto load = music.Load(wav);
+    music.SetTrack(Await(*load));
+    music.Play();
+    music.SetVolume(0.25f);
+    ASSERT_TRUE(music.IsPlaying());
+    device.Reset(); // as when a new output device appears
+    ASSERT_TRUE(device.WaitUntilOpen());
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_NEAR(music.Length(), 20.0, 0.1);
+    EXPECT_FLOAT_EQ(music.Volume(), 0.25f);
+}
+
 TEST_F(SdlMusic, AMissingOrUndecodableFileFailsItsLoad)
 {
     auto missing = music.Load(folder / "gone.mp3");
