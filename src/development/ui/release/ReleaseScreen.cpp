@@ -7,6 +7,7 @@
 #include "interface/audio/AudioController.h"
 #include "interface/audio/Feedback.h"
 #include "interface/ui/ScreenGuard.h"
+#include "interface/ui/ScreenText.h"
 #include "platform/time/Tweener.h"
 
 #include <QVariantMap>
@@ -19,19 +20,9 @@ namespace brannoch {
 namespace {
 using Release = ReleaseStageController;
 
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 bool Live()
 {
     return Release::Exists();
-}
-
-std::string Cap(const std::string& key)
-{
-    return LanguageController::GetCapString(key);
 }
 
 QVariantMap LevelRow(const std::string& title, const std::string& icon, const LevelProgress& progress)
