@@ -9,6 +9,7 @@
 #include "core/utility/MainThreadDispatcher.h"
 #include "interface/audio/AudioController.h"
 #include "interface/audio/HapticController.h"
+#include "interface/audio/MusicController.h"
 #include "interface/screen/CanvasScaleController.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/screen/DisplaySurface.h"
@@ -118,6 +119,8 @@ bool GameProgram::Start(Options options)
     _audio->AddSounds(Paths::Resources() / "Sounds");
     _hapticDevice = std::make_unique<NoHapticDevice>();
     _haptics = std::make_unique<HapticController>(*_hapticDevice);
+    _music = std::make_unique<MusicController>(
+        _audioDevice->Music(), MusicController::Folders { Paths::Resources(), Paths::DataFolder() });
     _tweens = FrameClock::Instance().onFrame.connect([](double seconds) { Tweener::Instance().Update(seconds); });
 
     DisplaySurface::Prepare();

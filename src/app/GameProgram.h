@@ -15,6 +15,7 @@ class AudioDevice;
 class FrameSource;
 class HapticController;
 class HapticDevice;
+class MusicController;
 class MainThreadDispatcher;
 class SavesController;
 class SceneHost;
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<HapticDevice> _hapticDevice;
     std::unique_ptr<AudioController> _audio;
     std::unique_ptr<HapticController> _haptics;
+    std::unique_ptr<MusicController> _music;
     std::unique_ptr<SceneHost> _sceneHost;
     std::unique_ptr<SceneSaving> _sceneSaving;
     std::unique_ptr<ScenesController> _scenes;

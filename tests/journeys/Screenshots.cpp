@@ -11,6 +11,7 @@
 #include "development/cards/ProjectCards.h"
 #include "development/process/SideProcessDay.h"
 #include "development/release/ReleaseStageController.h"
+#include "interface/audio/CurrentSongPanel.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/hud/UIController.h"
 #include "journeys/ClockJourney.h"
@@ -1764,6 +1765,35 @@ TEST_F(Screenshots, WelcomeBackAndNewsReader)
     Click("notificationBubble");
     Advance(1);
     Shoot("news-reader");
+}
+
+TEST_F(Screenshots, SongToast)
+{
+    // The toast of a new track, risen at the lower edge in the standard layout.
+    PlayNewCompany();
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(4);
+    ASSERT_NE(CurrentSongPanel::Instance(), nullptr);
+    CurrentSongPanel::Instance()->Animate("Harbour Lights by Ada Vell");
+    Advance(0.7);
+    Shoot("song-toast");
+}
+
+TEST_F(Screenshots, SongToastBottomLayout)
+{
+    // With the bottom bar chosen, the toast fades in above the bar.
+    SavesController::SetBoolSetting(UIController::TutorialFinishedKey, true);
+    SavesController::SetBoolSetting(UIController::BottomLayoutSettingKey, true);
+    SavesController::SetBoolSetting(CircularMenu::LayoutSelectionShownKey, true);
+    PlayNewCompany();
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(4);
+    ASSERT_NE(CurrentSongPanel::Instance(), nullptr);
+    CurrentSongPanel::Instance()->Animate("Paper Boats by Nell Carrow");
+    Advance(0.7);
+    Shoot("song-toast-bottom");
 }
 
 } // namespace brannoch::testing

@@ -6,12 +6,13 @@
 namespace brannoch {
 
 class AudioClip;
+class MusicSource;
 
 /// The game's sound output. Sound effects play on voices: each play of a clip is its own voice, so plays overlap.
 /// An output without a device is silent: it accepts every call and plays nothing, and the game carries on.
 ///
-/// Every call comes from the main thread. The music player's single streaming source will sit beside the voices
-/// on this interface, on a stream of its own that the voices never take.
+/// Every call comes from the main thread. The music player's single streaming source sits beside the voices, on a
+/// stream of its own that the voices never take.
 class AudioDevice {
 public:
     /// A playing sound; 0 is a play that never started.
@@ -30,6 +31,8 @@ public:
     virtual void ResumeAll() = 0;
     /// Closes the output and opens it again with the same configuration; what played is stopped.
     virtual void Reset() = 0;
+    /// The background music's source; it lives as long as the output.
+    virtual MusicSource& Music() = 0;
     /// Once a frame: finishes an opening, lets go of the voices that ended and reports a new output device.
     virtual void Update() = 0;
 

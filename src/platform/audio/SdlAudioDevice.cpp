@@ -46,8 +46,11 @@ SdlAudioDevice::~SdlAudioDevice()
 {
     FinishOpening(true);
     ReleaseAll();
+    _music.Suspend();
     if (_state == State::Open)
         Mix_CloseAudio();
+    if (_mixerInitialised)
+        Mix_Quit();
     if (_subsystem)
         SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_EVENTS);
     // The last part of SDL in use also lets go of SDL's own state (its hints).
@@ -91,6 +94,11 @@ SdlAudioDevice::Opened SdlAudioDevice::Open(bool initialise)
         return opened;
     }
     Mix_AllocateChannels(FirstChannels);
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+        opened.mpegError = Mix_GetError();
+        if (opened.mpegError.empty())
+            opened.mpegError = "no MPEG decoder";
+    }
     return opened;
 }
 
@@ -111,6 +119,10 @@ void SdlAudioDevice::FinishOpening(bool wait)
         _channels = channels;
         _format = format;
         Log::Info(fmt::format("Sound output: {} at {} Hz, {} channels", SDL_GetCurrentAudioDriver(), rate, channels));
+        _mixerInitialised = true;
+        if (!opened.mpegError.empty())
+            Log::Warning("MP3 music will not play: " + opened.mpegError);
+        _music.Restore();
     } else {
         if (opened.error.empty())
             Mix_CloseAudio();
@@ -236,6 +248,7 @@ void SdlAudioDevice::Reset()
 {
     FinishOpening(true);
     ReleaseAll();
+    _music.Suspend();
     if (_state == State::Open)
         Mix_CloseAudio();
     StartOpening();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/SdlMusicSource.h"
 
 #include <cstdint>
 #include <future>
@@ -33,6 +34,7 @@ public:
     void PauseAll() override;
     void ResumeAll() override;
     void Reset() override;
+    MusicSource& Music() override { return _music; }
     void Update() override;
 
 private:
@@ -40,6 +42,7 @@ private:
     struct Opened {
         bool subsystem = false; // SDL's audio was started by this opening
         std::string error; // empty when the device is open
+        std::string mpegError; // empty when MPEG music decodes
     };
     struct Playing {
         Voice voice;
@@ -64,6 +67,8 @@ private:
     std::uint16_t _format = 0;
     std::vector<Playing> _playing;
     Voice _nextVoice = 1;
+    SdlMusicSource _music { [this] { return _state == State::Open; } };
+    bool _mixerInitialised = false;
 };
 
 } // namespace brannoch

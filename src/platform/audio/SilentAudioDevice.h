@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/SilentMusicSource.h"
 
 namespace brannoch {
 
@@ -14,7 +15,11 @@ public:
     void PauseAll() override { }
     void ResumeAll() override { }
     void Reset() override { }
+    MusicSource& Music() override { return _music; }
     void Update() override { }
+
+private:
+    SilentMusicSource _music;
 };
 
 } // namespace brannoch

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/HapticDevice.h"
+#include "platform/audio/SilentMusicSource.h"
 #include "platform/services/GameService.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/Tweener.h"
@@ -40,7 +41,10 @@ public:
     void PauseAll() override { calls.emplace_back("pause"); }
     void ResumeAll() override { calls.emplace_back("resume"); }
     void Reset() override { calls.emplace_back("reset"); }
+    MusicSource& Music() override { return music; }
     void Update() override { }
+
+    SilentMusicSource music;
 };
 
 class RecordingHapticDevice final : public HapticDevice {

@@ -389,4 +389,5 @@ Item {
         font.weight: Font.DemiBold
         lineHeight: 1.1
     }
+    SongToast {}
 }
