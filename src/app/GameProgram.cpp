@@ -11,12 +11,14 @@
 #include "interface/audio/HapticController.h"
 #include "interface/screen/CanvasScaleController.h"
 #include "interface/ui/ScreenGuard.h"
+#include "interface/ui/import/QtImageCodec.h"
 #include "interface/ui/screen/DisplaySurface.h"
 #include "interface/ui/sprites/SpriteImageProvider.h"
 #include "platform/audio/NoHapticDevice.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/config/Config.h"
 #include "platform/files/Paths.h"
+#include "platform/images/ImageCodec.h"
 #include "platform/log/Log.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/Tweener.h"
@@ -112,6 +114,8 @@ bool GameProgram::Start(Options options)
     if (options.referenceScale)
         SavesController::SetIntSetting(CanvasScaleController::KeyUiScaling, 100);
     LoadFonts();
+    static QtImageCodec imageCodec; // the player's pictures, read and written for the whole run
+    ImageCodec::Install(&imageCodec);
     // The output opens in the background; sounds played before it is open are not heard.
     _audioDevice = std::make_unique<SdlAudioDevice>();
     _audio = std::make_unique<AudioController>(*_audioDevice);
