@@ -26,6 +26,7 @@
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <chrono>
@@ -58,6 +59,15 @@ void LoadFonts()
     QFont font("Inter");
     font.setPixelSize(24);
     QGuiApplication::setFont(font);
+}
+
+/// The game's emblem as the windows' icon, sharp at each size the window system draws it.
+void SetProgramIcon()
+{
+    QIcon icon;
+    for (const int size : { 16, 24, 32, 48, 64, 128, 256, 512 })
+        icon.addFile(QStringLiteral(":/pictures/icon/brannoch-%1.png").arg(size), QSize(size, size));
+    QGuiApplication::setWindowIcon(icon);
 }
 
 /// Saves when the program goes to the background, loses focus or quits. A save that fails is logged and reported;
@@ -114,6 +124,7 @@ bool GameProgram::Start(Options options)
     if (options.referenceScale)
         SavesController::SetIntSetting(CanvasScaleController::KeyUiScaling, 100);
     LoadFonts();
+    SetProgramIcon();
     static QtImageCodec imageCodec; // the player's pictures, read and written for the whole run
     ImageCodec::Install(&imageCodec);
     // The output opens in the background; sounds played before it is open are not heard.

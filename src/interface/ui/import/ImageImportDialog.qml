@@ -48,8 +48,8 @@ Item {
         id: dialog
         objectName: "imageImportDialog"
         anchors.centerIn: parent
-        width: 1040
-        height: 808
+        width: 1200
+        height: cropArea.y + cropArea.height + Theme.gap * 2
         elevation: 1
         opacity: importer.fade
         scale: 0.96 + 0.04 * importer.fade
@@ -261,9 +261,8 @@ Item {
         Row {
             anchors.right: parent.right
             anchors.rightMargin: Theme.gap * 2
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: Theme.gap * 2
-            spacing: Theme.gap
+            anchors.bottom: cropArea.bottom
+            spacing: Theme.unit * 2
             KitButton {
                 objectName: "imageImportCancel"
                 icon: "close"
