@@ -2,7 +2,9 @@
 
 #include "interface/ui/ScreenGuard.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 namespace brannoch {
 
@@ -24,6 +26,14 @@ void FileDialogGalleryPicker::PickFile(const std::string& title, const std::stri
     _busy = true;
     Q_EMIT busyChanged();
     Q_EMIT openRequested();
+}
+
+QUrl FileDialogGalleryPicker::startFolder() const
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QDir(pictures).exists())
+        return QUrl::fromLocalFile(pictures);
+    return QUrl::fromLocalFile(QDir::homePath());
 }
 
 void FileDialogGalleryPicker::choose(const QUrl& file)

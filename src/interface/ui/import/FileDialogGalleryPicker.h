@@ -16,6 +16,7 @@ class FileDialogGalleryPicker : public QObject, public GalleryPicker {
     QML_ELEMENT
     Q_PROPERTY(QString title READ title NOTIFY openRequested)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QUrl startFolder READ startFolder CONSTANT)
 
 public:
     explicit FileDialogGalleryPicker(QObject* parent = nullptr);
@@ -26,6 +27,8 @@ public:
 
     QString title() const { return _title; }
     bool busy() const { return _busy; }
+    /// Where the dialog opens: the player's pictures, else the home folder.
+    QUrl startFolder() const;
 
     /// The dialog's answer: the chosen file, which is opened by its local path.
     Q_INVOKABLE void choose(const QUrl& file);

@@ -26,6 +26,7 @@ Item {
         objectName: "imageImportGallery"
         title: picker.title
         fileMode: FileDialog.OpenFile
+        currentFolder: picker.startFolder
         nameFilters: [Texts.cap("import_image_files") + " (*.png *.jpg *.jpeg *.bmp *.gif *.webp)"]
         onAccepted: picker.choose(gallery.selectedFile)
         onRejected: picker.cancel()

@@ -2,6 +2,8 @@
 
 #include "core/sprites/ImageLoadingUtility.h"
 #include "core/sprites/RuntimeSpritesController.h"
+#include "core/utility/BackgroundTasks.h"
+#include "core/utility/MainThreadDispatcher.h"
 #include "interface/ui/ScreenGuard.h"
 #include "platform/images/ImageCodec.h"
 #include "platform/log/Log.h"
@@ -15,13 +17,13 @@ namespace brannoch {
 namespace {
 ImageLoadingController* current = nullptr;
 
-/// The picture as a sprite the interface can show under `key`.
-void ShowAsSprite(const std::string& key, const Picture& picture)
+/// The picture as a sprite the interface can show; safe on any thread.
+SpritePtr AsSprite(const Picture& picture)
 {
     auto sprite = std::make_shared<Sprite>();
     sprite->format = Sprite::Format::Png;
     sprite->bytes = ImageCodec::Current().EncodePng(picture);
-    RuntimeSpritesController::AddSprite(key, std::move(sprite));
+    return sprite;
 }
 } // namespace
 
@@ -53,6 +55,7 @@ void ImageLoadingController::OpenImageSelection(Confirmed confirmed)
     Tweener& tweens = Tweener::Instance();
     tweens.Kill(this);
     _confirmed = std::move(confirmed);
+    ++_session;
     _open = true;
     _loading = true;
     _spinnerShown = true;
@@ -88,11 +91,32 @@ void ImageLoadingController::Picked(Picture picture)
     if (!_open)
         return;
     _target.SetImage(picture.width, picture.height);
-    const std::string key = "import.picked." + std::to_string(++_opened);
-    if (!Guarded("Showing the chosen picture", [&] { ShowAsSprite(key, picture); })) {
+    const int opening = _session;
+    // A large photo takes a while to prepare for the screen: that happens beside the game while the spinner turns.
+    BackgroundTasks::Run([self = QPointer<ImageLoadingController>(this), picture = std::move(picture), opening] {
+        SpritePtr sprite;
+        try {
+            sprite = AsSprite(picture);
+        } catch (const std::exception& error) {
+            Log::Error(std::string("The chosen picture cannot be shown: ") + error.what());
+        }
+        MainThreadDispatcher::Enqueue([self, picture = std::move(picture), sprite, opening]() mutable {
+            if (self)
+                self->Show(std::move(picture), sprite, opening);
+        });
+    });
+}
+
+void ImageLoadingController::Show(Picture picture, SpritePtr sprite, int opening)
+{
+    if (!_open || opening != _session)
+        return;
+    if (!sprite) {
         hide();
         return;
     }
+    const std::string key = "import.picked." + std::to_string(opening);
+    RuntimeSpritesController::AddSprite(key, std::move(sprite));
     _source = std::move(picture);
     _imageSource = QStringLiteral("image://sprite/") + QString::fromStdString(key);
     Tweener& tweens = Tweener::Instance();
@@ -223,6 +247,7 @@ void ImageLoadingController::hide()
     if (!_open)
         return;
     _open = false;
+    ++_session;
     _confirmed = {};
     Q_EMIT stateChanged();
     Tweener& tweens = Tweener::Instance();

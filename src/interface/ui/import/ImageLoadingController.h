@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/sprites/Sprite.h"
 #include "interface/import/ImageLoadingTarget.h"
 #include "platform/images/Picture.h"
 
@@ -99,6 +100,7 @@ Q_SIGNALS:
 
 private:
     void Picked(Picture picture);
+    void Show(Picture picture, SpritePtr sprite, int opening);
     void ShowTarget();
     void StopLoading();
 
@@ -114,7 +116,8 @@ private:
     float _imageOpacity = 0;
     Vector2 _shown;
     float _shownScale = 1;
-    int _opened = 0;
+    /// Each opening and closing starts a new session; a picture prepared for an earlier one is dropped.
+    int _session = 0;
 };
 
 } // namespace brannoch
