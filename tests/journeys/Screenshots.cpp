@@ -6,6 +6,7 @@
 #include "core/debug/DebugFeaturesController.h"
 #include "core/finances/FinancesController.h"
 #include "core/random/GlobalRandom.h"
+#include "core/text/FontsController.h"
 #include "core/time/TimeController.h"
 #include "development/analysis/AnalysisController.h"
 #include "development/cards/ProjectCards.h"
@@ -556,6 +557,53 @@ TEST_F(Screenshots, Logos)
         menu->setVisible(false);
     Advance(0.5);
     Shoot("logos");
+}
+
+TEST_F(Screenshots, LogoFonts)
+{
+    // A logo's words in every lettering a player can choose, over one gradient.
+    using Logo = CustomImageController;
+    QStringList logos;
+    for (int font = 0; font < FontsController::GetFontsNumber(); ++font) {
+        Logo::SaveData made;
+        made.backgroundColors = { { 0.16f, 0.1f, 0.42f, 1 }, { 0.1f, 0.55f, 0.6f, 1 } };
+        made.backgroundGradientAngle = 45;
+        CustomImageText words;
+        words.data.text = "Moss";
+        words.data.font = font;
+        words.data.scale = { 900, 360 };
+        words.data.colors = { { 1, 1, 1, 1 } };
+        made.imageObjects = { { "text", words.Get() } };
+        logos.append(QString::fromStdString(Logo::Write(made)));
+    }
+    QQuickItem* wall = ShowQml(R"(
+        GlassPanel {
+            anchors.centerIn: parent
+            width: 7 * 232 + 8 * 24
+            height: 232 + 2 * 24
+            property var logos: []
+            Row {
+                anchors.centerIn: parent
+                spacing: 24
+                Repeater {
+                    model: parent.parent.logos
+                    Rectangle {
+                        width: 232
+                        height: 232
+                        radius: Theme.radiusInner
+                        color: Theme.glassInner
+                        LogoImage { anchors.fill: parent; anchors.margins: 16; logo: modelData }
+                    }
+                }
+            }
+        })",
+        false);
+    ASSERT_NE(wall, nullptr);
+    wall->setProperty("logos", logos);
+    if (QQuickItem* menu = Find("mainMenu"))
+        menu->setVisible(false);
+    Advance(0.5);
+    Shoot("logo-fonts");
 }
 
 TEST_F(Screenshots, ColourPicker)
