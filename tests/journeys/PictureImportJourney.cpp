@@ -105,7 +105,8 @@ TEST_F(PictureImportJourney, APickedPictureBecomesTheLogoAndStaysWithTheCompany)
     EXPECT_NEAR(Importer()->property("zoom").toDouble(), 1.45, 1e-5);
     EXPECT_EQ(Get("imageImportZoom")->property("text").toString(), "145 %");
     EXPECT_GT(Importer()->property("imageX").toDouble(), 100);
-    Click("imageImportConfirm");
+    // The confirm key takes the picture as the confirm button does.
+    Key(Qt::Key_Return);
     Advance(0.6);
     EXPECT_EQ(Find("imageImportDialog"), nullptr);
     EXPECT_TRUE(Wizard()->property("logoFromGallery").toBool());

@@ -269,6 +269,9 @@ Item {
                 icon: "close"
                 text: Texts.cap("import_cancel")
                 onClicked: importer.hide()
+                KeyboardListener {
+                    eventType: KeyboardListener.Cancel
+                }
             }
             KitButton {
                 objectName: "imageImportConfirm"
@@ -277,6 +280,9 @@ Item {
                 text: Texts.cap("import_confirm")
                 enabled: importer.hasImage && !importer.loading
                 onClicked: importer.confirmCrop()
+                KeyboardListener {
+                    eventType: KeyboardListener.Submit
+                }
             }
         }
     }
