@@ -138,6 +138,8 @@ bool GameProgram::Start(Options options)
     DisplaySurface::Prepare();
     _engine.addImportPath("qrc:/qt/qml");
     _engine.addImageProvider(QStringLiteral("sprite"), new SpriteImageProvider);
+    _engine.addImageProvider(
+        QStringLiteral("preview"), new SpriteImageProvider(SpriteImageProvider::Source::GamePreviews));
     _engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Brannoch/App/qml/Main.qml")));
     if (_engine.rootObjects().isEmpty())
         return false;

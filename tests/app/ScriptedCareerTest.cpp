@@ -80,5 +80,46 @@ TEST_F(ScriptedCareerTest, TwoYearsOfPlayReleaseAndSellGamesAndSurviveASaveAndAL
     EXPECT_EQ(second.size(), first.size());
 }
 
+/// What a day of a career came to, as a line to compare.
+std::string DayLine()
+{
+    std::string line = std::to_string(TimeController::TotalDays()) + " " + std::to_string(FinancesController::Balance())
+        + " " + std::to_string(FinancesController::Fans()) + " "
+        + std::to_string(CompanyDataController::GetGamesNumber());
+    if (const GameProject* project = CompanyDataController::GetCurrentProject()) {
+        line += " " + std::to_string(project->stage) + " " + std::to_string(project->stageProgress) + " "
+            + std::to_string(project->game.design) + " " + std::to_string(project->game.technology);
+    }
+    return line;
+}
+
+TEST_F(ScriptedCareerTest, TheSameSeedPlaysTheSameCareerAgainInTheSameProgram)
+{
+    // The second career starts after the first has left its scene, as a player's second company would.
+    int released = 0;
+    const auto play = [&released] {
+        std::vector<std::string> days;
+        ScriptedPlayer player(2024);
+        if (!player.FoundCompany("Quarry Lights"))
+            return days;
+        for (int day = 0; day < 150; ++day) {
+            player.PlayDay();
+            days.push_back(DayLine());
+        }
+        released = CompanyDataController::GetGamesNumber();
+        return days;
+    };
+    const std::vector<std::string> first = play();
+    EXPECT_GE(released, 1) << "the career got as far as a release and its reviews";
+    Tweener::Instance().KillAll();
+    GameRandom::Reset();
+    BalanceValuesController::Reset();
+    const std::vector<std::string> second = play();
+    ASSERT_EQ(first.size(), 150U);
+    ASSERT_EQ(second.size(), first.size());
+    for (std::size_t day = 0; day < first.size(); ++day)
+        ASSERT_EQ(second[day], first[day]) << "day " << day;
+}
+
 } // namespace
 } // namespace brannoch

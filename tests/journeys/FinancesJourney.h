@@ -18,6 +18,7 @@ public:
     std::int64_t office = 0;
     int backups = 2;
     std::vector<int> restored;
+    bool restoreWorks = true;
     int menuLoads = 0;
 
     std::int64_t OfficeExpenses() const override { return office; }
@@ -34,7 +35,11 @@ public:
             names.push_back("0" + std::to_string(i + 1) + ".0" + std::to_string(3 - i) + ".1995  ·  412,000$");
         return names;
     }
-    void RestoreBackup(int index) override { restored.push_back(index); }
+    bool RestoreBackup(int index) override
+    {
+        restored.push_back(index);
+        return restoreWorks;
+    }
     void MakeBackup() override { }
     void ShowExpense(const std::string&, std::int64_t) override { }
     bool ScreenBlocked() const override { return false; }

@@ -128,7 +128,7 @@ TEST_F(PrototypingJourney, TheIncrementalStepAndTheSelectionSlidePastEachOther)
     EXPECT_EQ(Find("prototypingInfo"), nullptr) << "the game's toggle waits for a selection without the step";
 
     Click("incrementalConfirm");
-    Advance(0.2);
+    Advance(0.15);
     EXPECT_LT(step->x(), 0) << "the step leaves to the left";
     EXPECT_GT(selection->x(), 0) << "the selection comes in from the right";
     Advance(0.6);
@@ -136,7 +136,7 @@ TEST_F(PrototypingJourney, TheIncrementalStepAndTheSelectionSlidePastEachOther)
     EXPECT_FALSE(step->isVisible());
 
     Click("prototypingBack");
-    Advance(0.2);
+    Advance(0.15);
     EXPECT_LT(step->x(), 0) << "going back, the step returns from the left";
     Advance(0.6);
     EXPECT_EQ(step->x(), 0);

@@ -10,9 +10,10 @@ namespace {
 /// A finished game released through its ceremony, page by page, as a player clicks through it.
 class ReleaseJourney : public HudJourney {
 protected:
-    void FinishGame()
+    void FinishGame(const std::string& graphicsTechnology = "text")
     {
         Game game;
+        game.graphicsTechnology = graphicsTechnology;
         game.title = "Copper Tides";
         game.gameSize = "Small";
         game.genres = { "action" };
@@ -28,12 +29,25 @@ protected:
     }
 };
 
+TEST_F(ReleaseJourney, ThePreviewShowsTheThemeAtTheGamesGraphicsTechnology)
+{
+    FinishGame("3d_level_2");
+    ASSERT_TRUE(ReleaseStageController::Instance().ReleaseGame());
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("releasePreviewPicture"); }, 5));
+    EXPECT_EQ(Get("releasePreviewPicture")->property("source").toString(), "image://preview/space.3d_level_2");
+    EXPECT_EQ(Find("releasePreviewText"), nullptr);
+}
+
 TEST_F(ReleaseJourney, TheCeremonyRunsItsPagesAndItsCloseReleasesTheGame)
 {
     FinishGame();
     ASSERT_TRUE(ReleaseStageController::Instance().ReleaseGame());
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("releasePreview"); }, 5));
     EXPECT_TRUE(SavesController::SaveLocked());
+    // A text game shows its adventure's opening screen, which names the game.
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("releasePreviewText"); }, 3));
+    EXPECT_TRUE(Get("releasePreviewText")->property("text").toString().contains("Copper Tides"));
+    EXPECT_EQ(Find("releasePreviewPicture"), nullptr);
     ClickWhenShown("releasePreviewContinue");
     Click("releasePreviewContinue"); // a second tap while the page leaves does nothing
     Advance(0.5);

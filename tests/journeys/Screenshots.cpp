@@ -87,7 +87,8 @@ protected:
 
     /// Every built-in picture whose key starts with `prefix`, in a grid of glass tiles as the game's lists frame them.
     /// A large family is shown at `picture` pixels, the size of a list's icon, so that more fit the screen.
-    void ShootFamily(const QString& prefix, const QString& name, int picture = 80)
+    /// Every picture whose key starts with `prefix` on one sheet; `aspect` is a wide picture's width over its height.
+    void ShootFamily(const QString& prefix, const QString& name, int picture = 80, qreal aspect = 1)
     {
         const QDir sprites(QString::fromStdString((Paths::Resources() / "Sprites").string()));
         QStringList keys;
@@ -99,6 +100,7 @@ protected:
                 anchors.fill: parent
                 property var keys: []
                 property int picture: 80
+                property real aspect: 1
                 Rectangle { anchors.fill: parent; color: Theme.ground }
                 Flow {
                     x: 64; y: 48; width: parent.width - 128
@@ -107,12 +109,12 @@ protected:
                         model: parent.parent.keys
                         Rectangle {
                             required property string modelData
-                            width: picture + 56; height: picture + 56; radius: Theme.radiusInner
+                            width: picture * aspect + 56; height: picture + 56; radius: Theme.radiusInner
                             color: Theme.glass
                             Image {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                y: 16; width: picture; height: picture
-                                sourceSize.width: picture; sourceSize.height: picture
+                                y: 16; width: picture * aspect; height: picture
+                                sourceSize.width: picture * aspect; sourceSize.height: picture
                                 source: "image://sprite/" + parent.modelData
                             }
                             Text {
@@ -128,6 +130,7 @@ protected:
             })qml");
         ASSERT_NE(grid, nullptr);
         grid->setProperty("picture", picture);
+        grid->setProperty("aspect", aspect);
         grid->setProperty("keys", keys);
         Advance(0.5);
         Shoot(name);
@@ -679,6 +682,28 @@ TEST_F(Screenshots, OfficeAtWork)
     Shoot("office-bubbles-flying");
 }
 
+TEST_F(Screenshots, FullOffices)
+{
+    // Every office with a person at each of its desks, from the garage to the tower floor.
+    PlayNewCompany();
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    OfficesController::Instance().UpdateOffice(OfficesController::GetMaxOfficeLevel());
+    for (int i = 1; i < OfficesController::GetOfficeCapacity(); ++i) {
+        Employee hire;
+        hire.name = "Hire " + std::to_string(i);
+        hire.state.hired = true;
+        EmployeesController::HireEmployee(hire);
+    }
+    for (int level = 0; level <= OfficesController::GetMaxOfficeLevel(); ++level) {
+        OfficesController::Instance().UpdateOffice(level);
+        OfficesController::Instance().UpdateProgressBars();
+        Advance(0.3);
+        Shoot(QString("office-full-level-%1").arg(level));
+    }
+}
+
 TEST_F(Screenshots, ResearchApp)
 {
     // The research app: the first category with its themes, two of them chosen; then the coming technologies.
@@ -951,6 +976,42 @@ TEST_F(Screenshots, CompanyLogos)
 {
     ShootFamily("company.", "pictures-companies");
 }
+TEST_F(Screenshots, ChoiceLogos)
+{
+    ShootFamily("logo.", "pictures-logos");
+}
+TEST_F(Screenshots, LogoShapes)
+{
+    ShootFamily("logo_shape.", "pictures-logo-shapes", 120);
+}
+TEST_F(Screenshots, LogoBackgrounds)
+{
+    ShootFamily("logo_background.", "pictures-logo-backgrounds", 120);
+}
+TEST_F(Screenshots, RandomEventScenes)
+{
+    // The wide scenes at the size the event dialog shows them, two to a row.
+    QQuickItem* grid = ShowQml(R"qml(
+        Item {
+            anchors.fill: parent
+            Rectangle { anchors.fill: parent; color: Theme.ground }
+            Grid {
+                x: 176; y: 48; columns: 2; spacing: Theme.gap
+                Repeater {
+                    model: ["charity", "ecological_catastrophe", "ecology", "finances", "office_fire", "social_media"]
+                    Image {
+                        required property string modelData
+                        width: 760; height: 317
+                        sourceSize.width: width; sourceSize.height: height
+                        source: "image://sprite/random_event." + modelData
+                    }
+                }
+            }
+        })qml");
+    ASSERT_NE(grid, nullptr);
+    Advance(0.5);
+    Shoot("pictures-random-events");
+}
 TEST_F(Screenshots, GenreIcons)
 {
     ShootFamily("genre.", "pictures-genres");
@@ -971,6 +1032,22 @@ TEST_F(Screenshots, TechnologyIcons)
 TEST_F(Screenshots, InterfaceIcons)
 {
     ShootFamily("icon.", "pictures-icons");
+}
+TEST_F(Screenshots, ThemePreviews)
+{
+    ShootFamily("theme_preview.", "pictures-theme-previews", 70, 16.0 / 9);
+}
+TEST_F(Screenshots, GenrePreviews)
+{
+    ShootFamily("genre_preview.", "pictures-genre-previews", 180, 16.0 / 9);
+}
+TEST_F(Screenshots, UpgradeIcons)
+{
+    ShootFamily("upgrade.", "pictures-upgrades", 128);
+}
+TEST_F(Screenshots, AchievementIcons)
+{
+    ShootFamily("achievement.", "pictures-achievements", 96);
 }
 TEST_F(Screenshots, Portraits)
 {
@@ -1618,6 +1695,26 @@ TEST_F(Screenshots, PostProductionStage)
     Shoot("post-production-chosen");
 }
 
+// The release's preview of a game in pictures: a theme at one of its graphics technologies.
+TEST_F(Screenshots, ReleasePreviewPicture)
+{
+    PlayNewCompany();
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    Game game;
+    game.title = "Sands of Ra";
+    game.gameSize = "Small";
+    game.genres = { "adventure" };
+    game.themes = { "ancient_egypt" };
+    game.graphicsTechnology = "3d_level_5";
+    CompanyDataController::SetGameProject(game);
+    CompanyDataController::GetCurrentProject()->stage = GameProject::StageReady;
+    ASSERT_TRUE(ReleaseStageController::Instance().ReleaseGame());
+    Advance(6);
+    Shoot("release-preview-picture");
+}
+
 TEST_F(Screenshots, ReleaseCeremony)
 {
     PlayNewCompany();
@@ -1780,6 +1877,61 @@ TEST_F(Screenshots, PictureImport)
         Shoot(QString("import-wizard-font-%1").arg(font));
     }
     QFile::remove(file);
+}
+
+} // namespace brannoch::testing
+
+namespace brannoch::testing {
+
+TEST_F(Screenshots, LogoEditor)
+{
+    // The logo editor over the new game's logo page: a selected text layer with its handles, the background
+    // panel, the picture picker and the presets panel.
+    PlayNewCompany();
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    FinancesController::AddMoney(1'000'000, FinancesController::IncomeType::Game);
+    ASSERT_TRUE(AppsManager::OpenApp("Creation"));
+    Advance(1);
+    Choose("themeSlot0", QString::fromStdString("choice_" + Researches::GetUnlockedThemes().front()));
+    Choose("genreSlot0", "choice_adventure");
+    Click("platform_pc");
+    Click("creationName");
+    Type("Orbit Courier");
+    Advance(0.5);
+    Click("creationContinue");
+    Advance(0.6);
+    Click("graphics_0");
+    Advance(0.4);
+    Click("creationCreate");
+    Advance(0.8);
+    Click("creationEditLogo");
+    Advance(0.6);
+    Shoot("logo-editor-open");
+    Click("logoAddText");
+    Advance(0.4);
+    Click("logoUseTitle");
+    Click("logoNewTextAdd");
+    Advance(0.6);
+    Drag("logoLayer_1", { 0, 120 });
+    Advance(0.6);
+    Shoot("logo-editor-text-selected");
+    Click("logoBackgroundButton");
+    Advance(0.6);
+    Shoot("logo-editor-background");
+    Click("logoAddImage");
+    Advance(1.5);
+    Shoot("logo-editor-picker");
+    Click("logoPickerClose");
+    Advance(0.5);
+    Click("logoPresetsButton");
+    Advance(0.3);
+    Click("logoPresetAdd");
+    Advance(0.5);
+    Click("logoPresetsButton");
+    Advance(0.6);
+    Shoot("logo-editor-presets");
 }
 
 } // namespace brannoch::testing

@@ -37,7 +37,12 @@ TEST_F(SpritesJourney, EveryBuiltInPictureDrawsSharplyAtTheSizeAsked)
         const QImage image = provider->requestImage(key, &natural, QSize(128, 128));
         EXPECT_EQ(image.size(), QSize(128, 128));
         EXPECT_TRUE(natural.isValid());
-        EXPECT_GT(qAlpha(image.pixel(64, 64)) + qAlpha(image.pixel(64, 40)), 0) << "nothing drawn in the middle";
+        // Frames, rings and patterns leave their middle open, so any drawn pixel counts.
+        bool drawn = false;
+        for (int y = 0; y < image.height() && !drawn; ++y)
+            for (int x = 0; x < image.width() && !drawn; ++x)
+                drawn = qAlpha(image.pixel(x, y)) > 0;
+        EXPECT_TRUE(drawn) << "nothing drawn";
     }
 }
 

@@ -67,6 +67,9 @@ TEST_F(CompanyCreationControllerTest, ANewCompanyStoresItsNameTrimmedAndItsChara
     EXPECT_NE(SavesController::GetFile("employees_data", "").find("\"  Ada  \""), std::string::npos);
     EXPECT_NE(Plain(Slot(0) / "save_info.json").find("\"difficulty\":1"), std::string::npos);
     EXPECT_EQ(SavesController::GetIntSetting("saves_number", 0), 1);
+    // Made in the menu, before any game scene: the company's seed still goes into its slot.
+    ASSERT_TRUE(std::filesystem::exists(Slot(0) / "random_seed"));
+    EXPECT_EQ(SavesController::ReadFile("random_seed"), std::to_string(GameRandom::Seed()));
 }
 
 TEST_F(CompanyCreationControllerTest, TheFourthCompanyTakesSlotThreeWithItsModsEachInItsOwnFolder)

@@ -6,6 +6,7 @@
 #include "core/data/GameFeature.h"
 #include "core/finances/FinancesController.h"
 #include "core/random/GlobalRandom.h"
+#include "core/random/RandomGenerator.h"
 #include "core/saves/SavesController.h"
 #include "core/time/TimeController.h"
 #include "development/creation/Creation.h"
@@ -62,12 +63,22 @@ ScriptedPlayer::~ScriptedPlayer()
 {
     Leave();
     _tweens.disconnect();
+    RandomGenerator::SetEntropySource({});
 }
 
 bool ScriptedPlayer::FoundCompany(const std::string& name)
 {
     // The company's seed is drawn from the shared generator: seeding it makes the whole career repeat.
     GlobalRandom::Seed(_seed);
+    // The draws the game takes from the machine (review scores, random picks) follow the seed too, so that the
+    // same seed plays the same career.
+    RandomGenerator::SetEntropySource(
+        [state = static_cast<std::uint64_t>(static_cast<std::uint32_t>(_seed))]() mutable {
+            std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            return z ^ (z >> 31);
+        });
     CompanyCreationController::NewCompany company;
     company.name = name;
     if (!CompanyCreationController::CreateSave(company))

@@ -157,6 +157,11 @@ Item {
             active: game.loaded
             sourceComponent: NewsReader {}
         }
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: LogoEditor {}
+        }
         ColourPickerDialog {
             anchors.fill: parent
         }

@@ -60,25 +60,6 @@
 
 namespace brannoch {
 
-namespace {
-constexpr const char* SeedFileName = "random_seed";
-
-GameRandom::SeedFile SlotSeedFile()
-{
-    return {
-        []() -> std::optional<std::string> {
-            if (SavesController::GetSaveId() < 0)
-                return std::nullopt;
-            if (!FileSystem::Current().Exists(SavesController::GetSaveDirectory() / SeedFileName))
-                return std::nullopt;
-            return SavesController::ReadFile(SeedFileName);
-        },
-        [](const std::string& text) { SavesController::WriteFile(SeedFileName, text); },
-        [] { return SavesController::GetSaveId() < 0 ? std::string() : SavesController::GetSaveDirectory().string(); },
-    };
-}
-} // namespace
-
 GameWorld::GameWorld()
     : _finances(std::make_unique<FinancesController>(*this))
     , _clock(std::make_unique<TimeController>(PeriodSteps(), this))
@@ -135,7 +116,6 @@ GameWorld::GameWorld()
             reveal.title, reveal.description, "icon.research", [] { AppsManager::OpenApp("Researches"); });
     }));
     StaffActions::SetStudyWallet(this);
-    GameRandom::SetSeedFile(SlotSeedFile());
     GameRandom::SetGameStateSource([]() -> std::optional<GameRandom::GameState> {
         if (!TimeController::Exists() || !FinancesController::Exists() || !CompanyDataController::Exists())
             return std::nullopt;
@@ -224,12 +204,12 @@ std::vector<std::string> GameWorld::BackupNames() const
     return names;
 }
 
-void GameWorld::RestoreBackup(int index)
+bool GameWorld::RestoreBackup(int index)
 {
     const auto& backups = SavesController::Backups();
     if (index < 0 || static_cast<std::size_t>(index) >= backups.size())
-        return;
-    SavesController::LoadBackup(backups[static_cast<std::size_t>(index)], -1);
+        return false;
+    return SavesController::LoadBackup(backups[static_cast<std::size_t>(index)], -1);
 }
 
 void GameWorld::MakeBackup()

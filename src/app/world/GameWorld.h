@@ -133,7 +133,7 @@ public:
     int Difficulty() const override;
     int BackupsCount() const override;
     std::vector<std::string> BackupNames() const override;
-    void RestoreBackup(int index) override;
+    bool RestoreBackup(int index) override;
     void MakeBackup() override;
     void ShowExpense(const std::string& key, std::int64_t thousands) override;
     bool ScreenBlocked() const override;

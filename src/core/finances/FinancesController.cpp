@@ -141,9 +141,12 @@ void FinancesController::TakeDebt(int type, int sum)
 
 std::string FinancesController::GetBalanceString()
 {
-    const std::int64_t shown
-        = (_balance >= 10000 || _balance <= -10000) ? TruncateToThousands(_balance) * 1000 : _balance;
-    return StringUtility::FormatInt(shown) + "$";
+    return StringUtility::FormatInt(GetShownBalance()) + "$";
+}
+
+std::int64_t FinancesController::GetShownBalance()
+{
+    return (_balance >= 10000 || _balance <= -10000) ? TruncateToThousands(_balance) * 1000 : _balance;
 }
 
 void FinancesController::MonthlyUpdate()
@@ -189,6 +192,7 @@ void FinancesController::ShowBankruptcy(bool takePause)
         return;
     _backupButtonEnabled = _services.BackupsCount() > 0;
     _backupsPageShown = false;
+    _restoreFailed = false;
     _bankruptShown = true;
     if (takePause) {
         TimeController::Panel(true);
@@ -244,7 +248,11 @@ void FinancesController::RestoreBackup(int index)
 {
     if (!_backupsPageShown)
         return;
-    _services.RestoreBackup(index);
+    _restoreFailed = false;
+    if (_services.RestoreBackup(index))
+        return;
+    _restoreFailed = true;
+    onPanelsChanged.emit();
 }
 
 void FinancesController::FinishGame()

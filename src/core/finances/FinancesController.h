@@ -119,6 +119,8 @@ public:
     static std::int64_t MaxLoan();
     /// "1,234,000$": whole thousands from 10000 on.
     static std::string GetBalanceString();
+    /// The balance as its text shows it: from ten thousand on, in whole thousands.
+    static std::int64_t GetShownBalance();
 
     /// The monthly step: office, salaries and the loan instalment, then the bankruptcy screen or the backup.
     void MonthlyUpdate();
@@ -139,8 +141,9 @@ public:
     void OpenBackups();
     /// The backups the list offers; empty while the list is not open.
     std::vector<std::string> BackupNames() const;
-    /// Chosen from the list: restores that backup.
+    /// Chosen from the list: restores that backup. When it cannot be restored the list stays open and says so.
     void RestoreBackup(int index);
+    bool RestoreFailed() const { return _restoreFailed; }
     void FinishGame();
 
     /// Reads the record of the loaded slot, or starts a new company's books, and from then on writes it on every
@@ -171,6 +174,7 @@ private:
     bool _bankruptShown = false;
     bool _backupButtonEnabled = false;
     bool _backupsPageShown = false;
+    bool _restoreFailed = false;
     bool _pauseHeldByBankruptcy = false;
 };
 

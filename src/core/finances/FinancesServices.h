@@ -26,8 +26,9 @@ public:
     virtual int BackupsCount() const = 0;
     /// The loaded slot's backups as the list shows them, newest first.
     virtual std::vector<std::string> BackupNames() const = 0;
-    /// Restores backup `index` of BackupNames into the loaded slot and reloads the game from it.
-    virtual void RestoreBackup(int index) = 0;
+    /// Restores backup `index` of BackupNames into the loaded slot and reloads the game from it; false when the
+    /// backup could not be restored and the game on screen stays as it was.
+    virtual bool RestoreBackup(int index) = 0;
     /// Saves the slot and copies it as the monthly backup.
     virtual void MakeBackup() = 0;
     /// Shows an expense of the month as a passing text; `thousands` is the amount in whole thousands.

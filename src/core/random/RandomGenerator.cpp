@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
 
 namespace brannoch {
 
@@ -42,8 +43,25 @@ RandomGenerator::RandomGenerator(std::int32_t seed)
     *this = RandomGenerator(state, increment);
 }
 
+namespace {
+RandomGenerator::EntropySource& Entropy()
+{
+    static RandomGenerator::EntropySource source;
+    return source;
+}
+} // namespace
+
+void RandomGenerator::SetEntropySource(EntropySource source)
+{
+    Entropy() = std::move(source);
+}
+
 RandomGenerator RandomGenerator::FromEntropy()
 {
+    if (const EntropySource& source = Entropy()) {
+        const std::uint64_t state = source();
+        return RandomGenerator(state, source());
+    }
     std::random_device device;
     const std::uint64_t state = (static_cast<std::uint64_t>(device()) << 32) | device();
     const std::uint64_t increment = (static_cast<std::uint64_t>(device()) << 32) | device();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace brannoch {
 
@@ -12,6 +13,10 @@ public:
     explicit RandomGenerator(std::int32_t seed);
     /// A generator seeded from the machine's entropy, for draws that need not be reproducible.
     static RandomGenerator FromEntropy();
+    /// Where `FromEntropy` takes its numbers from: the machine by default. Scripted careers and benchmarks put a
+    /// fixed sequence in its place, so that a whole career repeats; an empty function gives the machine back.
+    using EntropySource = std::function<std::uint64_t()>;
+    static void SetEntropySource(EntropySource source);
 
     std::uint32_t NextUInt32();
     /// Uniform in [0, 1).

@@ -1,5 +1,6 @@
 #include "core/saves/SavesController.h"
 
+#include "core/random/GameRandom.h"
 #include "core/saves/RecordJson.h"
 #include "core/saves/SaveBackups.h"
 #include "core/saves/SlotFolders.h"
@@ -22,6 +23,27 @@ namespace {
 SavesController* instance = nullptr;
 
 const char* const SettingsFile = "settings.json";
+const char* const SeedFileName = "random_seed";
+
+/// The loaded slot's "random_seed" file, for the game's random source.
+GameRandom::SeedFile SlotSeedFile()
+{
+    return {
+        []() -> std::optional<std::string> {
+            if (SavesController::GetSaveId() < 0)
+                return std::nullopt;
+            if (!FileSystem::Current().Exists(SavesController::GetSaveDirectory() / SeedFileName))
+                return std::nullopt;
+            return SavesController::ReadFile(SeedFileName);
+        },
+        [](const std::string& text) {
+            // Without a slot the seed stays in memory: a scene of its own, such as a test's, has nowhere to keep it.
+            if (SavesController::GetSaveId() >= 0)
+                SavesController::WriteFile(SeedFileName, text);
+        },
+        [] { return SavesController::GetSaveId() < 0 ? std::string() : SavesController::GetSaveDirectory().string(); },
+    };
+}
 const char* const SaveDataFile = "save_data.json";
 const char* const SaveInfoFile = "save_info.json";
 const char* const StagedSuffix = ".tmp";
@@ -97,10 +119,13 @@ SavesController::SavesController()
         throw std::logic_error("A second save service was created");
     instance = this;
     _frames = FrameClock::Instance().onFrame.connect([this](double seconds) { AddPlayedTime(seconds); });
+    // The slot's seed lives with the slot, from the moment a new company is made in the menu.
+    GameRandom::SetSeedFile(SlotSeedFile());
 }
 
 SavesController::~SavesController()
 {
+    GameRandom::SetSeedFile({});
     _frames.disconnect();
     for (sigc::connection& writer : _sceneWriters)
         writer.disconnect();

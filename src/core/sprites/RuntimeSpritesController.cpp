@@ -8,6 +8,7 @@
 #include "platform/files/Paths.h"
 #include "platform/log/Log.h"
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -178,6 +179,24 @@ void RuntimeSpritesController::LoadSpriteAsync(
                 completion();
         });
     });
+}
+
+std::vector<std::string> RuntimeSpritesController::ListSprites(const std::string& prefix)
+{
+    std::vector<std::string> keys;
+    FileSystem& files = FileSystem::Current();
+    const fs::path folder = Paths::Resources() / "Sprites";
+    if (!files.IsDirectory(folder))
+        return keys;
+    for (const fs::path& file : files.ListFiles(folder)) {
+        const std::string extension = file.extension().string();
+        const std::string key = file.stem().string();
+        if ((extension == ".svg" || extension == ".png") && key.starts_with(prefix))
+            keys.push_back(key);
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
 }
 
 void RuntimeSpritesController::AddSprite(const std::string& key, SpritePtr sprite)

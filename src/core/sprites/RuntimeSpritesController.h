@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace brannoch {
 
@@ -41,6 +42,9 @@ public:
     /// that it still lives (a `QPointer`, a weak pointer).
     static void LoadSpriteAsync(
         const std::string& key, std::function<void(SpritePtr)> show, std::function<void()> completion = {});
+    /// The keys of the built-in pictures whose key begins with `prefix` ("logo_shape."), sorted, each once: what
+    /// a picker offers of a family, so a new picture in the folder shows without a change to the code.
+    static std::vector<std::string> ListSprites(const std::string& prefix);
     /// Registers (or replaces) the sprite of `key`.
     static void AddSprite(const std::string& key, SpritePtr sprite);
 

@@ -10,12 +10,13 @@
 #include "core/text/StringUtility.h"
 #include "development/analysis/AnalysisController.h"
 #include "interface/logo/CustomImageController.h"
+#include "interface/logo/CustomImageEditor.h"
+#include "interface/logo/ImagesEditorPresetsPanel.h"
 #include "platform/config/Config.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/research/Researches.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace brannoch {
@@ -376,21 +377,28 @@ bool Creation::CheckCanCreate() const
 std::string Creation::DefaultLogo() const
 {
     const std::string theme = LeadTheme();
-    std::string presetName;
-    std::string presetsText;
-    if (SavesController::TryGetStringSetting("image_preset_default", presetName) && !presetName.empty()
-        && SavesController::TryGetStringSetting("image_presets", presetsText)) {
-        // Settings can be edited by hand: a preset table that is no map of texts leaves the default logo.
-        const nlohmann::json presets = nlohmann::json::parse(presetsText, nullptr, false);
-        if (presets.is_object()) {
-            const auto it = presets.find(presetName);
-            if (it != presets.end() && it->is_string()) {
-                const std::string logo = CustomImageController::ApplyThemeToLogoData(it->get<std::string>(), theme);
-                return CustomImageController::ApplyGameTitlePlaceholderToLogoData(logo, _name);
-            }
-        }
-    }
+    if (auto preset = ImagesEditorPresetsPanel::DefaultPresetLogo(theme, _name))
+        return std::move(*preset);
     return CustomImageController::GetDefaultGameLogo(theme);
+}
+
+bool Creation::EditLogoClick(std::function<void()> edited)
+{
+    CustomImageEditor* editor = CustomImageEditor::Instance();
+    if (_page != Page::Logo || !editor)
+        return false;
+    std::weak_ptr<bool> alive = _alive;
+    editor->EditLogo(
+        _logoData,
+        [this, alive, edited = std::move(edited)](const std::string& logo) {
+            if (alive.expired())
+                return;
+            _logoData = logo;
+            if (edited)
+                edited();
+        },
+        LeadTheme(), _name);
+    return true;
 }
 
 bool Creation::CreateButtonClick()

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -125,6 +126,9 @@ public:
     // The logo page.
     const std::string& LogoData() const { return _logoData; }
     void SetLogoData(std::string logo) { _logoData = std::move(logo); }
+    /// Opens the scene's logo editor on the game's logo, its theme and its name; a confirmed logo becomes the
+    /// game's and `edited` is told. Refused off the logo page or without an editor.
+    bool EditLogoClick(std::function<void()> edited = {});
     /// Pays and starts the game as the studio's project; refused when it can no longer be created.
     bool ConfirmLogoClick();
 
@@ -155,6 +159,8 @@ private:
     int _selectedThemeId = 0;
     int _selectedGenreId = 0;
     PlatformSelector _platforms;
+    /// Lives as long as the wizard, so an editor confirming after it is gone changes nothing.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 
     std::int32_t _selEngine = -1;
     std::int32_t _startEngineIndex = 0;

@@ -29,15 +29,10 @@ std::string Pick(RandomGenerator& random, std::span<const std::string_view> list
 }
 } // namespace
 
-RandomGenerator& RatingReview::Random()
-{
-    static RandomGenerator random = RandomGenerator::FromEntropy();
-    return random;
-}
-
 std::string RatingReview::GenerateNickname()
 {
-    return GenerateNickname(Random());
+    RandomGenerator random = RandomGenerator::FromEntropy();
+    return GenerateNickname(random);
 }
 
 std::string RatingReview::GenerateNickname(RandomGenerator& random)
@@ -69,7 +64,8 @@ std::string RatingReview::GenerateNickname(RandomGenerator& random)
 
 std::string RatingReview::RandomFromList(std::span<const std::string_view> list)
 {
-    return Pick(Random(), list);
+    RandomGenerator random = RandomGenerator::FromEntropy();
+    return Pick(random, list);
 }
 
 float RatingReview::BellPitch(std::int32_t star)

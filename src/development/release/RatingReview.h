@@ -34,10 +34,6 @@ public:
     /// The start of each of the release's four cards: the first after a quarter second, each next one when the one
     /// before has ended.
     static std::array<float, 4> CardStarts(const std::array<std::int32_t, 4>& scores, float first = 0.25f);
-
-private:
-    /// Shared by all cards, seeded once from the machine and never again.
-    static RandomGenerator& Random();
 };
 
 } // namespace brannoch

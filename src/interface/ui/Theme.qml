@@ -39,6 +39,7 @@ QtObject {
 
     readonly property string font: "Inter"
     readonly property string icons: "Material Icons"
+    readonly property string fontMono: "DejaVu Sans Mono"
     readonly property int sizeTitle: 48
     readonly property int sizeHeading: 30
     readonly property int sizeBody: 24

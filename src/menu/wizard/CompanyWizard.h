@@ -44,9 +44,11 @@ public:
     static constexpr int FemalePortraits = 10;
     static constexpr std::string_view DefaultLogo = "logo.korveld";
     /// The built-in company logos of the logo grid.
-    static constexpr std::array<std::string_view, 12> LogoKeys { "logo.korveld", "logo.amberfall", "logo.brightmoor",
+    static constexpr std::array<std::string_view, 26> LogoKeys { "logo.korveld", "logo.amberfall", "logo.brightmoor",
         "logo.cindervale", "logo.duskwater", "logo.fernhollow", "logo.gildcrest", "logo.harrowgate", "logo.lumenreach",
-        "logo.marrowind", "logo.quillstone", "logo.wrenfield" };
+        "logo.marrowind", "logo.quillstone", "logo.wrenfield", "logo.dawnspire", "logo.emberhart", "logo.frostpeak",
+        "logo.glimmerkey", "logo.ironbloom", "logo.jadecomet", "logo.kindlebolt", "logo.loomworks", "logo.mistanchor",
+        "logo.nimbusfall", "logo.pixelwren", "logo.rookhaven", "logo.sablecube", "logo.tidelantern" };
 
     /// One row of the mods page.
     struct ModRow {

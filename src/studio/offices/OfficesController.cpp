@@ -4,6 +4,7 @@
 #include "platform/log/Log.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -12,44 +13,107 @@ namespace brannoch {
 namespace {
 OfficesController* instance = nullptr;
 
-/// The floor of every office picture is a square of isometric tiles of this size, centred on the picture, with
-/// its back walls rising above it; the pictures are drawn to the same numbers.
+/// The floor of every office picture is a square of isometric tiles of this size, centred on the picture as if its
+/// back walls were `WallHeight` high; the pictures are drawn to the same numbers.
 constexpr float TileWidth = 112;
 constexpr float TileHeight = 56;
 constexpr float WallHeight = 160;
-/// The point above a desk where its person's head is, and the seat's bar and bubbles start.
+/// The point above a chair where its sitter's head is, and the seat's bar and bubbles start.
 constexpr float HeadHeight = 64;
+/// The chair of a desk stands this far into the desk's tile from its back corner.
+constexpr float ChairX = 0.5f;
+constexpr float ChairY = 0.8f;
+
+/// A desk of a picture, by the back corner of its tile, in floor tiles.
+struct Desk {
+    float x;
+    float y;
+};
 
 struct Level {
-    std::int32_t capacity;
     std::int32_t floor;
     /// Small offices are drawn larger, so that every office fills the middle of the screen alike.
     float scale;
     std::int64_t price;
     std::int32_t researchPoints;
     std::int64_t expenses;
+    /// The desks the picture draws, one a seat, in the order the staff take them; the pictures' script holds the
+    /// same table.
+    std::span<const Desk> desks;
 };
 
-constexpr std::array<Level, 6> Levels { {
-    { 1, 4, 1.5f, 0, 0, 5'000 },
-    { 3, 5, 1.4f, 150'000, 20, 9'000 },
-    { 5, 6, 1.3f, 400'000, 50, 15'000 },
-    { 8, 7, 1.2f, 1'000'000, 100, 35'000 },
-    { 12, 8, 1.1f, 2'500'000, 200, 80'000 },
-    { 16, 9, 1.0f, 6'000'000, 400, 180'000 },
+constexpr std::array<Desk, 1> Garage { { { 1.3f, 1.2f } } };
+constexpr std::array<Desk, 3> SmallRoom { { { 1.1f, 1.2f }, { 2.1f, 1.2f }, { 3.1f, 1.2f } } };
+constexpr std::array<Desk, 5> ProperOffice { {
+    { 1.4f, 1.1f },
+    { 2.4f, 1.1f },
+    { 3.4f, 1.1f },
+    { 1.4f, 3.3f },
+    { 2.4f, 3.3f },
+} };
+constexpr std::array<Desk, 8> OpenPlan { {
+    { 1.3f, 1.1f },
+    { 2.3f, 1.1f },
+    { 3.9f, 1.1f },
+    { 4.9f, 1.1f },
+    { 1.3f, 3.4f },
+    { 2.3f, 3.4f },
+    { 3.9f, 3.4f },
+    { 4.9f, 3.4f },
+} };
+constexpr std::array<Desk, 12> TwoFloors { {
+    { 2.3f, 1.0f },
+    { 3.3f, 1.0f },
+    { 4.8f, 1.0f },
+    { 5.8f, 1.0f },
+    { 2.3f, 3.0f },
+    { 3.3f, 3.0f },
+    { 4.8f, 3.0f },
+    { 5.8f, 3.0f },
+    { 2.3f, 5.0f },
+    { 3.3f, 5.0f },
+    { 4.8f, 5.0f },
+    { 5.8f, 5.0f },
+} };
+constexpr std::array<Desk, 16> Tower { {
+    { 1.2f, 1.0f },
+    { 2.2f, 1.0f },
+    { 3.7f, 1.0f },
+    { 4.7f, 1.0f },
+    { 1.2f, 3.0f },
+    { 2.2f, 3.0f },
+    { 3.7f, 3.0f },
+    { 4.7f, 3.0f },
+    { 1.2f, 5.0f },
+    { 2.2f, 5.0f },
+    { 3.7f, 5.0f },
+    { 4.7f, 5.0f },
+    { 1.2f, 7.0f },
+    { 2.2f, 7.0f },
+    { 3.7f, 7.0f },
+    { 4.7f, 7.0f },
 } };
 
-/// Desks stand in every other row of the floor, one tile from the walls, filled back to front.
+constexpr std::array<Level, 6> Levels { {
+    { 4, 1.5f, 0, 0, 5'000, Garage },
+    { 5, 1.4f, 150'000, 20, 9'000, SmallRoom },
+    { 6, 1.3f, 400'000, 50, 15'000, ProperOffice },
+    { 7, 1.2f, 1'000'000, 100, 35'000, OpenPlan },
+    { 8, 1.1f, 2'500'000, 200, 80'000, TwoFloors },
+    { 9, 1.0f, 6'000'000, 400, 180'000, Tower },
+} };
+
+/// Each desk's seat point, from the middle of the picture: above the middle of its chair.
 std::vector<Vector2> Seats(const Level& level)
 {
     std::vector<Vector2> seats;
-    for (std::int32_t row = 1; row <= level.floor - 2 && std::ssize(seats) < level.capacity; row += 2) {
-        for (std::int32_t column = 1; column <= level.floor - 2 && std::ssize(seats) < level.capacity; ++column) {
-            const float x = static_cast<float>(column - row) * TileWidth / 2;
-            const float y = static_cast<float>(column + row + 1) * TileHeight / 2
-                - static_cast<float>(level.floor) * TileHeight / 2 + WallHeight / 2 - HeadHeight;
-            seats.push_back({ x, y });
-        }
+    for (const Desk& desk : level.desks) {
+        const float gx = desk.x + ChairX;
+        const float gy = desk.y + ChairY;
+        const float x = (gx - gy) * TileWidth / 2;
+        const float y = (gx + gy) * TileHeight / 2 - static_cast<float>(level.floor) * TileHeight / 2 + WallHeight / 2
+            - HeadHeight;
+        seats.push_back({ x, y });
     }
     return seats;
 }
@@ -104,7 +168,7 @@ std::vector<Office> OfficesController::SceneOffices()
     for (std::size_t i = 0; i < Levels.size(); ++i) {
         const Level& level = Levels[i];
         Office office;
-        office.capacity = level.capacity;
+        office.capacity = static_cast<std::int32_t>(level.desks.size());
         office.imagePath = "office.level_" + std::to_string(i);
         office.imageScaleFactor = level.scale;
         office.startPoints = Seats(level);

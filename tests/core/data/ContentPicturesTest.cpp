@@ -6,6 +6,7 @@
 #include "core/saves/RecordJson.h"
 #include "interface/logo/CustomImageController.h"
 #include "studio/employees/EmployeesController.h"
+#include "studio/offices/OfficesController.h"
 #include "studio/research/Researches.h"
 
 #include <fmt/ranges.h>
@@ -95,7 +96,7 @@ TEST_F(ContentPicturesTest, EveryIconTheScreensNameAndEveryPortraitHasAPicture)
     std::set<std::string> keys { "icon.2d", "icon.3d", "icon.analysis", "icon.console", "icon.employees", "icon.energy",
         "icon.feature", "icon.game_engine", "icon.gameplay", "icon.holiday", "icon.polish", "icon.privacy",
         "icon.research", "icon.select", "icon.sound", "icon.study", "icon.target_audience", "icon.text", "icon.time",
-        "icon.upgrade", "icon.web", "feature.multiplayer" };
+        "icon.upgrade", "icon.web", "feature.multiplayer", "character.assistant", "character.reviewer" };
     for (const std::string_view aspect : DataManager::GAME_ASPECTS)
         keys.insert("icon." + std::string(aspect));
 
@@ -107,6 +108,15 @@ TEST_F(ContentPicturesTest, EveryIconTheScreensNameAndEveryPortraitHasAPicture)
         for (person.portrait = 0; person.portrait < count; ++person.portrait)
             keys.insert(EmployeesController::LoadEmployeePortrait(person));
     }
+
+    // Every office, and the people the office view seats at its desks.
+    for (const Office& office : OfficesController::SceneOffices())
+        keys.insert(office.imagePath);
+    for (int person = 0; person < 8; ++person)
+        keys.insert("office.person_" + std::to_string(person));
+    // The review cards' critics after the first.
+    for (int critic = 2; critic <= 6; ++critic)
+        keys.insert("character.reviewer_" + std::to_string(critic));
 
     const std::vector<std::string> missing = Missing(keys);
     EXPECT_TRUE(missing.empty()) << "no picture for: " << fmt::format("{}", fmt::join(missing, ", "));

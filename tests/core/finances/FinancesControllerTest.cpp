@@ -29,6 +29,7 @@ public:
     std::vector<std::pair<std::string, std::int64_t>> expenses;
     int menuLoads = 0;
     std::vector<int> restored;
+    bool restoreWorks = true;
 
     std::int64_t OfficeExpenses() const override { return office; }
     std::int64_t TotalSalary() const override { return salaries; }
@@ -41,7 +42,11 @@ public:
     {
         return std::vector<std::string>(static_cast<std::size_t>(backups), "backup");
     }
-    void RestoreBackup(int index) override { restored.push_back(index); }
+    bool RestoreBackup(int index) override
+    {
+        restored.push_back(index);
+        return restoreWorks;
+    }
     void MakeBackup() override { journal->push_back("backup"); }
     void ShowExpense(const std::string& key, std::int64_t thousands) override { expenses.emplace_back(key, thousands); }
     bool ScreenBlocked() const override { return blocked; }
@@ -298,9 +303,14 @@ TEST_F(FinancesFixture, ABankruptSaveShowsTheScreenShortlyAfterLoading)
     EXPECT_TRUE(finances->BackupNames().empty());
     finances->OpenBackups();
     EXPECT_EQ(finances->BackupNames().size(), 2U);
+    services.restoreWorks = false;
     finances->RestoreBackup(1);
     EXPECT_EQ(services.restored, (std::vector<int> { 1 }));
-    EXPECT_TRUE(finances->BackupsPageShown());
+    EXPECT_TRUE(finances->BackupsPageShown()) << "a backup that cannot be restored leaves the choice open";
+    EXPECT_TRUE(finances->RestoreFailed());
+    services.restoreWorks = true;
+    finances->RestoreBackup(0);
+    EXPECT_FALSE(finances->RestoreFailed());
 
     finances->Save();
     EXPECT_EQ(SavesController::GetFile(FinancesController::FileKey, ""), stored);

@@ -221,7 +221,7 @@ TEST_F(Sprites, AGamePreviewShowsItsPictureOrForTextGamesTheTitleLiterallyInItsT
     EXPECT_TRUE(text.isText);
     EXPECT_EQ(text.caption, "A tale called {1} <b>Stars</b>");
     EXPECT_EQ(text.picture, nullptr);
-    EXPECT_EQ(RuntimeSpritesController::SetGamePreview("jungle.text", "x").caption, "");
+    EXPECT_EQ(RuntimeSpritesController::SetGamePreview("no_such_theme.text", "x").caption, "");
 
     const auto picture = RuntimeSpritesController::SetGamePreview("space.pixel", "Stars");
     EXPECT_FALSE(picture.isText);

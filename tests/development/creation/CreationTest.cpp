@@ -9,6 +9,10 @@
 #include "core/market/GameStateController.h"
 #include "core/text/StringUtility.h"
 #include "development/analysis/AnalysisController.h"
+#include "interface/logo/CustomImageController.h"
+#include "interface/logo/CustomImageEditor.h"
+#include "interface/logo/CustomImageText.h"
+#include "interface/logo/ImagesEditorPresetsPanel.h"
 #include "platform/config/Config.h"
 #include "studio/StudioWorldFixture.h"
 #include "studio/employees/EmployeesController.h"
@@ -107,6 +111,42 @@ TEST_F(CreationTest, ANewGameIsPaidAndStartsAsTheProject)
     Enter();
     ASSERT_TRUE(CompanyDataController::HasProject());
     EXPECT_EQ(CompanyDataController::GetCurrentProject()->game.title, "Orbit Courier");
+}
+
+TEST_F(CreationTest, ANewGameStartsFromTheDefaultPresetAndItsEditedLogoIsTheGames)
+{
+    // A preset kept from another game, with its title as the placeholder, chosen as the default.
+    auto kept = *CustomImageController::Read(CustomImageController::GetDefaultGameLogo("ocean"));
+    CustomImageText title;
+    title.data.text = "Deep Blue";
+    kept.imageObjects.push_back({ CustomImageController::TextLayer, title.Get() });
+    ImagesEditorPresetsPanel presets;
+    presets.OpenPresetsPanel(CustomImageController::Write(kept), "ocean", "Deep Blue");
+    ASSERT_TRUE(presets.AddNewPreset("Mine"));
+    presets.OpenPresetsPanel("", "", "");
+    presets.OnDefaultPresetDropdownChanged(1);
+
+    FillFirstPage("Star Drift");
+    ASSERT_EQ(creation.ContinueButtonClick(), Creation::ContinueResult::Continued);
+    EXPECT_FALSE(creation.EditLogoClick()) << "only from the logo page";
+    creation.SelectGraphicsTechnology(1);
+    ASSERT_TRUE(creation.CreateButtonClick());
+    EXPECT_NE(creation.LogoData().find("theme.space"), std::string::npos) << "the preset takes the game's theme";
+    EXPECT_NE(creation.LogoData().find("Star Drift"), std::string::npos) << "and the game's title";
+    EXPECT_EQ(creation.LogoData().find("Deep Blue"), std::string::npos);
+    EXPECT_FALSE(creation.EditLogoClick()) << "no editor in this scene";
+
+    CustomImageEditor editor;
+    int told = 0;
+    ASSERT_TRUE(creation.EditLogoClick([&] { ++told; }));
+    EXPECT_EQ(editor.CurrentGameTitle(), "Star Drift");
+    EXPECT_EQ(editor.CurrentTheme(), "space");
+    ASSERT_TRUE(editor.ConfirmNewText("Star Drift"));
+    editor.ConfirmClick();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(creation.LogoData(), editor.CurrentLogo());
+    ASSERT_TRUE(creation.ConfirmLogoClick());
+    EXPECT_EQ(CompanyDataController::GetCurrentProject()->game.logo, editor.CurrentLogo());
 }
 
 TEST_F(CreationTest, ALicenceIsBoughtOnceWithTheFirstGame)

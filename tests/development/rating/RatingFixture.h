@@ -10,6 +10,7 @@
 #include "core/time/TimeController.h"
 #include "development/rating/RatingController.h"
 #include "development/reviews/ReviewsController.h"
+#include "platform/config/Config.h"
 #include "studio/research/Researches.h"
 
 #include <memory>
@@ -22,6 +23,10 @@ class RatingFixture : public CatalogueFixture, public FinancesServices, public C
 protected:
     RatingFixture()
     {
+        // The release saves, and a save is sealed with the configured key: each test brings its own.
+        Config config;
+        config.Merge(R"({"cipher_key":"Rating0fixture0key000024"})", "test");
+        Config::Set(config);
         context.inGameScene = true;
         context.customData = true;
         saves.ReplaceSave(SavesController::CreateSave(), {});
@@ -145,7 +150,7 @@ protected:
     int Difficulty() const override { return 0; }
     int BackupsCount() const override { return 0; }
     std::vector<std::string> BackupNames() const override { return {}; }
-    void RestoreBackup(int) override { }
+    bool RestoreBackup(int) override { return false; }
     void MakeBackup() override { }
     void ShowExpense(const std::string&, std::int64_t) override { }
     bool ScreenBlocked() const override { return false; }

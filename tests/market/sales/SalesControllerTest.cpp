@@ -7,6 +7,7 @@
 #include "core/finances/FinancesController.h"
 #include "core/saves/SavesController.h"
 #include "market/sales/SalesServices.h"
+#include "support/OwnDataFolder.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ public:
     int Difficulty() const override { return 0; }
     int BackupsCount() const override { return 0; }
     std::vector<std::string> BackupNames() const override { return {}; }
-    void RestoreBackup(int) override { }
+    bool RestoreBackup(int) override { return false; }
     void MakeBackup() override { }
     void ShowExpense(const std::string&, std::int64_t) override { }
     bool ScreenBlocked() const override { return false; }
@@ -149,6 +150,7 @@ protected:
             FinancesController::AddMoney(balance - now, FinancesController::IncomeType::Sandbox);
     }
 
+    OwnDataFolder data; // saves go to a folder of the test's own, never to the player's
     SavesController saves;
     QuietCompany companyServices;
     QuietBooks books;

@@ -2,8 +2,11 @@
 #include "core/random/GlobalRandom.h"
 #include "core/saves/SavesController.h"
 #include "studio/offices/EmployeeProgressBar.h"
+#include "support/OwnDataFolder.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace brannoch::testing {
 namespace {
@@ -44,6 +47,7 @@ protected:
         return all;
     }
 
+    OwnDataFolder data; // saves go to a folder of the test's own, never to the player's
     SavesController saves;
 };
 
@@ -76,13 +80,27 @@ TEST_F(OfficesControllerTest, TheStoredLevelIsHeldWithinTheListAndSavedBack)
     EXPECT_THROW(OfficesController::GetOffice(-1), std::out_of_range);
 }
 
-TEST_F(OfficesControllerTest, TheGameShipsAFirstOfficeOfOneSeatAndASeatPointPerSeat)
+TEST_F(OfficesControllerTest, TheGameShipsSixOfficesWithASeatPointOnThePicturePerSeat)
 {
     const std::vector<Office> offices = OfficesController::SceneOffices();
-    ASSERT_GE(offices.size(), 2u);
-    EXPECT_EQ(offices[0].capacity, 1);
-    for (const Office& office : offices)
-        EXPECT_EQ(office.startPoints.size(), static_cast<std::size_t>(office.capacity)) << office.imagePath;
+    const std::vector<std::int32_t> capacities { 1, 3, 5, 8, 12, 16 };
+    ASSERT_EQ(offices.size(), capacities.size());
+    for (std::size_t level = 0; level < offices.size(); ++level) {
+        const Office& office = offices[level];
+        EXPECT_EQ(office.capacity, capacities[level]) << office.imagePath;
+        ASSERT_EQ(office.startPoints.size(), static_cast<std::size_t>(office.capacity)) << office.imagePath;
+        // Every seat lies on the 1120 x 760 picture, counted from its middle, and no two desks share one.
+        for (std::size_t seat = 0; seat < office.startPoints.size(); ++seat) {
+            const Vector2 point = office.startPoints[seat];
+            EXPECT_LT(std::abs(point.x), 560.0f) << office.imagePath << " seat " << seat;
+            EXPECT_LT(std::abs(point.y), 380.0f) << office.imagePath << " seat " << seat;
+            for (std::size_t other = 0; other < seat; ++other) {
+                const Vector2 next = office.startPoints[other];
+                EXPECT_GT(std::abs(point.x - next.x) + std::abs(point.y - next.y), 40.0f)
+                    << office.imagePath << " seats " << other << " and " << seat;
+            }
+        }
+    }
 }
 
 TEST_F(OfficesControllerTest, BubblesFlyIntoTheirCountersResearchFirst)

@@ -6,6 +6,7 @@
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
 #include "studio/research/Researches.h"
+#include "support/OwnDataFolder.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -100,7 +101,7 @@ protected:
     int Difficulty() const override { return 0; }
     int BackupsCount() const override { return 0; }
     std::vector<std::string> BackupNames() const override { return {}; }
-    void RestoreBackup(int) override { }
+    bool RestoreBackup(int) override { return false; }
     void MakeBackup() override { }
     void ShowExpense(const std::string&, std::int64_t) override { }
     bool ScreenBlocked() const override { return false; }
@@ -115,6 +116,7 @@ protected:
     void EnableConsoleDevelopmentPanel() override { }
     void DisableDevelopmentPanel() override { }
 
+    OwnDataFolder data; // saves go to a folder of the test's own, never to the player's
     SavesController saves;
     std::int32_t days = 1;
     std::unique_ptr<FinancesController> finances;

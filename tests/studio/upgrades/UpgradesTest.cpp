@@ -36,7 +36,7 @@ public:
     int Difficulty() const override { return 0; }
     int BackupsCount() const override { return 0; }
     std::vector<std::string> BackupNames() const override { return {}; }
-    void RestoreBackup(int) override { }
+    bool RestoreBackup(int) override { return false; }
     void MakeBackup() override { }
     void ShowExpense(const std::string&, std::int64_t) override { }
     bool ScreenBlocked() const override { return false; }

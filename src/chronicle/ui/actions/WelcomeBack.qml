@@ -84,16 +84,29 @@ Item {
                         font.weight: Font.Bold
                     }
                 }
-                KitText {
-                    id: greeting
-                    objectName: "welcomeBackGreeting"
+                Row {
                     width: parent.width
-                    height: Theme.unit * 10
-                    wrapMode: Text.WordWrap
-                    elide: Text.ElideNone
-                    textFormat: Text.StyledText
-                    secondary: true
-                    verticalAlignment: Text.AlignTop
+                    spacing: Theme.unit * 2
+                    Image {
+                        id: assistant
+                        objectName: "assistantPortrait"
+                        width: Theme.unit * 10
+                        height: width
+                        sourceSize.width: width
+                        sourceSize.height: height
+                        source: "image://sprite/character.assistant"
+                    }
+                    KitText {
+                        id: greeting
+                        objectName: "welcomeBackGreeting"
+                        width: parent.width - assistant.width - parent.spacing
+                        height: Theme.unit * 10
+                        wrapMode: Text.WordWrap
+                        elide: Text.ElideNone
+                        textFormat: Text.StyledText
+                        secondary: true
+                        verticalAlignment: Text.AlignTop
+                    }
                 }
                 Repeater {
                     id: rows

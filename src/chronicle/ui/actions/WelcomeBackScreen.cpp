@@ -4,6 +4,7 @@
 #include "core/text/Format.h"
 #include "core/text/LanguageController.h"
 #include "interface/ui/ScreenGuard.h"
+#include "interface/ui/ScreenText.h"
 #include "studio/employees/EmployeesController.h"
 
 #include <QVariantMap>
@@ -13,10 +14,6 @@ namespace brannoch {
 namespace {
 using Recent = RecentActionsController;
 
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 } // namespace
 
 WelcomeBackScreen::WelcomeBackScreen(QObject* parent)

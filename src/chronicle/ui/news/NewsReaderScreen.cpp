@@ -3,15 +3,11 @@
 #include "chronicle/news/News.h"
 #include "core/sprites/RuntimeSpritesController.h"
 #include "interface/ui/ScreenGuard.h"
+#include "interface/ui/ScreenText.h"
 
 namespace brannoch {
 
 namespace {
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 /// What an item without an icon of its own shows.
 constexpr const char* DefaultIcon = "icon.news";
 } // namespace

@@ -140,6 +140,16 @@ Item {
                     font.weight: Font.Bold
                 }
 
+                KitText {
+                    objectName: "bankruptRestoreFailed"
+                    visible: screen.restoreFailed
+                    width: backupsPage.width
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideNone
+                    color: Theme.bad
+                    text: Texts.cap("bankrupt_restore_failed")
+                }
+
                 Repeater {
                     model: screen.backups
                     delegate: KitButton {

@@ -50,6 +50,7 @@ void BankruptcyScreen::Refresh()
         _shown = finances.BankruptcyShown();
         _backupsAvailable = finances.BackupButtonEnabled();
         _backupsPage = finances.BackupsPageShown();
+        _restoreFailed = finances.RestoreFailed();
         _backups.clear();
         for (const std::string& name : finances.BackupNames())
             _backups << QString::fromStdString(name);

@@ -15,6 +15,7 @@ class BankruptcyScreen : public QObject {
     Q_PROPERTY(bool backupsAvailable READ backupsAvailable NOTIFY changed)
     Q_PROPERTY(bool backupsPage READ backupsPage NOTIFY changed)
     Q_PROPERTY(QStringList backups READ backups NOTIFY changed)
+    Q_PROPERTY(bool restoreFailed READ restoreFailed NOTIFY changed)
 
 public:
     explicit BankruptcyScreen(QObject* parent = nullptr);
@@ -24,6 +25,7 @@ public:
     bool backupsAvailable() const { return _backupsAvailable; }
     bool backupsPage() const { return _backupsPage; }
     QStringList backups() const { return _backups; }
+    bool restoreFailed() const { return _restoreFailed; }
 
     Q_INVOKABLE void openBackups();
     Q_INVOKABLE void restore(int index);
@@ -38,6 +40,7 @@ private:
     bool _shown = false;
     bool _backupsAvailable = false;
     bool _backupsPage = false;
+    bool _restoreFailed = false;
     QStringList _backups;
     sigc::connection _panels;
 };

@@ -23,13 +23,15 @@ AppFrame {
             app.app.close();
     }
     onVisibleChanged: {
-        slide.finish();
-        if (!visible)
+        if (!visible) {
+            app.place();
             return;
+        }
         app.opening = true;
         creation.open();
         app.opening = false;
         app.lastPage = creation.page;
+        app.place();
     }
 
     CreationScreen {
@@ -46,31 +48,48 @@ AppFrame {
     property int lastPage: -1
     property bool opening: false
     readonly property int page: creation.page
+    readonly property var pages: [sequelPage, firstPage, secondPage, logoPage]
+    /// True while two pages are on the move.
+    property bool sliding: false
     onPageChanged: {
-        const pages = [sequelPage, firstPage, secondPage, logoPage];
         const from = app.lastPage;
         app.lastPage = app.page;
         if (app.opening || !app.visible || from < 0 || from === app.page || app.page < 0 || app.page >= pages.length) {
-            slide.finish();
+            app.place();
             return;
         }
-        slide.run(pages[from], pages[app.page], app.page > from);
+        app.sliding = true;
+        Animations.pageSwitch(pages[from], pages[app.page], app.page < from);
     }
-    PageSlide {
-        id: slide
+    // Every page in its place at once, only the current one shown.
+    function place() {
+        for (let i = 0; i < app.pages.length; ++i) {
+            const page = app.pages[i];
+            Animations.stop(page);
+            page.x = 0;
+            page.opacity = 1;
+            page.visible = i === app.page;
+        }
+        app.sliding = false;
+    }
+    Connections {
+        target: Animations
+        function onPageSwitched(going, coming) {
+            if (coming === app.pages[app.page])
+                app.sliding = false;
+        }
     }
 
     // The pages slide within the app, never over what lies around it; at rest tooltips may reach past it.
     Item {
         id: pageArea
         anchors.fill: parent
-        clip: slide.running
+        clip: app.sliding
 
         CreationSequelPage {
             id: sequelPage
             width: pageArea.width
             height: pageArea.height
-            visible: creation.page === 0 || slide.leaving === this
             screen: creation
             onRefused: app.refuse()
         }
@@ -79,7 +98,6 @@ AppFrame {
             objectName: "creationFirstPage"
             width: pageArea.width
             height: pageArea.height
-            visible: creation.page === 1 || slide.leaving === this
             screen: creation
             onRefused: {
                 app.refuse();
@@ -91,7 +109,6 @@ AppFrame {
             objectName: "creationSecondPage"
             width: pageArea.width
             height: pageArea.height
-            visible: creation.page === 2 || slide.leaving === this
             screen: creation
             onRefused: app.refuse()
         }
@@ -100,7 +117,6 @@ AppFrame {
             objectName: "creationLogoPage"
             width: pageArea.width
             height: pageArea.height
-            visible: creation.page === 3 || slide.leaving === this
             screen: creation
             onRefused: app.refuse()
         }

@@ -40,6 +40,15 @@ Item {
             }
         }
     }
+    KitButton {
+        objectName: "creationEditLogo"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        icon: "brush"
+        text: Texts.cap("creation_edit_logo")
+        onClicked: if (!page.screen.editLogo())
+                       Feedback.error()
+    }
     CreationPriceButton {
         objectName: "creationConfirm"
         anchors.right: parent.right

@@ -11,6 +11,7 @@
 #include "market/names/GameReleasesController.h"
 #include "studio/research/Researches.h"
 
+#include <QPointer>
 #include <algorithm>
 #include <cctype>
 
@@ -398,6 +399,19 @@ bool CreationScreen::create()
     Guarded("Making the game's logo", [this, &done] { done = _creation.CreateButtonClick(); });
     Refresh();
     return done;
+}
+
+bool CreationScreen::editLogo()
+{
+    bool opened = false;
+    QPointer<CreationScreen> self(this);
+    Guarded("Opening the logo editor", [this, self, &opened] {
+        opened = _creation.EditLogoClick([self] {
+            if (self)
+                self->Refresh();
+        });
+    });
+    return opened;
 }
 
 bool CreationScreen::confirm()

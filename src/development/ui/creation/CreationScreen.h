@@ -135,6 +135,8 @@ public:
     Q_INVOKABLE void selectSize(int item);
     Q_INVOKABLE void nextAudience();
     Q_INVOKABLE bool create();
+    /// Opens the logo editor on the game's logo; a confirmed logo shows on the page.
+    Q_INVOKABLE bool editLogo();
     Q_INVOKABLE bool confirm();
     /// One page back; false when the app is to close.
     Q_INVOKABLE bool back();

@@ -5,6 +5,7 @@
 #include "core/text/StringUtility.h"
 #include "development/postproduction/PostProductionStageController.h"
 #include "interface/ui/ScreenGuard.h"
+#include "interface/ui/ScreenText.h"
 
 #include <QVariantMap>
 #include <algorithm>
@@ -15,11 +16,6 @@ namespace brannoch {
 
 namespace {
 using Stage = PostProductionStageController;
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 bool Live()
 {

@@ -5,6 +5,7 @@
 #include "core/text/LanguageController.h"
 #include "development/preproduction/PreProductionStageController.h"
 #include "interface/ui/ScreenGuard.h"
+#include "interface/ui/ScreenText.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/offices/EmployeeProgressBar.h"
 
@@ -16,11 +17,6 @@
 namespace brannoch {
 
 namespace {
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 QVariantList Tiles(const std::vector<GameKeyFeature>& pool, int chosen)
 {
     QVariantList tiles;

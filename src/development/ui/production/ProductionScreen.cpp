@@ -9,6 +9,7 @@
 #include "development/production/ProductionStageController.h"
 #include "interface/layout/UIUtils.h"
 #include "interface/ui/ScreenGuard.h"
+#include "interface/ui/ScreenText.h"
 
 #include <QVariantMap>
 #include <algorithm>
@@ -19,11 +20,6 @@ namespace brannoch {
 
 namespace {
 using Controller = ProductionStageController;
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 Controller& Stage()
 {

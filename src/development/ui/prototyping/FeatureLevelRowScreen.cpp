@@ -5,16 +5,10 @@
 #include "core/text/LanguageController.h"
 #include "development/prototyping/FeatureLevelProgress.h"
 #include "interface/ui/ScreenGuard.h"
+#include "interface/ui/ScreenText.h"
 #include "platform/time/Tweener.h"
 
 namespace brannoch {
-
-namespace {
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-} // namespace
 
 FeatureLevelRowScreen::FeatureLevelRowScreen(QObject* parent)
     : QObject(parent)

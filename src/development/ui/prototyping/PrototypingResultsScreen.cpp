@@ -7,6 +7,7 @@
 #include "interface/audio/AudioController.h"
 #include "interface/audio/HapticController.h"
 #include "interface/ui/ScreenGuard.h"
+#include "interface/ui/ScreenText.h"
 
 #include <QColor>
 #include <QVariantMap>
@@ -16,11 +17,6 @@ namespace brannoch {
 
 namespace {
 using Controller = PrototypingStageController;
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 bool Ready()
 {

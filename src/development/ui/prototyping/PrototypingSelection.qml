@@ -21,6 +21,7 @@ StagePanel {
         root.infoOpen = false;
         pages.sliding = false;
         screen.open();
+        pages.place();
         pages.sliding = true;
     }
 
@@ -56,6 +57,27 @@ StagePanel {
         // Only while both pages show, so that tooltips may reach past the page the rest of the time.
         clip: incremental.visible && selection.visible
         property bool sliding: false
+        readonly property bool incrementalShown: screen.incrementalShown
+        onIncrementalShownChanged: {
+            if (!pages.sliding) {
+                pages.place();
+                return;
+            }
+            if (incrementalShown)
+                Animations.pageSwitch(selection, incremental, true);
+            else
+                Animations.pageSwitch(incremental, selection);
+        }
+        // Both pages in their places at once: the one the step is on shows.
+        function place() {
+            for (const page of [incremental, selection]) {
+                Animations.stop(page);
+                page.x = 0;
+                page.opacity = 1;
+            }
+            incremental.visible = pages.incrementalShown;
+            selection.visible = !pages.incrementalShown;
+        }
 
         // The incremental features: one slider row each, with the summed percentages beside them.
         Item {
@@ -63,24 +85,6 @@ StagePanel {
             objectName: "incrementalStep"
             width: parent.width
             height: parent.height
-            x: screen.incrementalShown ? 0 : -pages.width
-            opacity: screen.incrementalShown ? 1 : 0
-            visible: opacity > 0
-            Behavior on x {
-                enabled: pages.sliding
-                NumberAnimation {
-                    duration: Theme.normal
-                    easing.type: Easing.InOutQuad
-                }
-            }
-            Behavior on opacity {
-                enabled: pages.sliding
-                NumberAnimation {
-                    duration: Theme.normal
-                    easing.type: Easing.InOutQuad
-                }
-            }
-
             IncrementalStep {
                 anchors.fill: parent
                 screen: screen
@@ -92,33 +96,6 @@ StagePanel {
             objectName: "featureSelection"
             width: parent.width
             height: parent.height
-            x: screen.incrementalShown ? pages.width : 0
-            opacity: screen.incrementalShown ? 0 : 1
-            visible: opacity > 0
-            Behavior on x {
-                enabled: pages.sliding
-                SequentialAnimation {
-                    PauseAnimation {
-                        duration: 100
-                    }
-                    NumberAnimation {
-                        duration: Theme.normal
-                        easing.type: Easing.OutQuad
-                    }
-                }
-            }
-            Behavior on opacity {
-                enabled: pages.sliding
-                SequentialAnimation {
-                    PauseAnimation {
-                        duration: 100
-                    }
-                    NumberAnimation {
-                        duration: Theme.normal
-                        easing.type: Easing.OutQuad
-                    }
-                }
-            }
 
             SectionMenu {
                 id: categories

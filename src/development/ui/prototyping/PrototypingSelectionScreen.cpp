@@ -11,6 +11,7 @@
 #include "interface/audio/AudioController.h"
 #include "interface/audio/HapticController.h"
 #include "interface/ui/ScreenGuard.h"
+#include "interface/ui/ScreenText.h"
 
 #include <QVariantMap>
 #include <algorithm>
@@ -21,11 +22,6 @@ namespace brannoch {
 namespace {
 using Controller = PrototypingStageController;
 using Incremental = IncrementalFeaturesSelectionController;
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 bool Ready()
 {

@@ -1,12 +1,14 @@
 #include "ReleaseScreen.h"
 
 #include "core/random/GlobalRandom.h"
+#include "core/sprites/RuntimeSpritesController.h"
 #include "core/text/LanguageController.h"
 #include "development/release/RatingReview.h"
 #include "development/release/ReleaseStageController.h"
 #include "interface/audio/AudioController.h"
 #include "interface/audio/Feedback.h"
 #include "interface/ui/ScreenGuard.h"
+#include "interface/ui/ScreenText.h"
 #include "platform/time/Tweener.h"
 
 #include <QVariantMap>
@@ -19,19 +21,9 @@ namespace brannoch {
 namespace {
 using Release = ReleaseStageController;
 
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 bool Live()
 {
     return Release::Exists();
-}
-
-std::string Cap(const std::string& key)
-{
-    return LanguageController::GetCapString(key);
 }
 
 QVariantMap LevelRow(const std::string& title, const std::string& icon, const LevelProgress& progress)
@@ -164,9 +156,19 @@ void ReleaseScreen::Refresh()
 
 void ReleaseScreen::opened()
 {
-    Guarded("release opening", [] {
-        if (Live())
-            Release::Instance().Opened();
+    _previewPicture.clear();
+    _previewIsText = false;
+    _previewText.clear();
+    Guarded("release opening", [this] {
+        if (!Live())
+            return;
+        Release::Instance().Opened();
+        const auto preview = RuntimeSpritesController::SetGamePreview(
+            Release::Instance().PreviewKey(), Release::Instance().CurrentGame().title);
+        _previewIsText = preview.isText;
+        _previewText = Q(preview.caption);
+        if (preview.picture)
+            _previewPicture = Q(Release::Instance().PreviewKey());
     });
     Refresh();
 }

@@ -22,6 +22,10 @@ class ReleaseScreen : public QObject {
     Q_PROPERTY(QString gameTitle READ gameTitle NOTIFY changed)
     Q_PROPERTY(QString developer READ developer NOTIFY changed)
     Q_PROPERTY(QString themeSprite READ themeSprite NOTIFY changed)
+    /// The game's preview: the key of its picture (empty when there is none), or the text screen of a text game.
+    Q_PROPERTY(QString previewPicture READ previewPicture NOTIFY changed)
+    Q_PROPERTY(bool previewIsText READ previewIsText NOTIFY changed)
+    Q_PROPERTY(QString previewText READ previewText NOTIFY changed)
     Q_PROPERTY(QString logo READ logo NOTIFY changed)
     Q_PROPERTY(QVariant aspects READ aspects NOTIFY changed)
     Q_PROPERTY(QString recommendedText READ recommendedText NOTIFY changed)
@@ -49,6 +53,9 @@ public:
     QString gameTitle() const;
     QString developer() const;
     QString themeSprite() const;
+    QString previewPicture() const { return _previewPicture; }
+    bool previewIsText() const { return _previewIsText; }
+    QString previewText() const { return _previewText; }
     QString logo() const;
     QVariant aspects() const { return _aspects; }
     QString recommendedText() const;
@@ -104,6 +111,9 @@ private:
     /// has gone.
     void After(float seconds, void (*action)());
 
+    QString _previewPicture;
+    bool _previewIsText = false;
+    QString _previewText;
     QVariantMap _aspects;
     QVariantList _featureRows;
     QVariantMap _characterRow;

@@ -93,18 +93,43 @@ StagePanel {
 
         GlassPanel {
             id: previewArt
+            // Framed to the pictures' own proportions, 16 by 10, within the page.
             anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.bottom: previewContinue.top
-            anchors.bottomMargin: Theme.gap
-            width: parent.width * 0.55
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: -previewContinue.height / 2
+            width: Math.min(parent.width * 0.55, (parent.height - previewContinue.height - Theme.gap * 3) * 1.6)
+            height: (width - Theme.gap * 2) * 0.625 + Theme.gap * 2
+            // A game without its own preview picture shows its theme's emblem.
             Image {
+                objectName: "releasePreviewPicture"
                 anchors.fill: parent
-                anchors.margins: Theme.gap * 2
-                source: screen.themeSprite !== "" ? "image://sprite/" + screen.themeSprite : ""
-                sourceSize.width: 800
-                sourceSize.height: 800
+                anchors.margins: Theme.gap
+                visible: !screen.previewIsText
+                source: screen.previewPicture !== "" ? "image://preview/" + screen.previewPicture
+                        : screen.themeSprite !== "" ? "image://sprite/" + screen.themeSprite : ""
+                sourceSize.width: 960
+                sourceSize.height: 600
                 fillMode: Image.PreserveAspectFit
+            }
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: Theme.gap
+                visible: screen.previewIsText
+                radius: Theme.radiusInner
+                color: Theme.ground
+                KitText {
+                    objectName: "releasePreviewText"
+                    anchors.fill: parent
+                    anchors.margins: Theme.gap * 2
+                    text: screen.previewText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                    color: Theme.money
+                    font.family: Theme.fontMono
+                    font.pixelSize: Theme.sizeSmall
+                    lineHeight: 1.3
+                }
             }
         }
         Column {

@@ -1,9 +1,9 @@
 import QtQuick
 import Brannoch.Kit
 
-// One critic's review: a portrait in one of the card colours, a made-up nickname, the review typed out and ten
-// stars that light up one by one with a rising bell. `animate` prepares the card and starts it after `start`
-// seconds; the screen plays the bells.
+// One critic's review: the critic's portrait ringed in one of the card colours, a made-up nickname, the review
+// typed out and ten stars that light up one by one with a rising bell. `animate` prepares the card and starts it
+// after `start` seconds; the screen plays the bells.
 GlassPanel {
     id: card
     property int score: 0
@@ -27,6 +27,9 @@ GlassPanel {
         scoreLabel.opacity = 0;
         scoreLabel.text = "0 / 10";
         portrait.color = portraitColors[colourIndex % portraitColors.length];
+        // Six critics take turns, one to each card colour.
+        const face = colourIndex % portraitColors.length;
+        critic.source = "image://sprite/character.reviewer" + (face === 0 ? "" : "_" + (face + 1));
         for (let i = 0; i < 10; ++i) {
             const star = starRepeater.itemAt(i);
             Animations.stop(star);
@@ -65,11 +68,15 @@ GlassPanel {
                 height: width
                 radius: width / 2
                 opacity: 0
-                Icon {
+                Image {
+                    id: critic
+                    objectName: "reviewerPortrait"
                     anchors.centerIn: parent
-                    name: "person"
-                    color: Theme.accentText
-                    font.pixelSize: Theme.sizeHeading
+                    width: parent.width - Theme.unit
+                    height: width
+                    sourceSize.width: width
+                    sourceSize.height: height
+                    source: "image://sprite/character.reviewer"
                 }
             }
             KitText {

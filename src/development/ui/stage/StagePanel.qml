@@ -29,9 +29,14 @@ Item {
     function show() {
         const from = stage.takesOverFrom;
         stage.takesOverFrom = null;
+        Animations.stop(pageSheet);
+        pageSheet.x = 0;
+        pageSheet.opacity = 1;
+        pageSheet.visible = true;
         if (from && from.shown) {
-            handle.handOver(slide.seconds);
-            slide.run(from.sheet, pageSheet, true);
+            handle.handOver(stage.handOverSeconds);
+            stage.sliding = true;
+            Animations.pageSwitch(from.sheet, pageSheet, false, 0.25, 0.1, 0.25);
         } else {
             handle.show();
         }
@@ -45,10 +50,16 @@ Item {
         handle.close();
     }
 
-    PageSlide {
-        id: slide
-        // How long the leaving screen keeps its layers after a hand-over: the whole slide, with a little to spare.
-        readonly property real seconds: 0.4
+    /// How long the leaving screen keeps its layers after a hand-over: the whole slide, with a little to spare.
+    readonly property real handOverSeconds: 0.4
+    /// True while this screen's page slides in over the leaving one's.
+    property bool sliding: false
+    Connections {
+        target: Animations
+        function onPageSwitched(going, coming) {
+            if (coming === pageSheet)
+                stage.sliding = false;
+        }
     }
 
     HudOverlayPanel {
@@ -70,7 +81,7 @@ Item {
         PaintedGround {
             anchors.fill: parent
             moving: false
-            visible: !slide.running
+            visible: !stage.sliding
         }
         // Play below takes no taps, wheels or hovers while the screen shows.
         MouseArea {

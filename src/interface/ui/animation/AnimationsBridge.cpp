@@ -3,7 +3,10 @@
 #include "interface/animation/Animations.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/animation/QuickElement.h"
+#include "platform/time/Tweener.h"
 
+#include <QPointer>
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -123,17 +126,31 @@ void AnimationsBridge::scaleAndFadeOut(QQuickItem* target, qreal time, qreal del
     });
 }
 
-void AnimationsBridge::pageSwitch(QQuickItem* going, QQuickItem* coming, bool back)
+void AnimationsBridge::pageSwitch(
+    QQuickItem* going, QQuickItem* coming, bool back, qreal time, qreal delay, qreal appearTime)
 {
     Guarded("Animations.pageSwitch", [&] {
         QuickElement* a = QuickElement::For(going);
         QuickElement* b = QuickElement::For(coming);
         if (!a || !b)
             return;
+        const auto out = static_cast<float>(time);
+        const auto wait = static_cast<float>(delay);
+        const auto in = static_cast<float>(appearTime);
         if (back)
-            Animations::Instance().PageSwitchAnimationHorizontalBack(*a, *a, *b, *b);
+            Animations::Instance().PageSwitchAnimationHorizontalBack(*a, *a, *b, *b, out, wait, in);
         else
-            Animations::Instance().PageSwitchAnimationHorizontal(*a, *a, *b, *b);
+            Animations::Instance().PageSwitchAnimationHorizontal(*a, *a, *b, *b, out, wait, in);
+        const QPointer<AnimationsBridge> self(this);
+        const QPointer<QQuickItem> left(going);
+        const QPointer<QQuickItem> arrived(coming);
+        Tweener::Instance().Delay(
+            this, std::max(out, wait + in),
+            [self, left, arrived] {
+                if (self && left && arrived)
+                    Q_EMIT self->pageSwitched(left, arrived);
+            },
+            [self, arrived] { return self && arrived; });
     });
 }
 

@@ -31,8 +31,11 @@ public:
     Q_INVOKABLE void scaleOut(QQuickItem* target, qreal time = 0.25, qreal delay = 0);
     Q_INVOKABLE void scaleAndFadeIn(QQuickItem* target, qreal time = 0.25, qreal delay = 0);
     Q_INVOKABLE void scaleAndFadeOut(QQuickItem* target, qreal time = 0.25, qreal delay = 0);
-    /// The page `going` leaves to the left and `coming` arrives from the right; `back` mirrors it.
-    Q_INVOKABLE void pageSwitch(QQuickItem* going, QQuickItem* coming, bool back = false);
+    /// The page `going` fades out as it leaves to the left over `time`; after `delay` the page `coming` fades in
+    /// from the right over `appearTime`; `back` mirrors it. `pageSwitched` follows once both have arrived, so that a
+    /// screen knows how long its pages are on the move.
+    Q_INVOKABLE void pageSwitch(QQuickItem* going, QQuickItem* coming, bool back = false, qreal time = 0.25,
+        qreal delay = 0.1, qreal appearTime = 0.1);
     /// Flashes the item's colour, pure red by default: the sign of a refused action.
     Q_INVOKABLE void pulse(QQuickItem* target, const QColor& color = QColor::fromRgbF(1, 0, 0, 1));
     /// Counts a whole number (money and the like, in digit groups) inside a format text such as "{0}$".
@@ -53,6 +56,7 @@ public:
 
 Q_SIGNALS:
     void interfaceScaleChanged();
+    void pageSwitched(QQuickItem* going, QQuickItem* coming);
 
 private:
     qreal _interfaceScale = 1;

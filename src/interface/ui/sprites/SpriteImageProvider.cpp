@@ -54,8 +54,9 @@ QImage Decode(const Sprite& sprite, QSize* size, const QSize& requestedSize)
 }
 } // namespace
 
-SpriteImageProvider::SpriteImageProvider()
+SpriteImageProvider::SpriteImageProvider(Source source)
     : QQuickImageProvider(QQuickImageProvider::Image)
+    , _source(source)
 { }
 
 QImage SpriteImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
@@ -63,7 +64,9 @@ QImage SpriteImageProvider::requestImage(const QString& id, QSize* size, const Q
     QSize natural;
     QImage image;
     Guarded("SpriteImageProvider", [&] {
-        const SpritePtr sprite = RuntimeSpritesController::LoadSprite(id.toStdString());
+        const SpritePtr sprite = _source == Source::GamePreviews
+            ? RuntimeSpritesController::ForceLoadGamePreview(id.toStdString())
+            : RuntimeSpritesController::LoadSprite(id.toStdString());
         if (!sprite)
             return;
         image = Decode(*sprite, &natural, requestedSize);

@@ -29,32 +29,92 @@ AppFrame {
     }
     onCloseRequested: {
         if (screen.back())
-            app.showPage(0);
+            app.switchTo(0);
         else
             app.app.close();
     }
 
-    // The page fades in; its panels follow one after another.
+    readonly property var pages: [dashboard, projectPage, onSalePage, upgradesPage]
+    property Item currentPage: dashboard
+    // A page shown at once; the dashboard's panels then pop in one after another.
     function showPage(page) {
-        const pages = [dashboard, projectPage, onSalePage, upgradesPage];
-        for (let i = 0; i < pages.length; ++i) {
-            pages[i].opacity = 0;
-            pages[i].visible = i === page;
+        for (let i = 0; i < app.pages.length; ++i) {
+            Animations.stop(app.pages[i]);
+            app.pages[i].opacity = 1;
+            app.pages[i].visible = i === page;
         }
-        pageIn.target = pages[page];
-        pageIn.restart();
+        app.currentPage = app.pages[page];
+        if (page === 0)
+            app.popPanels();
+    }
+    // From one page to another: the one in front fades out and the next fades in.
+    function switchTo(page) {
+        const next = app.pages[page];
+        if (next === app.currentPage)
+            return;
+        Animations.switchCGs(app.currentPage, next, 0.25, 0.1);
+        app.currentPage = next;
+        if (page === 0)
+            app.popPanels();
     }
     function openPage(page) {
         Feedback.click();
         screen.openPage(page);
-        app.showPage(page);
+        app.switchTo(page);
     }
-    NumberAnimation {
-        id: pageIn
-        property: "opacity"
-        from: 0
-        to: 1
-        duration: Theme.normal
+    // Each panel is scaled and faded in from nothing, 0.05 s after the one before; the project's and the products'
+    // blocks take part only while they show.
+    function popPanels() {
+        const panels = [effectivenessPanel, projectBlock, productsBlock, expensesPanel, progressPanel, pageButtons];
+        let delay = 0.05;
+        for (let i = 0; i < panels.length; ++i) {
+            const panel = panels[i];
+            if ((i === 1 || i === 2) && !panel.visible)
+                continue;
+            // Transparent rather than hidden, so that the columns keep their places while the panels wait.
+            Animations.stop(panel);
+            panel.opacity = 0;
+            Animations.scaleAndFadeIn(panel, 0.25, delay);
+            delay += 0.05;
+        }
+    }
+
+    // A figure that counts from what it showed to its new value when it changes.
+    component CountedText: KitText {
+        id: counted
+        property real value
+        property string format
+        property real time: 0.25
+        property real shownValue: NaN
+        onValueChanged: counted.update()
+        onFormatChanged: counted.update()
+        Component.onCompleted: counted.update()
+        function update() {
+            if (counted.format.length === 0)
+                return;
+            const from = isNaN(counted.shownValue) ? counted.value : counted.shownValue;
+            Animations.countNumber(counted, counted.format, from, counted.value, from === counted.value ? 0 : counted.time);
+            counted.shownValue = counted.value;
+        }
+    }
+    // A group that fades out when its step is over and in, after `delayIn`, when its step comes.
+    component StepGroup: Column {
+        id: group
+        property bool shown
+        property int delayIn: 0
+        opacity: shown ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity {
+            SequentialAnimation {
+                PauseAnimation {
+                    duration: group.shown ? group.delayIn : 0
+                }
+                NumberAnimation {
+                    duration: Theme.normal
+                    easing.type: Easing.InOutQuad
+                }
+            }
+        }
     }
 
     // A payment the balance or the research points do not cover: the short figure flashes red.
@@ -104,6 +164,7 @@ AppFrame {
             spacing: Theme.gap
 
             GlassPanel {
+                id: projectBlock
                 objectName: "marketingProjectBlock"
                 width: parent.width
                 height: Theme.control * 4
@@ -143,6 +204,7 @@ AppFrame {
                 }
             }
             GlassPanel {
+                id: productsBlock
                 objectName: "marketingProductsBlock"
                 width: parent.width
                 height: effectivenessPanel.height - Theme.control * 4 - Theme.gap
@@ -173,6 +235,7 @@ AppFrame {
             spacing: Theme.gap
 
             GlassPanel {
+                id: expensesPanel
                 width: parent.width
                 height: Theme.control * 2
                 KitText {
@@ -186,6 +249,7 @@ AppFrame {
                 }
             }
             GlassPanel {
+                id: progressPanel
                 width: parent.width
                 height: Theme.control * 2 + Theme.gap
                 Column {
@@ -212,6 +276,7 @@ AppFrame {
             }
         }
         Row {
+            id: pageButtons
             anchors.bottom: parent.bottom
             anchors.right: parent.right
             spacing: Theme.gap
@@ -260,11 +325,12 @@ AppFrame {
                     text: screen.hypeValue + "%"
                     caption: Texts.cap("hype")
                 }
-                KitText {
+                CountedText {
                     id: projectBalance
                     objectName: "marketingBalance"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: screen.balanceText
+                    value: screen.balance
+                    format: screen.balanceFormat
                 }
             }
         }
@@ -288,12 +354,12 @@ AppFrame {
                 secondary: true
                 visible: screen.projectState === 0
             }
-            Column {
+            StepGroup {
                 objectName: "marketingAnnouncementGroup"
                 anchors.centerIn: parent
                 width: parent.width - Theme.gap * 4
                 spacing: Theme.gap
-                visible: screen.projectState === 1
+                shown: screen.projectState === 1
                 KitText {
                     text: budgetSlider.text
                     objectName: "marketingBudgetText"
@@ -332,12 +398,13 @@ AppFrame {
                     }
                 }
             }
-            Column {
+            StepGroup {
                 objectName: "marketingPreparationGroup"
                 anchors.centerIn: parent
                 width: parent.width - Theme.gap * 4
                 spacing: Theme.gap
-                visible: screen.projectState === 2
+                shown: screen.projectState === 2
+                delayIn: 250
                 KitText {
                     objectName: "marketingPreparationText"
                     text: screen.preparationText
@@ -358,24 +425,34 @@ AppFrame {
             KitButton {
                 objectName: "marketingMakeAnnouncement"
                 anchors.centerIn: parent
-                visible: screen.projectState === 3
+                opacity: screen.projectState === 3 ? 1 : 0
+                visible: opacity > 0
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: Theme.normal
+                        easing.type: Easing.InOutQuad
+                    }
+                }
                 text: Texts.cap("marketing_make_announcement")
                 icon: "campaign"
                 filled: true
                 onClicked: {
-                    if (screen.makeAnnouncement())
+                    if (screen.makeAnnouncement()) {
                         Feedback.success();
-                    else
+                        hypeFigure.count("{0}%", 0, screen.hypeValue, 0.5);
+                    } else {
                         Feedback.error();
+                    }
                 }
             }
-            Column {
+            StepGroup {
                 objectName: "marketingProjectBudgets"
                 x: Theme.gap
                 y: Theme.gap
                 width: parent.width - Theme.gap * 2
                 spacing: Theme.unit
-                visible: screen.projectState === 4
+                shown: screen.projectState === 4
+                delayIn: 250
                 KitText {
                     objectName: "marketingProjectExpenses"
                     text: screen.projectExpensesText
@@ -500,10 +577,11 @@ AppFrame {
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: Theme.unit
-                    KitText {
+                    CountedText {
                         id: upgradesBalance
                         objectName: "marketingUpgradesBalance"
-                        text: screen.balanceText
+                        value: screen.balance
+                        format: screen.balanceFormat
                     }
                 }
                 Row {
@@ -515,10 +593,11 @@ AppFrame {
                         sourceSize.width: Theme.sizeHeading
                         sourceSize.height: Theme.sizeHeading
                     }
-                    KitText {
+                    CountedText {
                         id: upgradesPoints
                         objectName: "marketingUpgradesPoints"
-                        text: screen.pointsText
+                        value: screen.points
+                        format: "{0}"
                     }
                 }
             }

@@ -8,6 +8,7 @@
 #include "core/text/StringUtility.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/ui/ScreenGuard.h"
+#include "interface/ui/ScreenText.h"
 #include "market/marketing/MarketingController.h"
 #include "platform/time/Tweener.h"
 #include "studio/research/Researches.h"
@@ -20,16 +21,6 @@
 namespace brannoch {
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string Cap(const std::string& key)
-{
-    return LanguageController::GetCapString(key);
-}
 
 std::string Text(const std::string& key)
 {
@@ -201,6 +192,8 @@ void MarketingAppScreen::RefreshDashboard()
 void MarketingAppScreen::RefreshProject()
 {
     _balanceText = Q(Cap("balance") + ": " + FinancesController::GetBalanceString());
+    _balance = FinancesController::GetShownBalance();
+    _balanceFormat = Q(Cap("balance") + ": {0}$");
     _hypeValue = MarketingController::GetCurrentProjectHype();
     const bool game = CompanyDataController::Exists() && CompanyDataController::HasProject();
     const GameProject* project = game ? CompanyDataController::GetCurrentProject() : nullptr;
@@ -295,7 +288,8 @@ void MarketingAppScreen::RefreshUpgrades()
         row["title"] = Q(title);
         _upgrades.push_back(row);
     }
-    _pointsText = Q(std::to_string(Researches::Exists() ? Researches::GetResearchPoints() : 0));
+    _points = Researches::Exists() ? Researches::GetResearchPoints() : 0;
+    _pointsText = Q(std::to_string(_points));
 }
 
 QString MarketingAppScreen::budgetText(qreal position) const

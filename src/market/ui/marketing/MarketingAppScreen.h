@@ -42,6 +42,10 @@ class MarketingAppScreen : public QObject {
     Q_PROPERTY(qreal hype READ hype NOTIFY changed)
     Q_PROPERTY(int hypeValue READ hypeValue NOTIFY changed)
     Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
+    /// The balance as a number and the format its text counts in, for the counts after a payment.
+    Q_PROPERTY(double balance READ balance NOTIFY changed)
+    Q_PROPERTY(QString balanceFormat READ balanceFormat NOTIFY changed)
+    Q_PROPERTY(int points READ points NOTIFY changed)
     Q_PROPERTY(QString preparationText READ preparationText NOTIFY changed)
     Q_PROPERTY(qreal preparationProgress READ preparationProgress NOTIFY changed)
     Q_PROPERTY(QString projectExpensesText READ projectExpensesText NOTIFY changed)
@@ -93,6 +97,9 @@ public:
     qreal hype() const { return _hypeValue / 100.0; }
     int hypeValue() const { return _hypeValue; }
     QString balanceText() const { return _balanceText; }
+    double balance() const { return static_cast<double>(_balance); }
+    QString balanceFormat() const { return _balanceFormat; }
+    int points() const { return _points; }
     QString preparationText() const { return _preparationText; }
     qreal preparationProgress() const { return _preparationProgress; }
     QString projectExpensesText() const { return _projectExpensesText; }
@@ -168,6 +175,9 @@ private:
     bool _announcementUnavailable = false;
     int _hypeValue = 0;
     QString _balanceText;
+    qint64 _balance = 0;
+    QString _balanceFormat;
+    int _points = 0;
     QString _preparationText;
     qreal _preparationProgress = 0;
     QString _projectExpensesText;

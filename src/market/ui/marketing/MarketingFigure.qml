@@ -13,8 +13,16 @@ Column {
     function moveTo(v, time) {
         ring.valueTransition(v, time);
     }
+    /// Counts the figure's text from `from` to `to` in `format` ("{0}%").
+    function count(format, from, to, time) {
+        Animations.countNumber(label, format, from, to, time);
+    }
     onValueChanged: ring.valueTransition(value, 0.5)
-    Component.onCompleted: ring.setValue(value)
+    onTextChanged: label.text = figure.text
+    Component.onCompleted: {
+        ring.setValue(value);
+        label.text = figure.text;
+    }
 
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -27,9 +35,9 @@ Column {
             progressBarWidth: Theme.unit * 2
         }
         KitText {
+            id: label
             objectName: figure.objectName + "Text"
             anchors.centerIn: parent
-            text: figure.text
             font.pixelSize: Theme.sizeTitle
             font.bold: true
         }

@@ -243,7 +243,7 @@ WizardPageBase {
             visible: studioPage.wizard.studioView === 1
             Grid {
                 anchors.centerIn: parent
-                columns: 4
+                columns: 7
                 spacing: Theme.gap
                 Repeater {
                     model: studioPage.wizard.logoKeys
@@ -252,20 +252,20 @@ WizardPageBase {
                         required property int index
                         required property string modelData
                         objectName: "wizardLogo" + index
-                        width: 160
-                        height: 160
+                        width: 128
+                        height: 128
                         onClicked: studioPage.wizard.selectLogo(index)
                         Image {
                             anchors.centerIn: parent
-                            width: 112
-                            height: 112
+                            width: 88
+                            height: 88
                             sourceSize.width: width
                             sourceSize.height: height
                             source: "image://sprite/" + logoButton.modelData
                         }
                         Rectangle {
                             anchors.fill: parent
-                            radius: Theme.radiusInner
+                            radius: height / 2
                             color: "transparent"
                             border.width: 3
                             border.color: Theme.accent

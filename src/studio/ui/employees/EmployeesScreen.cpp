@@ -7,6 +7,7 @@
 #include "core/text/StringUtility.h"
 #include "core/time/TimeController.h"
 #include "interface/ui/ScreenGuard.h"
+#include "interface/ui/ScreenText.h"
 #include "platform/time/Tweener.h"
 #include "studio/employees/EmployeeStudy.h"
 #include "studio/employees/EmployeesController.h"
@@ -23,16 +24,6 @@ namespace brannoch {
 namespace {
 
 using Staff = EmployeesController;
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string Cap(const char* key)
-{
-    return LanguageController::GetCapString(key);
-}
 
 double Share(float value, float best)
 {

@@ -7,6 +7,7 @@
 #include "core/text/StringUtility.h"
 #include "core/time/TimeController.h"
 #include "interface/ui/ScreenGuard.h"
+#include "interface/ui/ScreenText.h"
 #include "studio/contracts/ContractTasks.h"
 #include "studio/finances/ActionReports.h"
 #include "studio/finances/ShopApp.h"
@@ -20,16 +21,6 @@
 namespace brannoch {
 
 namespace {
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string Cap(const std::string& key)
-{
-    return LanguageController::GetCapString(key);
-}
-
 std::string Money(std::int64_t amount)
 {
     return StringUtility::FormatInt(amount) + "$";

@@ -65,7 +65,7 @@ Item {
             Image {
                 required property int index
                 readonly property point seat: office.seats[index]
-                source: "image://sprite/office.person_" + (index % 4)
+                source: "image://sprite/office.person_" + (index % 8)
                 width: 112 * picture.zoom
                 height: 160 * picture.zoom
                 sourceSize.width: width
@@ -83,7 +83,7 @@ Item {
                 seat: index
                 seatScale: office.seatScale
                 x: picture.width / 2 + place.x * picture.zoom - width / 2
-                y: picture.height / 2 + (place.y - 66) * picture.zoom - height / 2
+                y: picture.height / 2 + (place.y - 50) * picture.zoom - height / 2
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "core/text/StringUtility.h"
 #include "interface/logo/CustomImageController.h"
 #include "interface/ui/ScreenGuard.h"
+#include "interface/ui/ScreenText.h"
 #include "studio/finances/ActionReports.h"
 #include "studio/research/ResearchConditionRows.h"
 #include "studio/research/ResearchSelection.h"
@@ -35,11 +36,6 @@ constexpr std::array<Category, 6> Categories { {
     { "post_production", "tune", "research_category_post_production" },
 } };
 constexpr std::size_t ThemesShown = 4;
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 } // namespace
 

@@ -22,11 +22,24 @@ GlassPanel {
         width: root.width - 2 * Theme.gap
         spacing: Theme.unit * 1.5
 
-        KitText {
-            text: root.card.title
-            font.weight: Font.Bold
+        Row {
             width: parent.width
-            elide: Text.ElideRight
+            spacing: Theme.unit * 2
+            Image {
+                id: picture
+                width: Theme.control
+                height: width
+                sourceSize.width: width
+                sourceSize.height: height
+                source: root.card.icon ? "image://sprite/" + root.card.icon : ""
+            }
+            KitText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.card.title
+                font.weight: Font.Bold
+                width: parent.width - picture.width - parent.spacing
+                elide: Text.ElideRight
+            }
         }
         KitText {
             text: root.card.description

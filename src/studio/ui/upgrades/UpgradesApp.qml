@@ -271,6 +271,8 @@ AppFrame {
                         id: picture
                         objectName: "officePicture"
                         anchors.fill: parent
+                        // Small rooms fill the frame alike, as they do on the main screen.
+                        scale: screen.officePictureScale
                         fillMode: Image.PreserveAspectFit
                         source: screen.officePicture !== "" ? "image://sprite/" + screen.officePicture : ""
                         sourceSize.width: 720

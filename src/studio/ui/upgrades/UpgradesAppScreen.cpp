@@ -6,6 +6,7 @@
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
 #include "interface/ui/ScreenGuard.h"
+#include "interface/ui/ScreenText.h"
 #include "platform/time/Tweener.h"
 #include "studio/finances/ActionReports.h"
 #include "studio/upgrades/CompanyUpgradeHold.h"
@@ -20,16 +21,6 @@
 namespace brannoch {
 
 namespace {
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string Cap(const std::string& key)
-{
-    return LanguageController::GetCapString(key);
-}
-
 std::string Format(const std::string& format, std::int64_t value)
 {
     return fmt::format(fmt::runtime(format), value);
@@ -188,6 +179,7 @@ void UpgradesAppScreen::Refresh()
         const Office& office = offices.GetOffice(selected);
         const Office& now = offices.GetOffice(current);
         _officePicture = Q(office.imagePath);
+        _officePictureScale = office.imageScaleFactor;
         _canGoDown = selected > 0;
         _canGoUp = selected < offices.MaxOfficeLevel();
         _officeButtonWarning = false;
@@ -228,6 +220,7 @@ void UpgradesAppScreen::Refresh()
             const bool maxed = record.level >= levels;
             QVariantMap card;
             card["title"] = Q(Cap(upgrade.shortTitle));
+            card["icon"] = Q(upgrade.previewIconKey);
             card["description"] = Q(Format(Cap(upgrade.description), upgrade.levelIncrease));
             card["maxed"] = maxed;
             if (maxed) {

@@ -31,13 +31,15 @@ class UpgradesAppScreen : public QObject {
     Q_PROPERTY(QString officeInfo READ officeInfo NOTIFY changed)
     /// The sprite key of the selected office's picture.
     Q_PROPERTY(QString officePicture READ officePicture NOTIFY changed)
+    /// How much larger than the tower the selected office is drawn, as on the main screen.
+    Q_PROPERTY(qreal officePictureScale READ officePictureScale NOTIFY changed)
     /// 0 hidden, 1 buy, 2 sell.
     Q_PROPERTY(int officeButton READ officeButton NOTIFY changed)
     Q_PROPERTY(QString officeButtonText READ officeButtonText NOTIFY changed)
     Q_PROPERTY(bool officeButtonWarning READ officeButtonWarning NOTIFY changed)
     Q_PROPERTY(bool canGoDown READ canGoDown NOTIFY changed)
     Q_PROPERTY(bool canGoUp READ canGoUp NOTIFY changed)
-    /// Maps: "title", "description", "researchText", "moneyText", "research", "money", "total", "totalText",
+    /// Maps: "title", "icon", "description", "researchText", "moneyText", "research", "money", "total", "totalText",
     /// "maxed".
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
 
@@ -55,6 +57,7 @@ public:
     QString lockText() const { return _lockText; }
     QString officeInfo() const { return _officeInfo; }
     QString officePicture() const { return _officePicture; }
+    qreal officePictureScale() const { return _officePictureScale; }
     int officeButton() const { return _officeButton; }
     QString officeButtonText() const { return _officeButtonText; }
     bool officeButtonWarning() const { return _officeButtonWarning; }
@@ -93,6 +96,7 @@ private:
     QString _lockText;
     QString _officeInfo;
     QString _officePicture;
+    qreal _officePictureScale = 1;
     int _officeButton = 0;
     QString _officeButtonText;
     bool _officeButtonWarning = false;
