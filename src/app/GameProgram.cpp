@@ -12,12 +12,14 @@
 #include "interface/audio/MusicController.h"
 #include "interface/screen/CanvasScaleController.h"
 #include "interface/ui/ScreenGuard.h"
+#include "interface/ui/import/QtImageCodec.h"
 #include "interface/ui/screen/DisplaySurface.h"
 #include "interface/ui/sprites/SpriteImageProvider.h"
 #include "platform/audio/NoHapticDevice.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/config/Config.h"
 #include "platform/files/Paths.h"
+#include "platform/images/ImageCodec.h"
 #include "platform/log/Log.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/Tweener.h"
@@ -25,6 +27,7 @@
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <chrono>
@@ -57,6 +60,15 @@ void LoadFonts()
     QFont font("Inter");
     font.setPixelSize(24);
     QGuiApplication::setFont(font);
+}
+
+/// The game's emblem as the windows' icon, sharp at each size the window system draws it.
+void SetProgramIcon()
+{
+    QIcon icon;
+    for (const int size : { 16, 24, 32, 48, 64, 128, 256, 512 })
+        icon.addFile(QStringLiteral(":/pictures/icon/brannoch-%1.png").arg(size), QSize(size, size));
+    QGuiApplication::setWindowIcon(icon);
 }
 
 /// Saves when the program goes to the background, loses focus or quits. A save that fails is logged and reported;
@@ -113,6 +125,9 @@ bool GameProgram::Start(Options options)
     if (options.referenceScale)
         SavesController::SetIntSetting(CanvasScaleController::KeyUiScaling, 100);
     LoadFonts();
+    SetProgramIcon();
+    static QtImageCodec imageCodec; // the player's pictures, read and written for the whole run
+    ImageCodec::Install(&imageCodec);
     // The output opens in the background; sounds played before it is open are not heard.
     _audioDevice = std::make_unique<SdlAudioDevice>();
     _audio = std::make_unique<AudioController>(*_audioDevice);

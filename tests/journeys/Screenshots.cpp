@@ -6,6 +6,7 @@
 #include "core/debug/DebugFeaturesController.h"
 #include "core/finances/FinancesController.h"
 #include "core/random/GlobalRandom.h"
+#include "core/text/FontsController.h"
 #include "core/time/TimeController.h"
 #include "development/analysis/AnalysisController.h"
 #include "development/cards/ProjectCards.h"
@@ -38,10 +39,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPolygonF>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QRectF>
 #include <QTest>
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 #include <cmath>
@@ -555,6 +561,53 @@ TEST_F(Screenshots, Logos)
         menu->setVisible(false);
     Advance(0.5);
     Shoot("logos");
+}
+
+TEST_F(Screenshots, LogoFonts)
+{
+    // A logo's words in every lettering a player can choose, over one gradient.
+    using Logo = CustomImageController;
+    QStringList logos;
+    for (int font = 0; font < FontsController::GetFontsNumber(); ++font) {
+        Logo::SaveData made;
+        made.backgroundColors = { { 0.16f, 0.1f, 0.42f, 1 }, { 0.1f, 0.55f, 0.6f, 1 } };
+        made.backgroundGradientAngle = 45;
+        CustomImageText words;
+        words.data.text = "Moss";
+        words.data.font = font;
+        words.data.scale = { 900, 360 };
+        words.data.colors = { { 1, 1, 1, 1 } };
+        made.imageObjects = { { "text", words.Get() } };
+        logos.append(QString::fromStdString(Logo::Write(made)));
+    }
+    QQuickItem* wall = ShowQml(R"(
+        GlassPanel {
+            anchors.centerIn: parent
+            width: 7 * 232 + 8 * 24
+            height: 232 + 2 * 24
+            property var logos: []
+            Row {
+                anchors.centerIn: parent
+                spacing: 24
+                Repeater {
+                    model: parent.parent.logos
+                    Rectangle {
+                        width: 232
+                        height: 232
+                        radius: Theme.radiusInner
+                        color: Theme.glassInner
+                        LogoImage { anchors.fill: parent; anchors.margins: 16; logo: modelData }
+                    }
+                }
+            }
+        })",
+        false);
+    ASSERT_NE(wall, nullptr);
+    wall->setProperty("logos", logos);
+    if (QQuickItem* menu = Find("mainMenu"))
+        menu->setVisible(false);
+    Advance(0.5);
+    Shoot("logo-fonts");
 }
 
 TEST_F(Screenshots, ColourPicker)
@@ -1794,6 +1847,66 @@ TEST_F(Screenshots, SongToastBottomLayout)
     CurrentSongPanel::Instance()->Animate("Paper Boats by Nell Carrow");
     Advance(0.7);
     Shoot("song-toast-bottom");
+}
+
+TEST_F(Screenshots, PictureImport)
+{
+    // The crop dialog over the wizard with a photo-like picture, then the studio page wearing it, and the studio's
+    // name in each lettering.
+    const QString file = QDir::tempPath() + "/brannoch shots #1.png";
+    QImage picture(900, 600, QImage::Format_RGBA8888);
+    QPainter painter(&picture);
+    QLinearGradient sky(0, 0, 0, 600);
+    sky.setColorAt(0, QColor("#2b2f77"));
+    sky.setColorAt(1, QColor("#f29e6d"));
+    painter.fillRect(picture.rect(), sky);
+    painter.setBrush(QColor("#ffe3a3"));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(450, 330), 120, 120);
+    painter.setBrush(QColor("#1b2340"));
+    painter.drawPolygon(QPolygonF({ { 0, 600 }, { 260, 340 }, { 520, 600 } }));
+    painter.drawPolygon(QPolygonF({ { 380, 600 }, { 700, 300 }, { 900, 520 }, { 900, 600 } }));
+    painter.end();
+    ASSERT_TRUE(picture.save(file, "PNG"));
+
+    Click("playButton");
+    Advance(0.6);
+    Click("wizardCharacterName");
+    Type("Ada");
+    Click("wizardCharacterNext");
+    Advance(0.6);
+    Click("wizardStudioName");
+    Type("Moss Lantern");
+    Click("wizardLogoFromGallery");
+    Advance(0.1);
+    QQuickItem* dialog = Find("imageImport", false);
+    ASSERT_NE(dialog, nullptr);
+    QObject* picker = nullptr;
+    for (QObject* object : dialog->findChildren<QObject*>())
+        if (object->inherits("brannoch::FileDialogGalleryPicker"))
+            picker = object;
+    ASSERT_NE(picker, nullptr);
+    Advance(0.3);
+    Shoot("import-gallery");
+    QMetaObject::invokeMethod(picker, "choose", Q_ARG(QUrl, QUrl::fromLocalFile(file)));
+    QMetaObject::invokeMethod(dialog->findChild<QObject*>("imageImportGallery"), "close");
+    Advance(0.6);
+    Drag("imageImportPan", { 60, -40 });
+    Click("imageImportZoomIn");
+    Advance(0.3);
+    QTest::mouseMove(Window(), CentreOf(Get("imageImportConfirm")).toPoint());
+    Advance(0.3);
+    Shoot("import-crop");
+    Click("imageImportConfirm");
+    Advance(0.6);
+    Shoot("import-wizard-logo");
+    QObject* wizard = Get("companyWizard")->property("wizard").value<QObject*>();
+    for (int font = 1; font < wizard->property("fonts").toStringList().size(); ++font) {
+        Click("wizardFontNext");
+        Advance(0.3);
+        Shoot(QString("import-wizard-font-%1").arg(font));
+    }
+    QFile::remove(file);
 }
 
 } // namespace brannoch::testing

@@ -3,6 +3,9 @@
 #include "platform/time/FrameClock.h"
 
 #include <QColor>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQuickItem>
 
 namespace brannoch::testing {
 
@@ -31,6 +34,17 @@ TEST_F(StartupJourney, SplashWaitsItsTimeThenFadesIntoTheMenu)
     ASSERT_TRUE(AdvanceUntil([&] { return Find("sceneCover") == nullptr; }, 1));
     EXPECT_NE(Find("versionLabel"), nullptr);
     EXPECT_EQ(Find("startupScene", false), nullptr) << "the start-up scene left";
+}
+
+TEST_F(StartupJourney, TheEmblemShowsOnTheSplashAndAsTheProgramsIcon)
+{
+    Advance(0.5);
+    EXPECT_EQ(Get("splashEmblem")->property("status").toInt(), 1) << "the emblem's picture is ready";
+    EXPECT_NE(Get("splashTagline")->property("text").toString(), "splash_tagline");
+    const QIcon icon = QGuiApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : { 16, 32, 256 })
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
 }
 
 } // namespace brannoch::testing

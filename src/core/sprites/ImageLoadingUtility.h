@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/sprites/Sprite.h"
+#include "platform/images/Picture.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace brannoch {
@@ -13,6 +16,21 @@ namespace brannoch {
 class ImageLoadingUtility {
 public:
     static constexpr const char* Folder = "UserImages";
+    /// A picked picture is read at most this large on its longer side.
+    static constexpr int PickedMaxSide = 2048;
+
+    /// Lets the player choose a picture file. `picked` receives its pixels; `cancelled` runs instead when the
+    /// picker is busy or missing, the player chose nothing, or the file is no picture (logged).
+    static void PickImage(std::function<void(Picture)> picked, std::function<void()> cancelled);
+    /// Writes the picture as a PNG file into "UserImages" (a picture saved in the same second replaces the file of
+    /// that second) and returns its key. Throws when it cannot be encoded or written.
+    static std::string SaveTexture(
+        const Picture& picture, std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+    /// "user_image_yyyyMMdd_HHmmss.png" in local time.
+    static std::string FileName(std::chrono::system_clock::time_point time);
+    /// The picture of a file anywhere on the device, or nothing when the path is empty, the file is missing or it
+    /// is no picture.
+    static std::optional<Picture> LoadTextureFromAbsolutePath(const std::filesystem::path& path);
 
     /// Where the picture of `key` lies, or an empty path when the key leads anywhere but inside "UserImages": keys
     /// come from saves, tables and mods, and must not open other files.

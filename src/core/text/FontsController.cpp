@@ -6,13 +6,16 @@
 namespace brannoch {
 
 namespace {
-const std::array<GameFont, 4>& List()
+const std::array<GameFont, 7>& List()
 {
-    static const std::array<GameFont, 4> fonts = {
+    static const std::array<GameFont, 7> fonts = {
         GameFont { "Inter", ":/fonts/opentype/inter/Inter-Bold.otf" },
         GameFont { "Lato", ":/fonts/truetype/lato/Lato-Bold.ttf" },
         GameFont { "DejaVu Serif", ":/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf" },
         GameFont { "DejaVu Sans Mono", ":/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf" },
+        GameFont { "Comfortaa", ":/fonts/truetype/comfortaa/Comfortaa-Bold.ttf" },
+        GameFont { "Roboto Slab", ":/fonts/opentype/roboto/slab/RobotoSlab-Bold.otf" },
+        GameFont { "Kaushan Script", ":/fonts/opentype/kaushanscript/KaushanScript-Regular.otf" },
     };
     return fonts;
 }

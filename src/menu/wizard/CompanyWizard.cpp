@@ -1,6 +1,7 @@
 #include "menu/wizard/CompanyWizard.h"
 
 #include "core/balance/Conversions.h"
+#include "core/sprites/ImageLoadingUtility.h"
 #include "core/text/LanguageController.h"
 
 #include <algorithm>
@@ -152,8 +153,27 @@ void CompanyWizard::OpenLogoGrid()
 void CompanyWizard::SelectLogo(std::size_t index)
 {
     logoKey = std::string(LogoKeys.at(index));
+    _logoFromGallery = false;
     if (_studioView == StudioView::LogoGrid)
         _studioView = StudioView::Studio;
+}
+
+void CompanyWizard::SetGalleryLogo(Picture picture)
+{
+    if (picture.Empty())
+        throw std::invalid_argument("An empty picture cannot be a logo");
+    _customLogo = std::move(picture);
+    _logoFromGallery = true;
+}
+
+void CompanyWizard::StoreGalleryLogo()
+{
+    if (!_logoFromGallery || !_customLogo)
+        return;
+    logoKey = ImageLoadingUtility::SaveTexture(*_customLogo);
+    // Founding again after a failure writes no second file.
+    _logoFromGallery = false;
+    _customLogo.reset();
 }
 
 void CompanyWizard::CloseStudioView()

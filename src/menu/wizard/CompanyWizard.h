@@ -4,9 +4,11 @@
 #include "core/saves/SerializableDictionary.h"
 #include "menu/CompanyCreationController.h"
 #include "menu/wizard/ModdingManager.h"
+#include "platform/images/Picture.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,7 +107,16 @@ public:
     StudioConfirm ConfirmStudio(const std::function<bool(const std::string&)>& titleUnique,
         const std::vector<ModdingManager::InstalledMod>& available);
     void OpenLogoGrid();
+    /// A built-in logo; it replaces a picture from the gallery.
     void SelectLogo(std::size_t index);
+    /// The player's own picture as the logo. It stays in memory until the company is founded, so a wizard left
+    /// half-way writes nothing.
+    void SetGalleryLogo(Picture picture);
+    bool LogoFromGallery() const { return _logoFromGallery; }
+    const std::optional<Picture>& CustomLogo() const { return _customLogo; }
+    /// At founding: writes the gallery picture, when it is the logo, into the player's pictures and makes its key
+    /// the logo key. Throws when it cannot be written.
+    void StoreGalleryLogo();
     void OpenDifficultiesInfo() { OpenStudioView(StudioView::DifficultyInfo); }
     void OpenSandboxInfo() { OpenStudioView(StudioView::SandboxInfo); }
     /// Back to the studio page from any of its sub-pages.
@@ -133,6 +144,8 @@ private:
     int _difficultyPosition = 1;
     bool _sandbox = false;
     bool _ignoreCustomDataFilesWarning = false;
+    bool _logoFromGallery = false;
+    std::optional<Picture> _customLogo;
     Page _page = Page::Character;
     StudioView _studioView = StudioView::Studio;
     std::vector<ModRow> _modRows;

@@ -2,6 +2,10 @@
 
 #include "core/text/LanguageController.h"
 #include "menu/wizard/CompanyNameCheck.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/Paths.h"
+#include "support/RawImageCodec.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -188,4 +192,37 @@ TEST_F(CompanyWizardTest, AStudioMayNotTakeACatalogueCompanysName)
 }
 
 } // namespace
+TEST_F(CompanyWizardTest, AGalleryLogoIsWrittenOnlyAtFoundingAndItsKeyBecomesTheLogo)
+{
+    testing::TempFolder data;
+    testing::RawImageCodec codec;
+    Paths::SetDataFolder(data.Path());
+    CompanyWizard wizard = OnStudioPage();
+    Picture picture = Picture::Blank(4, 4);
+    picture.rgba[3] = 255;
+
+    wizard.SetGalleryLogo(picture);
+    EXPECT_TRUE(wizard.LogoFromGallery());
+    EXPECT_EQ(wizard.logoKey, CompanyWizard::DefaultLogo);
+    EXPECT_FALSE(std::filesystem::exists(data / "UserImages"));
+
+    // A built-in logo takes the gallery picture's place, and founding then writes nothing.
+    wizard.SelectLogo(2);
+    EXPECT_FALSE(wizard.LogoFromGallery());
+    wizard.StoreGalleryLogo();
+    EXPECT_EQ(wizard.Company().logoKey, CompanyWizard::LogoKeys[2]);
+    EXPECT_FALSE(std::filesystem::exists(data / "UserImages"));
+
+    wizard.SetGalleryLogo(picture);
+    wizard.StoreGalleryLogo();
+    const std::string key = wizard.Company().logoKey;
+    EXPECT_EQ(key.rfind("UserImages/user_image_", 0), 0u) << key;
+    EXPECT_EQ(DiskFileSystem().ReadFile(data / key), testing::RawImageCodec::File(picture));
+    // A second attempt after a failed founding keeps the written file.
+    wizard.StoreGalleryLogo();
+    EXPECT_EQ(wizard.Company().logoKey, key);
+    EXPECT_EQ(DiskFileSystem().ListFiles(data / "UserImages").size(), 1u);
+    Paths::SetDataFolder({});
+}
+
 } // namespace brannoch

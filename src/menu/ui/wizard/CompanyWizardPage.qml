@@ -66,4 +66,8 @@ Item {
     ColourPickerDialog {
         anchors.fill: parent
     }
+
+    ImageImportDialog {
+        anchors.fill: parent
+    }
 }

@@ -39,6 +39,8 @@ class CompanyWizardScreen : public QObject {
     Q_PROPERTY(QStringList fonts READ fonts CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY changed)
     Q_PROPERTY(QString logoKey READ logoKey NOTIFY changed)
+    Q_PROPERTY(QString logoPreviewKey READ logoPreviewKey NOTIFY changed)
+    Q_PROPERTY(bool logoFromGallery READ logoFromGallery NOTIFY changed)
     Q_PROPERTY(QStringList logoKeys READ logoKeys CONSTANT)
     Q_PROPERTY(QColor color1 READ color1 WRITE setColor1 NOTIFY changed)
     Q_PROPERTY(QColor color2 READ color2 WRITE setColor2 NOTIFY changed)
@@ -87,6 +89,9 @@ public:
     QString fontFamily() const;
     QString logoKey() const { return QString::fromStdString(_wizard.logoKey); }
     QStringList logoKeys() const;
+    /// The sprite the previews show: the gallery picture while it is the logo, else the logo's.
+    QString logoPreviewKey() const;
+    bool logoFromGallery() const { return _wizard.LogoFromGallery(); }
     QColor color1() const;
     void setColor1(const QColor& colour);
     QColor color2() const;
@@ -112,6 +117,8 @@ public:
     Q_INVOKABLE void confirmStudioSettings();
     Q_INVOKABLE void openLogoSelection();
     Q_INVOKABLE void selectLogo(int index);
+    /// Opens the scene's crop dialog for a picture of the player's own.
+    Q_INVOKABLE void openLogoFromGallerySelection();
     Q_INVOKABLE void setAngleSlider(qreal value);
     Q_INVOKABLE void openDifficultiesInfo();
     Q_INVOKABLE void openSandboxInfo();
@@ -150,6 +157,8 @@ private:
     bool _copied = false;
     sigc::connection _frames;
     sigc::connection _language;
+    std::string _galleryPreviewKey;
+    int _galleryPictures = 0;
 };
 
 } // namespace brannoch

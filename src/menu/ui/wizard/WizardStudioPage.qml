@@ -52,7 +52,31 @@ WizardPageBase {
                 height: 220
                 sourceSize.width: width
                 sourceSize.height: height
-                source: "image://sprite/" + studioPage.wizard.logoKey
+                source: "image://sprite/" + studioPage.wizard.logoPreviewKey
+            }
+            // Marks a picture of the player's own.
+            Rectangle {
+                objectName: "wizardGalleryMarker"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: Theme.unit
+                width: Theme.control
+                height: Theme.control
+                radius: width / 2
+                color: Theme.accent
+                opacity: studioPage.wizard.logoFromGallery ? 1 : 0
+                visible: opacity > 0
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: Theme.normal
+                    }
+                }
+                Icon {
+                    anchors.centerIn: parent
+                    name: "photo"
+                    color: Theme.accentText
+                    font.pixelSize: Theme.sizeHeading
+                }
             }
         }
         KitText {
@@ -111,6 +135,13 @@ WizardPageBase {
                         icon: "grid_view"
                         text: Texts.cap("wizard_choose_logo")
                         onClicked: studioPage.wizard.openLogoSelection()
+                    }
+                    KitButton {
+                        objectName: "wizardLogoFromGallery"
+                        width: height
+                        icon: "add_photo_alternate"
+                        tooltip: Texts.cap("wizard_logo_from_gallery")
+                        onClicked: studioPage.wizard.openLogoFromGallerySelection()
                     }
                     ColourButton {
                         objectName: "wizardColour1"
