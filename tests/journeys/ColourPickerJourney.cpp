@@ -125,9 +125,7 @@ class GameSceneColourJourney : public Journey { };
 
 TEST_F(GameSceneColourJourney, AColourButtonOnAGameScreenOpensTheScenesDialog)
 {
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    ASSERT_TRUE(EnterNewGame(0));
     ASSERT_NE(
         ShowQml("ColourButton { objectName: \"gameColour\"; x: 600; y: 600; color: \"#6cc4ff\" }", false), nullptr);
     Advance(0.1);

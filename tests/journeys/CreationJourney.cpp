@@ -20,8 +20,7 @@ protected:
     {
         CompanyCreationController::NewCompany company;
         ASSERT_TRUE(CompanyCreationController::CreateSave(company));
-        ASSERT_TRUE(
-            AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+        ASSERT_TRUE(AdvanceUntil([&] { return GameSceneUp(); }, 20));
         Advance(1);
         FinancesController::AddMoney(1'000'000, FinancesController::IncomeType::Game);
     }

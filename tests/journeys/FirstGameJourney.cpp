@@ -191,9 +191,7 @@ TEST_F(FirstGameJourney, ANewStudioMakesAndReleasesItsFirstGame)
     Hold("homeTap", 2.0);
     ASSERT_TRUE(AdvanceUntil(
         [&] { return Find("mainMenu") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 20));
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    ASSERT_TRUE(EnterNewGame(0));
     ASSERT_EQ(CompanyDataController::GetGamesNumber(), 1);
     EXPECT_EQ(CompanyDataController::GetLastGame().title, "Moss Lantern");
     EXPECT_FLOAT_EQ(CompanyDataController::GetLastGame().rating, rating);
@@ -272,8 +270,7 @@ TEST_F(FirstGameJourney, ACareerSellsItsFirstGameMarketsTheNextAndGoesOnAfterAQu
     Click(QStringLiteral("saveSlot_%1").arg(SavesController::GetSaveId()));
     Advance(0.3);
     Click("saveSlotsPlay");
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    ASSERT_TRUE(AdvanceUntil([&] { return GameSceneUp(); }, 20));
     EXPECT_EQ(TimeController::TotalDays(), day);
     EXPECT_EQ(FinancesController::Balance(), balance);
     ASSERT_EQ(CompanyDataController::GetGamesNumber(), 1);

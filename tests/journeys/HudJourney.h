@@ -18,8 +18,7 @@ protected:
         if (HasFatalFailure())
             return;
         PlayNewCompany();
-        ASSERT_TRUE(
-            AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+        ASSERT_TRUE(AdvanceUntil([&] { return GameSceneUp(); }, 20));
         Advance(1);
     }
     /// Shown and not fading: the item is visible and mostly opaque.

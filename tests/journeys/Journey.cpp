@@ -84,6 +84,20 @@ void Journey::SetUp()
     StartGame();
 }
 
+bool Journey::GameSceneUp()
+{
+    return Find("gameScene") && !ScenesController::Instance().GetOverlay().active;
+}
+
+bool Journey::EnterNewGame(double settle)
+{
+    PlayNewCompany();
+    if (HasFatalFailure() || !AdvanceUntil([&] { return GameSceneUp(); }, 20))
+        return false;
+    Advance(settle);
+    return true;
+}
+
 void Journey::StartGame()
 {
     _game = std::make_unique<GameProgram>();

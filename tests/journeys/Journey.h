@@ -61,6 +61,11 @@ protected:
     /// Clicks the menu's play button; when no company is loaded, founds one through the new company wizard with
     /// these names and the wizard's other first choices. Returns once the game scene is up.
     void PlayNewCompany(const QString& studio = "Your company", const QString& character = "You");
+    /// True once the game scene shows with no loading overlay over it.
+    bool GameSceneUp();
+    /// Founds a company as `PlayNewCompany` does, waits for its game scene and lets it settle `settle` seconds;
+    /// false when the scene did not come up.
+    bool EnterNewGame(double settle = 0.5);
 
     /// Writes what the window shows now to a PNG file.
     void Screenshot(const QString& path);

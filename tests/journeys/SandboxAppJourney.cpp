@@ -19,8 +19,7 @@ protected:
         CompanyCreationController::NewCompany company;
         company.sandbox = true;
         ASSERT_TRUE(CompanyCreationController::CreateSave(company));
-        ASSERT_TRUE(
-            AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+        ASSERT_TRUE(AdvanceUntil([&] { return GameSceneUp(); }, 20));
         Advance(1);
     }
 };

@@ -88,8 +88,7 @@ TEST_F(SaveSlotsJourney, RestoreABackupThenPlayTheChosenSlot)
     Click("saveSlot_1");
     Advance(0.3);
     Click("saveSlotsPlay");
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    ASSERT_TRUE(AdvanceUntil([&] { return GameSceneUp(); }, 20));
     EXPECT_EQ(SavesController::GetSaveId(), 1);
 }
 
@@ -110,8 +109,7 @@ TEST_F(SaveSlotsJourney, ABrokenSummaryShowsItsPlaceholderAndTheListStillWorks)
     ASSERT_TRUE(AdvanceUntil([&] { return Find("saveSlotsPage") == nullptr; }, 1));
     ASSERT_TRUE(AdvanceUntil([&] { return Find("menuTransition") == nullptr; }, 1));
     Click("playButton");
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    ASSERT_TRUE(AdvanceUntil([&] { return GameSceneUp(); }, 20));
     EXPECT_EQ(SavesController::GetSaveId(), 1);
 }
 

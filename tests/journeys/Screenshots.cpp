@@ -644,20 +644,14 @@ TEST_F(Screenshots, ColourPicker)
 
 TEST_F(Screenshots, GameScene)
 {
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     Shoot("game-scene");
 }
 
 TEST_F(Screenshots, OfficeAtWork)
 {
     // Each office level, then the fourth with bubbles rising from its desks and flying into a card's counters.
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     for (int level = 0; level <= OfficesController::GetMaxOfficeLevel(); ++level) {
         OfficesController::Instance().UpdateOffice(level);
         Advance(0.3);
@@ -686,10 +680,7 @@ TEST_F(Screenshots, OfficeAtWork)
 TEST_F(Screenshots, FullOffices)
 {
     // Every office with a person at each of its desks, from the garage to the tower floor.
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     OfficesController::Instance().UpdateOffice(OfficesController::GetMaxOfficeLevel());
     for (int i = 1; i < OfficesController::GetOfficeCapacity(); ++i) {
         Employee hire;
@@ -708,10 +699,7 @@ TEST_F(Screenshots, FullOffices)
 TEST_F(Screenshots, ResearchApp)
 {
     // The research app: the first category with its themes, two of them chosen; then the coming technologies.
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     Researches::AddResearchPoints(45);
     ASSERT_TRUE(AppsManager::OpenApp("Researches"));
     Advance(1);
@@ -739,9 +727,7 @@ TEST_F(Screenshots, ResearchApp)
 
 TEST_F(Screenshots, GameSceneLoadFailed)
 {
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    ASSERT_TRUE(EnterNewGame(0));
     ScenesController::LoadMainMenu();
     ASSERT_TRUE(
         AdvanceUntil([&] { return Find("mainMenu") && !ScenesController::Instance().GetOverlay().active; }, 20));
@@ -824,10 +810,7 @@ TEST_F(Screenshots, DesktopLayoutChoice)
 
 TEST_F(Screenshots, GameSceneRing)
 {
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     ClickAt({ 960, 540 });
     Advance(1.5);
     Shoot("game-scene-ring");
@@ -837,10 +820,7 @@ TEST_F(Screenshots, HudStates)
 {
     // The HUD in play: a notification with a money text, the idle warning, the sold-out question and a full-screen
     // screen of the queue.
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     UIController::Instance().ShowNotification(
         "Research finished", "Your team can now build games with sound cards.", "icon.research");
     UIController::Instance().ShowExpense("monthly_expenses", 48000, false);
@@ -892,10 +872,7 @@ TEST_F(Screenshots, HudBottomLayout)
     // After the tutorial, with the bottom bar chosen: the bubble and the money text wait above the bar.
     SavesController::SetBoolSetting(UIController::TutorialFinishedKey, true);
     SavesController::SetBoolSetting(UIController::BottomLayoutSettingKey, true);
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     UIController::Instance().ShowNotification("Fans", "Your last game found 2,400 new fans.", "icon.fans");
     UIController::Instance().ShowIncome("awards", 250000);
     Advance(1);
@@ -1058,10 +1035,7 @@ TEST_F(Screenshots, Portraits)
 TEST_F(Screenshots, EmployeesApp)
 {
     // The character's card in the one-seat office, the search under way, and a found candidate.
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     ClickAt({ 960, 500 });
     Advance(1.5);
     Click("ringTap4");
@@ -1088,10 +1062,7 @@ TEST_F(Screenshots, EmployeesApp)
 TEST_F(Screenshots, FinancesApp)
 {
     // The finances app on a new company: the three loans and contracts, then a running loan and a running contract.
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     FinancesController::RemoveMoney(
         FinancesController::Balance() - 60000, FinancesController::ExpenseType::DevelopmentTools);
     ASSERT_TRUE(AppsManager::OpenApp("Shop"));
@@ -1106,10 +1077,7 @@ TEST_F(Screenshots, FinancesApp)
 TEST_F(Screenshots, UpgradesApp)
 {
     // The upgrades app: locked, then its offices and its company upgrades.
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     ASSERT_TRUE(AppsManager::OpenApp("Upgrades"));
     Advance(1);
     Shoot("upgrades-locked");
@@ -1130,8 +1098,7 @@ TEST_F(Screenshots, SandboxApp)
     CompanyCreationController::NewCompany company;
     company.sandbox = true;
     ASSERT_TRUE(CompanyCreationController::CreateSave(company));
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    ASSERT_TRUE(AdvanceUntil([&] { return GameSceneUp(); }, 20));
     Advance(0.5);
     ASSERT_TRUE(AppsManager::OpenApp("Sandbox"));
     Advance(1);
@@ -1248,8 +1215,7 @@ TEST_F(Screenshots, CompatibilityCircles)
 TEST_F(Screenshots, AnalysisResults)
 {
     ASSERT_TRUE(CompanyCreationController::CreateSave({}));
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
+    ASSERT_TRUE(AdvanceUntil([&] { return GameSceneUp(); }, 20));
     Advance(0.5);
     Game game;
     game.title = "Orbit Courier";
@@ -1270,10 +1236,7 @@ TEST_F(Screenshots, DevelopmentCards)
     // The main screen at work: a game in production with its counters and aspects, a research on the side, tired
     // and studying people at their desks; then the finished game with its release button, a contract's card and
     // its outcome.
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     OfficesController::Instance().UpdateOffice(2);
     for (int i = 0; i < 3; ++i) {
         Employee hire;
@@ -1351,10 +1314,7 @@ TEST_F(Screenshots, CreationApp)
 {
     // The new-game app: the empty first page, the theme picker, a filled first page, the second
     // page and the logo page.
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     FinancesController::AddMoney(1'000'000, FinancesController::IncomeType::Game);
     ASSERT_TRUE(AppsManager::OpenApp("Creation"));
     Advance(1);
@@ -1391,10 +1351,7 @@ TEST_F(Screenshots, CreationAppResearched)
 {
     // A studio further on: two themes and genres, three platforms, sizes, audiences and its own engines, with
     // pairings it has learnt.
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     FinancesController::AddMoney(5'000'000, FinancesController::IncomeType::Game);
     Researches& research = Researches::Instance();
     for (const char* key : { "dual_theme", "dual_genre", "target_audience", "game_size.Medium", "game_size.AAA",
@@ -1449,10 +1406,7 @@ namespace brannoch::testing {
 TEST_F(Screenshots, CreationSequelPage)
 {
     // The sequel page with a few released games, one of them chosen.
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     Researches::Instance().ResearchNextLevel("sequels_and_prequels");
     const std::vector<std::string>& themes = Researches::GetUnlockedThemes();
     const std::vector<std::pair<const char*, float>> games { { "Harbour Lights", 7.3f }, { "Night Shift", 5.05f },
@@ -1481,10 +1435,7 @@ TEST_F(Screenshots, Prototyping)
 {
     // The prototype of a small game: the features to choose, two chosen, then its results, the raised levels and the
     // hand-over to pre-production.
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     Game game;
     game.title = "Lantern Drift";
     game.gameSize = "Small";
@@ -1524,10 +1475,7 @@ TEST_F(Screenshots, Prototyping)
 TEST_F(Screenshots, PrototypingGameInfo)
 {
     // The selection's toggle shows the game being prototyped: its logo, title, two themes and two genres.
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     Game game;
     game.title = "Lantern Drift";
     game.gameSize = "Small";
@@ -1547,10 +1495,7 @@ TEST_F(Screenshots, PrototypingGameInfo)
 TEST_F(Screenshots, PrototypingIncrementalStep)
 {
     // A studio that has researched extra content: the prototype starts with the incremental features.
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     while (Researches::GetTechnologyLevel("extra_content") < 3)
         Researches::Instance().ResearchNextLevel("extra_content");
     Game game;
@@ -1570,10 +1515,7 @@ TEST_F(Screenshots, PrototypingIncrementalStep)
 TEST_F(Screenshots, PreProduction)
 {
     // The key concepts with a known pair, the aspect sliders with two known importances, and the managers.
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     Employee hire;
     hire.name = "Noor Ellison";
     hire.technology = 30;
@@ -1622,10 +1564,7 @@ TEST_F(Screenshots, PreProduction)
 TEST_F(Screenshots, Production)
 {
     // The prototype's features, the production features, and the timeline with a block held over the strip.
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     StartStageProject("Small", 1);
     ASSERT_TRUE(ProductionStageController::Instance().StartProductionStage());
     ASSERT_TRUE(AdvanceUntil([&] { return Find("productionTiles") != nullptr; }, 3));
@@ -1675,10 +1614,7 @@ TEST_F(Screenshots, Production)
 
 TEST_F(Screenshots, PostProductionStage)
 {
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     Researches::Instance().ResearchAllTechnologies();
     Game game;
     game.title = "Copper Tides";
@@ -1699,10 +1635,7 @@ TEST_F(Screenshots, PostProductionStage)
 // The release's preview of a game in pictures: a theme at one of its graphics technologies.
 TEST_F(Screenshots, ReleasePreviewPicture)
 {
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     Game game;
     game.title = "Sands of Ra";
     game.gameSize = "Small";
@@ -1718,10 +1651,7 @@ TEST_F(Screenshots, ReleasePreviewPicture)
 
 TEST_F(Screenshots, ReleaseCeremony)
 {
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     Game game;
     game.title = "Copper Tides";
     game.gameSize = "Small";
@@ -1823,10 +1753,7 @@ TEST_F(Screenshots, WelcomeBackAndNewsReader)
 TEST_F(Screenshots, SongToast)
 {
     // The toast of a new track, risen at the lower edge in the standard layout.
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(4);
+    ASSERT_TRUE(EnterNewGame(4));
     ASSERT_NE(CurrentSongPanel::Instance(), nullptr);
     CurrentSongPanel::Instance()->Animate("Harbour Lights by Ada Vell");
     Advance(0.7);
@@ -1839,10 +1766,7 @@ TEST_F(Screenshots, SongToastBottomLayout)
     SavesController::SetBoolSetting(UIController::TutorialFinishedKey, true);
     SavesController::SetBoolSetting(UIController::BottomLayoutSettingKey, true);
     SavesController::SetBoolSetting(CircularMenu::LayoutSelectionShownKey, true);
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(4);
+    ASSERT_TRUE(EnterNewGame(4));
     ASSERT_NE(CurrentSongPanel::Instance(), nullptr);
     CurrentSongPanel::Instance()->Animate("Paper Boats by Nell Carrow");
     Advance(0.7);
@@ -1917,10 +1841,7 @@ TEST_F(Screenshots, LogoEditor)
 {
     // The logo editor over the new game's logo page: a selected text layer with its handles, the background
     // panel, the picture picker and the presets panel.
-    PlayNewCompany();
-    ASSERT_TRUE(
-        AdvanceUntil([&] { return Find("gameScene") && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_TRUE(EnterNewGame());
     FinancesController::AddMoney(1'000'000, FinancesController::IncomeType::Game);
     ASSERT_TRUE(AppsManager::OpenApp("Creation"));
     Advance(1);
