@@ -228,7 +228,7 @@ TEST_F(FirstGameJourney, ACareerSellsItsFirstGameMarketsTheNextAndGoesOnAfterAQu
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("marketingDashboard"); }, 3));
     Advance(0.5);
     Click("marketingOpenProject");
-    ASSERT_TRUE(AdvanceUntil([&] { return Shown("marketingStartPreparation"); }, 3));
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("marketingStartPreparation") && Shown("marketingProjectPage"); }, 3));
     Click("marketingStartPreparation");
     Advance(0.6);
     ASSERT_TRUE(MarketingController::CheckCurrentProjectAnnouncementPreparing());
@@ -245,7 +245,7 @@ TEST_F(FirstGameJourney, ACareerSellsItsFirstGameMarketsTheNextAndGoesOnAfterAQu
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("marketingDashboard"); }, 3));
     Advance(0.5);
     Click("marketingOpenProject");
-    ASSERT_TRUE(AdvanceUntil([&] { return Shown("marketingMakeAnnouncement"); }, 3));
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("marketingMakeAnnouncement") && Shown("marketingProjectPage"); }, 3));
     Click("marketingMakeAnnouncement");
     Advance(0.6);
     ASSERT_TRUE(MarketingController::CheckCurrentProjectAnnounced());
