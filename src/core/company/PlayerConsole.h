@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/saves/SerializableDictionary.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,15 +15,23 @@ struct PlayerConsole {
     std::int32_t technology = 0;
     std::int32_t bugs = 0;
     /// CPU, GPU, RAM, storage.
-    std::vector<std::int32_t> consoleAspects;
-    /// 0..100 each.
-    std::vector<std::int32_t> consoleFinancesDeltas;
+    std::vector<std::int32_t> consoleAspects = std::vector<std::int32_t>(4, 0);
+    /// The hardware investment in the same order, 0..100 each; the production cost reads them as percentages.
+    std::vector<std::int32_t> consoleFinancesDeltas = std::vector<std::int32_t>(4, 0);
     std::vector<std::int32_t> graphicsTechnologies;
     std::string soundTechnology;
     std::string multiplayer;
     std::string anticheat;
     std::vector<std::string> cloudFeatures;
     bool isPortable = false;
+    /// Index into the home body designs, or into the portable designs for a portable console.
+    std::int32_t consoleDesign = 0;
+    Color mainColor;
+    Color additionalColor;
+    /// Index into the gamepad designs; drawn for home consoles only.
+    std::int32_t gamepadDesign = 0;
+    Color gamepadMainColor;
+    Color gamepadAdditionalColor;
     std::int32_t popularity = 0;
     float rating = 0;
     std::string releaseDate;
@@ -37,6 +47,10 @@ struct PlayerConsole {
     std::int32_t daysOnSale = 0;
     /// One entry per week on sale, the current week last.
     std::vector<std::int64_t> revenue;
+    /// The inputs and points of the release rating, as "inputs|points".
+    std::string ratingAnalysis;
+    /// "platform_of_the_year." followed by the year, one entry per award.
+    std::vector<std::string> awards;
 
     bool operator==(const PlayerConsole&) const = default;
 
@@ -54,6 +68,12 @@ struct PlayerConsole {
         field("anticheat", self.anticheat);
         field("cloudFeatures", self.cloudFeatures);
         field("isPortable", self.isPortable);
+        field("consoleDesign", self.consoleDesign);
+        field("mainColor", self.mainColor);
+        field("additionalColor", self.additionalColor);
+        field("gamepadDesign", self.gamepadDesign);
+        field("gamepadMainColor", self.gamepadMainColor);
+        field("gamepadAdditionalColor", self.gamepadAdditionalColor);
         field("popularity", self.popularity);
         field("rating", self.rating);
         field("releaseDate", self.releaseDate);
@@ -66,6 +86,8 @@ struct PlayerConsole {
         field("serviceFee", self.serviceFee);
         field("daysOnSale", self.daysOnSale);
         field("revenue", self.revenue);
+        field("ratingAnalysis", self.ratingAnalysis);
+        field("awards", self.awards);
     }
 };
 
