@@ -16,10 +16,12 @@ Item {
         root: designer
         content: frame
         onPageMoved: (from, to, back) => {
-            if (from < 0 || from === to) {
+            // A step taken while the pages still move lands at once, so that no page is left half hidden.
+            if (from < 0 || from === to || designer.sliding) {
                 designer.place();
                 return;
             }
+            designer.sliding = true;
             Animations.pageSwitch(designer.pages[from], designer.pages[to], back);
         }
         onRefused: what => {
@@ -45,6 +47,9 @@ Item {
     readonly property var stepKeys: ["console_step_name", "console_step_design", "console_step_hardware",
         "console_step_options"]
 
+    /// True while two pages are on the move.
+    property bool sliding: false
+
     // Every page in its place at once, only the current one shown.
     function place() {
         for (let i = 0; i < pages.length; ++i) {
@@ -52,6 +57,15 @@ Item {
             pages[i].x = 0;
             pages[i].opacity = 1;
             pages[i].visible = i === designer.page;
+        }
+        designer.sliding = false;
+    }
+    Connections {
+        target: Animations
+        function onPageSwitched(going, coming) {
+            // The last move has landed: whatever an interrupted one left, the current page stands alone.
+            if (coming === designer.pages[designer.page])
+                designer.place();
         }
     }
 
@@ -378,6 +392,7 @@ Item {
                     }
                 }
                 SummaryFigure {
+                    width: Theme.unit * 34
                     icon: "schedule"
                     tint: Theme.technology
                     caption: Texts.cap("console_time")
@@ -387,6 +402,7 @@ Item {
                 }
                 SummaryFigure {
                     id: moneyFigure
+                    width: Theme.unit * 74
                     icon: "payments"
                     tint: Theme.money
                     caption: Texts.cap("console_cost")
@@ -396,6 +412,7 @@ Item {
                     Component.onCompleted: designer.moneyLabel = valueItem
                 }
                 SummaryFigure {
+                    width: Theme.unit * 34
                     icon: "autorenew"
                     tint: Theme.caution
                     caption: Texts.cap("console_upkeep")
