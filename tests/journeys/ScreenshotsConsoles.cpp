@@ -2,8 +2,10 @@
 
 #include "core/company/CompanyDataController.h"
 #include "core/finances/FinancesController.h"
+#include "core/market/GameStateController.h"
 #include "development/cards/ProjectCards.h"
 #include "development/consoles/ConsoleCreationController.h"
+#include "interface/desktop/AppsManager.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/offices/OfficesController.h"
 #include "studio/research/Researches.h"
@@ -96,6 +98,34 @@ TEST_F(ConsoleScreenshots, ConsoleCard)
     ProjectCards::Instance().Console().UpdateValue();
     Advance(1);
     Shoot("console-card-ready");
+}
+
+} // namespace
+} // namespace brannoch::testing
+
+namespace brannoch::testing {
+namespace {
+
+TEST_F(ConsoleScreenshots, OwnConsoleAmongThePlatforms)
+{
+    // A released console of the studio's own stands among the platforms of the new-game app with its picture.
+    ASSERT_TRUE(EnterNewGame());
+    PlayerConsole console;
+    console.title = "Lumen One";
+    console.consoleDesign = 3;
+    console.gamepadDesign = 0;
+    console.mainColor = { 1, 0.56f, 0.64f, 1 };
+    console.additionalColor = { 1, 1, 1, 1 };
+    console.gamepadMainColor = { 0.9f, 0.92f, 0.96f, 1 };
+    console.gamepadAdditionalColor = { 0.76f, 0.65f, 1, 1 };
+    console.rating = 7;
+    console.popularity = 40;
+    CompanyDataController::AddConsole(console);
+    GameStateController::ReleasePlayerConsole();
+    ASSERT_TRUE(AppsManager::OpenApp("Creation"));
+    Advance(1);
+    Shoot("console-in-platforms");
+    EXPECT_NE(Find("consoleDesignPreview"), nullptr);
 }
 
 } // namespace
