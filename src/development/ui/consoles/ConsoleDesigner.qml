@@ -205,7 +205,9 @@ Item {
                         secondary: true
                         font.pixelSize: Theme.sizeSmall
                     }
-                    Row {
+                    // Long names wrap to a second line rather than run off the page.
+                    Flow {
+                        width: parent.width
                         spacing: Theme.unit * 2
                         Repeater {
                             model: screen.suggestions
@@ -300,12 +302,23 @@ Item {
                                 text: Texts.cap(designer.aspectKeys[sliderCard.index])
                                 font.weight: Font.DemiBold
                             }
-                            SmallSlider {
-                                objectName: "consoleSlider" + sliderCard.index
+                            KitText {
+                                id: sliderValue
+                                objectName: "consoleSliderText" + sliderCard.index
                                 anchors.right: parent.right
                                 anchors.rightMargin: Theme.gap
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: parent.width - Theme.unit * 34 - Theme.gap
+                                width: Theme.unit * 9
+                                horizontalAlignment: Text.AlignRight
+                                text: screen.sliderTexts.length > sliderCard.index ? screen.sliderTexts[sliderCard.index] : ""
+                                font.weight: Font.DemiBold
+                            }
+                            SmallSlider {
+                                objectName: "consoleSlider" + sliderCard.index
+                                anchors.right: sliderValue.left
+                                anchors.rightMargin: Theme.unit * 2
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width - Theme.unit * 45 - Theme.gap
                                 value: screen.sliders.length > sliderCard.index ? screen.sliders[sliderCard.index] : 0
                                 onMoved: value => screen.setSlider(sliderCard.index, value)
                             }
