@@ -1,5 +1,6 @@
 #include "app/world/GameWorld.h"
 
+#include "app/world/ConsolesLink.h"
 #include "app/world/LoadOrder.h"
 #include "app/world/MarketingLink.h"
 #include "app/world/PeriodSteps.h"
@@ -92,6 +93,7 @@ GameWorld::GameWorld()
     , _news(std::make_unique<News>())
     , _recentActions(std::make_unique<RecentActionsController>())
     , _eventsHistory(std::make_unique<EventsHistoryController>())
+    , _consolesLink(std::make_unique<ConsolesLink>(*this))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
 {
@@ -253,13 +255,9 @@ float GameWorld::ConsoleStaffSpeed() const
 {
     if (!EmployeesController::Exists())
         return 1;
-    GameBalanceAlgorithms::Studio studio;
-    studio.totalDays = TotalDays();
-    studio.employees = EmployeesController::GetEmployeesNumber();
-    studio.activeEmployees = EmployeesController::GetActiveEmployeesNumber();
-    studio.averageDesign = EmployeesController::GetAverageDesign();
-    studio.averageTechnology = EmployeesController::GetAverageTechnology();
-    return GameBalanceAlgorithms::GetEmployeesDevelopmentTimeDecrease(studio, false, false, true);
+    // The same factor as the console's days use (the sandbox's speed included), so that the project takes the
+    // designer's number of days.
+    return StaffSpeed(false, false, true);
 }
 
 // The clock.
@@ -708,6 +706,11 @@ void GameWorld::RefreshCards()
 void GameWorld::EnableDevelopmentProcessPanel()
 {
     _cards->Process().Enable();
+}
+
+void GameWorld::EnableConsoleDevelopmentPanel()
+{
+    _cards->Console().Enable();
 }
 
 void GameWorld::DisableDevelopmentPanel()

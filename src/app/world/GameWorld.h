@@ -32,6 +32,7 @@ class AnalysisController;
 class CompaniesController;
 class EventsHistoryController;
 class CompanyDataController;
+class ConsolesLink;
 class ContractTasks;
 class DataManager;
 class DevelopmentController;
@@ -121,6 +122,8 @@ public:
     News& Feed() { return *_news; }
     RecentActionsController& RecentActions() { return *_recentActions; }
     EventsHistoryController& EventsHistory() { return *_eventsHistory; }
+    /// The console designer and the console looks.
+    ConsolesLink& Consoles() { return *_consolesLink; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -145,7 +148,7 @@ public:
     bool CheckPlatformName(const std::string& name) const override;
     float ConsoleStaffSpeed() const override;
     void EnableDevelopmentProcessPanel() override;
-    void EnableConsoleDevelopmentPanel() override { }
+    void EnableConsoleDevelopmentPanel() override;
     void DisableDevelopmentPanel() override;
 
     // ClockHost
@@ -309,6 +312,7 @@ private:
     std::unique_ptr<News> _news;
     std::unique_ptr<RecentActionsController> _recentActions;
     std::unique_ptr<EventsHistoryController> _eventsHistory;
+    std::unique_ptr<ConsolesLink> _consolesLink;
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
 };

@@ -5,7 +5,9 @@
 #include "core/finances/FinancesController.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
+#include "development/consoles/ConsoleCreationController.h"
 #include "development/creation/PickerTiles.h"
+#include "development/ui/consoles/ConsoleDesignPreviewController.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/ui/ScreenGuard.h"
 #include "market/names/GameReleasesController.h"
@@ -96,6 +98,8 @@ QVariantList CreationScreen::submenu() const
         for (const Creation::MenuEntry entry : Creation::GetSubmenu()) {
             if (entry == Creation::MenuEntry::Sequel)
                 entries.push_back(QVariantMap { { "title", "creation_sequel" }, { "icon", "auto_stories" } });
+            else if (entry == Creation::MenuEntry::NewConsole)
+                entries.push_back(QVariantMap { { "title", "creation_new_console" }, { "icon", "videogame_asset" } });
             else
                 entries.push_back(QVariantMap { { "title", "creation_new_game" }, { "icon", "add" } });
         }
@@ -103,13 +107,19 @@ QVariantList CreationScreen::submenu() const
     return entries;
 }
 
-void CreationScreen::chooseEntry(int index)
+bool CreationScreen::chooseEntry(int index)
 {
-    Guarded("Choosing the way into the new-game app", [this, index] {
+    bool openApp = true;
+    Guarded("Choosing the way into the new-game app", [this, index, &openApp] {
         const std::vector<Creation::MenuEntry> entries = Creation::GetSubmenu();
-        _sequelNext = index >= 0 && static_cast<std::size_t>(index) < entries.size()
-            && entries.at(static_cast<std::size_t>(index)) == Creation::MenuEntry::Sequel;
+        const bool known = index >= 0 && static_cast<std::size_t>(index) < entries.size();
+        _sequelNext = known && entries.at(static_cast<std::size_t>(index)) == Creation::MenuEntry::Sequel;
+        if (known && entries.at(static_cast<std::size_t>(index)) == Creation::MenuEntry::NewConsole) {
+            openApp = false;
+            ConsoleCreationController::Instance().RequestOpen();
+        }
     });
+    return openApp;
 }
 
 void CreationScreen::open()
@@ -179,11 +189,15 @@ void CreationScreen::Refresh()
             for (const PickerTiles::GenreFit& fit : tile.genres)
                 genres.push_back(QVariantMap { { "icon", Text(fit.icon) }, { "value", fit.value },
                     { "tooltip", FitTooltip(fit.title, fit.value) } });
-            _platformTiles.push_back(QVariantMap { { "key", Text(tile.key) }, { "title", Text(tile.title) },
+            QVariantMap platform { { "key", Text(tile.key) }, { "title", Text(tile.title) },
                 { "icon", Text(tile.icon) }, { "ownConsole", tile.ownConsole }, { "popularity", tile.popularity },
                 { "popularityText", Text(tile.popularityText) }, { "price", Text(tile.priceText) },
                 { "licenceShown", tile.licenceShown }, { "licence", Text(tile.licenceText) },
-                { "selected", selector.IsSelected(key) }, { "genres", genres } });
+                { "selected", selector.IsSelected(key) }, { "genres", genres } };
+            // The studio's own console shows its own picture.
+            if (const PlayerConsole* console = tile.ownConsole ? CompanyDataController::GetConsole(key) : nullptr)
+                platform["consoleLayers"] = ConsoleDesignPreviewController::Layers(*console);
+            _platformTiles.push_back(platform);
         }
         _platformsCount = Text(selector.SelectedPlatformsText());
         const std::optional<std::int32_t> circle = _creation.ThemeAndGenreCompatibility();
