@@ -6,6 +6,7 @@
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
 #include "core/text/LanguageController.h"
+#include "interface/tutorial/TutorialController.h"
 #include "platform/log/Log.h"
 #include "studio/research/OwnEngineOnboardingController.h"
 
@@ -190,8 +191,11 @@ std::vector<std::string> Researches::UpdateTechnologiesAvailability()
     reveal.title = LanguageController::GetCapString("new_technologies_unlocked");
     reveal.description = RevealDescription(titles);
     onTechnologiesRevealed().emit(reveal);
-    if (std::ranges::find(reveal.keys, OwnEngineOnboardingController::OwnEngineKey) != reveal.keys.end())
+    if (std::ranges::find(reveal.keys, OwnEngineOnboardingController::OwnEngineKey) != reveal.keys.end()) {
         OwnEngineOnboardingController::OnOwnEngineUnlocked();
+        // The tutorial's page that waits for the own engine gives way.
+        TutorialController::TryMoveNextPage(15);
+    }
     return reveal.keys;
 }
 
