@@ -252,11 +252,15 @@ Item {
                                 width: pages.width
                                 height: pages.height
 
+                                // Both cards are as tall as the taller one's content, within the page.
+                                readonly property real cardHeight: Math.min(height, Math.max(graphicsColumn.implicitHeight, qualityColumn.implicitHeight) + 2 * Theme.gap)
+
                                 GlassPanel {
                                     id: graphicsCard
                                     width: (parent.width - Theme.gap) * 0.55
-                                    height: parent.height
+                                    height: graphicsPanel.cardHeight
                                     Column {
+                                        id: graphicsColumn
                                         x: Theme.gap
                                         y: Theme.gap
                                         width: parent.width - 2 * Theme.gap
@@ -291,8 +295,9 @@ Item {
                                 GlassPanel {
                                     x: graphicsCard.width + Theme.gap
                                     width: parent.width - x
-                                    height: parent.height
+                                    height: graphicsPanel.cardHeight
                                     Column {
+                                        id: qualityColumn
                                         x: Theme.gap
                                         y: Theme.gap
                                         width: parent.width - 2 * Theme.gap
@@ -327,7 +332,7 @@ Item {
                                 id: featuresPanel
                                 objectName: "engineFeaturesPage"
                                 width: pages.width
-                                height: pages.height
+                                height: Math.min(pages.height, featuresTitle.height + Theme.gap * 3 + Math.ceil(featureGrid.count / 3) * featureGrid.cellHeight)
                                 visible: false
 
                                 Item {
