@@ -1898,7 +1898,7 @@ TEST_F(Screenshots, EngineDesigner)
     research.UnlockAllTechnologies();
     CompanyDataController::NotifyAppMenuStateChanged();
     ClickAt({ 960, 500 });
-    Advance(0.8);
+    Advance(1.5);
     Shoot("engine-launcher-highlight");
     ClickAt({ 200, 200 });
     Advance(0.5);

@@ -47,8 +47,8 @@ Item {
         anchors.fill: parent
         anchors.margins: -Theme.unit
         radius: Theme.radiusInner + Theme.unit
-        color: "transparent"
-        border.width: 3
+        color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.22)
+        border.width: 4
         border.color: Theme.accent
         SequentialAnimation on opacity {
             running: highlight.visible
