@@ -132,6 +132,12 @@ Item {
             active: game.loaded
             sourceComponent: ConsoleDesigner {}
         }
+        // So is the engine designer.
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: EngineDesigner {}
+        }
     }
 
     Item {

@@ -100,6 +100,8 @@ QVariantList CreationScreen::submenu() const
                 entries.push_back(QVariantMap { { "title", "creation_sequel" }, { "icon", "auto_stories" } });
             else if (entry == Creation::MenuEntry::NewConsole)
                 entries.push_back(QVariantMap { { "title", "creation_new_console" }, { "icon", "videogame_asset" } });
+            else if (entry == Creation::MenuEntry::NewEngine)
+                entries.push_back(QVariantMap { { "title", "creation_new_engine" }, { "icon", "memory" } });
             else
                 entries.push_back(QVariantMap { { "title", "creation_new_game" }, { "icon", "add" } });
         }
@@ -109,15 +111,23 @@ QVariantList CreationScreen::submenu() const
 
 bool CreationScreen::chooseEntry(int index)
 {
-    bool openApp = true;
+    bool openApp = false;
     Guarded("Choosing the way into the new-game app", [this, index, &openApp] {
         const std::vector<Creation::MenuEntry> entries = Creation::GetSubmenu();
-        const bool known = index >= 0 && static_cast<std::size_t>(index) < entries.size();
-        _sequelNext = known && entries.at(static_cast<std::size_t>(index)) == Creation::MenuEntry::Sequel;
-        if (known && entries.at(static_cast<std::size_t>(index)) == Creation::MenuEntry::NewConsole) {
-            openApp = false;
-            ConsoleCreationController::Instance().RequestOpen();
+        if (index < 0 || static_cast<std::size_t>(index) >= entries.size())
+            return;
+        const Creation::MenuEntry entry = entries.at(static_cast<std::size_t>(index));
+        // The engine and console designers are screens of their own, not pages of the app.
+        if (entry == Creation::MenuEntry::NewEngine) {
+            Creation::OpenEngineCreation();
+            return;
         }
+        if (entry == Creation::MenuEntry::NewConsole) {
+            ConsoleCreationController::Instance().RequestOpen();
+            return;
+        }
+        _sequelNext = entry == Creation::MenuEntry::Sequel;
+        openApp = true;
     });
     return openApp;
 }
