@@ -1,6 +1,7 @@
 #include "app/world/GameWorld.h"
 
 #include "app/world/LoadOrder.h"
+#include "app/world/ConsoleReleaseLink.h"
 #include "app/world/MarketingLink.h"
 #include "app/world/PeriodSteps.h"
 #include "app/world/SalesLink.h"
@@ -92,6 +93,7 @@ GameWorld::GameWorld()
     , _news(std::make_unique<News>())
     , _recentActions(std::make_unique<RecentActionsController>())
     , _eventsHistory(std::make_unique<EventsHistoryController>())
+    , _consoleReleaseLink(std::make_unique<ConsoleReleaseLink>(*this))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
 {

@@ -32,6 +32,7 @@ class AnalysisController;
 class CompaniesController;
 class EventsHistoryController;
 class CompanyDataController;
+class ConsoleReleaseLink;
 class ContractTasks;
 class DataManager;
 class DevelopmentController;
@@ -120,6 +121,7 @@ public:
     CompaniesController& Companies() { return *_companies; }
     News& Feed() { return *_news; }
     RecentActionsController& RecentActions() { return *_recentActions; }
+    ConsoleReleaseLink& ConsoleRelease() { return *_consoleReleaseLink; }
     EventsHistoryController& EventsHistory() { return *_eventsHistory; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
@@ -309,6 +311,7 @@ private:
     std::unique_ptr<News> _news;
     std::unique_ptr<RecentActionsController> _recentActions;
     std::unique_ptr<EventsHistoryController> _eventsHistory;
+    std::unique_ptr<ConsoleReleaseLink> _consoleReleaseLink;
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
 };
