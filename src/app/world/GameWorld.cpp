@@ -1,7 +1,7 @@
 #include "app/world/GameWorld.h"
 
-#include "app/world/LoadOrder.h"
 #include "app/world/ConsoleReleaseLink.h"
+#include "app/world/LoadOrder.h"
 #include "app/world/MarketingLink.h"
 #include "app/world/PeriodSteps.h"
 #include "app/world/SalesLink.h"
