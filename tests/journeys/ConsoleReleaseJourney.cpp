@@ -51,7 +51,7 @@ protected:
         EXPECT_TRUE(SavesController::SaveLocked());
         ClickWhenShown("consoleReleaseAspectsContinue", 8);
         ASSERT_TRUE(AdvanceUntil([&] { return Shown("consoleReleaseCopies"); }, 3));
-        EXPECT_TRUE(Get("consoleReleaseCopiesText")->property("text").toString().contains("/ -"));
+        EXPECT_TRUE(Get("consoleReleaseCopiesText")->property("text").toString().contains(" / "));
         if (copiesDrag != 0) {
             Drag("consoleReleaseCopiesSlider", QPointF(copiesDrag, 0));
             Advance(0.3);

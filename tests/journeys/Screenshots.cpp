@@ -1947,7 +1947,7 @@ TEST_F(Screenshots, ConsolesHistoryViews)
         console.ratingAnalysis = ConsoleRatingController::GetRatingAnalysisString();
         CompanyDataController::AddConsole(console);
     }
-    QQuickItem* view = Get("consolesHistory");
+    QQuickItem* view = Find("consolesHistory", false);
     ASSERT_NE(view, nullptr);
     QObject* history = view->property("history").value<QObject*>();
     ASSERT_TRUE(QMetaObject::invokeMethod(history, "open"));

@@ -164,8 +164,10 @@ void ConsoleReleaseController::PriceSliderChanged(float value)
 
 std::string ConsoleReleaseController::CopiesText() const
 {
-    return fmt::format("{} {} / -{}$", StringUtility::FormatInt(_copies), LanguageController::GetString("copies"),
-        StringUtility::FormatInt(_copies * _console.productionCost));
+    const std::int64_t cost = _copies * _console.productionCost;
+    // Nothing ordered costs nothing: no minus before a zero.
+    return fmt::format("{} {} / {}{}$", StringUtility::FormatInt(_copies), LanguageController::GetString("copies"),
+        cost > 0 ? "-" : "", StringUtility::FormatInt(cost));
 }
 
 std::string ConsoleReleaseController::PriceText() const

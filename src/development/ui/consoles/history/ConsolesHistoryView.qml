@@ -323,8 +323,10 @@ Item {
                         anchors.topMargin: Theme.gap
                         anchors.bottom: expensesLabel.top
                         anchors.bottomMargin: Theme.gap
-                        width: parent.width
+                        // A few weeks stand as slim columns, many fill the width.
+                        width: Math.min(parent.width, Math.max(1, history.weeks.length) * Theme.unit * 20)
                         color: Theme.money
+                        useTexts: false
                         values: history.weeks
                     }
                     KitText {
