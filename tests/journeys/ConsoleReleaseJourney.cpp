@@ -9,6 +9,7 @@
 #include "development/consoles/rating/ConsoleRatingController.h"
 #include "development/consoles/release/ConsoleReleaseController.h"
 #include "market/sales/SalesController.h"
+#include "studio/research/Researches.h"
 
 #include <algorithm>
 
@@ -44,6 +45,39 @@ protected:
         const std::vector<std::string> platforms = GameStateController::GetAvailablePlatforms();
         return std::find(platforms.begin(), platforms.end(), title) != platforms.end();
     }
+    /// The card's release button, once the finished console's card shows it.
+    void ClickRelease()
+    {
+        // The card swaps its bar for the button on the next day.
+        if (TimeController::Instance().SelectedSpeed() != TimeController::SpeedFast)
+            Click("speedFast");
+        ClickWhenShown("consoleReleaseButton", 240);
+    }
+    /// From the launcher through the designer's four pages to a console project, with the suggested name.
+    void DesignConsole()
+    {
+        Researches::Instance().ResearchNextLevel("own_console");
+        CompanyDataController::NotifyAppMenuStateChanged();
+        ClickAt({ 960, 500 });
+        Advance(1.5);
+        ASSERT_NE(Find("launcherRing"), nullptr);
+        Click(QStringLiteral("ringTap%1").arg(AppIndex("Creation")));
+        Advance(0.8);
+        ClickWhenShown("submenuEntryTap1", 3);
+        ASSERT_TRUE(AdvanceUntil([&] { return Shown("consoleNamePage"); }, 3));
+        Advance(0.5);
+        Click("consoleSuggestion0");
+        Click("consoleNext");
+        for (const char* page : { "consoleDesignPage", "consoleHardwarePage", "consoleOptionsPage" }) {
+            ASSERT_TRUE(AdvanceUntil([&] { return Shown(page); }, 3)) << page;
+            Advance(0.5);
+            if (std::string(page) == "consoleOptionsPage")
+                Click("consoleGraphics0");
+            Click("consoleNext");
+        }
+        Advance(1);
+        ASSERT_TRUE(CompanyDataController::HasConsoleProject());
+    }
     /// Runs the ceremony from its first page to the hand-over, the copies slider where `copiesDrag` leaves it.
     void ReleaseWithTheMouse(double copiesDrag)
     {
@@ -69,10 +103,12 @@ protected:
     }
 };
 
-TEST_F(ConsoleReleaseJourney, AFinishedConsoleIsReleasedSoldOutMadeAgainAndKept)
+TEST_F(ConsoleReleaseJourney, ADesignedConsoleIsReleasedSoldOutMadeAgainAndKept)
 {
-    FinishConsole("Lumen Deck");
-    ASSERT_TRUE(ConsoleReleaseController::Instance().ReleaseConsole());
+    DesignConsole();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string title = CompanyDataController::GetConsoleProjectInfo().console.title;
+    ClickRelease();
     // The whole slider to the left: no copies are made, and none are paid for.
     const std::int64_t before = FinancesController::Balance();
     ReleaseWithTheMouse(-2000);
@@ -87,13 +123,13 @@ TEST_F(ConsoleReleaseJourney, AFinishedConsoleIsReleasedSoldOutMadeAgainAndKept)
     EXPECT_GT(released.rating, 0);
     EXPECT_FALSE(released.ratingAnalysis.empty());
     EXPECT_TRUE(SalesController::Instance().CheckConsoleOnSale(0));
-    EXPECT_TRUE(OnMarket("Lumen Deck"));
+    EXPECT_TRUE(OnMarket(title));
+    EXPECT_FALSE(Shown("consoleCard")) << "the card went with the project";
 
     // The studio earns enough meanwhile for a batch of a thousand.
     FinancesController::AddMoney(9'000'000, FinancesController::IncomeType::Game);
     // Without stock the first day of sales sells nothing and asks for more copies.
-    TimeController::Instance().Tick();
-    ASSERT_TRUE(AdvanceUntil([&] { return Find("soldOutCard") != nullptr; }, 5));
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("soldOutCard") != nullptr; }, 30));
     EXPECT_EQ(CompanyDataController::GetConsole(0).copiesSold, 0);
     ClickWhenShown("soldOutProduce", 3);
     Advance(0.5);
@@ -103,7 +139,9 @@ TEST_F(ConsoleReleaseJourney, AFinishedConsoleIsReleasedSoldOutMadeAgainAndKept)
     const std::int64_t made = CompanyDataController::GetConsole(0).copiesProduced;
     EXPECT_GT(made, 0);
 
-    // Saved on the way to the menu, and there again on return.
+    // Saved on the way to the menu, and there again on return, on sale and on the market as it was.
+    const bool onSale = SalesController::Instance().CheckConsoleOnSale(0);
+    const bool onMarket = OnMarket(title);
     ScenesController::LoadMainMenu();
     ASSERT_TRUE(AdvanceUntil(
         [&] { return Find("mainMenu") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 20));
@@ -111,18 +149,22 @@ TEST_F(ConsoleReleaseJourney, AFinishedConsoleIsReleasedSoldOutMadeAgainAndKept)
     ASSERT_TRUE(AdvanceUntil([&] { return GameSceneUp(); }, 20));
     Advance(1);
     ASSERT_EQ(CompanyDataController::GetConsolesNumber(), 1);
-    EXPECT_EQ(CompanyDataController::GetConsole(0).title, "Lumen Deck");
+    EXPECT_EQ(CompanyDataController::GetConsole(0).title, title);
     EXPECT_EQ(CompanyDataController::GetConsole(0).copiesProduced, made);
-    EXPECT_TRUE(SalesController::Instance().CheckConsoleOnSale(0));
-    EXPECT_TRUE(OnMarket("Lumen Deck"));
+    EXPECT_EQ(SalesController::Instance().CheckConsoleOnSale(0), onSale);
+    EXPECT_EQ(OnMarket(title), onMarket);
 }
 
 TEST_F(ConsoleReleaseJourney, TheHistoryOpensFromTheLauncherOnceAConsoleIsOut)
 {
     FinishConsole("Quartz Box");
-    ASSERT_TRUE(ConsoleReleaseController::Instance().ReleaseConsole());
+    // Money enough for a first batch, so that no sold-out question stands in the way.
+    FinancesController::AddMoney(20'000'000, FinancesController::IncomeType::Game);
+    ClickRelease();
     ReleaseWithTheMouse(0);
     ASSERT_FALSE(HasFatalFailure());
+    // The clock stops, so that no sale's question stands over the launcher.
+    Click("speedPause");
     PlayerConsole second = MakeConsole("Tin {0} <b>Cube</b>");
     second.rating = 4.5f;
     second.releaseDate = TimeController::GetDateString();
@@ -130,6 +172,9 @@ TEST_F(ConsoleReleaseJourney, TheHistoryOpensFromTheLauncherOnceAConsoleIsOut)
     CompanyDataController::AddConsole(second);
     Advance(0.5);
 
+    ASSERT_NE(Find("historyApp", false), nullptr);
+    EXPECT_TRUE(Find("historyApp", false)->property("unlocked").toBool()) << "the history offers itself";
+    EXPECT_TRUE(Find("historyApp", false)->property("consolesAvailable").toBool());
     ClickAt({ 960, 500 });
     Advance(1.5);
     ASSERT_NE(Find("launcherRing"), nullptr);

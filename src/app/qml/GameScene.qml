@@ -126,6 +126,12 @@ Item {
             active: game.loaded
             sourceComponent: CreationApp {}
         }
+        // The console designer is no app; it opens from the creation app's menu over the desktop.
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: ConsoleDesigner {}
+        }
         // The history app leads into the consoles history, which opens over the apps.
         Loader {
             anchors.fill: parent

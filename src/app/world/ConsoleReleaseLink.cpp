@@ -2,6 +2,7 @@
 
 #include "app/world/GameWorld.h"
 #include "core/market/GameStateController.h"
+#include "development/consoles/ConsoleDevelopmentPanel.h"
 #include "development/consoles/history/ConsolesHistory.h"
 #include "development/consoles/rating/ConsoleRatingController.h"
 #include "development/consoles/rating/ConsoleReviewsController.h"
@@ -16,9 +17,15 @@ ConsoleReleaseLink::ConsoleReleaseLink(GameWorld& world)
     , _reviews(std::make_unique<ConsoleReviewsController>())
     , _release(std::make_unique<ConsoleReleaseController>(*this))
     , _history(std::make_unique<ConsolesHistory>())
-{ }
+{
+    // The console card's release button opens the ceremony.
+    _releaseClicked = ConsoleDevelopmentPanel::RELEASE_CLICKED_EVENT().connect([this] { _release->ReleaseConsole(); });
+}
 
-ConsoleReleaseLink::~ConsoleReleaseLink() = default;
+ConsoleReleaseLink::~ConsoleReleaseLink()
+{
+    _releaseClicked.disconnect();
+}
 
 void ConsoleReleaseLink::AddSaleConsole()
 {
@@ -27,7 +34,8 @@ void ConsoleReleaseLink::AddSaleConsole()
 
 void ConsoleReleaseLink::CloseConsoleCard()
 {
-    // The console project card follows the project record, which the hand-over has just emptied.
+    if (ConsoleDevelopmentPanel::Exists())
+        ConsoleDevelopmentPanel::Instance().Disable();
 }
 
 void ConsoleReleaseLink::ReleaseOnPlatformMarket()

@@ -3,6 +3,7 @@
 #include "development/consoles/release/ConsoleReleaseServices.h"
 
 #include <memory>
+#include <sigc++/connection.h>
 
 namespace brannoch {
 
@@ -35,6 +36,7 @@ private:
     std::unique_ptr<ConsoleReviewsController> _reviews;
     std::unique_ptr<ConsoleReleaseController> _release;
     std::unique_ptr<ConsolesHistory> _history;
+    sigc::connection _releaseClicked;
 };
 
 } // namespace brannoch

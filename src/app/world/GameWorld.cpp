@@ -1,6 +1,7 @@
 #include "app/world/GameWorld.h"
 
 #include "app/world/ConsoleReleaseLink.h"
+#include "app/world/ConsolesLink.h"
 #include "app/world/LoadOrder.h"
 #include "app/world/MarketingLink.h"
 #include "app/world/PeriodSteps.h"
@@ -93,6 +94,7 @@ GameWorld::GameWorld()
     , _news(std::make_unique<News>())
     , _recentActions(std::make_unique<RecentActionsController>())
     , _eventsHistory(std::make_unique<EventsHistoryController>())
+    , _consolesLink(std::make_unique<ConsolesLink>(*this))
     , _consoleReleaseLink(std::make_unique<ConsoleReleaseLink>(*this))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
@@ -710,6 +712,11 @@ void GameWorld::RefreshCards()
 void GameWorld::EnableDevelopmentProcessPanel()
 {
     _cards->Process().Enable();
+}
+
+void GameWorld::EnableConsoleDevelopmentPanel()
+{
+    _cards->Console().Enable();
 }
 
 void GameWorld::DisableDevelopmentPanel()

@@ -33,6 +33,7 @@ class CompaniesController;
 class EventsHistoryController;
 class CompanyDataController;
 class ConsoleReleaseLink;
+class ConsolesLink;
 class ContractTasks;
 class DataManager;
 class DevelopmentController;
@@ -123,6 +124,8 @@ public:
     RecentActionsController& RecentActions() { return *_recentActions; }
     ConsoleReleaseLink& ConsoleRelease() { return *_consoleReleaseLink; }
     EventsHistoryController& EventsHistory() { return *_eventsHistory; }
+    /// The console designer and the console looks.
+    ConsolesLink& Consoles() { return *_consolesLink; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -147,7 +150,7 @@ public:
     bool CheckPlatformName(const std::string& name) const override;
     float ConsoleStaffSpeed() const override;
     void EnableDevelopmentProcessPanel() override;
-    void EnableConsoleDevelopmentPanel() override { }
+    void EnableConsoleDevelopmentPanel() override;
     void DisableDevelopmentPanel() override;
 
     // ClockHost
@@ -311,6 +314,7 @@ private:
     std::unique_ptr<News> _news;
     std::unique_ptr<RecentActionsController> _recentActions;
     std::unique_ptr<EventsHistoryController> _eventsHistory;
+    std::unique_ptr<ConsolesLink> _consolesLink;
     std::unique_ptr<ConsoleReleaseLink> _consoleReleaseLink;
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;

@@ -1,5 +1,6 @@
 #include "app/world/LoadOrder.h"
 
+#include "app/world/ConsolesLink.h"
 #include "app/world/GameWorld.h"
 #include "app/world/MarketingLink.h"
 #include "chronicle/actions/EventsHistoryController.h"
@@ -13,6 +14,7 @@
 #include "core/saves/SavesController.h"
 #include "core/time/TimeController.h"
 #include "development/analysis/AnalysisController.h"
+#include "development/consoles/ConsoleCreationController.h"
 #include "development/day/DevelopmentController.h"
 #include "development/rating/RatingController.h"
 #include "development/workday/EmployeesWorkday.h"
@@ -62,6 +64,7 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
         { "rating", [&world] { world.Rating().LoadData(); } },
         { "news feed", [&world] { world.Feed().LoadData(); } },
         { "recent actions", [&world] { world.RecentActions().Start(); } },
+        { "console designs", [&world] { world.Consoles().Designer().LoadData(); } },
     };
 }
 

@@ -13,6 +13,7 @@ ProjectCards::ProjectCards(ProjectCardServices& services, ContractTasks& tasks, 
     : _project(services, tweener)
     , _process(services, tweener)
     , _task(services)
+    , _console(services, tweener)
 {
     _instance = this;
     // The wizard's confirm makes the project; its card comes up with it. A console project raises the same event
@@ -29,6 +30,7 @@ ProjectCards::ProjectCards(ProjectCardServices& services, ContractTasks& tasks, 
     _links.push_back(tasks.onRewardPaid.connect([this](const ContractTask& task) { _task.RewardPaid(task); }));
     _links.push_back(tasks.onFailed.connect([this](const ContractTask& task) { _task.Fail(task); }));
     _links.push_back(tasks.onCardHidden.connect([this] { _task.Disable(); }));
+    _links.push_back(day.onConsoleProgress.connect([this] { _console.UpdateValue(); }));
     _links.push_back(
         FrameClock::Instance().onFrame.connect([this](double seconds) { Frame(static_cast<float>(seconds)); }));
 }
@@ -58,6 +60,7 @@ void ProjectCards::StartUpdateValue()
     _project.StartUpdateValue();
     _process.StartUpdateValue();
     _task.StartUpdateValue();
+    _console.StartUpdateValue();
 }
 
 void ProjectCards::Frame(float seconds)
@@ -65,6 +68,7 @@ void ProjectCards::Frame(float seconds)
     _project.Frame(seconds);
     _process.Frame(seconds);
     _task.Frame(seconds);
+    _console.Frame(seconds);
 }
 
 } // namespace brannoch

@@ -56,6 +56,8 @@ std::vector<Creation::MenuEntry> Creation::GetSubmenu()
     std::vector<MenuEntry> entries { MenuEntry::NewGame };
     if (Researched("sequels_and_prequels") && CompanyDataController::GetGamesNumber() > 0)
         entries.push_back(MenuEntry::Sequel);
+    if (Researched("own_console"))
+        entries.push_back(MenuEntry::NewConsole);
     return entries;
 }
 

@@ -38,10 +38,10 @@ public:
 
     enum class Page { Sequel, First, Second, Logo };
     /// The launcher's ways into the app.
-    enum class MenuEntry { NewGame, Sequel };
+    enum class MenuEntry { NewGame, Sequel, NewConsole };
     enum class ContinueResult { Refused, DeveloperFeaturesOn, DeveloperFeaturesOff, Continued };
 
-    /// New game always; sequel or prequel once researched and with a released game.
+    /// New game always; sequel or prequel once researched and with a released game; a new console once researched.
     static std::vector<MenuEntry> GetSubmenu();
     /// Only while the staff is free.
     static bool CheckAvailability();

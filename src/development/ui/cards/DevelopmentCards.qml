@@ -3,7 +3,7 @@ import Brannoch.Kit
 import Brannoch.Development
 
 // The development cards of the main screen, one under the other in the HUD's column: the game project, the side
-// process and the running contract. Each shows only while its work runs.
+// process, the running contract and the console project. Each shows only while its work runs.
 Column {
     id: cards
     objectName: "developmentCards"
@@ -11,6 +11,7 @@ Column {
     spacing: Theme.gap
 
     GameProjectCard {}
+    ConsoleProjectCard {}
     ProcessCard {}
     ContractCard {}
 }

@@ -5,6 +5,7 @@
 #include "core/finances/FinancesController.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
+#include "development/consoles/ConsoleCreationController.h"
 #include "development/creation/PickerTiles.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/ui/ScreenGuard.h"
@@ -96,6 +97,8 @@ QVariantList CreationScreen::submenu() const
         for (const Creation::MenuEntry entry : Creation::GetSubmenu()) {
             if (entry == Creation::MenuEntry::Sequel)
                 entries.push_back(QVariantMap { { "title", "creation_sequel" }, { "icon", "auto_stories" } });
+            else if (entry == Creation::MenuEntry::NewConsole)
+                entries.push_back(QVariantMap { { "title", "creation_new_console" }, { "icon", "videogame_asset" } });
             else
                 entries.push_back(QVariantMap { { "title", "creation_new_game" }, { "icon", "add" } });
         }
@@ -103,13 +106,19 @@ QVariantList CreationScreen::submenu() const
     return entries;
 }
 
-void CreationScreen::chooseEntry(int index)
+bool CreationScreen::chooseEntry(int index)
 {
-    Guarded("Choosing the way into the new-game app", [this, index] {
+    bool openApp = true;
+    Guarded("Choosing the way into the new-game app", [this, index, &openApp] {
         const std::vector<Creation::MenuEntry> entries = Creation::GetSubmenu();
-        _sequelNext = index >= 0 && static_cast<std::size_t>(index) < entries.size()
-            && entries.at(static_cast<std::size_t>(index)) == Creation::MenuEntry::Sequel;
+        const bool known = index >= 0 && static_cast<std::size_t>(index) < entries.size();
+        _sequelNext = known && entries.at(static_cast<std::size_t>(index)) == Creation::MenuEntry::Sequel;
+        if (known && entries.at(static_cast<std::size_t>(index)) == Creation::MenuEntry::NewConsole) {
+            openApp = false;
+            ConsoleCreationController::Instance().RequestOpen();
+        }
     });
+    return openApp;
 }
 
 void CreationScreen::open()

@@ -112,7 +112,8 @@ public:
     QString summaryPlatforms() const { return _summaryPlatforms; }
 
     /// The launcher's entry `index` was chosen: remembers whether it was the sequel's.
-    Q_INVOKABLE void chooseEntry(int index);
+    /// False for an entry that opens another tool than the app (the console designer).
+    Q_INVOKABLE bool chooseEntry(int index);
     /// The app opened: every page back to its start.
     Q_INVOKABLE void open();
 

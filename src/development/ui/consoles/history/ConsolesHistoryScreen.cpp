@@ -1,5 +1,7 @@
 #include "ConsolesHistoryScreen.h"
 
+#include "ConsoleDesignPreviewController.h"
+
 #include "core/company/CompanyDataController.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
@@ -11,7 +13,6 @@
 #include "interface/ui/ScreenText.h"
 #include "interface/ui/animation/QuickElement.h"
 
-#include <QColor>
 #include <QStringList>
 #include <algorithm>
 #include <fmt/format.h>
@@ -177,7 +178,7 @@ void ConsolesHistoryScreen::Show()
     map["awardsText"] = Q(details.awardsText);
     const PlayerConsole& console = history.SelectedConsole();
     map["portable"] = console.isPortable;
-    map["mainColor"] = QColor::fromRgbF(console.mainColor.r, console.mainColor.g, console.mainColor.b, 1);
+    map["layers"] = ConsoleDesignPreviewController::Layers(console);
     _details = map;
 
     const ConsolesHistory::Features features = ConsolesHistory::FeaturesOf(console);

@@ -128,12 +128,11 @@ Item {
                         id: pictureCard
                         width: 520
                         height: 520
-                        Icon {
+                        ConsoleDesignPreview {
                             objectName: "consolesHistoryPicture"
-                            anchors.centerIn: parent
-                            name: body.d.portable ? "stay_current_landscape" : "videogame_asset"
-                            font.pixelSize: 300
-                            color: body.d.mainColor || Theme.accent
+                            anchors.fill: parent
+                            anchors.margins: Theme.gap
+                            layers: body.d.layers || []
                         }
                     }
                     Column {

@@ -1,5 +1,7 @@
 #include "ConsoleReleaseScreen.h"
 
+#include "ConsoleDesignPreviewController.h"
+
 #include "core/random/GlobalRandom.h"
 #include "development/consoles/release/ConsoleReleaseController.h"
 #include "development/release/RatingReview.h"
@@ -24,10 +26,6 @@ bool Live()
     return Ceremony::Exists();
 }
 
-QColor ToColour(const Color& colour)
-{
-    return QColor::fromRgbF(colour.r, colour.g, colour.b, colour.a);
-}
 } // namespace
 
 ConsoleReleaseScreen::ConsoleReleaseScreen(QObject* parent)
@@ -55,16 +53,6 @@ int ConsoleReleaseScreen::page() const
 QString ConsoleReleaseScreen::consoleTitle() const
 {
     return Live() ? Q(Ceremony::Instance().CurrentConsole().title) : QString();
-}
-
-QColor ConsoleReleaseScreen::mainColor() const
-{
-    return Live() ? ToColour(Ceremony::Instance().CurrentConsole().mainColor) : QColor();
-}
-
-QColor ConsoleReleaseScreen::additionalColor() const
-{
-    return Live() ? ToColour(Ceremony::Instance().CurrentConsole().additionalColor) : QColor();
 }
 
 bool ConsoleReleaseScreen::portable() const
@@ -163,6 +151,7 @@ void ConsoleReleaseScreen::opened()
         if (!Live())
             return;
         Ceremony::Instance().Opened();
+        _pictureLayers = ConsoleDesignPreviewController::Layers(Ceremony::Instance().CurrentConsole());
         const Ceremony::AspectsResult& result = Ceremony::Instance().Aspects();
         QVariantMap map;
         map["technology"] = result.technology;

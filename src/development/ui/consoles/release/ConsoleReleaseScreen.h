@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -19,11 +18,11 @@ class ConsoleReleaseScreen : public QObject {
     QML_ELEMENT
     Q_PROPERTY(int page READ page NOTIFY changed)
     Q_PROPERTY(QString consoleTitle READ consoleTitle NOTIFY changed)
-    Q_PROPERTY(QColor mainColor READ mainColor NOTIFY changed)
-    Q_PROPERTY(QColor additionalColor READ additionalColor NOTIFY changed)
     Q_PROPERTY(bool portable READ portable NOTIFY changed)
-    Q_PROPERTY(QVariantMap aspects READ aspects NOTIFY changed)
-    Q_PROPERTY(QVariantMap characterRow READ characterRow NOTIFY changed)
+    /// The console's picture, as the console picture takes its layers.
+    Q_PROPERTY(QVariantList pictureLayers READ pictureLayers NOTIFY changed)
+    Q_PROPERTY(QVariant aspects READ aspects NOTIFY changed)
+    Q_PROPERTY(QVariant characterRow READ characterRow NOTIFY changed)
     Q_PROPERTY(bool hasCharacter READ hasCharacter NOTIFY changed)
     Q_PROPERTY(QString copiesText READ copiesText NOTIFY changed)
     Q_PROPERTY(QString priceText READ priceText NOTIFY changed)
@@ -47,11 +46,10 @@ public:
 
     int page() const;
     QString consoleTitle() const;
-    QColor mainColor() const;
-    QColor additionalColor() const;
     bool portable() const;
-    QVariantMap aspects() const { return _aspects; }
-    QVariantMap characterRow() const { return _characterRow; }
+    QVariantList pictureLayers() const { return _pictureLayers; }
+    QVariant aspects() const { return _aspects; }
+    QVariant characterRow() const { return _characterRow; }
     bool hasCharacter() const;
     QString copiesText() const;
     QString priceText() const;
@@ -96,6 +94,7 @@ private:
     void FillRating();
     void FillAnalysis();
 
+    QVariantList _pictureLayers;
     QVariantMap _aspects;
     QVariantMap _characterRow;
     QVariantList _reviews;

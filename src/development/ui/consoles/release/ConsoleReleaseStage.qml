@@ -117,13 +117,13 @@ StagePanel {
             anchors.top: parent.top
             width: 560
             height: 560
-            Icon {
+            ConsoleDesignPreview {
                 id: picture
                 objectName: "consoleReleasePicture"
-                anchors.centerIn: parent
-                name: screen.portable ? "stay_current_landscape" : "videogame_asset"
-                font.pixelSize: 320
-                color: screen.mainColor
+                anchors.fill: parent
+                anchors.margins: Theme.gap
+                anchors.bottomMargin: Theme.gap * 3
+                layers: screen.pictureLayers
             }
             KitText {
                 objectName: "consoleReleaseTitle"
