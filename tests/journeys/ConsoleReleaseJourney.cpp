@@ -220,6 +220,17 @@ TEST_F(ConsoleReleaseJourney, TheHistoryOpensFromTheLauncherOnceAConsoleIsOut)
     Advance(1);
     EXPECT_FALSE(Shown("consolesHistoryDetails"));
     EXPECT_EQ(TimeController::Instance().PanelLayers(), 0);
+
+    // The notice of a console's ended sales opens the history at that console.
+    SalesController::Instance().StopConsoleSales(0);
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("notificationText"); }, 3));
+    Advance(0.3);
+    Click("notificationText");
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("consolesHistoryDetails"); }, 3));
+    EXPECT_EQ(Get("consolesHistoryCounter")->property("text").toString(), "1 / 2");
+    Click("pageClose");
+    Advance(1);
+    EXPECT_EQ(TimeController::Instance().PanelLayers(), 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <sigc++/signal.h>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,9 @@ public:
     /// Jumps to the console clicked in the list.
     bool OpenConsoleFromList(const std::string& title);
 
+    /// Asks the view to open on the console with that index (a click on the notice of its ended sales).
+    void RequestOpenListConsole(int id) { onOpenRequested.emit(id); }
+
     int Selected() const { return _selected; }
     const PlayerConsole& SelectedConsole() const;
 
@@ -101,6 +105,9 @@ public:
     /// "7.5 / 10".
     static std::string RatingText(float rating);
     static std::string AwardsText(const PlayerConsole& console);
+
+    /// The view should open on that console.
+    sigc::signal<void(int)> onOpenRequested;
 
 private:
     int _selected = -1;

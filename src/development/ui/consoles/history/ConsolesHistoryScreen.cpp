@@ -36,11 +36,14 @@ ConsolesHistoryScreen::ConsolesHistoryScreen(QObject* parent)
 {
     // A release adds a console, and with it something to show.
     _menuChanged = CompanyDataController::APP_MENU_STATE_CHANGED_EVENT().connect([this] { Q_EMIT changed(); });
+    if (ConsolesHistory::Exists())
+        _openRequested = ConsolesHistory::Instance().onOpenRequested.connect([this](int id) { openConsole(id); });
 }
 
 ConsolesHistoryScreen::~ConsolesHistoryScreen()
 {
     _menuChanged.disconnect();
+    _openRequested.disconnect();
     // A view that goes while open gives its pause layer back.
     if (_transition->Shown())
         Guarded("closing the consoles history", [this] { AppsManager::PlayCloseAppAnim(*_transition); });

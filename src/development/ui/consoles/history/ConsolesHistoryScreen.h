@@ -103,6 +103,7 @@ private:
     QPointer<QQuickItem> _content;
     std::unique_ptr<ToolTransition> _transition;
     sigc::connection _menuChanged;
+    sigc::connection _openRequested;
     QVariantMap _details;
     int _view = 0;
     QVariantList _featureRows;

@@ -130,8 +130,9 @@ Item {
                         height: 520
                         ConsoleDesignPreview {
                             objectName: "consolesHistoryPicture"
-                            anchors.fill: parent
-                            anchors.margins: Theme.gap
+                            anchors.centerIn: parent
+                            width: parent.width - 2 * Theme.gap
+                            height: width / aspect
                             layers: body.d.layers || []
                         }
                     }

@@ -120,9 +120,11 @@ StagePanel {
             ConsoleDesignPreview {
                 id: picture
                 objectName: "consoleReleasePicture"
-                anchors.fill: parent
-                anchors.margins: Theme.gap
-                anchors.bottomMargin: Theme.gap * 3
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: -Theme.gap
+                width: parent.width - 2 * Theme.gap
+                height: width / aspect
                 layers: screen.pictureLayers
             }
             KitText {
