@@ -22,6 +22,8 @@ StagePanel {
 
     onOpened: {
         screen.opened();
+        Animations.stop(lightGround);
+        lightGround.opacity = 0;
         for (const page of [aspectsPage, ratingPage, analysisPage]) {
             Animations.stop(page);
             page.visible = false;
@@ -32,6 +34,17 @@ StagePanel {
         aspectsPage.opacity = 1;
         stage.current = aspectsPage;
         aspectsPage.start();
+    }
+
+    // The ground brightens while the critics speak.
+    Rectangle {
+        id: lightGround
+        objectName: "consoleReleaseLightGround"
+        parent: stage.sheet
+        z: -1
+        anchors.fill: parent
+        color: Theme.accent
+        opacity: 0
     }
 
     function go(next) {
@@ -299,6 +312,7 @@ StagePanel {
             text: Texts.cap("console_release_manufacture")
             icon: "precision_manufacturing"
             onClicked: if (screen.confirm()) {
+                           Animations.to(lightGround, "opacity", 0.06, 0.25);
                            stage.go(ratingPage);
                            ratingPage.start();
                        }
