@@ -6,6 +6,7 @@
 #include "core/scenes/ScenesController.h"
 #include "core/time/TimeController.h"
 #include "development/consoles/ConsoleCreationController.h"
+#include "development/ui/consoles/ConsoleDesignPreviewController.h"
 #include "studio/research/Researches.h"
 
 #include <QQuickWindow>
@@ -177,6 +178,39 @@ TEST_F(ConsoleDesignerJourney, ClosingLeavesNoTraceAndAFinishedConsoleOffersItsR
     Click("speedFast");
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("consoleReleaseButton"); }, 30));
     EXPECT_FALSE(Shown("consoleCardProgress"));
+}
+
+} // namespace
+} // namespace brannoch::testing
+
+namespace brannoch::testing {
+namespace {
+
+TEST_F(ConsoleDesignerJourney, AnyScreenCanPlaceAConsolesPictureIntoAnArea)
+{
+    Play();
+    QQuickItem* area = ShowQml("import QtQuick\nItem { width: 400; height: 250; Rectangle { width: 10; height: 10 } }");
+    ASSERT_NE(area, nullptr);
+    PlayerConsole console;
+    console.consoleDesign = 1;
+    console.gamepadDesign = 2;
+    console.mainColor = { 1, 0, 0, 1 };
+
+    // An area holding anything else is cleared first; a second call reuses the picture.
+    QQuickItem* picture = ConsoleDesignPreviewController::SetConsoleDesign(area, console);
+    ASSERT_NE(picture, nullptr);
+    Advance(0.2);
+    ASSERT_EQ(area->childItems().size(), 1);
+    EXPECT_EQ(area->childItems().front(), picture);
+    EXPECT_EQ(picture->size(), area->size());
+    console.isPortable = true;
+    console.consoleDesign = 3;
+    EXPECT_EQ(ConsoleDesignPreviewController::SetConsoleDesign(area, console), picture);
+    const QVariantList layers = picture->property("layers").toList();
+    ASSERT_EQ(layers.size(), 6);
+    EXPECT_EQ(layers[1].toMap()["sprite"].toString(), "console_design.portable_4.main");
+    EXPECT_EQ(layers[1].toMap()["tint"].value<QColor>(), QColor::fromRgbF(1, 0, 0, 1));
+    EXPECT_FALSE(layers[4].toMap()["shown"].toBool()) << "a portable console has no gamepad";
 }
 
 } // namespace

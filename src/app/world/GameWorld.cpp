@@ -257,13 +257,9 @@ float GameWorld::ConsoleStaffSpeed() const
 {
     if (!EmployeesController::Exists())
         return 1;
-    GameBalanceAlgorithms::Studio studio;
-    studio.totalDays = TotalDays();
-    studio.employees = EmployeesController::GetEmployeesNumber();
-    studio.activeEmployees = EmployeesController::GetActiveEmployeesNumber();
-    studio.averageDesign = EmployeesController::GetAverageDesign();
-    studio.averageTechnology = EmployeesController::GetAverageTechnology();
-    return GameBalanceAlgorithms::GetEmployeesDevelopmentTimeDecrease(studio, false, false, true);
+    // The same factor as the console's days use (the sandbox's speed included), so that the project takes the
+    // designer's number of days.
+    return StaffSpeed(false, false, true);
 }
 
 // The clock.

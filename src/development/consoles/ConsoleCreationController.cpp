@@ -238,6 +238,11 @@ void ConsoleCreationController::SetSlider(Aspect aspect, float value)
     _sliders.at(static_cast<std::size_t>(aspect)) = std::clamp(value, 0.0f, SliderMax);
 }
 
+std::int32_t ConsoleCreationController::InvestmentLevel(Aspect aspect) const
+{
+    return Conversions::Truncate(Slider(aspect));
+}
+
 void ConsoleCreationController::BuildOptionTiles()
 {
     _soundTechnologies = PostProductionStageController::GetSoundTechnologies();
@@ -537,7 +542,7 @@ PlayerConsole ConsoleCreationController::BuildConsole() const
     for (const std::int32_t id : _selCloudServices)
         console.cloudFeatures.push_back(RowAt(_cloudServices, id).key);
     for (std::size_t i = 0; i < _sliders.size(); ++i)
-        console.consoleFinancesDeltas.at(i) = Conversions::Truncate(_sliders[i]);
+        console.consoleFinancesDeltas.at(i) = InvestmentLevel(static_cast<Aspect>(i));
     console.serviceFee = _summary.serviceFee;
     console.profit = -_summary.money;
     console.expenses = _summary.money;

@@ -118,6 +118,8 @@ public:
     float Slider(Aspect aspect) const { return _sliders.at(static_cast<std::size_t>(aspect)); }
     /// Clamped to 0..100.
     void SetSlider(Aspect aspect, float value);
+    /// The investment level the console stores for the slider: its whole part.
+    std::int32_t InvestmentLevel(Aspect aspect) const;
 
     // The options page.
     const std::vector<OptionTile>& Tiles(OptionGroup group) const;

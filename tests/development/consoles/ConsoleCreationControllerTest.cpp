@@ -6,6 +6,7 @@
 #include "core/saves/SavesController.h"
 #include "development/cards/ProjectCards.h"
 #include "development/consoles/ConsoleCreationServices.h"
+#include "development/process/SideProcessDay.h"
 #include "studio/StudioWorldFixture.h"
 #include "studio/research/Researches.h"
 
@@ -297,6 +298,24 @@ TEST_F(ConsoleCreationTest, TheConfirmPaysWithinTheLoanLimitAndStartsTheProject)
     ASSERT_TRUE(CompanyDataController::HasConsoleProject());
     EXPECT_EQ(CompanyDataController::GetConsoleProjectInfo().console, saved);
     EXPECT_TRUE(world->Cards().Console().Shown());
+}
+
+TEST_F(ConsoleCreationTest, TheProjectTakesTheDesignersDaysAlsoAtASandboxSpeed)
+{
+    world->SetDevelopmentSpeedMultiplier(3);
+    Designer& designer = Scene();
+    designer.OpenConsoleCreation();
+    Name(designer, "Lumen One");
+    SetSliders(designer, 60, 60, 30, 30);
+    designer.SelectGraphicsTechnology(0);
+    const std::int32_t days = designer.RefreshSummary().days;
+    ASSERT_EQ(designer.FinishConsoleCreation(), Designer::Confirm::Created);
+    const ConsoleProjectInfo& info = CompanyDataController::GetConsoleProjectInfo();
+    for (int day = 1; day < days; ++day)
+        world->DevelopmentDay().UpdateConsoleDevelopment();
+    EXPECT_LT(info.progress, 100);
+    world->DevelopmentDay().UpdateConsoleDevelopment();
+    EXPECT_NEAR(info.progress, 100, 0.01f) << days << " days";
 }
 
 TEST_F(ConsoleCreationTest, TheFirstReleasedConsoleIsIdZeroAndSetsTheMaxima)

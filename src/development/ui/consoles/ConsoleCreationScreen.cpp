@@ -203,6 +203,16 @@ QVariantList ConsoleCreationScreen::sliders() const
     return list;
 }
 
+QStringList ConsoleCreationScreen::sliderTexts() const
+{
+    QStringList list;
+    if (Live())
+        for (const Designer::Aspect aspect :
+            { Designer::Aspect::Cpu, Designer::Aspect::Gpu, Designer::Aspect::Ram, Designer::Aspect::Storage })
+            list.push_back(Q(std::to_string(Live()->InvestmentLevel(aspect)) + "%"));
+    return list;
+}
+
 namespace {
 QVariantList TileList(const ConsoleCreationController* designer, Designer::OptionGroup group)
 {

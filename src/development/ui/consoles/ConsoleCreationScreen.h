@@ -41,6 +41,8 @@ class ConsoleCreationScreen : public QObject {
     Q_PROPERTY(bool gamepadAdditionalShown READ gamepadAdditionalShown NOTIFY designsChanged)
     Q_PROPERTY(QVariantList previewLayers READ previewLayers NOTIFY designsChanged)
     Q_PROPERTY(QVariantList sliders READ sliders NOTIFY slidersChanged)
+    /// Each slider's investment as the player reads it, "40%".
+    Q_PROPERTY(QStringList sliderTexts READ sliderTexts NOTIFY slidersChanged)
     Q_PROPERTY(QVariantList graphicsTiles READ graphicsTiles NOTIFY tilesChanged)
     Q_PROPERTY(QVariantList soundTiles READ soundTiles NOTIFY tilesChanged)
     Q_PROPERTY(QVariantList anticheatTiles READ anticheatTiles NOTIFY tilesChanged)
@@ -75,6 +77,7 @@ public:
     bool gamepadAdditionalShown() const;
     QVariantList previewLayers() const;
     QVariantList sliders() const;
+    QStringList sliderTexts() const;
     QVariantList graphicsTiles() const;
     QVariantList soundTiles() const;
     QVariantList anticheatTiles() const;

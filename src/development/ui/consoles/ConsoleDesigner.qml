@@ -16,10 +16,12 @@ Item {
         root: designer
         content: frame
         onPageMoved: (from, to, back) => {
-            if (from < 0 || from === to) {
+            // A step taken while the pages still move lands at once, so that no page is left half hidden.
+            if (from < 0 || from === to || designer.sliding) {
                 designer.place();
                 return;
             }
+            designer.sliding = true;
             Animations.pageSwitch(designer.pages[from], designer.pages[to], back);
         }
         onRefused: what => {
@@ -45,6 +47,9 @@ Item {
     readonly property var stepKeys: ["console_step_name", "console_step_design", "console_step_hardware",
         "console_step_options"]
 
+    /// True while two pages are on the move.
+    property bool sliding: false
+
     // Every page in its place at once, only the current one shown.
     function place() {
         for (let i = 0; i < pages.length; ++i) {
@@ -52,6 +57,15 @@ Item {
             pages[i].x = 0;
             pages[i].opacity = 1;
             pages[i].visible = i === designer.page;
+        }
+        designer.sliding = false;
+    }
+    Connections {
+        target: Animations
+        function onPageSwitched(going, coming) {
+            // The last move has landed: whatever an interrupted one left, the current page stands alone.
+            if (coming === designer.pages[designer.page])
+                designer.place();
         }
     }
 
@@ -191,7 +205,9 @@ Item {
                         secondary: true
                         font.pixelSize: Theme.sizeSmall
                     }
-                    Row {
+                    // Long names wrap to a second line rather than run off the page.
+                    Flow {
+                        width: parent.width
                         spacing: Theme.unit * 2
                         Repeater {
                             model: screen.suggestions
@@ -286,12 +302,23 @@ Item {
                                 text: Texts.cap(designer.aspectKeys[sliderCard.index])
                                 font.weight: Font.DemiBold
                             }
-                            SmallSlider {
-                                objectName: "consoleSlider" + sliderCard.index
+                            KitText {
+                                id: sliderValue
+                                objectName: "consoleSliderText" + sliderCard.index
                                 anchors.right: parent.right
                                 anchors.rightMargin: Theme.gap
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: parent.width - Theme.unit * 34 - Theme.gap
+                                width: Theme.unit * 9
+                                horizontalAlignment: Text.AlignRight
+                                text: screen.sliderTexts.length > sliderCard.index ? screen.sliderTexts[sliderCard.index] : ""
+                                font.weight: Font.DemiBold
+                            }
+                            SmallSlider {
+                                objectName: "consoleSlider" + sliderCard.index
+                                anchors.right: sliderValue.left
+                                anchors.rightMargin: Theme.unit * 2
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width - Theme.unit * 45 - Theme.gap
                                 value: screen.sliders.length > sliderCard.index ? screen.sliders[sliderCard.index] : 0
                                 onMoved: value => screen.setSlider(sliderCard.index, value)
                             }
@@ -378,6 +405,7 @@ Item {
                     }
                 }
                 SummaryFigure {
+                    width: Theme.unit * 34
                     icon: "schedule"
                     tint: Theme.technology
                     caption: Texts.cap("console_time")
@@ -387,6 +415,7 @@ Item {
                 }
                 SummaryFigure {
                     id: moneyFigure
+                    width: Theme.unit * 74
                     icon: "payments"
                     tint: Theme.money
                     caption: Texts.cap("console_cost")
@@ -396,6 +425,7 @@ Item {
                     Component.onCompleted: designer.moneyLabel = valueItem
                 }
                 SummaryFigure {
+                    width: Theme.unit * 34
                     icon: "autorenew"
                     tint: Theme.caution
                     caption: Texts.cap("console_upkeep")

@@ -1,5 +1,6 @@
 import QtQuick
 import Brannoch.Kit
+import Brannoch.Development
 
 // One platform to make the game for: its picture and name, its share of the market, what developing for it costs
 // (and the licence still to buy), and how it suits the genres whose pairing the studio knows. A chosen row is
@@ -42,11 +43,22 @@ Item {
             source: row.platform.icon ? "image://sprite/" + row.platform.icon : ""
         }
         Icon {
-            visible: row.platform.ownConsole === true
+            visible: row.platform.ownConsole === true && !row.platform.consoleLayers
             anchors.centerIn: parent
             name: "videogame_asset"
             color: Theme.accent
             font.pixelSize: Theme.sizeTitle
+        }
+        Rectangle {
+            visible: row.platform.ownConsole === true && row.platform.consoleLayers !== undefined
+            anchors.fill: parent
+            radius: Theme.unit * 1.5
+            color: Theme.glassHover
+            ConsoleDesignPreview {
+                anchors.fill: parent
+                anchors.margins: Theme.unit / 2
+                layers: row.platform.consoleLayers || []
+            }
         }
     }
     Column {

@@ -7,6 +7,7 @@
 #include "core/text/StringUtility.h"
 #include "development/consoles/ConsoleCreationController.h"
 #include "development/creation/PickerTiles.h"
+#include "development/ui/consoles/ConsoleDesignPreviewController.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/ui/ScreenGuard.h"
 #include "market/names/GameReleasesController.h"
@@ -188,11 +189,15 @@ void CreationScreen::Refresh()
             for (const PickerTiles::GenreFit& fit : tile.genres)
                 genres.push_back(QVariantMap { { "icon", Text(fit.icon) }, { "value", fit.value },
                     { "tooltip", FitTooltip(fit.title, fit.value) } });
-            _platformTiles.push_back(QVariantMap { { "key", Text(tile.key) }, { "title", Text(tile.title) },
+            QVariantMap platform { { "key", Text(tile.key) }, { "title", Text(tile.title) },
                 { "icon", Text(tile.icon) }, { "ownConsole", tile.ownConsole }, { "popularity", tile.popularity },
                 { "popularityText", Text(tile.popularityText) }, { "price", Text(tile.priceText) },
                 { "licenceShown", tile.licenceShown }, { "licence", Text(tile.licenceText) },
-                { "selected", selector.IsSelected(key) }, { "genres", genres } });
+                { "selected", selector.IsSelected(key) }, { "genres", genres } };
+            // The studio's own console shows its own picture.
+            if (const PlayerConsole* console = tile.ownConsole ? CompanyDataController::GetConsole(key) : nullptr)
+                platform["consoleLayers"] = ConsoleDesignPreviewController::Layers(*console);
+            _platformTiles.push_back(platform);
         }
         _platformsCount = Text(selector.SelectedPlatformsText());
         const std::optional<std::int32_t> circle = _creation.ThemeAndGenreCompatibility();
