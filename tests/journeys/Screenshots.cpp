@@ -32,6 +32,8 @@
 
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
+#include "development/consoles/history/ConsolesHistory.h"
+#include "development/consoles/release/ConsoleReleaseController.h"
 #include "interface/logo/CustomImageController.h"
 #include "interface/logo/CustomImageSprite.h"
 #include "interface/logo/CustomImageText.h"
@@ -1941,6 +1943,90 @@ TEST_F(Screenshots, EngineDesigner)
     Click("engineNext");
     Advance(2);
     Shoot("engine-building");
+
+namespace {
+PlayerConsole ShotConsole(const std::string& title)
+{
+    PlayerConsole console;
+    console.title = title;
+    console.technology = 640;
+    console.design = 520;
+    console.bugs = 1;
+    console.consoleAspects = { 300000, 280000, 260000, 240000 };
+    console.consoleFinancesDeltas = { 40, 40, 30, 20 };
+    console.graphicsTechnologies = { 0, 1, 4 };
+    console.soundTechnology = "sound_digital_audio";
+    console.cloudFeatures = { "cloud_saves" };
+    console.mainColor = { 0.42f, 0.77f, 1, 1 };
+    console.additionalColor = { 1, 0.69f, 0.36f, 1 };
+    return console;
+}
+} // namespace
+
+TEST_F(Screenshots, ConsoleReleaseCeremony)
+{
+    ASSERT_TRUE(EnterNewGame());
+    CompanyDataController::AddConsoleProject(ShotConsole("Lumen Deck"), 10);
+    CompanyDataController::GetConsoleProjectInfo().progress = 100;
+    ASSERT_TRUE(ConsoleReleaseController::Instance().ReleaseConsole());
+    Advance(7);
+    Shoot("console-release-aspects");
+    Click("consoleReleaseAspectsContinue");
+    Advance(1);
+    Shoot("console-release-copies");
+    Click("consoleReleaseConfirm");
+    Advance(30);
+    Shoot("console-release-rating");
+    Click("consoleReleaseOpenAnalysis");
+    Advance(1);
+    Shoot("console-release-analysis-inputs");
+    Click("consoleAnalysisPoints");
+    Advance(1);
+    Shoot("console-release-analysis-points");
+}
+
+TEST_F(Screenshots, ConsolesHistoryViews)
+{
+    ASSERT_TRUE(EnterNewGame());
+    const char* titles[] = { "Lumen Deck", "Quartz Box", "Tin Cube Pocket Edition Deluxe With A Very Long Name" };
+    float rating = 6.5f;
+    for (const char* title : titles) {
+        PlayerConsole console = ShotConsole(title);
+        console.rating = rating;
+        rating += 1.25f;
+        console.releaseDate = "14.03.1998";
+        console.revenue = { 420000, 910000, 1240000, 760000, 380000 };
+        console.profit = 2'300'000;
+        console.copiesSold = 14000;
+        console.expenses = 1'450'000;
+        console.awards = { "platform_of_the_year.1998" };
+        ConsoleRatingController::CalculateRatingAndReviews(console);
+        console.ratingAnalysis = ConsoleRatingController::GetRatingAnalysisString();
+        CompanyDataController::AddConsole(console);
+    }
+    QQuickItem* view = Find("consolesHistory", false);
+    ASSERT_NE(view, nullptr);
+    QObject* history = view->property("history").value<QObject*>();
+    ASSERT_TRUE(QMetaObject::invokeMethod(history, "open"));
+    Advance(1);
+    Shoot("consoles-history-details");
+    Click("consolesHistoryOpenFeatures");
+    Advance(0.6);
+    Shoot("consoles-history-features");
+    Click("consolesHistoryBack");
+    Click("consolesHistoryOpenStatistics");
+    Advance(0.6);
+    Shoot("consoles-history-statistics");
+    Click("consolesHistoryBack");
+    Click("consolesHistoryOpenList");
+    Advance(0.6);
+    Shoot("consoles-history-list");
+    Click("consolesHistoryOpenList");
+    Click("consolesHistoryOpenAnalysis");
+    Advance(0.6);
+    Click("consoleAnalysisPoints");
+    Advance(0.6);
+    Shoot("consoles-history-analysis");
 }
 
 } // namespace brannoch::testing

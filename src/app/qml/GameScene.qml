@@ -138,6 +138,22 @@ Item {
             active: game.loaded
             sourceComponent: EngineDesigner {}
         }
+        // The history app leads into the consoles history, which opens over the apps.
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: Item {
+                HistoryApp {
+                    anchors.fill: parent
+                    consolesAvailable: consolesHistory.history.available
+                    onConsolesChosen: consolesHistory.history.open()
+                }
+                ConsolesHistoryView {
+                    id: consolesHistory
+                    anchors.fill: parent
+                }
+            }
+        }
     }
 
     Item {

@@ -1,5 +1,6 @@
 #include "app/world/GameWorld.h"
 
+#include "app/world/ConsoleReleaseLink.h"
 #include "app/world/ConsolesLink.h"
 #include "app/world/LoadOrder.h"
 #include "app/world/MarketingLink.h"
@@ -95,6 +96,7 @@ GameWorld::GameWorld()
     , _recentActions(std::make_unique<RecentActionsController>())
     , _eventsHistory(std::make_unique<EventsHistoryController>())
     , _consolesLink(std::make_unique<ConsolesLink>(*this))
+    , _consoleReleaseLink(std::make_unique<ConsoleReleaseLink>(*this))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
 {

@@ -32,6 +32,7 @@ class AnalysisController;
 class CompaniesController;
 class EventsHistoryController;
 class CompanyDataController;
+class ConsoleReleaseLink;
 class ConsolesLink;
 class ContractTasks;
 class DataManager;
@@ -121,6 +122,7 @@ public:
     CompaniesController& Companies() { return *_companies; }
     News& Feed() { return *_news; }
     RecentActionsController& RecentActions() { return *_recentActions; }
+    ConsoleReleaseLink& ConsoleRelease() { return *_consoleReleaseLink; }
     EventsHistoryController& EventsHistory() { return *_eventsHistory; }
     /// The console designer and the console looks.
     ConsolesLink& Consoles() { return *_consolesLink; }
@@ -313,6 +315,7 @@ private:
     std::unique_ptr<RecentActionsController> _recentActions;
     std::unique_ptr<EventsHistoryController> _eventsHistory;
     std::unique_ptr<ConsolesLink> _consolesLink;
+    std::unique_ptr<ConsoleReleaseLink> _consoleReleaseLink;
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
 };

@@ -30,4 +30,7 @@ Item {
     ReleaseStage {
         anchors.fill: parent
     }
+    ConsoleReleaseStage {
+        anchors.fill: parent
+    }
 }

@@ -4,6 +4,7 @@
 #include "core/company/PlayerConsole.h"
 #include "core/data/Game.h"
 #include "core/time/TimeController.h"
+#include "development/consoles/history/ConsolesHistory.h"
 #include "interface/audio/AudioController.h"
 #include "interface/audio/HapticController.h"
 #include "interface/hud/UIController.h"
@@ -183,9 +184,16 @@ void SaleCardsScreen::Remove(bool isConsole, std::int32_t id)
         return;
     entry->leaving = true;
     const SalePanel::EndNotice notice = entry->panel.StopSales();
-    // The games and consoles histories open from this notice once the studio has them; until then it only tells.
+    // A console's notice opens the consoles history at that console; the games history comes with its app.
+    std::function<void()> open;
+    if (isConsole) {
+        open = [id] {
+            if (ConsolesHistory::Exists())
+                ConsolesHistory::Instance().RequestOpenListConsole(id);
+        };
+    }
     if (UIController::Exists())
-        UIController::Instance().ShowNotification(notice.title, notice.description, notice.icon);
+        UIController::Instance().ShowNotification(notice.title, notice.description, notice.icon, std::move(open));
     const QString key = entry->key;
     Changed();
     Tweener::Instance().Delay(this, RefreshSeconds, [this, key] {

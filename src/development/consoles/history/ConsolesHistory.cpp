@@ -1,0 +1,251 @@
+#include "development/consoles/history/ConsolesHistory.h"
+
+#include "core/company/CompanyDataController.h"
+#include "core/data/DataManager.h"
+#include "core/math/CustomMath.h"
+#include "core/text/LanguageController.h"
+#include "core/text/StringUtility.h"
+#include "development/consoles/rating/ConsoleRatingController.h"
+#include "development/consoles/release/ConsoleReleaseController.h"
+#include "development/rating/RatingController.h"
+#include "development/release/ReleaseStageController.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <numeric>
+#include <stdexcept>
+
+namespace brannoch {
+
+namespace {
+ConsolesHistory* s_instance = nullptr;
+
+constexpr const char* AwardPrefix = "platform_of_the_year.";
+
+std::string Cap(const std::string& key)
+{
+    return LanguageController::GetCapString(key);
+}
+
+std::string Short(float value)
+{
+    return ReleaseStageController::ShortRating(value);
+}
+
+float Bar(std::int64_t value, std::int64_t scale)
+{
+    return scale > 0 ? std::clamp(static_cast<float>(value) / static_cast<float>(scale), 0.0f, 1.0f) : 0.0f;
+}
+
+const char* GraphicsIcon(std::size_t index)
+{
+    if (index == 0)
+        return "icon.text";
+    return index <= 3 ? "icon.2d" : "icon.3d";
+}
+} // namespace
+
+ConsolesHistory::ConsolesHistory()
+{
+    if (s_instance != nullptr)
+        throw std::logic_error("There is already a consoles history");
+    s_instance = this;
+}
+
+ConsolesHistory::~ConsolesHistory()
+{
+    s_instance = nullptr;
+}
+
+ConsolesHistory& ConsolesHistory::Instance()
+{
+    if (s_instance == nullptr)
+        throw std::logic_error("There is no consoles history");
+    return *s_instance;
+}
+
+bool ConsolesHistory::Exists()
+{
+    return s_instance != nullptr;
+}
+
+bool ConsolesHistory::Available()
+{
+    return CompanyDataController::Exists() && CompanyDataController::GetConsolesNumber() > 0;
+}
+
+bool ConsolesHistory::OpenConsolesHistory()
+{
+    if (!Available())
+        return false;
+    _selected = CompanyDataController::GetConsolesNumber() - 1;
+    return true;
+}
+
+bool ConsolesHistory::OpenListConsole(int id)
+{
+    if (!OpenConsolesHistory())
+        return false;
+    ConsolesListItemChanged(id);
+    return true;
+}
+
+bool ConsolesHistory::ConsolesListItemChanged(int id)
+{
+    if (id < 0 || id >= CompanyDataController::GetConsolesNumber())
+        return false;
+    _selected = id;
+    return true;
+}
+
+const PlayerConsole& ConsolesHistory::SelectedConsole() const
+{
+    return CompanyDataController::GetConsole(_selected);
+}
+
+std::optional<int> ConsolesHistory::FindByTitle(const std::string& title)
+{
+    const std::vector<PlayerConsole>& consoles = CompanyDataController::GetConsolesList();
+    for (std::size_t i = 0; i < consoles.size(); ++i) {
+        if (consoles[i].title == title)
+            return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+bool ConsolesHistory::OpenConsoleFromList(const std::string& title)
+{
+    const std::optional<int> id = FindByTitle(title);
+    return id && ConsolesListItemChanged(*id);
+}
+
+std::string ConsolesHistory::RatingText(float rating)
+{
+    return Short(CustomMath::Round(rating, 2)) + " / 10";
+}
+
+std::string ConsolesHistory::AwardsText(const PlayerConsole& console)
+{
+    std::string text;
+    for (const std::string& award : console.awards) {
+        const std::size_t point = award.find('.');
+        const std::string key = point == std::string::npos ? award : award.substr(0, point);
+        const std::string suffix = point == std::string::npos ? std::string() : award.substr(point + 1);
+        if (!text.empty())
+            text += ", ";
+        text += Cap(key);
+        if (!suffix.empty())
+            text += " " + suffix;
+    }
+    return text;
+}
+
+ConsolesHistory::Details ConsolesHistory::DetailsOf(int id)
+{
+    const PlayerConsole& console = CompanyDataController::GetConsole(id);
+    Details details;
+    details.title = console.title;
+    details.counter = fmt::format("{} / {}", id + 1, CompanyDataController::GetConsolesNumber());
+    details.technologyText = fmt::format("{}: {}", Cap("technology"), console.technology);
+    details.designText = fmt::format("{}: {}", Cap("design"), console.design);
+    details.technologyBar
+        = Bar(console.technology, std::max(CompanyDataController::GetConsoleBestTechnology(), console.technology));
+    details.designBar = Bar(console.design, std::max(CompanyDataController::GetConsoleBestDesign(), console.design));
+    std::int32_t scale = CompanyDataController::GetConsoleBestAspect();
+    for (const std::int32_t aspect : console.consoleAspects)
+        scale = std::max(scale, aspect);
+    for (std::size_t i = 0; i < details.aspectBars.size() && i < console.consoleAspects.size(); ++i)
+        details.aspectBars[i] = Bar(console.consoleAspects[i], scale);
+    details.stars = ConsoleReleaseController::StarFills(console.rating);
+    details.ratingText = RatingText(console.rating);
+    details.statsText = fmt::format("{}: {}\n{}: {}$\n{}: {}", Cap("release_date"), console.releaseDate, Cap("profit"),
+        StringUtility::FormatInt(console.profit, true), Cap("copies_sold"),
+        StringUtility::FormatInt(console.copiesSold, true));
+    details.awardsText = AwardsText(console);
+    return details;
+}
+
+ConsolesHistory::Features ConsolesHistory::FeaturesOf(const PlayerConsole& console)
+{
+    Features features;
+    for (const std::int32_t index : console.graphicsTechnologies) {
+        if (index < 0 || static_cast<std::size_t>(index) >= DataManager::GRAPHICS_TECHNOLOGIES.size())
+            continue;
+        const auto i = static_cast<std::size_t>(index);
+        features.rows.push_back({ std::string(DataManager::GRAPHICS_TECHNOLOGIES[i]), GraphicsIcon(i) });
+    }
+    features.graphicsRows = features.rows.size();
+    if (!console.soundTechnology.empty())
+        features.rows.push_back({ console.soundTechnology, "icon.sound" });
+    if (!console.anticheat.empty())
+        features.rows.push_back({ console.anticheat, "icon.privacy" });
+    if (!console.multiplayer.empty())
+        features.rows.push_back({ console.multiplayer, "feature.multiplayer" });
+    for (const std::string& cloud : console.cloudFeatures)
+        features.rows.push_back({ cloud, "icon.web" });
+    features.showTitle = features.rows.size() > features.graphicsRows;
+    return features;
+}
+
+std::optional<ConsolesHistory::Statistics> ConsolesHistory::StatisticsOf(const PlayerConsole& console)
+{
+    Statistics statistics;
+    for (const std::int64_t week : console.revenue) {
+        if (week > 0)
+            statistics.weeks.push_back(week);
+    }
+    if (statistics.weeks.empty())
+        return std::nullopt;
+    const std::int64_t total = std::accumulate(console.revenue.begin(), console.revenue.end(), std::int64_t { 0 });
+    statistics.revenueText = fmt::format("{}: {}$", Cap("revenue"), StringUtility::FormatInt(total, true));
+    statistics.expensesText = fmt::format("{}: {}$", Cap("expenses"), StringUtility::FormatInt(console.expenses, true));
+    return statistics;
+}
+
+std::vector<int> ConsolesHistory::SortedIds(int sort)
+{
+    const std::vector<PlayerConsole>& consoles = CompanyDataController::GetConsolesList();
+    std::vector<int> ids(consoles.size());
+    std::iota(ids.begin(), ids.end(), 0);
+    const auto by = [&](auto key, bool highestFirst) {
+        std::stable_sort(ids.begin(), ids.end(), [&](int a, int b) {
+            const auto& x = consoles[static_cast<std::size_t>(a)];
+            const auto& y = consoles[static_cast<std::size_t>(b)];
+            return highestFirst ? key(x) > key(y) : key(x) < key(y);
+        });
+    };
+    switch (static_cast<Sort>(sort)) {
+    case Sort::ProfitHighest:
+        by([](const PlayerConsole& c) { return c.profit; }, true);
+        break;
+    case Sort::RatingHighest:
+        by([](const PlayerConsole& c) { return c.rating; }, true);
+        break;
+    case Sort::Oldest:
+        break;
+    case Sort::ProfitLowest:
+        by([](const PlayerConsole& c) { return c.profit; }, false);
+        break;
+    case Sort::RatingLowest:
+        by([](const PlayerConsole& c) { return c.rating; }, false);
+        break;
+    case Sort::Newest:
+    default:
+        std::reverse(ids.begin(), ids.end());
+        break;
+    }
+    return ids;
+}
+
+std::string ConsolesHistory::ListTitle()
+{
+    return fmt::format("{}: {}", Cap("consoles_released"), CompanyDataController::GetConsolesNumber());
+}
+
+std::vector<ConsolesHistory::AnalysisRow> ConsolesHistory::AnalysisRows(const PlayerConsole& console, int section)
+{
+    const RatingController::RatingAnalysis analysis = RatingController::ParseRatingAnalysis(console.ratingAnalysis);
+    return ConsoleRatingController::DescribeAnalysis(analysis.inputs, analysis.points, section);
+}
+
+} // namespace brannoch

@@ -1,0 +1,316 @@
+#include "ConsolesHistoryScreen.h"
+
+#include "ConsoleDesignPreviewController.h"
+
+#include "core/company/CompanyDataController.h"
+#include "core/text/LanguageController.h"
+#include "core/text/StringUtility.h"
+#include "development/consoles/history/ConsolesHistory.h"
+#include "development/release/ReleaseStageController.h"
+#include "interface/animation/Animations.h"
+#include "interface/desktop/AppsManager.h"
+#include "interface/ui/ScreenGuard.h"
+#include "interface/ui/ScreenText.h"
+#include "interface/ui/animation/QuickElement.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace brannoch {
+
+namespace {
+bool Live()
+{
+    return ConsolesHistory::Exists() && CompanyDataController::Exists();
+}
+
+constexpr int SortCount = 6;
+
+enum View { Details = 0, Features = 1, Statistics = 2, List = 3, Analysis = 4 };
+} // namespace
+
+ConsolesHistoryScreen::ConsolesHistoryScreen(QObject* parent)
+    : QObject(parent)
+    , _transition(std::make_unique<ToolTransition>(Animations::Instance()))
+{
+    // A release adds a console, and with it something to show.
+    _menuChanged = CompanyDataController::APP_MENU_STATE_CHANGED_EVENT().connect([this] { Q_EMIT changed(); });
+    if (ConsolesHistory::Exists())
+        _openRequested = ConsolesHistory::Instance().onOpenRequested.connect([this](int id) { openConsole(id); });
+}
+
+ConsolesHistoryScreen::~ConsolesHistoryScreen()
+{
+    _menuChanged.disconnect();
+    _openRequested.disconnect();
+    // A view that goes while open gives its pause layer back.
+    if (_transition->Shown())
+        Guarded("closing the consoles history", [this] { AppsManager::PlayCloseAppAnim(*_transition); });
+}
+
+void ConsolesHistoryScreen::setRoot(QQuickItem* root)
+{
+    _root = root;
+    _transition->fgCanvas = root ? QuickElement::For(root) : nullptr;
+    Q_EMIT partsChanged();
+}
+
+void ConsolesHistoryScreen::setContent(QQuickItem* content)
+{
+    _content = content;
+    _transition->bgCanvas = content ? QuickElement::For(content) : nullptr;
+    Q_EMIT partsChanged();
+}
+
+bool ConsolesHistoryScreen::shown() const
+{
+    return _transition->Shown();
+}
+
+bool ConsolesHistoryScreen::available() const
+{
+    return Live() && ConsolesHistory::Available();
+}
+
+int ConsolesHistoryScreen::selected() const
+{
+    return Live() ? ConsolesHistory::Instance().Selected() : -1;
+}
+
+int ConsolesHistoryScreen::count() const
+{
+    return CompanyDataController::Exists() ? CompanyDataController::GetConsolesNumber() : 0;
+}
+
+QStringList ConsolesHistoryScreen::sortNames()
+{
+    QStringList names;
+    for (int sort = 0; sort < SortCount; ++sort)
+        names.push_back(Q(Cap(fmt::format("consoles_history_sort_{}", sort))));
+    return names;
+}
+
+QString ConsolesHistoryScreen::listTitle() const
+{
+    return Live() ? Q(ConsolesHistory::ListTitle()) : QString();
+}
+
+bool ConsolesHistoryScreen::open()
+{
+    bool done = false;
+    Guarded("opening the consoles history", [this, &done] {
+        if (!Live() || !ConsolesHistory::Instance().OpenConsolesHistory())
+            return;
+        _view = Details;
+        Show();
+        AppsManager::PlayOpenAppAnim(*_transition);
+        done = true;
+    });
+    Q_EMIT changed();
+    return done;
+}
+
+bool ConsolesHistoryScreen::openConsole(int id)
+{
+    bool done = false;
+    Guarded("opening the consoles history", [this, &done, id] {
+        if (!Live() || !ConsolesHistory::Instance().OpenListConsole(id))
+            return;
+        _view = Details;
+        Show();
+        AppsManager::PlayOpenAppAnim(*_transition);
+        done = true;
+    });
+    Q_EMIT changed();
+    return done;
+}
+
+void ConsolesHistoryScreen::close()
+{
+    Guarded("closing the consoles history", [this] { AppsManager::PlayCloseAppAnim(*_transition); });
+    Q_EMIT changed();
+}
+
+void ConsolesHistoryScreen::select(int id)
+{
+    Guarded("paging the consoles history", [this, id] {
+        if (Live() && ConsolesHistory::Instance().ConsolesListItemChanged(id)) {
+            _view = Details;
+            Show();
+        }
+    });
+    Q_EMIT changed();
+}
+
+void ConsolesHistoryScreen::previous()
+{
+    const int n = count();
+    if (n > 0)
+        select((selected() + n - 1) % n);
+}
+
+void ConsolesHistoryScreen::next()
+{
+    const int n = count();
+    if (n > 0)
+        select((selected() + 1) % n);
+}
+
+void ConsolesHistoryScreen::Show()
+{
+    ConsolesHistory& history = ConsolesHistory::Instance();
+    const ConsolesHistory::Details details = ConsolesHistory::DetailsOf(history.Selected());
+    QVariantMap map;
+    map["title"] = Q(details.title);
+    map["counter"] = Q(details.counter);
+    map["technologyText"] = Q(details.technologyText);
+    map["designText"] = Q(details.designText);
+    map["technologyBar"] = details.technologyBar;
+    map["designBar"] = details.designBar;
+    QVariantList aspects;
+    for (const float bar : details.aspectBars)
+        aspects.push_back(bar);
+    map["aspectBars"] = aspects;
+    QVariantList stars;
+    for (const float star : details.stars)
+        stars.push_back(star);
+    map["stars"] = stars;
+    map["ratingText"] = Q(details.ratingText);
+    map["statsText"] = Q(details.statsText);
+    map["awardsText"] = Q(details.awardsText);
+    const PlayerConsole& console = history.SelectedConsole();
+    map["portable"] = console.isPortable;
+    map["layers"] = ConsoleDesignPreviewController::Layers(console);
+    _details = map;
+
+    const ConsolesHistory::Features features = ConsolesHistory::FeaturesOf(console);
+    _featureRows.clear();
+    for (const ConsolesHistory::FeatureRow& row : features.rows) {
+        QVariantMap entry;
+        entry["title"] = Q(LanguageController::HasString(row.key) ? Cap(row.key) : row.key);
+        entry["icon"] = Q(row.icon);
+        _featureRows.push_back(entry);
+    }
+    _graphicsRows = static_cast<int>(features.graphicsRows);
+    _featuresTitleShown = features.showTitle;
+
+    const auto statistics = ConsolesHistory::StatisticsOf(console);
+    _hasStatistics = statistics.has_value();
+    _weeks.clear();
+    _revenueText.clear();
+    _expensesText.clear();
+    if (statistics) {
+        _revenueText = Q(statistics->revenueText);
+        _expensesText = Q(statistics->expensesText);
+        for (const std::int64_t week : statistics->weeks)
+            _weeks.push_back(static_cast<double>(week));
+    }
+    FillAnalysis();
+}
+
+void ConsolesHistoryScreen::openFeatures()
+{
+    if (_view == Details)
+        _view = Features;
+    Q_EMIT changed();
+}
+
+bool ConsolesHistoryScreen::openStatistics()
+{
+    if (_view != Details || !_hasStatistics)
+        return false;
+    _view = Statistics;
+    Q_EMIT changed();
+    return true;
+}
+
+void ConsolesHistoryScreen::openList()
+{
+    Guarded("listing the consoles", [this] {
+        if (!Live())
+            return;
+        FillList();
+        _view = List;
+    });
+    Q_EMIT changed();
+}
+
+void ConsolesHistoryScreen::setSort(int sort)
+{
+    _sort = std::clamp(sort, 0, SortCount - 1);
+    Guarded("sorting the consoles", [this] {
+        if (Live())
+            FillList();
+    });
+    Q_EMIT changed();
+}
+
+void ConsolesHistoryScreen::FillList()
+{
+    _listRows.clear();
+    for (const int id : ConsolesHistory::SortedIds(_sort)) {
+        const PlayerConsole& console = CompanyDataController::GetConsole(id);
+        QVariantMap row;
+        row["id"] = id;
+        row["title"] = Q(console.title);
+        row["date"] = Q(console.releaseDate);
+        row["rating"] = Q(ConsolesHistory::RatingText(console.rating));
+        row["profit"] = Q(StringUtility::FormatInt(console.profit, true) + "$");
+        _listRows.push_back(row);
+    }
+}
+
+void ConsolesHistoryScreen::openFromList(int id)
+{
+    Guarded("opening a console from the list", [this, id] {
+        if (!Live() || id < 0 || id >= CompanyDataController::GetConsolesNumber())
+            return;
+        // The list names the console by its title; the first with that title is the one shown.
+        if (ConsolesHistory::Instance().OpenConsoleFromList(CompanyDataController::GetConsole(id).title)) {
+            _view = Details;
+            Show();
+        }
+    });
+    Q_EMIT changed();
+}
+
+void ConsolesHistoryScreen::openAnalysis()
+{
+    if (_view == Details)
+        _view = Analysis;
+    Q_EMIT changed();
+}
+
+void ConsolesHistoryScreen::selectAnalysisSection(int section)
+{
+    _analysisSection = std::clamp(section, 0, 1);
+    Guarded("the console's rating analysis", [this] {
+        if (Live())
+            FillAnalysis();
+    });
+    Q_EMIT changed();
+}
+
+void ConsolesHistoryScreen::FillAnalysis()
+{
+    _analysisRows.clear();
+    if (ConsolesHistory::Instance().Selected() < 0)
+        return;
+    const PlayerConsole& console = ConsolesHistory::Instance().SelectedConsole();
+    for (const ConsolesHistory::AnalysisRow& row : ConsolesHistory::AnalysisRows(console, _analysisSection)) {
+        QVariantMap map;
+        map["text"] = Q(row.text);
+        map["hasBar"] = row.hasBar;
+        map["bar"] = row.bar;
+        _analysisRows.push_back(map);
+    }
+}
+
+void ConsolesHistoryScreen::back()
+{
+    _view = Details;
+    Q_EMIT changed();
+}
+
+} // namespace brannoch

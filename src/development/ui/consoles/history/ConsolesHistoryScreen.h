@@ -1,0 +1,122 @@
+#pragma once
+
+#include "interface/desktop/ToolTransition.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <sigc++/connection.h>
+
+namespace brannoch {
+
+/// The consoles history: the player's released consoles one at a time, newest first, with their features, weekly
+/// revenue, a sortable list and the rating analysis. It plays the apps' opening and closing transitions on `root`
+/// (the foreground) and `content` (the page). The view over the details is `view`: 0 details, 1 features,
+/// 2 statistics, 3 list, 4 analysis.
+class ConsolesHistoryScreen : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* root READ root WRITE setRoot NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem* content READ content WRITE setContent NOTIFY partsChanged)
+    Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(bool available READ available NOTIFY changed)
+    Q_PROPERTY(int selected READ selected NOTIFY changed)
+    Q_PROPERTY(int count READ count NOTIFY changed)
+    Q_PROPERTY(QVariantMap details READ details NOTIFY changed)
+    Q_PROPERTY(int view READ view NOTIFY changed)
+    Q_PROPERTY(QVariantList featureRows READ featureRows NOTIFY changed)
+    Q_PROPERTY(int graphicsRows READ graphicsRows NOTIFY changed)
+    Q_PROPERTY(bool featuresTitleShown READ featuresTitleShown NOTIFY changed)
+    Q_PROPERTY(bool hasStatistics READ hasStatistics NOTIFY changed)
+    Q_PROPERTY(QString revenueText READ revenueText NOTIFY changed)
+    Q_PROPERTY(QString expensesText READ expensesText NOTIFY changed)
+    Q_PROPERTY(QVariantList weeks READ weeks NOTIFY changed)
+    Q_PROPERTY(int sort READ sort NOTIFY changed)
+    Q_PROPERTY(QStringList sortNames READ sortNames CONSTANT)
+    Q_PROPERTY(QString listTitle READ listTitle NOTIFY changed)
+    Q_PROPERTY(QVariantList listRows READ listRows NOTIFY changed)
+    Q_PROPERTY(int analysisSection READ analysisSection NOTIFY changed)
+    Q_PROPERTY(QVariantList analysisRows READ analysisRows NOTIFY changed)
+
+public:
+    explicit ConsolesHistoryScreen(QObject* parent = nullptr);
+    ~ConsolesHistoryScreen() override;
+
+    QQuickItem* root() const { return _root; }
+    void setRoot(QQuickItem* root);
+    QQuickItem* content() const { return _content; }
+    void setContent(QQuickItem* content);
+    bool shown() const;
+    bool available() const;
+    int selected() const;
+    int count() const;
+    QVariantMap details() const { return _details; }
+    int view() const { return _view; }
+    QVariantList featureRows() const { return _featureRows; }
+    int graphicsRows() const { return _graphicsRows; }
+    bool featuresTitleShown() const { return _featuresTitleShown; }
+    bool hasStatistics() const { return _hasStatistics; }
+    QString revenueText() const { return _revenueText; }
+    QString expensesText() const { return _expensesText; }
+    QVariantList weeks() const { return _weeks; }
+    int sort() const { return _sort; }
+    static QStringList sortNames();
+    QString listTitle() const;
+    QVariantList listRows() const { return _listRows; }
+    int analysisSection() const { return _analysisSection; }
+    QVariantList analysisRows() const { return _analysisRows; }
+
+    /// Opens on the newest console.
+    Q_INVOKABLE bool open();
+    /// Opens on the console with that index (a stopped sale's console).
+    Q_INVOKABLE bool openConsole(int id);
+    Q_INVOKABLE void close();
+    Q_INVOKABLE void select(int id);
+    Q_INVOKABLE void previous();
+    Q_INVOKABLE void next();
+    Q_INVOKABLE void openFeatures();
+    /// False, and nothing changes, for a console that has earned nothing yet.
+    Q_INVOKABLE bool openStatistics();
+    Q_INVOKABLE void openList();
+    Q_INVOKABLE void setSort(int sort);
+    Q_INVOKABLE void openFromList(int id);
+    Q_INVOKABLE void openAnalysis();
+    Q_INVOKABLE void selectAnalysisSection(int section);
+    /// Back from any view to the details.
+    Q_INVOKABLE void back();
+
+Q_SIGNALS:
+    void partsChanged();
+    void changed();
+
+private:
+    void Show();
+    void FillList();
+    void FillAnalysis();
+
+    QPointer<QQuickItem> _root;
+    QPointer<QQuickItem> _content;
+    std::unique_ptr<ToolTransition> _transition;
+    sigc::connection _menuChanged;
+    sigc::connection _openRequested;
+    QVariantMap _details;
+    int _view = 0;
+    QVariantList _featureRows;
+    int _graphicsRows = 0;
+    bool _featuresTitleShown = false;
+    bool _hasStatistics = false;
+    QString _revenueText;
+    QString _expensesText;
+    QVariantList _weeks;
+    int _sort = 0;
+    QVariantList _listRows;
+    int _analysisSection = 0;
+    QVariantList _analysisRows;
+};
+
+} // namespace brannoch
