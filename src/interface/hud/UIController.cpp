@@ -6,6 +6,7 @@
 #include "core/saves/SavesController.h"
 #include "core/scenes/DataLoadingOrderController.h"
 #include "core/text/LanguageController.h"
+#include "core/text/RichText.h"
 #include "core/text/StringUtility.h"
 #include "core/text/ValueFormatter.h"
 #include "core/time/TimeController.h"
@@ -431,8 +432,9 @@ void UIController::OpenNextConsole()
         _soldOutShown = true;
         _productionShown = false;
         _soldOutText = LanguageController::GetCapString("all_copies_sold");
+        // The dialog's text is markup; the console's name shows as the player typed it.
         if (const std::size_t at = _soldOutText.find("{0}"); at != std::string::npos)
-            _soldOutText.replace(at, 3, title);
+            _soldOutText.replace(at, 3, RichText::Escape(title));
         if (_elements.consoleAdditionalCopiesPanel)
             _elements.consoleAdditionalCopiesPanel->SetActive(true);
         if (AnimatedElement* main = _elements.consoleAdditionalCopiesMainCg.get()) {
