@@ -56,7 +56,8 @@ TEST_F(ChronicleJourney, TheAssistantGreetsWithTheFiveNewestDeeds)
     ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows.front()->property("text").toString(), "The economic crisis is over") << "newest first";
     EXPECT_EQ(rows.back()->property("text").toString(), "Harbour Lights");
-    EXPECT_TRUE(TextOf("welcomeBackGreeting").startsWith("Hello, ")) << TextOf("welcomeBackGreeting").toStdString();
+    const QString greeting = Get("welcomeBackGreeting")->property("markup").toString();
+    EXPECT_TRUE(greeting.startsWith("Hello, ")) << greeting.toStdString();
 
     Click("welcomeBackOff");
     ASSERT_TRUE(AdvanceUntil([&] { return Find("welcomeBackGround") == nullptr; }, 3));

@@ -86,6 +86,35 @@ TEST_F(CreationJourney, APlayerNamesChoosesAndStartsAGame)
     EXPECT_FALSE(AppsManager::OpenApp("Creation")) << "the staff is busy";
 }
 
+TEST_F(CreationJourney, AMarkedUpNameShowsAsTypedOnEveryPage)
+{
+    const QString name = "<b>x</b> {0}";
+    Play();
+    ASSERT_TRUE(AppsManager::OpenApp("Creation"));
+    Advance(0.8);
+    Choose("themeSlot0", FirstTheme());
+    Choose("genreSlot0", "choice_adventure");
+    Click("platform_pc");
+    Advance(0.3);
+    Click("creationName");
+    Type(name);
+    Advance(0.3);
+    Click("creationContinue");
+    Advance(0.7);
+    Click("graphics_0");
+    Advance(0.3);
+    Click("creationCreate");
+    Advance(0.5);
+    ASSERT_TRUE(Get("creationLogoPage")->isVisible());
+    QQuickItem* title = Get("logoTitle");
+    EXPECT_EQ(title->property("text").toString(), name);
+    EXPECT_EQ(title->property("textFormat").toInt(), Qt::PlainText) << "a label that could read the name as markup";
+    Click("creationConfirm");
+    Advance(1);
+    ASSERT_TRUE(CompanyDataController::HasProject());
+    EXPECT_EQ(CompanyDataController::GetCurrentProject()->game.title, name.toStdString());
+}
+
 TEST_F(CreationJourney, ClosingOnTheFirstPageLeavesNothingBehind)
 {
     Play();

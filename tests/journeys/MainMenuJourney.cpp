@@ -6,7 +6,11 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QRectF>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace brannoch::testing {
 
@@ -19,6 +23,21 @@ protected:
         const QRectF window(0, 0, Window()->width(), Window()->height());
         ASSERT_TRUE(AdvanceUntil([&] { return window.contains(CentreOf(Get("gamepad"))); }, 10));
         Click("gamepad");
+    }
+    /// How many of the grounds' blurred copies were redrawn over the next second, shown or not.
+    int BlursRedrawnOverOneSecond()
+    {
+        std::vector<std::pair<QPointer<QQuickItem>, int>> blurs;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->property("refreshes").isValid())
+                blurs.emplace_back(item, item->property("refreshes").toInt());
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(Window()->contentItem());
+        Advance(1);
+        return static_cast<int>(std::count_if(blurs.begin(), blurs.end(),
+            [](const auto& blur) { return blur.first && blur.first->property("refreshes").toInt() > blur.second; }));
     }
 };
 
@@ -43,6 +62,18 @@ TEST_F(MainMenuJourney, GamepadBreaksLooseInThreeStages)
     ClickGamepad();
     EXPECT_EQ(Stage(), 3) << "the 56th makes it wildest";
     Advance(2);
+}
+
+TEST_F(MainMenuJourney, OnlyTheGroundInSightKeepsTheGlassBlurMoving)
+{
+    // The covers of the loading overlay and of the menu's pages wait hidden; they must cost no frame.
+    EXPECT_EQ(BlursRedrawnOverOneSecond(), 1);
+    Click("settingsButton");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("settingsTitle") != nullptr; }, 1));
+    Click("settingsClose");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("menuTransition") == nullptr; }, 2));
+    EXPECT_EQ(BlursRedrawnOverOneSecond(), 1) << "a cover that hid again must hand the glass back";
+    EXPECT_NE(Find("settingsButton"), nullptr);
 }
 
 TEST_F(MainMenuJourney, SettingsPageOpensAndClosesOnce)

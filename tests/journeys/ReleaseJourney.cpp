@@ -4,6 +4,9 @@
 #include "core/saves/SavesController.h"
 #include "development/release/ReleaseStageController.h"
 
+#include <QMetaObject>
+#include <QVariant>
+
 namespace brannoch::testing {
 namespace {
 
@@ -44,6 +47,34 @@ TEST_F(ReleaseJourney, ThePreviewShowsTheThemeAtTheGamesGraphicsTechnology)
     Advance(3);
     EXPECT_TRUE(backdrop->isVisible());
     EXPECT_DOUBLE_EQ(backdrop->opacity(), 1);
+}
+
+TEST_F(ReleaseJourney, AReviewThatNamesAMarkedUpTitleShowsItAsTyped)
+{
+    const QString name = "<b>x</b> {0}";
+    FinishGame();
+    CompanyDataController::GetCurrentProject()->game.title = name.toStdString();
+    ASSERT_TRUE(ReleaseStageController::Instance().ReleaseGame());
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("releasePreviewText"); }, 5));
+    EXPECT_TRUE(Get("releasePreviewText")->property("text").toString().contains(name));
+    ClickWhenShown("releasePreviewContinue");
+    ClickWhenShown("releaseAspectsContinue");
+    ClickWhenShown("releasePriceConfirm");
+    ASSERT_TRUE(AdvanceUntil([&] { return ReleaseStageController::Instance().ProgressShown(); }, 15));
+    Advance(0.3);
+    Click("releaseExperienceContinue");
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("releaseOpenAnalysis"); }, 25));
+
+    // Whatever the critics remarked, a review that names the game types it out exactly as it was typed.
+    QQuickItem* card = Get("reviewCard0");
+    card->setProperty("review", QString("A fine sequel to ") + name);
+    ASSERT_TRUE(QMetaObject::invokeMethod(card, "animate", Q_ARG(QVariant, 0), Q_ARG(QVariant, 0)));
+    Advance(2);
+    QQuickItem* text = card->findChild<QQuickItem*>("reviewText");
+    ASSERT_NE(text, nullptr);
+    const QString shown = text->property("text").toString();
+    EXPECT_FALSE(shown.contains("<b>x")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("&lt;b&gt;x&lt;/b&gt; {0}")) << shown.toStdString();
 }
 
 TEST_F(ReleaseJourney, TheCeremonyRunsItsPagesAndItsCloseReleasesTheGame)

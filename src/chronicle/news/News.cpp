@@ -6,6 +6,7 @@
 #include "core/saves/SavesController.h"
 #include "core/text/Format.h"
 #include "core/text/LanguageController.h"
+#include "core/text/RichText.h"
 #include "core/text/StringUtility.h"
 #include "core/time/TimeController.h"
 #include "interface/hud/UIController.h"
@@ -113,7 +114,7 @@ void News::AddNew(const std::string& type, const std::string& title, const std::
 std::int32_t News::AddNew(New item)
 {
     News& feed = Instance();
-    const std::string title = GetNewTitleString(item);
+    const std::string notification = GetNotificationText(item);
     feed._data.news.push_back(std::move(item));
     const auto id = static_cast<std::int32_t>(feed._data.news.size() - 1);
     if (UIController::Exists()) {
@@ -121,7 +122,7 @@ std::int32_t News::AddNew(New item)
         std::function<void()> open;
         if (!feed.onOpenNew.empty())
             open = [id] { OpenNewFromNotification(id); };
-        UIController::Instance().ShowNotification("<b>" + title + "</b>", NotificationIcon, std::move(open));
+        UIController::Instance().ShowNotification(notification, NotificationIcon, std::move(open));
     }
     return id;
 }
@@ -170,6 +171,12 @@ std::string News::QuarterLabel(const std::string& date)
     if (month <= 3)
         return Format("{0} Q{1}", std::to_string(year - 1), std::string("4"));
     return Format("{0} Q{1}", std::to_string(year), std::to_string((month - 1) / 3));
+}
+
+std::string News::GetNotificationText(const New& item)
+{
+    // The news tables hold no markup, so the whole title is escaped.
+    return "<b>" + RichText::Escape(GetNewTitleString(item)) + "</b>";
 }
 
 std::string News::GetNewTitleString(const New& item)

@@ -63,6 +63,8 @@ public:
     /// The item's title and body text as every news screen shows them.
     static std::string GetNewTitleString(const New& item);
     static std::string GetNewText(const New& item);
+    /// The bubble that announces the item: its title in bold, the names in it shown as they were typed.
+    static std::string GetNotificationText(const New& item);
     /// The quarter a releases item sums up, "1999 Q4", from the item's date: the quarter before the one it lies in.
     static std::string QuarterLabel(const std::string& date);
 

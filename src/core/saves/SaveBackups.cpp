@@ -2,6 +2,7 @@
 
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
+#include "core/saves/SlotFileNames.h"
 #include "core/saves/SlotFolders.h"
 #include "core/utility/FileUtility.h"
 #include "platform/files/FileSystem.h"
@@ -35,8 +36,8 @@ std::vector<SaveBackups::BackupData> SaveBackups::BuildList(int saveId, const Sa
             if (!FolderIsThere(folder))
                 continue;
             try {
-                const std::string text
-                    = FileUtility::RetryIO([&] { return FileSystem::Current().ReadFile(folder / "save_info.json"); });
+                const std::string text = FileUtility::RetryIO(
+                    [&] { return FileSystem::Current().ReadFile(folder / SlotFileNames::SaveInfo); });
                 const auto info = RecordJson::FromText<SaveInfo>(SavesController::Decrypt(text));
                 backups.push_back(
                     { folder.filename().string(), info.date, SlotFolders::RealTimeText(now), info.balance });
@@ -91,6 +92,51 @@ void SaveBackups::Delete(const std::vector<BackupData>& backups)
         }
         SlotFolders::DeleteFolderQuietly(*folder);
     }
+}
+
+std::vector<SaveBackups::BackupData> SaveBackups::Add(int saveId, std::vector<BackupData> backups, SaveInfo summary,
+    const std::string& gameDate, std::int64_t balance, int maximum, const std::tm& now)
+{
+    const BackupData entry = CopySlot(saveId, gameDate, balance, now);
+    backups.push_back(entry);
+    SortNewestFirst(backups);
+    const auto surplus = Trim(backups, maximum);
+    summary.backups = backups;
+    try {
+        SavesController::WriteSaveInfo(saveId, summary);
+    } catch (...) {
+        SlotFolders::DeleteFolderQuietly(*SlotFolders::BackupFolder(entry.path));
+        throw;
+    }
+    Delete(surplus);
+    return backups;
+}
+
+std::optional<std::filesystem::path> SaveBackups::RestorableFolder(const BackupData& data)
+{
+    const auto folder = SlotFolders::BackupFolder(data.path);
+    if (!folder) {
+        Log::Warning("Not restored, it names no backup folder: " + data.path);
+        return std::nullopt;
+    }
+    if (!FolderIsThere(*folder)) {
+        Log::Warning("Directory not found (skipping restore): " + folder->string());
+        return std::nullopt;
+    }
+    return folder;
+}
+
+void SaveBackups::RestoreInto(
+    const std::filesystem::path& folder, int target, const std::string& gameDate, const std::vector<BackupData>& listed)
+{
+    FileUtility::CopyDirectory(folder, SlotFolders::Slot(target));
+    const long long restored = SlotFolders::DateOrder(gameDate);
+    std::vector<BackupData> newer;
+    for (const auto& backup : listed) {
+        if (SlotFolders::DateOrder(backup.gameDate) >= restored)
+            newer.push_back(backup);
+    }
+    Delete(newer);
 }
 
 } // namespace brannoch

@@ -1,20 +1,22 @@
 #include "core/saves/SavesController.h"
 
 #include "core/random/GameRandom.h"
+#include "core/saves/CheckedSum.h"
 #include "core/saves/RecordJson.h"
 #include "core/saves/SaveBackups.h"
+#include "core/saves/SaveCipher.h"
+#include "core/saves/SlotFileNames.h"
 #include "core/saves/SlotFolders.h"
 #include "core/saves/SlotReader.h"
+#include "core/saves/SlotSeedFile.h"
+#include "core/saves/SlotWriter.h"
 #include "core/utility/FileUtility.h"
 #include "core/utility/MainThreadDispatcher.h"
 #include "platform/config/Config.h"
-#include "platform/crypto/Cipher.h"
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
 #include "platform/time/FrameClock.h"
 
-#include <algorithm>
-#include <charconv>
 #include <stdexcept>
 
 namespace brannoch {
@@ -22,77 +24,9 @@ namespace brannoch {
 namespace {
 SavesController* instance = nullptr;
 
-const char* const SettingsFile = "settings.json";
-const char* const SeedFileName = "random_seed";
-
-/// The loaded slot's "random_seed" file, for the game's random source.
-GameRandom::SeedFile SlotSeedFile()
-{
-    return {
-        []() -> std::optional<std::string> {
-            if (SavesController::GetSaveId() < 0)
-                return std::nullopt;
-            if (!FileSystem::Current().Exists(SavesController::GetSaveDirectory() / SeedFileName))
-                return std::nullopt;
-            return SavesController::ReadFile(SeedFileName);
-        },
-        [](const std::string& text) {
-            // Without a slot the seed stays in memory: a scene of its own, such as a test's, has nowhere to keep it.
-            if (SavesController::GetSaveId() >= 0)
-                SavesController::WriteFile(SeedFileName, text);
-        },
-        [] { return SavesController::GetSaveId() < 0 ? std::string() : SavesController::GetSaveDirectory().string(); },
-    };
-}
-const char* const SaveDataFile = "save_data.json";
-const char* const SaveInfoFile = "save_info.json";
-const char* const StagedSuffix = ".tmp";
-
 std::string TrueOrFalse(bool value)
 {
     return value ? "True" : "False";
-}
-
-bool IsBlank(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
-}
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.substr(0, 1)))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.substr(text.size() - 1)))
-        text.remove_suffix(1);
-    return text;
-}
-
-/// The year of a clock record when it can be read as a whole number after the member "year" and its colon.
-std::optional<std::int64_t> YearIn(std::string_view json)
-{
-    constexpr std::string_view member = "\"year\":";
-    const std::size_t start = json.find(member);
-    if (start == std::string_view::npos)
-        return std::nullopt;
-    std::string_view rest = json.substr(start + member.size());
-    std::size_t end = rest.find(',');
-    if (end == std::string_view::npos)
-        end = rest.find('}');
-    const std::string_view digits = Trim(rest.substr(0, end));
-    std::int64_t year = 0;
-    const auto [last, error] = std::from_chars(digits.data(), digits.data() + digits.size(), year);
-    if (error != std::errc() || last != digits.data() + digits.size() || digits.empty())
-        return std::nullopt;
-    return year;
-}
-
-/// A stored count plus an amount; a sum beyond the type's range throws instead of wrapping round.
-template <typename Whole> Whole CheckedSum(Whole value, Whole amount, const std::string& key)
-{
-    Whole sum {};
-    if (__builtin_add_overflow(value, amount, &sum))
-        throw std::overflow_error("Adding to \"" + key + "\" goes beyond the range of its number");
-    return sum;
 }
 
 /// Marks a save or a load under way for as long as it lives, also when the work throws.
@@ -120,7 +54,7 @@ SavesController::SavesController()
     instance = this;
     _frames = FrameClock::Instance().onFrame.connect([this](double seconds) { AddPlayedTime(seconds); });
     // The slot's seed lives with the slot, from the moment a new company is made in the menu.
-    GameRandom::SetSeedFile(SlotSeedFile());
+    GameRandom::SetSeedFile(SlotSeedFile::OfLoadedSlot());
 }
 
 SavesController::~SavesController()
@@ -147,32 +81,32 @@ bool SavesController::Exists()
 
 int SavesController::GetIntSetting(const std::string& key, int fallback)
 {
-    return Instance()._settings.ints.Get(key, fallback);
+    return Instance()._settings.Values().ints.Get(key, fallback);
 }
 
 std::int64_t SavesController::GetLongSetting(const std::string& key, std::int64_t fallback)
 {
-    return Instance()._settings.longs.Get(key, fallback);
+    return Instance()._settings.Values().longs.Get(key, fallback);
 }
 
 bool SavesController::GetBoolSetting(const std::string& key, bool fallback)
 {
-    return Instance()._settings.bools.Get(key, fallback);
+    return Instance()._settings.Values().bools.Get(key, fallback);
 }
 
 float SavesController::GetFloatSetting(const std::string& key, float fallback)
 {
-    return Instance()._settings.floats.Get(key, fallback);
+    return Instance()._settings.Values().floats.Get(key, fallback);
 }
 
 std::string SavesController::GetStringSetting(const std::string& key, const std::string& fallback)
 {
-    return Instance()._settings.strings.Get(key, fallback);
+    return Instance()._settings.Values().strings.Get(key, fallback);
 }
 
 bool SavesController::TryGetStringSetting(const std::string& key, std::string& value)
 {
-    const std::string* found = Instance()._settings.strings.Find(key);
+    const std::string* found = Instance()._settings.Values().strings.Find(key);
     if (found)
         value = *found;
     return found != nullptr;
@@ -180,31 +114,31 @@ bool SavesController::TryGetStringSetting(const std::string& key, std::string& v
 
 void SavesController::SetIntSetting(const std::string& key, int value)
 {
-    Instance()._settings.ints.Set(key, value);
+    Instance()._settings.Values().ints.Set(key, value);
     OnSettingChanged().emit(key);
 }
 
 void SavesController::SetLongSetting(const std::string& key, std::int64_t value)
 {
-    Instance()._settings.longs.Set(key, value);
+    Instance()._settings.Values().longs.Set(key, value);
     OnSettingChanged().emit(key);
 }
 
 void SavesController::SetBoolSetting(const std::string& key, bool value)
 {
-    Instance()._settings.bools.Set(key, value);
+    Instance()._settings.Values().bools.Set(key, value);
     OnSettingChanged().emit(key);
 }
 
 void SavesController::SetFloatSetting(const std::string& key, float value)
 {
-    Instance()._settings.floats.Set(key, value);
+    Instance()._settings.Values().floats.Set(key, value);
     OnSettingChanged().emit(key);
 }
 
 void SavesController::SetStringSetting(const std::string& key, const std::string& value)
 {
-    Instance()._settings.strings.Set(key, value);
+    Instance()._settings.Values().strings.Set(key, value);
     OnSettingChanged().emit(key);
 }
 
@@ -229,46 +163,39 @@ float SavesController::AddFloatSetting(const std::string& key, float amount, flo
     return sum;
 }
 
-SavesController::SaveObject& SavesController::Document()
-{
-    if (!_save)
-        throw std::logic_error("No save is loaded yet");
-    return *_save;
-}
-
 const SavesController::SaveObject& SavesController::SaveDocument() const
 {
-    return const_cast<SavesController*>(this)->Document();
+    return _slotDocument.Document();
 }
 
 int SavesController::GetInt(const std::string& key, int fallback)
 {
-    return Instance().Document().ints.Get(key, fallback);
+    return Instance()._slotDocument.Document().ints.Get(key, fallback);
 }
 
 std::int64_t SavesController::GetLong(const std::string& key, std::int64_t fallback)
 {
-    return Instance().Document().longs.Get(key, fallback);
+    return Instance()._slotDocument.Document().longs.Get(key, fallback);
 }
 
 bool SavesController::GetBool(const std::string& key, bool fallback)
 {
-    return Instance().Document().bools.Get(key, fallback);
+    return Instance()._slotDocument.Document().bools.Get(key, fallback);
 }
 
 float SavesController::GetFloat(const std::string& key, float fallback)
 {
-    return Instance().Document().floats.Get(key, fallback);
+    return Instance()._slotDocument.Document().floats.Get(key, fallback);
 }
 
 std::string SavesController::GetString(const std::string& key, const std::string& fallback)
 {
-    return Instance().Document().strings.Get(key, fallback);
+    return Instance()._slotDocument.Document().strings.Get(key, fallback);
 }
 
 bool SavesController::TryGetString(const std::string& key, std::string& value)
 {
-    const std::string* found = Instance().Document().strings.Find(key);
+    const std::string* found = Instance()._slotDocument.Document().strings.Find(key);
     if (found)
         value = *found;
     return found != nullptr;
@@ -276,32 +203,32 @@ bool SavesController::TryGetString(const std::string& key, std::string& value)
 
 bool SavesController::HasString(const std::string& key)
 {
-    return Instance().Document().strings.Contains(key);
+    return Instance()._slotDocument.Document().strings.Contains(key);
 }
 
 void SavesController::SetInt(const std::string& key, int value)
 {
-    Instance().Document().ints.Set(key, value);
+    Instance()._slotDocument.Document().ints.Set(key, value);
 }
 
 void SavesController::SetLong(const std::string& key, std::int64_t value)
 {
-    Instance().Document().longs.Set(key, value);
+    Instance()._slotDocument.Document().longs.Set(key, value);
 }
 
 void SavesController::SetBool(const std::string& key, bool value)
 {
-    Instance().Document().bools.Set(key, value);
+    Instance()._slotDocument.Document().bools.Set(key, value);
 }
 
 void SavesController::SetFloat(const std::string& key, float value)
 {
-    Instance().Document().floats.Set(key, value);
+    Instance()._slotDocument.Document().floats.Set(key, value);
 }
 
 void SavesController::SetString(const std::string& key, const std::string& value)
 {
-    Instance().Document().strings.Set(key, value);
+    Instance()._slotDocument.Document().strings.Set(key, value);
 }
 
 int SavesController::AddInt(const std::string& key, int amount, int fallback)
@@ -327,29 +254,17 @@ float SavesController::AddFloat(const std::string& key, float amount, float fall
 
 void SavesController::SetFile(const std::string& key, const std::string& json)
 {
-    SavesController& self = Instance();
-    SaveObject& document = self.Document();
-    // A clock record without a real year would send the calendar back on the next load. Any year from 1 on is a
-    // date the game can reach (a custom start date or a long career), so only those below are refused.
-    if (key == "time_data" && !json.empty()) {
-        if (const auto year = YearIn(json); year && *year < 1) {
-            Log::Error("[SavesController.SetFile] Invalid year in time_data: " + std::to_string(*year));
-            return;
-        }
-    }
-    self._files.Set(key, json);
-    if (std::find(document.files.begin(), document.files.end(), key) == document.files.end())
-        document.files.push_back(key);
+    Instance()._slotDocument.SetFile(key, json);
 }
 
 std::string SavesController::GetFile(const std::string& key, const std::string& fallback)
 {
-    return Instance()._files.Get(key, fallback);
+    return Instance()._slotDocument.Files().Get(key, fallback);
 }
 
 bool SavesController::TryGetFile(const std::string& key, std::string& json)
 {
-    const std::string* found = Instance()._files.Find(key);
+    const std::string* found = Instance()._slotDocument.Files().Find(key);
     if (found)
         json = *found;
     return found != nullptr;
@@ -357,7 +272,7 @@ bool SavesController::TryGetFile(const std::string& key, std::string& json)
 
 bool SavesController::HasFile(const std::string& key)
 {
-    return Instance()._files.Contains(key);
+    return Instance()._slotDocument.Files().Contains(key);
 }
 
 int SavesController::GetSaveId()
@@ -377,7 +292,7 @@ std::filesystem::path SavesController::GetSaveDirectory(int saveId)
 
 std::filesystem::path SavesController::SettingsPath()
 {
-    return FileUtility::SaveFolder() / SettingsFile;
+    return SettingsStore::Path();
 }
 
 std::string SavesController::ReadFile(const std::string& name)
@@ -405,12 +320,12 @@ void SavesController::WriteFile(const std::string& name, const std::string& text
 
 std::string SavesController::Encrypt(std::string_view text)
 {
-    return Cipher::Encrypt(text, Config::Get().CipherKey());
+    return SaveCipher::Encrypt(text);
 }
 
 std::string SavesController::Decrypt(std::string_view text)
 {
-    return Cipher::Decrypt(text, Config::Get().CipherKey());
+    return SaveCipher::Decrypt(text);
 }
 
 SavesController::SaveObject SavesController::CreateSave()
@@ -422,37 +337,7 @@ void SavesController::LoadSettings()
 {
     // A configuration that is missing or wrong throws here, before any file is touched.
     Config::Get().Validate();
-    const std::string& key = Config::Get().CipherKey();
-    FileSystem& files = FileSystem::Current();
-    const auto path = SettingsPath();
-    _settingsReadError.reset();
-    _settingsWritable = true;
-    bool fresh = false;
-    try {
-        std::string text;
-        if (FileUtility::RetryIO([&] { return files.Exists(path); }))
-            text = FileUtility::RetryIO([&] { return files.ReadFile(path); });
-        if (IsBlank(text)) {
-            _settings = SaveObject {};
-            fresh = true;
-        } else {
-            _settings = RecordJson::FromText<SaveObject>(Cipher::Decrypt(text, key));
-        }
-    } catch (const std::exception& error) {
-        _settingsReadError = error.what();
-        Log::Error(std::string("The settings file cannot be read: ") + error.what());
-        _settings = SaveObject {};
-        fresh = true;
-        SetAsideUnreadableSettings();
-    }
-    // New settings would count no slot, and the next new company would be written over the first one.
-    if (fresh) {
-        if (const int slots = SlotFolders::CountSlotFolders(); slots > 0) {
-            _settings.ints.Set("saves_number", slots);
-            Log::Warning("The settings were new; " + std::to_string(slots) + " slots were found in the save folder");
-        }
-    }
-    _settingsLoaded = true;
+    _settings.Load();
     LoadSavedSlotAtStart();
 }
 
@@ -472,48 +357,14 @@ void SavesController::LoadSavedSlotAtStart()
     }
 }
 
-void SavesController::SetAsideUnreadableSettings()
-{
-    FileSystem& files = FileSystem::Current();
-    const auto path = SettingsPath();
-    try {
-        auto aside = path;
-        aside += ".unreadable";
-        for (int n = 2; FileUtility::RetryIO([&] { return files.Exists(aside); }); ++n) {
-            aside = path;
-            aside += ".unreadable." + std::to_string(n);
-        }
-        FileUtility::RetryIO([&] { files.MoveFile(path, aside); });
-        Log::Warning("The unreadable settings file was kept as " + aside.filename().string()
-            + "; the game starts with new settings.");
-    } catch (const std::exception& error) {
-        _settingsWritable = false;
-        Log::Error(std::string("The unreadable settings file could not be moved aside (") + error.what()
-            + "); the settings are not written until the game starts again.");
-    }
-}
-
 bool SavesController::SettingsLoaded()
 {
-    return Exists() && Instance()._settingsLoaded;
+    return Exists() && Instance()._settings.Loaded();
 }
 
 const std::optional<std::string>& SavesController::SettingsReadError()
 {
-    return Instance()._settingsReadError;
-}
-
-void SavesController::WriteSettings()
-{
-    if (!_settingsWritable) {
-        Log::Warning("Settings not written: the unreadable settings file is kept as it is");
-        return;
-    }
-    FileSystem& files = FileSystem::Current();
-    const auto path = SettingsPath();
-    const std::string text = RecordJson::ToText(_settings);
-    FileUtility::RetryIO([&] { files.CreateDirectories(path.parent_path()); });
-    FileUtility::RetryIO([&] { files.ReplaceFile(path, Encrypt(text)); });
+    return Instance()._settings.ReadError();
 }
 
 bool SavesController::SaveNow(bool ignoreCloud)
@@ -526,7 +377,7 @@ bool SavesController::SaveNow(bool ignoreCloud)
         Log::Info("Not saved: race conditions");
         return false;
     }
-    if (!_settingsLoaded) {
+    if (!_settings.Loaded()) {
         Log::Warning("Not saved: the settings were never read");
         return false;
     }
@@ -538,7 +389,7 @@ bool SavesController::SaveNow(bool ignoreCloud)
             return false;
         }
         const Busy busy(_saveLock);
-        WriteSettings();
+        _settings.Write();
         Log::Info("Only the settings saved: the game is not loaded");
         return false;
     }
@@ -588,51 +439,14 @@ SaveInfo SavesController::CurrentSummary() const
 void SavesController::WriteEverything()
 {
     const Busy busy(_saveLock);
-    WriteSettings();
-    if (_saveId >= 0 && _save && !_slotWritesHeld)
-        WriteSlot();
+    _settings.Write();
+    if (_saveId >= 0 && _slotDocument.HasDocument() && !_slotWritesHeld) {
+        SlotWriter::Write(
+            _saveId, _slotDocument.Files(), _slotDocument.Document(), _summaryToWrite ? &*_summaryToWrite : nullptr);
+        _summaryToWrite.reset();
+    }
     _heldSave = false;
     _heldSaveWantsCloud = false;
-}
-
-void SavesController::WriteSlot()
-{
-    std::vector<std::pair<std::string, std::string>> texts;
-    for (const auto& [key, json] : _files) {
-        if (SlotFolders::IsFileKey(key))
-            texts.emplace_back(key + ".json", json);
-        else
-            Log::Warning("A file key that names no file in the slot is not written: " + key);
-    }
-    texts.emplace_back(SaveDataFile, RecordJson::ToText(*_save));
-    if (_summaryToWrite)
-        texts.emplace_back(SaveInfoFile, RecordJson::ToText(*_summaryToWrite));
-
-    // Every file is written aside first, so that a full disk stops the save before any old file was replaced.
-    FileSystem& files = FileSystem::Current();
-    const auto folder = SlotFolders::Slot(_saveId);
-    FileUtility::RetryIO([&] { files.CreateDirectories(folder); });
-    std::vector<std::filesystem::path> staged;
-    std::size_t placed = 0;
-    try {
-        for (const auto& [name, text] : texts) {
-            auto aside = folder / (name + StagedSuffix);
-            FileUtility::RetryIO([&] { files.ReplaceFile(aside, Encrypt(text)); });
-            staged.push_back(std::move(aside));
-        }
-        for (; placed < staged.size(); ++placed)
-            FileUtility::RetryIO([&] { files.MoveFile(staged[placed], folder / texts[placed].first); });
-    } catch (...) {
-        for (std::size_t i = placed; i < staged.size(); ++i) {
-            try {
-                files.RemoveFile(staged[i]);
-            } catch (const std::exception&) {
-                // Left for the next save to write over; loading never reads it.
-            }
-        }
-        throw;
-    }
-    _summaryToWrite.reset();
 }
 
 void SavesController::Save(bool ignoreCloud)
@@ -789,8 +603,7 @@ bool SavesController::LoadSave(int saveId)
         }
         SlotReader::Slot loaded = SlotReader::Read(
             saveId, { _runningVersion, _migrations, GetBoolSetting("custom_data_files", false), Now() });
-        _save = std::move(loaded.save);
-        _files = std::move(loaded.files);
+        _slotDocument.Replace(std::move(loaded.save), std::move(loaded.files));
         _slot = std::move(loaded.slot);
         _migrations = std::move(loaded.migrations);
         _summaryToWrite.reset();
@@ -805,7 +618,7 @@ bool SavesController::LoadSave(int saveId)
 
 SaveInfo SavesController::ReadSaveInfo(int saveId)
 {
-    return RecordJson::FromText<SaveInfo>(ReadFile(SaveInfoFile, saveId));
+    return RecordJson::FromText<SaveInfo>(ReadFile(SlotFileNames::SaveInfo, saveId));
 }
 
 void SavesController::WriteSaveInfo(int saveId, const SaveInfo& info)
@@ -814,7 +627,7 @@ void SavesController::WriteSaveInfo(int saveId, const SaveInfo& info)
     const auto folder = SlotFolders::Slot(saveId);
     const std::string text = RecordJson::ToText(info);
     FileUtility::RetryIO([&] { files.CreateDirectories(folder); });
-    FileUtility::RetryIO([&] { files.ReplaceFile(folder / SaveInfoFile, Encrypt(text)); });
+    FileUtility::RetryIO([&] { files.ReplaceFile(folder / SlotFileNames::SaveInfo, Encrypt(text)); });
 }
 
 const std::string& SavesController::SaveVersion()
@@ -908,7 +721,7 @@ void SavesController::DuplicateSave(int saveId)
     const int count = GetIntSetting("saves_number", 0);
     SlotFolders::CopySlot(saveId, count);
     SetIntSetting("saves_number", count + 1);
-    WriteSettings();
+    _settings.Write();
 }
 
 void SavesController::DeleteSave(int saveId)
@@ -919,7 +732,7 @@ void SavesController::DeleteSave(int saveId)
         throw std::out_of_range("There is no slot " + std::to_string(saveId) + " to delete");
     // A slot without a summary (never started, or a copy cut short) lists no backups; one that cannot be read
     // stops the delete before anything is touched.
-    const bool summarised = FileSystem::Current().Exists(SlotFolders::Slot(saveId) / SaveInfoFile);
+    const bool summarised = FileSystem::Current().Exists(SlotFolders::Slot(saveId) / SlotFileNames::SaveInfo);
     const SaveInfo summary = summarised ? ReadSaveInfo(saveId) : SaveInfo {};
 
     const std::vector<std::filesystem::path> trash = SlotFolders::RemoveSlot(saveId, count);
@@ -928,7 +741,7 @@ void SavesController::DeleteSave(int saveId)
         _saveId = -1;
     else if (_saveId > saveId)
         --_saveId;
-    WriteSettings();
+    _settings.Write();
 
     SaveBackups::Delete(summary.backups);
     for (const auto& folder : trash)
@@ -956,23 +769,9 @@ void SavesController::BackUpLoadedSlot()
             Log::Info("Backup skipped: the save did not go ahead");
             return;
         }
-        const int saveId = _saveId;
         const SummaryFields fields = _summarySource();
-        const SaveInfo::BackupData entry = SaveBackups::CopySlot(saveId, fields.date, fields.balance, Now());
-        std::vector<SaveInfo::BackupData> backups = _slot.backups;
-        backups.push_back(entry);
-        SaveBackups::SortNewestFirst(backups);
-        const auto surplus = SaveBackups::Trim(backups, GetIntSetting("max_backups_number", 5));
-        SaveInfo info = CurrentSummary();
-        info.backups = backups;
-        try {
-            WriteSaveInfo(saveId, info);
-        } catch (...) {
-            SlotFolders::DeleteFolderQuietly(*SlotFolders::BackupFolder(entry.path));
-            throw;
-        }
-        _slot.backups = std::move(backups);
-        SaveBackups::Delete(surplus);
+        _slot.backups = SaveBackups::Add(_saveId, _slot.backups, CurrentSummary(), fields.date, fields.balance,
+            GetIntSetting("max_backups_number", 5), Now());
         if (GetIntSetting("cloud_saves_mode", 0) == 2)
             _cloudUploadRequested.emit();
     } catch (const std::exception& error) {
@@ -983,37 +782,23 @@ void SavesController::BackUpLoadedSlot()
 bool SavesController::LoadBackup(const SaveInfo::BackupData& data, int saveId)
 {
     SavesController& self = Instance();
-    FileSystem& files = FileSystem::Current();
-    const auto folder = SlotFolders::BackupFolder(data.path);
-    if (!folder) {
-        Log::Warning("Not restored, it names no backup folder: " + data.path);
+    const auto folder = SaveBackups::RestorableFolder(data);
+    if (!folder)
         return false;
-    }
-    if (files.IsLink(*folder) || !files.IsDirectory(*folder)) {
-        Log::Warning("Directory not found (skipping restore): " + folder->string());
-        return false;
-    }
     const int target = saveId < 0 ? self._saveId : saveId;
     if (target < 0) {
         Log::Warning("No slot is loaded to restore the backup into");
         return false;
     }
     const bool loaded = target == self._saveId;
-    const auto summaryPath = SlotFolders::Slot(target) / SaveInfoFile;
-    const SaveInfo summary = files.Exists(summaryPath) ? ReadSaveInfo(target) : SaveInfo {};
+    const auto summaryPath = SlotFolders::Slot(target) / SlotFileNames::SaveInfo;
+    const SaveInfo summary = FileSystem::Current().Exists(summaryPath) ? ReadSaveInfo(target) : SaveInfo {};
     const auto listed = SaveBackups::BuildList(target, summary, self.Now());
 
     // The game on screen is the one being replaced: from here nothing of it may be written again.
     if (loaded && self._inGameScene)
         self.DetachGameScene();
-    FileUtility::CopyDirectory(*folder, SlotFolders::Slot(target));
-    const long long restored = SlotFolders::DateOrder(data.gameDate);
-    std::vector<SaveInfo::BackupData> newer;
-    for (const auto& backup : listed) {
-        if (SlotFolders::DateOrder(backup.gameDate) >= restored)
-            newer.push_back(backup);
-    }
-    SaveBackups::Delete(newer);
+    SaveBackups::RestoreInto(*folder, target, data.gameDate, listed);
     if (!loaded)
         return true;
     try {
@@ -1084,16 +869,12 @@ sigc::signal<void()>& SavesController::OnGameSceneReloadRequested()
 
 void SavesController::ReplaceSettings(SaveObject settings, bool loaded)
 {
-    _settings = std::move(settings);
-    _settingsLoaded = loaded;
-    _settingsWritable = true;
-    _settingsReadError.reset();
+    _settings.Replace(std::move(settings), loaded);
 }
 
 void SavesController::ReplaceSave(SaveObject save, StringDictionary files)
 {
-    _save = std::move(save);
-    _files = std::move(files);
+    _slotDocument.Replace(std::move(save), std::move(files));
 }
 
 } // namespace brannoch

@@ -2,7 +2,10 @@
 
 #include "core/saves/MigrationSystem.h"
 #include "core/saves/SaveInfo.h"
+#include "core/saves/SaveObject.h"
 #include "core/saves/SerializableDictionary.h"
+#include "core/saves/SettingsStore.h"
+#include "core/saves/SlotDocument.h"
 #include "core/saves/SlotState.h"
 
 #include <ctime>
@@ -34,28 +37,7 @@ public:
     };
     using SummarySource = std::function<SummaryFields()>;
 
-    /// The shape of the settings document and of a slot's save document.
-    struct SaveObject {
-        IntDictionary ints;
-        LongDictionary longs;
-        BoolDictionary bools;
-        FloatDictionary floats;
-        StringDictionary strings;
-        /// In a save document: the keys of the component files beside it, in the order they were first stored.
-        std::vector<std::string> files;
-
-        bool operator==(const SaveObject&) const = default;
-
-        template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
-        {
-            field("ints", self.ints);
-            field("longs", self.longs);
-            field("bools", self.bools);
-            field("floats", self.floats);
-            field("strings", self.strings);
-            field("files", self.files);
-        }
-    };
+    using SaveObject = brannoch::SaveObject;
 
     SavesController();
     ~SavesController();
@@ -239,7 +221,7 @@ public:
     /// A key and value the error reports attach to every report ("save_version", "custom_data_files").
     static sigc::signal<void(const std::string&, const std::string&)>& OnCrashReportKey();
 
-    const SaveObject& Settings() const { return _settings; }
+    const SaveObject& Settings() const { return _settings.Values(); }
     /// The loaded slot's save document; throws std::logic_error before the first slot was loaded.
     const SaveObject& SaveDocument() const;
     void ReplaceSettings(SaveObject settings, bool loaded);
@@ -247,27 +229,19 @@ public:
     void ReplaceSave(SaveObject save, StringDictionary files);
 
 private:
-    SaveObject& Document();
-    void WriteSettings();
-    void SetAsideUnreadableSettings();
     void LoadSavedSlotAtStart();
     bool SaveNow(bool ignoreCloud);
     void GatherSummary();
     SaveInfo CurrentSummary() const;
     void WriteEverything();
-    void WriteSlot();
     void DetachGameScene();
     void BackUpLoadedSlot();
     std::tm Now() const;
     static void ReportSaveFailure(const std::string& where, const std::string& what) noexcept;
 
-    SaveObject _settings;
-    std::optional<SaveObject> _save;
-    StringDictionary _files;
+    SettingsStore _settings;
+    SlotDocument _slotDocument;
     int _saveId = -1;
-    bool _settingsLoaded = false;
-    bool _settingsWritable = true;
-    std::optional<std::string> _settingsReadError;
     SlotState _slot;
     MigrationSystem _migrations;
     bool _lastLoadWasNewGame = false;

@@ -1,25 +1,20 @@
 #include "core/saves/SlotReader.h"
 
+#include "core/saves/BlankText.h"
 #include "core/saves/RecordJson.h"
 #include "core/saves/SaveBackups.h"
+#include "core/saves/SlotFileNames.h"
 #include "core/saves/SlotFolders.h"
 #include "core/saves/SlotLoadError.h"
 #include "core/utility/FileUtility.h"
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
 
-#include <algorithm>
-
 namespace brannoch {
 
 namespace {
-const char* const SaveDataFile = "save_data.json";
-const char* const SaveInfoFile = "save_info.json";
-
-bool IsBlank(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
-}
+const char* const SaveDataFile = SlotFileNames::SaveData;
+const char* const SaveInfoFile = SlotFileNames::SaveInfo;
 
 std::string TrueOrFalse(bool value)
 {
@@ -54,7 +49,7 @@ SlotReader::Slot SlotReader::Read(int saveId, const Context& context)
     } catch (const std::exception& error) {
         throw failure(SaveDataFile, error.what());
     }
-    if (IsBlank(document)) {
+    if (BlankText::IsBlank(document)) {
         // A slot with records but no document is a damaged company, not a new one: starting afresh would write a
         // new company over its records with the first save.
         for (const auto& file : files.ListFiles(folder)) {

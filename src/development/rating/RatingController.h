@@ -2,6 +2,8 @@
 
 #include "core/data/Game.h"
 #include "core/saves/SerializableDictionary.h"
+#include "development/rating/RatingAnalysis.h"
+#include "development/rating/RatingConfig.h"
 #include "development/rating/RatingServices.h"
 
 #include <array>
@@ -22,57 +24,10 @@ public:
     static constexpr const char* FileKey = "rating_data";
     static constexpr const char* TableKey = "rating_config";
 
-    /// One factor of the rating: the bounds of its points (or its penalty and bonus) and named parameters.
-    struct RatingFactor {
-        std::string key;
-        float min = 0;
-        float max = 0;
-        FloatDictionary weights;
-
-        template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
-        {
-            field("key", self.key);
-            field("min", self.min);
-            field("max", self.max);
-            field("weights", self.weights);
-        }
-    };
-
-    /// A share of the rating: an average game's points, the most it can reach, and the factors that move it.
-    struct RatingCategory {
-        std::string key;
-        float basePoints = 0;
-        float maxPoints = 0;
-        std::vector<std::string> factors;
-
-        template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
-        {
-            field("key", self.key);
-            field("basePoints", self.basePoints);
-            field("maxPoints", self.maxPoints);
-            field("factors", self.factors);
-        }
-    };
-
-    /// The rating table: its factors and, in display order, its categories.
-    struct RatingConfig {
-        std::vector<RatingFactor> factors;
-        std::vector<RatingCategory> categories;
-        // Carried with the table; the rating does not use them.
-        float globalMul = 1;
-        float globalAdd = 0;
-
-        /// The first factor of that key; null when the table has none.
-        const RatingFactor* Get(const std::string& key) const;
-
-        template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
-        {
-            field("factors", self.factors);
-            field("categories", self.categories);
-            field("globalMul", self.globalMul);
-            field("globalAdd", self.globalAdd);
-        }
-    };
+    using RatingFactor = brannoch::RatingFactor;
+    using RatingCategory = brannoch::RatingCategory;
+    using RatingConfig = brannoch::RatingConfig;
+    using RatingAnalysis = brannoch::RatingAnalysis;
 
     /// What the public has already seen in the player's releases, in the order it first appeared.
     struct SaveData {
@@ -92,12 +47,6 @@ public:
     struct Ratings {
         std::array<std::int32_t, 4> scores {};
         std::array<std::string, 4> reviews;
-    };
-
-    /// A stored rating analysis read back: the measured inputs and the points by factor, ending with "rating".
-    struct RatingAnalysis {
-        FloatDictionary inputs;
-        FloatDictionary points;
     };
 
     /// `services` must outlive the controller.

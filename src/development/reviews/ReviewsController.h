@@ -2,11 +2,11 @@
 
 #include "core/data/Game.h"
 #include "core/saves/SerializableDictionary.h"
+#include "development/reviews/ReviewSentences.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace brannoch {
@@ -20,7 +20,7 @@ public:
     static constexpr const char* TablePrefix = "Reviews/";
     /// The key under which the remark on the game's new features stands.
     static constexpr const char* NewFeaturesComment = "newFeature";
-    using Variants = std::unordered_map<std::string, std::vector<std::string>>;
+    using Variants = ReviewSentences::Variants;
 
     /// Reads the reviews table of the current language.
     ReviewsController();
@@ -51,39 +51,12 @@ public:
     static std::string GetNewGenre(const Game& game);
 
     /// Every sentence key the table has, for checks of the table.
-    const Variants& Table() const { return _localization; }
+    const Variants& Table() const { return _sentences.Table(); }
 
 private:
-    static void AddTechnologyOrGameplayComments(
-        StringDictionary& comments, const std::string& key, float points, std::int32_t stars);
-    static void AddGameAspectComments(StringDictionary& comments, const Game& game, const FloatDictionary& points,
-        std::size_t aspect, std::int32_t stars);
-    static void AddBugsComments(StringDictionary& comments, const Game& game, float polish, std::int32_t stars);
-    static void AddThemeAndGenreComments(StringDictionary& comments, const Game& game, std::int32_t stars);
-    static void AddPlatformAndGenreComments(StringDictionary& comments, const Game& game, std::int32_t stars);
-    static void AddKeyFeaturesComment(StringDictionary& comments, const Game& game, std::int32_t stars);
-    static void AddSequelComment(StringDictionary& comments, const Game& game, float points, std::int32_t stars);
-    static void AddThemeAndTargetAudienceComments(StringDictionary& comments, const Game& game, std::int32_t stars);
-    static void AddPlatformAndTargetAudienceComments(StringDictionary& comments, const Game& game, std::int32_t stars);
-    static void AddThemeLastReleaseComments(
-        StringDictionary& comments, const Game& game, float points, std::int32_t stars);
-    static void AddGraphicsTechnologyComments(StringDictionary& comments, const Game& game, std::int32_t stars);
-    static void AddPriceComments(StringDictionary& comments, const Game& game, float points, std::int32_t stars);
-    static void AddNewFeatureComment(StringDictionary& comments, const Game& game, std::int32_t stars);
-    static void AddNewThemeComment(StringDictionary& comments, const Game& game, std::int32_t stars);
-    static void AddNewEngineComment(StringDictionary& comments, const Game& game, std::int32_t stars);
-    static void AddNewGenreComment(StringDictionary& comments, const Game& game, std::int32_t stars);
-    static void AddTrendingGenreComment(StringDictionary& comments, const Game& game, std::int32_t stars);
-    static void AddTrendingThemeComment(StringDictionary& comments, const Game& game, std::int32_t stars);
-    static void AddAnticheatComment(StringDictionary& comments, const Game& game, std::int32_t stars);
-    static void AddLocalizationComment(StringDictionary& comments, const Game& game, std::int32_t stars);
-    static void AddMultiplayerComment(StringDictionary& comments, const Game& game, std::int32_t stars);
-    static void AddCloudFeaturesComment(StringDictionary& comments, const Game& game, std::int32_t stars);
-    static void AddCustomConsoleComment(StringDictionary& comments, const Game& game, std::int32_t stars);
-
-    Variants _localization;
+    ReviewSentences _sentences;
+    /// The remarks already made in the set of reviews being written.
     std::vector<std::string> _usedComments;
-    std::unordered_map<std::string, std::vector<std::size_t>> _usedStrings;
 };
 
 } // namespace brannoch

@@ -6,13 +6,13 @@
 #include "core/saves/SavesController.h"
 #include "core/scenes/DataLoadingOrderController.h"
 #include "core/text/LanguageController.h"
+#include "core/text/RichText.h"
 #include "core/text/StringUtility.h"
 #include "core/text/ValueFormatter.h"
 #include "core/time/TimeController.h"
 #include "interface/animation/Animations.h"
 #include "interface/audio/AudioController.h"
 #include "interface/hud/HudServices.h"
-#include "interface/panels/CGPanel.h"
 #include "interface/panels/UIPanel.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/Tweener.h"
@@ -57,8 +57,10 @@ UIController::UIController(HudServices& services, Tweener& tweener, Animations& 
     , _animations(animations)
     , _legacyRings(services, tweener, animations)
     , _bottomRings(services, tweener, animations)
+    , _overlays(services, tweener, animations)
 {
     instance = this;
+    _overlays.onChanged.connect([this] { onOverlayQueueChanged.emit(); });
 }
 
 UIController::~UIController()
@@ -67,13 +69,9 @@ UIController::~UIController()
     for (sigc::connection& listener : _listeners)
         listener.disconnect();
     _tweener.Kill(this);
-    _tweener.Kill(&_overlayPanelsQueue);
-    _tweener.Kill(&_pendingOverlayOpen);
     _tweener.Kill(&_notificationInQueue);
     _tweener.Kill(&_expenseInQueue);
-    // The clock of this scene must not stay paused by a queue or a dialog that is gone.
-    if (!_overlayPanelsQueue.empty())
-        TimeController::Panel(false);
+    // The clock of this scene must not stay paused by a dialog that is gone.
     if (_soldOutShown)
         TimeController::Panel(false);
     if (instance == this)
@@ -94,7 +92,7 @@ bool UIController::Exists()
 
 bool UIController::CheckScreenBlocked()
 {
-    return instance && (instance->_services.AppOpened() || !instance->_overlayPanelsQueue.empty());
+    return instance && (instance->_services.AppOpened() || !instance->_overlays.Empty());
 }
 
 UIController::UIController(HudServices& services, Tweener& tweener, Animations& animations, bool followLoad)
@@ -107,6 +105,7 @@ UIController::UIController(HudServices& services, Tweener& tweener, Animations& 
 void UIController::SetElements(Elements elements)
 {
     _elements = std::move(elements);
+    _overlays.SetEverydayHud(_elements.basicOverlaysObject);
     _teamNotWorking.reset();
     if (AnimatedElement* warning = _elements.teamNotWorkingPanel.get()) {
         _teamNotWorking = std::make_unique<UIPanel>(*warning, _animations);
@@ -356,156 +355,17 @@ void UIController::Update(float seconds)
 
 void UIController::ShowOverlayPanel(OverlayPanel panel)
 {
-    _overlayPanelsQueue.push_back(std::move(panel));
-    onOverlayQueueChanged.emit();
-    if (_overlayPanelsQueue.size() > 1)
-        return;
-    const OverlayPanel& front = _overlayPanelsQueue.front();
-    _services.HideLauncher();
-    if (front.fgCanvas)
-        front.fgCanvas->SetActive(true);
-    if (front.animDisableObject)
-        front.animDisableObject->SetActive(false);
-    if (front.animImage)
-        _animations.ScaleAndFadeInImage(*front.animImage.get(), OverlayTransition);
-    _tweener.Kill(&_pendingOverlayOpen);
-    _pendingOverlayOpen = true;
-    _tweener.Delay(&_pendingOverlayOpen, OverlayTransition, [this] {
-        _pendingOverlayOpen = false;
-        OpenOverlayStep(_overlayPanelsQueue.front(), 0.05f);
-        if (_elements.basicOverlaysObject)
-            _elements.basicOverlaysObject->SetActive(false);
-    });
-    if (front.openAction) {
-        const std::function<void()> action = front.openAction;
-        action();
-    }
-    TimeController::Panel(true);
-}
-
-void UIController::OpenOverlayStep(const OverlayPanel& panel, float firstCardDelay)
-{
-    if (panel.bgCanvas)
-        panel.bgCanvas->SetActive(true);
-    if (panel.animDisableObject)
-        panel.animDisableObject->SetActive(true);
-    for (std::size_t i = 0; i < panel.panels.size(); ++i) {
-        AnimatedElement* card = panel.panels[i].get();
-        if (!card)
-            continue;
-        card->SetActive(false);
-        CGPanel(*card, _animations).ScaleAndFadeIn(0.25f, firstCardDelay + 0.05f * static_cast<float>(i));
-    }
-    if (panel.animImage)
-        _animations.CloseGraphic(*panel.animImage.get(), OverlayTransition);
+    _overlays.Show(std::move(panel));
 }
 
 void UIController::CloseOverlayPanel()
 {
-    // A second close while the front panel leaves would take the next panel with it.
-    if (_overlayPanelsQueue.empty() || _frontClosing)
-        return;
-    _tweener.Kill(&_pendingOverlayOpen);
-    _pendingOverlayOpen = false;
-    _frontClosing = true;
-    const OverlayPanel& front = _overlayPanelsQueue.front();
-    if (front.animImage)
-        _animations.OpenGraphic(*front.animImage.get(), OverlayTransition);
-    for (const ElementRef& card : front.panels)
-        if (AnimatedElement* element = card.get())
-            CGPanel(*element, _animations).ScaleAndFadeOut(0.25f);
-    _tweener.Delay(&_overlayPanelsQueue, OverlayTransition, [this] { SwitchOverlayStep(); });
+    _overlays.Close();
 }
 
 void UIController::HandOverOverlayPanel(OverlayPanel next, float outgoingSeconds)
 {
-    if (_overlayPanelsQueue.empty() || _frontClosing) {
-        ShowOverlayPanel(std::move(next));
-        return;
-    }
-    // A front panel still opening has its cover up and the everyday HUD shown: finish that opening here.
-    _tweener.Kill(&_pendingOverlayOpen);
-    _pendingOverlayOpen = false;
-    if (_elements.basicOverlaysObject)
-        _elements.basicOverlaysObject->SetActive(false);
-    const OverlayPanel leaving = std::exchange(_overlayPanelsQueue.front(), std::move(next));
-    const OverlayPanel& front = _overlayPanelsQueue.front();
-    if (leaving.animImage)
-        leaving.animImage->SetActive(false);
-    if (front.animImage)
-        front.animImage->SetActive(false);
-    if (front.fgCanvas)
-        front.fgCanvas->SetActive(true);
-    if (front.bgCanvas)
-        front.bgCanvas->SetActive(true);
-    if (front.animDisableObject)
-        front.animDisableObject->SetActive(true);
-    for (std::size_t i = 0; i < front.panels.size(); ++i)
-        if (AnimatedElement* card = front.panels[i].get()) {
-            card->SetActive(false);
-            CGPanel(*card, _animations).ScaleAndFadeIn(0.25f, 0.05f * static_cast<float>(i));
-        }
-    _tweener.Delay(this, outgoingSeconds, [leaving] {
-        for (const ElementRef& layer : { leaving.bgCanvas, leaving.fgCanvas })
-            if (layer)
-                layer->SetActive(false);
-    });
-    onOverlayQueueChanged.emit();
-    if (front.openAction) {
-        const std::function<void()> action = front.openAction;
-        action();
-    }
-}
-
-void UIController::SwitchOverlayStep()
-{
-    _frontClosing = false;
-    if (_overlayPanelsQueue.empty())
-        return;
-    const OverlayPanel closed = _overlayPanelsQueue.front();
-    if (closed.bgCanvas)
-        closed.bgCanvas->SetActive(false);
-    if (closed.animDisableObject)
-        closed.animDisableObject->SetActive(false);
-    if (closed.animImage)
-        _animations.ScaleAndFadeOutImage(*closed.animImage.get(), OverlayTransition);
-    _tweener.Delay(this, OverlayTransition, [fg = closed.fgCanvas] {
-        if (fg)
-            fg->SetActive(false);
-    });
-
-    if (_overlayPanelsQueue.size() == 1) {
-        if (_elements.basicOverlaysObject)
-            _elements.basicOverlaysObject->SetActive(true);
-        _overlayPanelsQueue.pop_front();
-        onOverlayQueueChanged.emit();
-        TimeController::Panel(false);
-        return;
-    }
-    const OverlayPanel& next = _overlayPanelsQueue[1];
-    if (next.fgCanvas)
-        next.fgCanvas->SetActive(false);
-    if (next.bgCanvas)
-        next.bgCanvas->SetActive(true);
-    _tweener.Delay(this, OverlayTransition, [this, next] {
-        if (next.fgCanvas)
-            next.fgCanvas->SetActive(true);
-        if (next.animDisableObject)
-            next.animDisableObject->SetActive(true);
-        for (std::size_t i = 0; i < next.panels.size(); ++i)
-            if (AnimatedElement* card = next.panels[i].get()) {
-                card->SetActive(false);
-                CGPanel(*card, _animations).ScaleAndFadeIn(0.25f, 0.05f * static_cast<float>(i));
-            }
-        if (next.animImage)
-            next.animImage->SetActive(false);
-    });
-    _overlayPanelsQueue.pop_front();
-    onOverlayQueueChanged.emit();
-    if (next.openAction) {
-        const std::function<void()> action = next.openAction;
-        action();
-    }
+    _overlays.HandOver(std::move(next), outgoingSeconds);
 }
 
 // Layout -------------------------------------------------------------------------------------------------------------
@@ -572,8 +432,9 @@ void UIController::OpenNextConsole()
         _soldOutShown = true;
         _productionShown = false;
         _soldOutText = LanguageController::GetCapString("all_copies_sold");
+        // The dialog's text is markup; the console's name shows as the player typed it.
         if (const std::size_t at = _soldOutText.find("{0}"); at != std::string::npos)
-            _soldOutText.replace(at, 3, title);
+            _soldOutText.replace(at, 3, RichText::Escape(title));
         if (_elements.consoleAdditionalCopiesPanel)
             _elements.consoleAdditionalCopiesPanel->SetActive(true);
         if (AnimatedElement* main = _elements.consoleAdditionalCopiesMainCg.get()) {

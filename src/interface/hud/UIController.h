@@ -5,6 +5,7 @@
 #include "interface/hud/ElementRef.h"
 #include "interface/hud/NotificationPanel.h"
 #include "interface/hud/OverlayPanel.h"
+#include "interface/hud/OverlayQueue.h"
 
 #include <cstdint>
 #include <deque>
@@ -40,7 +41,7 @@ public:
     static constexpr const char* TutorialFinishedKey = "tutorial_finished";
     static constexpr const char* TeamNotWorkingDaysKey = "team_not_working_days";
     static constexpr float Spacing = 3;
-    static constexpr float OverlayTransition = 0.15f;
+    static constexpr float OverlayTransition = OverlayQueue::Transition;
     /// How far below its place the classic bubble starts as it springs up.
     static constexpr float NotificationRise = 200;
     static constexpr float CountTime = 0.5f;
@@ -116,7 +117,7 @@ public:
     /// the panel that leaves keeps its layers for `outgoingSeconds` so that the two can slide past each other.
     /// With no panel in front (or one already closing) `next` is queued as usual.
     void HandOverOverlayPanel(OverlayPanel next, float outgoingSeconds);
-    std::size_t OverlayPanelsCount() const { return _overlayPanelsQueue.size(); }
+    std::size_t OverlayPanelsCount() const { return _overlays.Count(); }
 
     // Layout.
     void RefreshMainUILayoutMode();
@@ -183,8 +184,6 @@ private:
     void QueuePopText(PopText text);
     void DisplayPopText(const PopText& text);
     void FlushWeeklyExpenses();
-    void OpenOverlayStep(const OverlayPanel& panel, float firstCardDelay);
-    void SwitchOverlayStep();
     void HideNotificationPanel(NotificationPanel& panel);
     void OpenNextConsole();
     void CloseConsoleAdditionalCopiesPanel();
@@ -208,9 +207,7 @@ private:
     std::int64_t _fans = 0;
     int _researchPoints = 0;
 
-    std::deque<OverlayPanel> _overlayPanelsQueue;
-    bool _pendingOverlayOpen = false;
-    bool _frontClosing = false;
+    OverlayQueue _overlays;
 
     std::deque<Notification> _waitingNotifications;
     bool _notificationInQueue = false;

@@ -3,11 +3,13 @@ import Brannoch.Kit
 
 // The moving ground behind every scene: deep blue under slow indigo, violet and teal glows. It also keeps the one
 // blurred copy of itself that every glass panel shows through. Without shaders it falls back to painted glows.
+// A ground that is hidden (a cover waiting for its transition) stands still and lends the glass nothing, so that it
+// costs no frame.
 Item {
     id: background
     objectName: "background"
     readonly property bool shaders: GraphicsInfo.shaderType === GraphicsInfo.RhiShader
-    readonly property bool moving: motion.animated
+    readonly property bool moving: motion.animated && background.visible
     property real time: 0
     property real clock: 0
 
@@ -71,7 +73,7 @@ Item {
 
     GlassBackdrop {
         anchors.fill: parent
-        active: background.shaders
+        active: background.shaders && background.visible
         source: ground
         moving: background.moving
     }

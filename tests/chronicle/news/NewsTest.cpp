@@ -4,6 +4,7 @@
 #include "core/company/CompanyDataController.h"
 #include "core/saves/RecordError.h"
 #include "core/saves/SavesController.h"
+#include "core/text/RichText.h"
 #include "market/companies/CompaniesController.h"
 
 namespace brannoch {
@@ -125,6 +126,18 @@ TEST_F(NewsTest, TrendsAndQuartersFillTheirTitles)
     releases.date = "02.04.1997";
     releases.parameters = { "True.False", "0", "rival_game" };
     EXPECT_EQ(News::GetNewTitleString(releases), "Game releases of 1997 Q1");
+}
+
+TEST_F(NewsTest, TheNotificationNamesAMarkedUpConsoleAsItWasTyped)
+{
+    Enter();
+    New item;
+    item.type = "player_console_release";
+    item.title = "company_successful_console_title";
+    item.parameters = { "<b>x</b> {0}", "Studio", "8", "1,000" };
+    const std::string bubble = News::GetNotificationText(item);
+    EXPECT_EQ(RichText::PlainText(bubble), "The <b>x</b> {0} is a hit");
+    EXPECT_TRUE(bubble.starts_with("<b>") && bubble.ends_with("</b>")) << bubble;
 }
 
 TEST_F(NewsTest, TheFeedSurvivesSaveAndLoadWithBlanksKept)

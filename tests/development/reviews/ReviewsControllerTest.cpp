@@ -1,6 +1,7 @@
 #include "development/rating/RatingFixture.h"
 
 #include "core/text/LanguageController.h"
+#include "core/text/RichText.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -151,6 +152,24 @@ TEST_F(ReviewsControllerTest, EachCriticSpeaksOfTheGameAsTheirScoreDisposesThem)
             EXPECT_EQ(sentence ? *sentence : "(none)", c.sentence);
         }
     }
+}
+
+TEST_F(ReviewsControllerTest, NamesThePlayerTypedGoIntoTheReviewAsTheyStandAndShowLiterally)
+{
+    Pens({ { "sequelPoints.good", { "{0} follows {1}" } } });
+    Release(MakeGame("<b>Old</b> {1}"), 6);
+    Game game = MakeGame("<color=#ff0000ff>New</color> {0}");
+    game.isSequelOrPrequel = true;
+    game.sequelGameId = 0;
+    const StringDictionary comments
+        = ReviewsController::GetPointsComments(game, Points({ { "sequelPoints", 0.6f } }), 8);
+    const std::string* sentence = comments.Find("sequel");
+    ASSERT_NE(sentence, nullptr);
+    // Filled in one pass: the braces of a name are never read as places for the other name.
+    EXPECT_EQ(*sentence, "<color=#ff0000ff>New</color> {0} follows <b>Old</b> {1}");
+    // The review card escapes the text before it types it, so the markup of a name shows as written.
+    EXPECT_EQ(RichText::PlainText(RichText::Escape(*sentence)), *sentence);
+    EXPECT_EQ(RichText::VisibleLength(RichText::Escape(*sentence)), static_cast<int>(sentence->size()));
 }
 
 TEST_F(ReviewsControllerTest, NewFeaturesAreNamedDearestFirstAndAtMostThree)

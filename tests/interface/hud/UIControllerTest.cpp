@@ -2,6 +2,7 @@
 
 #include "core/company/PlayerConsole.h"
 #include "core/text/LanguageController.h"
+#include "core/text/RichText.h"
 
 #include <string>
 #include <vector>
@@ -327,6 +328,15 @@ TEST_F(SoldOutTest, CompanyInDebtBuysNothingAndTheConsoleStaysAsItWas)
     EXPECT_EQ(FinancesController::Balance(), -200000);
     EXPECT_EQ(clock->PanelLayers(), 0);
     EXPECT_EQ(UIController::CopiesFor(1000000, 50, 0), 0);
+}
+
+TEST_F(SoldOutTest, TheQuestionNamesAMarkedUpConsoleAsItWasTyped)
+{
+    const std::string title = "<b>Orb</b> {0}";
+    CompanyDataController::AddConsole(Console(title, 70));
+    hud->ShowConsoleAdditionalCopiesPanel(Stored(title));
+    const std::string& text = hud->ConsoleAdditionalCopiesText();
+    EXPECT_EQ(RichText::PlainText(text), "All copies of " + title + " are sold");
 }
 
 TEST_F(SoldOutTest, TwoConsolesOfOneDayAskOneAfterTheOther)

@@ -25,8 +25,8 @@ Item {
 
     function start() {
         screen.opened();
-        greeting.text = "";
-        Animations.typeText(greeting, screen.greeting, 2, 0.5);
+        greeting.markup = "";
+        Animations.typeText(greeting, Texts.literal(screen.greeting), 2, 0.5);
         for (let i = 0; i < rows.count; ++i) {
             const row = rows.itemAt(i);
             Animations.stop(row);
@@ -96,15 +96,15 @@ Item {
                         sourceSize.height: height
                         source: "image://sprite/character.assistant"
                     }
-                    KitText {
+                    // Typed through its markup; the greeting is escaped first, so the player's name shows as typed.
+                    RichLabel {
                         id: greeting
                         objectName: "welcomeBackGreeting"
                         width: parent.width - assistant.width - parent.spacing
                         height: Theme.unit * 10
                         wrapMode: Text.WordWrap
                         elide: Text.ElideNone
-                        textFormat: Text.StyledText
-                        secondary: true
+                        color: Theme.textSecondary
                         verticalAlignment: Text.AlignTop
                     }
                 }

@@ -22,7 +22,7 @@ GlassPanel {
         card.opacity = 0;
         portrait.opacity = 0;
         name.opacity = 0;
-        text.text = "";
+        text.markup = "";
         stars.opacity = 0;
         scoreLabel.opacity = 0;
         scoreLabel.text = "0 / 10";
@@ -39,7 +39,7 @@ GlassPanel {
         Animations.to(card, "opacity", 1, 0.2, "inOutQuad", start);
         Animations.to(portrait, "opacity", 1, 0.2, "inOutQuad", start + 0.2);
         Animations.to(name, "opacity", 1, 0.2, "inOutQuad", start + 0.4);
-        Animations.typeText(text, card.review, 1, start + 0.6);
+        Animations.typeText(text, Texts.literal(card.review), 1, start + 0.6);
         Animations.to(stars, "opacity", 1, 0.2, "inOutQuad", start + 1.5);
         Animations.to(scoreLabel, "opacity", 1, 0.2, "inOutQuad", start + 1.5);
         Animations.countNumber(scoreLabel, "{0} / 10", 0, card.score, card.score * 0.2, start + 1.85);
@@ -89,14 +89,14 @@ GlassPanel {
                 opacity: 0
             }
         }
-        KitText {
+        // The critics write plain sentences around the names the player typed: the review is escaped before it is
+        // typed, so that a name shows exactly as it was typed.
+        RichLabel {
             id: text
             objectName: "reviewText"
             width: parent.width
             height: parent.height - Theme.control * 2 - 80 - Theme.unit * 6
             wrapMode: Text.WordWrap
-            elide: Text.ElideRight
-            textFormat: Text.StyledText
             font.pixelSize: Theme.sizeSmall
         }
         Grid {

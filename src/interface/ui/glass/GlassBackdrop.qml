@@ -33,16 +33,20 @@ Item {
     onSmallWidthChanged: resize()
     onSmallHeightChanged: resize()
     onBlurShaderChanged: refresh()
-    onActiveChanged: GraphicsLook.backdrop = active ? blurred : null
+    onActiveChanged: {
+        if (active) {
+            GraphicsLook.claimBackdrop(blurred)
+            refresh()
+        } else {
+            GraphicsLook.releaseBackdrop(blurred)
+        }
+    }
     Component.onCompleted: {
         if (active)
-            GraphicsLook.backdrop = blurred
+            GraphicsLook.claimBackdrop(blurred)
         resize()
     }
-    Component.onDestruction: {
-        if (GraphicsLook.backdrop === blurred)
-            GraphicsLook.backdrop = null
-    }
+    Component.onDestruction: GraphicsLook.releaseBackdrop(blurred)
 
     FrameAnimation {
         running: backdrop.active && backdrop.moving

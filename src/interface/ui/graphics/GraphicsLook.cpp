@@ -72,6 +72,21 @@ void GraphicsLook::setBackdrop(QObject* backdrop)
     Q_EMIT backdropChanged();
 }
 
+void GraphicsLook::claimBackdrop(QObject* backdrop)
+{
+    if (!backdrop)
+        return;
+    std::erase_if(_claims, [backdrop](const QPointer<QObject>& claim) { return !claim || claim == backdrop; });
+    _claims.emplace_back(backdrop);
+    setBackdrop(backdrop);
+}
+
+void GraphicsLook::releaseBackdrop(QObject* backdrop)
+{
+    std::erase_if(_claims, [backdrop](const QPointer<QObject>& claim) { return !claim || claim == backdrop; });
+    setBackdrop(_claims.empty() ? nullptr : _claims.back().data());
+}
+
 void GraphicsLook::RefreshFrameCounter()
 {
     const bool shown = FrameRateSettings::ShowFps();

@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <sigc++/connection.h>
+#include <vector>
 
 namespace brannoch {
 
@@ -40,6 +41,10 @@ public:
     /// The blurred ground (a texture provider item), or null while there is none.
     QObject* backdrop() const { return _backdrop; }
     void setBackdrop(QObject* backdrop);
+    /// A shown ground offers its blur; the newest offer still standing is the backdrop, so that a ground that hides
+    /// hands the glass back to the one beneath it.
+    Q_INVOKABLE void claimBackdrop(QObject* backdrop);
+    Q_INVOKABLE void releaseBackdrop(QObject* backdrop);
 
     /// The frame clock's seconds (tests drive it on virtual time).
     Q_INVOKABLE double now() const;
@@ -59,6 +64,7 @@ private:
     bool _showFps = false;
     int _fps = 0;
     QPointer<QObject> _backdrop;
+    std::vector<QPointer<QObject>> _claims;
     sigc::connection _applied;
     sigc::connection _frames;
     sigc::connection _settings;

@@ -12,19 +12,19 @@
 namespace brannoch {
 
 ResizableDraggableSectionMenuItem::ResizableDraggableSectionMenuItem(QQuickItem* parent)
-    : QQuickItem(parent)
+    : DraggableSectionBarItem("ResizableDraggableSectionMenu", parent)
 { }
 
-ResizableDraggableSectionMenuItem::~ResizableDraggableSectionMenuItem()
+ResizableDraggableSectionMenuItem::~ResizableDraggableSectionMenuItem() = default;
+
+SectionRow* ResizableDraggableSectionMenuItem::Rules() const
 {
-    Reset();
+    return _menu.get();
 }
 
-// The menu first: it refers to the bar.
-void ResizableDraggableSectionMenuItem::Reset()
+void ResizableDraggableSectionMenuItem::DropRules()
 {
     _menu.reset();
-    _highlighter.reset();
 }
 
 void ResizableDraggableSectionMenuItem::setCount(int count)
@@ -35,26 +35,6 @@ void ResizableDraggableSectionMenuItem::setCount(int count)
     _rects.assign(static_cast<std::size_t>(count), {});
     Q_EMIT countChanged();
     polish();
-}
-
-void ResizableDraggableSectionMenuItem::setBar(QQuickItem* bar)
-{
-    if (bar == _bar)
-        return;
-    Reset();
-    _bar = bar;
-    Q_EMIT barChanged();
-    polish();
-}
-
-int ResizableDraggableSectionMenuItem::section() const
-{
-    return _menu ? _menu->section : 0;
-}
-
-int ResizableDraggableSectionMenuItem::highlightedSection() const
-{
-    return _menu ? _menu->highlitedSection : 0;
 }
 
 qreal ResizableDraggableSectionMenuItem::wideWidth() const
@@ -71,23 +51,14 @@ void ResizableDraggableSectionMenuItem::setSection(int index, QQuickItem* rect, 
     polish();
 }
 
-bool ResizableDraggableSectionMenuItem::Ready()
-{
-    if (!_menu)
-        Build();
-    return _menu != nullptr;
-}
-
 void ResizableDraggableSectionMenuItem::Build()
 {
-    if (!_bar || _rects.empty() || width() <= 0)
+    if (!bar() || _rects.empty() || width() <= 0)
         return;
     for (const Section& s : _rects)
         if (!s.rect || !s.title || !s.icon)
             return;
-    _highlighter
-        = std::make_unique<DraggableSectionMenuSelectionHighlighter>(Tweener::Instance(), *QuickElement::For(_bar));
-    _menu = std::make_unique<ResizableDraggableSectionMenu>(Tweener::Instance(), *_highlighter);
+    _menu = std::make_unique<ResizableDraggableSectionMenu>(Tweener::Instance(), MakeHighlighter());
     for (const Section& s : _rects) {
         _menu->sectionRects.push_back(QuickElement::For(s.rect));
         _menu->sectionTitles.push_back(QuickElement::For(s.title));
@@ -98,10 +69,7 @@ void ResizableDraggableSectionMenuItem::Build()
     _menu->deselectedWidth = static_cast<float>(_narrowWidth);
     _menu->padding = static_cast<float>(_padding);
     _menu->spacing = static_cast<float>(_spacing);
-    _menu->onSectionChanged.connect([this](std::int32_t section) {
-        Q_EMIT sectionChanged();
-        Q_EMIT sectionSelected(section);
-    });
+    FollowSection(_menu->onSectionChanged);
     Fit();
 }
 
@@ -112,18 +80,13 @@ void ResizableDraggableSectionMenuItem::Fit()
     for (std::int32_t i = 0; i < _menu->SectionsCount(); ++i)
         _menu->ChangeSectionHighlightning(i, 0);
     _menu->ChangeSectionHighlightning(_menu->section, 0);
-    _highlighter->MoveToSectionInstantly(_menu->section);
+    Highlighter()->MoveToSectionInstantly(_menu->section);
     Q_EMIT sectionChanged();
-}
-
-void ResizableDraggableSectionMenuItem::updatePolish()
-{
-    Guarded("ResizableDraggableSectionMenu.layout", [this] { Ready(); });
 }
 
 void ResizableDraggableSectionMenuItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    DraggableSectionBarItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.width() == oldGeometry.width())
         return;
     if (_menu)
@@ -132,67 +95,14 @@ void ResizableDraggableSectionMenuItem::geometryChange(const QRectF& newGeometry
         polish();
 }
 
-void ResizableDraggableSectionMenuItem::selectSection(int section)
+void ResizableDraggableSectionMenuItem::SelectInRules(std::int32_t section)
 {
-    Guarded("ResizableDraggableSectionMenu.selectSection", [this, section] {
-        if (Ready())
-            _menu->SelectSection(section);
-    });
+    _menu->SelectSection(section);
 }
 
-void ResizableDraggableSectionMenuItem::forceSelectSection(int section, bool invokeEvent)
+void ResizableDraggableSectionMenuItem::ForceSelectInRules(std::int32_t section, bool invokeEvent)
 {
-    Guarded("ResizableDraggableSectionMenu.forceSelectSection", [this, section, invokeEvent] {
-        if (Ready()) {
-            _menu->ForceSelectSection(section, invokeEvent);
-            Q_EMIT sectionChanged();
-        }
-    });
-}
-
-void ResizableDraggableSectionMenuItem::barEntered()
-{
-    if (_highlighter)
-        Guarded("ResizableDraggableSectionMenu.barEntered", [this] { _highlighter->PointerEnter(); });
-}
-
-void ResizableDraggableSectionMenuItem::barExited()
-{
-    if (_highlighter)
-        Guarded("ResizableDraggableSectionMenu.barExited", [this] { _highlighter->PointerExit(); });
-}
-
-void ResizableDraggableSectionMenuItem::barPressed()
-{
-    if (_highlighter)
-        Guarded("ResizableDraggableSectionMenu.barPressed", [this] { _highlighter->PointerDown(); });
-}
-
-void ResizableDraggableSectionMenuItem::barReleased()
-{
-    if (_highlighter)
-        Guarded("ResizableDraggableSectionMenu.barReleased", [this] { _highlighter->PointerUp(); });
-}
-
-void ResizableDraggableSectionMenuItem::barDragStarted()
-{
-    if (_highlighter)
-        Guarded("ResizableDraggableSectionMenu.barDragStarted", [this] { _highlighter->BeginDrag(); });
-}
-
-void ResizableDraggableSectionMenuItem::barDragged(qreal dx)
-{
-    if (_highlighter)
-        Guarded("ResizableDraggableSectionMenu.barDragged", [this, dx] {
-            _highlighter->Drag(static_cast<float>(dx));
-            Q_EMIT sectionChanged();
-        });
-}
-
-void ResizableDraggableSectionMenuItem::barDropped()
-{
-    if (_highlighter)
-        Guarded("ResizableDraggableSectionMenu.barDropped", [this] { _highlighter->EndDrag(); });
+    _menu->ForceSelectSection(section, invokeEvent);
 }
 
 } // namespace brannoch

@@ -5,6 +5,7 @@
 #include "core/data/Game.h"
 #include "core/market/GameStateController.h"
 #include "core/text/LanguageController.h"
+#include "core/text/RichText.h"
 #include "core/text/StringUtility.h"
 #include "development/analysis/AnalysisController.h"
 
@@ -160,7 +161,8 @@ bool SalePanel::PatchButtonClick()
 SalePanel::EndNotice SalePanel::StopSales() const
 {
     EndNotice notice;
-    notice.title = WithValue(LanguageController::GetCapString("sales_ended"), _title);
+    // The notice is markup: the name shows as the player typed it.
+    notice.title = WithValue(LanguageController::GetCapString("sales_ended"), RichText::Escape(_title));
     notice.description
         = LanguageController::GetCapString("revenue") + ": " + StringUtility::FormatInt(_totalRevenue, true) + "$";
     notice.icon = "icon.dollar";

@@ -33,6 +33,7 @@ public:
     };
     /// The notification of a product whose sales ended.
     struct EndNotice {
+        /// Markup, with the product's name escaped.
         std::string title;
         std::string description;
         std::string icon;

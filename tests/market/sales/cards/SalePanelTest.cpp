@@ -9,6 +9,7 @@
 #include "core/saves/SaveFolderFixture.h"
 #include "core/scenes/SceneTestParts.h"
 #include "core/scenes/ScenesController.h"
+#include "core/text/RichText.h"
 #include "development/analysis/AnalysisController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/Tweener.h"
@@ -172,6 +173,11 @@ TEST_F(SalePanelTest, TheEndOfSaleNamesTheProductAndItsRevenueInWholeThousands)
     EXPECT_EQ(notice.title, "Sales of Orbit Courier ended");
     EXPECT_EQ(notice.description, "Revenue: 1,234,000$");
     EXPECT_EQ(notice.icon, "icon.dollar");
+
+    CompanyDataController::GetGameForUpdate(id).title = "<b>x</b> {0}";
+    SalePanel marked;
+    marked.StartUpdate(CompanyDataController::GetGame(id), id);
+    EXPECT_EQ(RichText::PlainText(marked.StopSales().title), "Sales of <b>x</b> {0} ended");
 }
 
 } // namespace

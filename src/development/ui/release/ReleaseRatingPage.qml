@@ -1,0 +1,116 @@
+import QtQuick
+import Brannoch.Kit
+import Brannoch.Development
+
+// The reviews and the rating.
+Item {
+    id: ratingPage
+    required property ReleaseScreen screen
+    signal continued()
+    signal analysisOpened()
+    objectName: "releaseRating"
+    width: parent.width
+    height: parent.height
+    visible: false
+
+    function start() {
+        for (let i = 0; i < 4; ++i)
+            reviewRepeater.itemAt(i).animate(ratingPage.screen.reviews[i].start, i);
+        total.opacity = 0;
+        totalLabel.text = "";
+        const delay = ratingPage.screen.starsDelay;
+        Animations.to(total, "opacity", 1, 0.2, "inOutQuad", delay - 0.2);
+        Animations.countReal(totalLabel, Texts.cap("total") + ": {0:F2} / 10", 0, ratingPage.screen.rating, ratingPage.screen.rating * 0.2, delay, ratingPage.screen.ratingText);
+        ratingPage.screen.soundAfter(ratingPage.screen.ratingSound, delay + ratingPage.screen.rating * 0.2 * 0.75, ratingPage.screen.ratingPitch, 1);
+        const lit = Math.ceil(ratingPage.screen.rating);
+        for (let i = 0; i < 10; ++i) {
+            const star = starRepeater.itemAt(i);
+            Animations.stop(star);
+            star.fillItem.width = 0;
+            star.scale = 1;
+            if (i >= lit)
+                continue;
+            const fill = i === Math.floor(ratingPage.screen.rating) ? ratingPage.screen.rating - Math.floor(ratingPage.screen.rating) : 1;
+            const at = delay + 0.2 * i;
+            Animations.to(star.fillItem, "width", fill * star.width, 0.2, "inOutQuad", at);
+            Animations.to(star, "scale", 1.15, 0.15, "outBack", at + 0.1);
+            Animations.to(star, "scale", 1, 0.1, "outQuad", at + 0.25);
+        }
+    }
+
+    Row {
+        id: cards
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Theme.gap
+        Repeater {
+            id: reviewRepeater
+            model: 4
+            ReviewCard {
+                required property int index
+                objectName: "reviewCard" + index
+                width: (ratingPage.width - 3 * Theme.gap) / 4
+                height: 520
+                ceremony: ratingPage.screen
+                score: ratingPage.screen.reviews.length > index ? ratingPage.screen.reviews[index].score : 0
+                review: ratingPage.screen.reviews.length > index ? ratingPage.screen.reviews[index].text : ""
+                nickname: ratingPage.screen.reviews.length > index ? ratingPage.screen.reviews[index].nickname : ""
+            }
+        }
+    }
+    GlassPanel {
+        id: total
+        objectName: "releaseTotal"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: cards.bottom
+        anchors.topMargin: Theme.gap
+        width: 900
+        height: Theme.control * 2.2
+        opacity: 0
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.gap
+            Row {
+                spacing: Theme.unit / 2
+                anchors.verticalCenter: parent.verticalCenter
+                Repeater {
+                    id: starRepeater
+                    model: 10
+                    ReleaseStar {
+                        required property int index
+                        objectName: "ratingStar" + index
+                    }
+                }
+            }
+            KitText {
+                id: totalLabel
+                objectName: "releaseTotalText"
+                font.pixelSize: Theme.sizeHeading
+                font.weight: Font.Bold
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+    KitButton {
+        objectName: "releaseOpenAnalysis"
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        visible: ratingPage.screen.ratingShown
+        icon: "query_stats"
+        text: Texts.cap("rating_analysis")
+        onClicked: if (ratingPage.screen.openAnalysis()) {
+                       ratingPage.analysisOpened();
+                   }
+    }
+    KitButton {
+        objectName: "releaseRatingClose"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: ratingPage.screen.ratingShown
+        filled: true
+        text: Texts.cap("continue")
+        icon: "arrow_forward"
+        onClicked: if (ratingPage.screen.closeRating()) {
+                       ratingPage.continued();
+                   }
+    }
+}
