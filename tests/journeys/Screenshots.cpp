@@ -1943,6 +1943,7 @@ TEST_F(Screenshots, EngineDesigner)
     Click("engineNext");
     Advance(2);
     Shoot("engine-building");
+}
 
 namespace {
 PlayerConsole ShotConsole(const std::string& title)
