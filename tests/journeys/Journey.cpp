@@ -1,8 +1,11 @@
 #include "journeys/Journey.h"
 
+#include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
 #include "core/sprites/RuntimeSpritesController.h"
 #include "core/text/LanguageController.h"
+#include "interface/desktop/CircularMenu.h"
+#include "interface/tutorial/TutorialController.h"
 #include "platform/files/Paths.h"
 #include "platform/time/FrameClock.h"
 
@@ -226,6 +229,10 @@ void Journey::Drag(const QString& name, QPointF by)
 
 void Journey::PlayNewCompany(const QString& studio, const QString& character)
 {
+    if (!tutorial && !SavesController::GetBoolSetting(TutorialController::TutorialFinishedKey, false)) {
+        SavesController::SetBoolSetting(TutorialController::TutorialFinishedKey, true);
+        SavesController::SetBoolSetting(CircularMenu::LayoutSelectionShownKey, true);
+    }
     Click("playButton");
     if (AdvanceUntil([&] { return Find("wizardCharacterName") != nullptr; }, 1)) {
         Advance(0.5);

@@ -77,6 +77,9 @@ protected:
     QStringList allowedWarnings;
     /// The scene the game opens with; journeys through start-up set "Startup" before SetUp.
     std::string firstScene = "SampleScene";
+    /// Whether a new company of this journey gets the tutorial; without it the device has finished the tutorial and
+    /// chosen the ring layout, unless the journey set the tutorial's end itself.
+    bool tutorial = false;
 
 private:
     void StartGame();

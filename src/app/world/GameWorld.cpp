@@ -4,6 +4,7 @@
 #include "app/world/MarketingLink.h"
 #include "app/world/PeriodSteps.h"
 #include "app/world/SalesLink.h"
+#include "app/world/TutorialLink.h"
 #include "chronicle/actions/EventsHistoryController.h"
 #include "chronicle/actions/RecentActionsController.h"
 #include "chronicle/news/News.h"
@@ -39,6 +40,7 @@
 #include "interface/desktop/AppsManager.h"
 #include "interface/desktop/CircularMenu.h"
 #include "interface/hud/UIController.h"
+#include "interface/tutorial/TutorialController.h"
 #include "market/companies/CompaniesController.h"
 #include "market/marketing/MarketingController.h"
 #include "market/sales/SalesController.h"
@@ -92,6 +94,7 @@ GameWorld::GameWorld()
     , _news(std::make_unique<News>())
     , _recentActions(std::make_unique<RecentActionsController>())
     , _eventsHistory(std::make_unique<EventsHistoryController>())
+    , _tutorialLink(std::make_unique<TutorialLink>())
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
 {
@@ -751,6 +754,16 @@ bool GameWorld::CheckCurrentProjectAnnounced() const
 float GameWorld::GetCurrentProjectAnnouncementPreparationProgress() const
 {
     return MarketingController::Exists() ? MarketingController::GetCurrentProjectAnnouncementPreparationProgress() : 0;
+}
+
+void GameWorld::TryMoveTutorialPage(int page)
+{
+    TutorialController::TryMoveNextPage(page);
+}
+
+void GameWorld::ReleaseButtonShown()
+{
+    TutorialController::TryMoveNextPage(TutorialController::TimelinePage);
 }
 
 std::int32_t GameWorld::CurrentProjectHype() const

@@ -2,6 +2,7 @@
 
 #include "app/world/GameWorld.h"
 #include "app/world/MarketingLink.h"
+#include "app/world/TutorialLink.h"
 #include "chronicle/actions/EventsHistoryController.h"
 #include "chronicle/actions/RecentActionsController.h"
 #include "chronicle/news/News.h"
@@ -16,6 +17,7 @@
 #include "development/day/DevelopmentController.h"
 #include "development/rating/RatingController.h"
 #include "development/workday/EmployeesWorkday.h"
+#include "interface/tutorial/TutorialController.h"
 #include "market/companies/CompaniesController.h"
 #include "market/marketing/MarketingController.h"
 #include "market/sales/SalesController.h"
@@ -62,6 +64,7 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
         { "rating", [&world] { world.Rating().LoadData(); } },
         { "news feed", [&world] { world.Feed().LoadData(); } },
         { "recent actions", [&world] { world.RecentActions().Start(); } },
+        { "tutorial progress", [&world] { world.Tutorial().Controller().LoadData(); } },
     };
 }
 

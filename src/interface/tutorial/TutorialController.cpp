@@ -49,7 +49,7 @@ TutorialController::TutorialController(Animations& animations, Services services
 TutorialController::~TutorialController()
 {
     for (const auto channel : { AnimationTarget::Channel::Alpha, AnimationTarget::Channel::Scale,
-             AnimationTarget::Channel::Text, AnimationTarget::Channel::Position })
+             AnimationTarget::Channel::Text, AnimationTarget::Channel::Position, AnimationTarget::Channel::Size })
         _animations.Tweens().Kill(_timers.Key(channel));
     while (_tipLayers > 0)
         ReleaseTipLayer();
@@ -84,6 +84,16 @@ void TutorialController::TryMoveNextPage(int page)
     if (!InTutorial() || instance->_tutorialPage != page)
         return;
     instance->MoveToNextPage();
+}
+
+void TutorialController::TryMoveNextPageAfter(int page, float seconds)
+{
+    if (!InTutorial() || instance->_tutorialPage != page)
+        return;
+    TutorialController& self = *instance;
+    self._animations.Tweens().Delay(
+        self._timers.Key(AnimationTarget::Channel::Size), seconds, [page] { TryMoveNextPage(page); },
+        self._timers.AliveGuard());
 }
 
 void TutorialController::ShowTip(const std::string& key)

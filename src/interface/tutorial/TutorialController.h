@@ -65,6 +65,8 @@ public:
 
     /// Moves to the next page when the tutorial runs and is on exactly `page`.
     static void TryMoveNextPage(int page);
+    /// The same `seconds` later, for a screen that must first come into view.
+    static void TryMoveNextPageAfter(int page, float seconds);
     /// Shows the tip of `key` once on this device.
     static void ShowTip(const std::string& key);
     /// Shows the first of the staff pages.
@@ -90,6 +92,8 @@ public:
     /// The canvas's elements are gone with its screen.
     void CanvasGone();
     bool CanvasMade() const { return _canvasMade; }
+    /// Someone waits for the canvas.
+    bool CanvasWaiting() const { return !_waitingForCanvas.empty(); }
     TutorialCanvas& Canvas() { return *_canvas; }
     const Services& GetServices() const { return _services; }
     /// The timeline demonstration's copies are on the move.

@@ -6,6 +6,7 @@
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
 #include "core/text/LanguageController.h"
+#include "interface/tutorial/TutorialController.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -184,6 +185,8 @@ std::vector<std::string> Researches::UpdateTechnologiesAvailability()
     reveal.title = LanguageController::GetCapString("new_technologies_unlocked");
     reveal.description = RevealDescription(titles);
     onTechnologiesRevealed().emit(reveal);
+    if (std::ranges::find(reveal.keys, TutorialController::OwnEngineTechnology) != reveal.keys.end())
+        TutorialController::TryMoveNextPage(TutorialController::OwnEnginePage);
     return reveal.keys;
 }
 

@@ -1,6 +1,7 @@
 #include "interface/hud/HudFixture.h"
 
 #include "core/data/Game.h"
+#include "core/text/StringUtility.h"
 #include "interface/tutorial/TutorialCanvas.h"
 #include "interface/tutorial/TutorialController.h"
 
@@ -177,7 +178,7 @@ TEST_F(TutorialTest, PagesMoveOnOnlyFromTheirOwnPageAndTheLastCloseEndsIt)
     Wait(0.8);
     EXPECT_FALSE(Shown(0));
     EXPECT_TRUE(Shown(1));
-    EXPECT_EQ(pageTexts[1].text, "Page_1");
+    EXPECT_EQ(pageTexts[1].text, TutorialController::GetString("page_1"));
 
     for (int page = 1; page < TutorialController::LastPage; ++page)
         TutorialController::TryMoveNextPage(page);
@@ -369,7 +370,7 @@ TEST_F(TutorialTest, ATipShowsOncePerDeviceAndPausesOnlyWhenItHasAPage)
     TutorialController::ShowTip("marketing");
     Wait(1);
     EXPECT_TRUE(tipGroup.active);
-    EXPECT_EQ(tipText.text, "Marketing");
+    EXPECT_EQ(tipText.text, TutorialController::GetString("marketing"));
     EXPECT_EQ(clock->PanelLayers(), 1);
     tutorial->Canvas().CloseTip("marketing");
     tutorial->Canvas().CloseTip("marketing");
@@ -429,10 +430,17 @@ TEST_F(TutorialTest, PageButtonsActOnTheGame)
     EXPECT_EQ(clock->SelectedSpeed(), TimeController::SpeedNormal);
 }
 
-TEST_F(TutorialTest, AMissingTextShowsItsKey)
+TEST_F(TutorialTest, EveryPageHasItsSentenceAndAMissingOneShowsItsKey)
 {
     Make();
     EXPECT_EQ(TutorialController::GetString("no_such_page"), "No_such_page");
+    std::vector<std::string> keys { "companies", "marketing", "engine_feature_support", "employees_responsibility" };
+    for (int page = 0; page < TutorialController::PagesCount; ++page)
+        keys.push_back("page_" + std::to_string(page));
+    for (int page = 0; page < 3; ++page)
+        keys.push_back("staff_" + std::to_string(page));
+    for (const std::string& key : keys)
+        EXPECT_NE(TutorialController::GetString(key), StringUtility::ToCap(key)) << key;
 }
 
 } // namespace

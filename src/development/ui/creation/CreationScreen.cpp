@@ -7,6 +7,7 @@
 #include "core/text/StringUtility.h"
 #include "development/creation/PickerTiles.h"
 #include "interface/desktop/AppsManager.h"
+#include "interface/tutorial/TutorialController.h"
 #include "interface/ui/ScreenGuard.h"
 #include "market/names/GameReleasesController.h"
 #include "studio/research/Researches.h"
@@ -275,6 +276,7 @@ void CreationScreen::chooseTheme(const QString& key)
 {
     Guarded("Choosing a theme", [this, &key] { _creation.SelectTheme(key.toStdString()); });
     Refresh();
+    Guarded("The tutorial's theme page", [] { TutorialController::TryMoveNextPage(3); });
 }
 
 void CreationScreen::deselectSecondTheme()
@@ -299,6 +301,7 @@ void CreationScreen::chooseGenre(const QString& key)
 {
     Guarded("Choosing a genre", [this, &key] { _creation.SelectGenre(key.toStdString()); });
     Refresh();
+    Guarded("The tutorial's genre page", [] { TutorialController::TryMoveNextPage(4); });
 }
 
 void CreationScreen::deselectSecondGenre()
@@ -352,6 +355,7 @@ QString CreationScreen::continueClick()
             break;
         case Creation::ContinueResult::Continued:
             result = "continued";
+            TutorialController::TryMoveNextPage(5);
             break;
         }
     });
@@ -398,6 +402,9 @@ bool CreationScreen::create()
     bool done = false;
     Guarded("Making the game's logo", [this, &done] { done = _creation.CreateButtonClick(); });
     Refresh();
+    // The first game of the tutorial keeps its default logo: the game is made at once.
+    if (done && TutorialController::InTutorial() && TutorialController::TutorialPage() == 6 && confirm())
+        Guarded("The tutorial's creation page", [] { TutorialController::TryMoveNextPage(6); });
     return done;
 }
 
