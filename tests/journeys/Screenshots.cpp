@@ -1885,4 +1885,62 @@ TEST_F(Screenshots, LogoEditor)
     Shoot("logo-editor-presets");
 }
 
+TEST_F(Screenshots, EngineDesigner)
+{
+    // A first engine: the name page, the graphics and qualities with a few choices, both feature pages, and the
+    // research app narrowed to the own engine before it.
+    ASSERT_TRUE(EnterNewGame());
+    Researches& research = Researches::Instance();
+    for (const char* key : { "physics_sandbox", "procedural_levels", "weather_system", "particle_effects",
+             "skeletal_animation", "dynamic_lighting", "surround_mix", "mod_support", "graphics_technology_2d_level_2",
+             "engine_coding", "engine_graphics" })
+        research.ResearchNextLevel(key);
+    research.UnlockAllTechnologies();
+    CompanyDataController::NotifyAppMenuStateChanged();
+    ClickAt({ 960, 500 });
+    Advance(1.5);
+    Shoot("engine-launcher-highlight");
+    ClickAt({ 200, 200 });
+    Advance(0.5);
+    ASSERT_TRUE(AppsManager::OpenApp("Researches"));
+    Advance(1);
+    Shoot("engine-research-focus");
+    research.ResearchNextLevel("own_engine");
+    AppsManager::CloseApp();
+    Advance(1);
+    QObject* creation = Window()->findChild<QObject*>("creationScreen");
+    ASSERT_NE(creation, nullptr);
+    QMetaObject::invokeMethod(creation, "chooseEntry", Q_ARG(int, 0));
+    Advance(1);
+    Shoot("engine-name");
+    Click("engineSuggestion0");
+    Click("engineCreate");
+    Advance(1);
+    Click("engineGraphics_0");
+    Click("engineGraphics_2");
+    Click("engineQuality0Up");
+    Click("engineQuality1Up");
+    Advance(0.8);
+    Shoot("engine-graphics");
+    Click("engineNext");
+    Advance(1);
+    Click("engineFeature_physics_sandbox");
+    Click("engineFeature_weather_system");
+    Advance(0.8);
+    Shoot("engine-prototyping-features");
+    Click("engineNext");
+    Advance(1);
+    Click("engineSelectAll");
+    Advance(0.8);
+    Shoot("engine-production-features");
+    FinancesController::AddMoney(1'000'000, FinancesController::IncomeType::Game);
+    Click("engineBack");
+    Advance(1);
+    Click("engineNext");
+    Advance(1);
+    Click("engineNext");
+    Advance(2);
+    Shoot("engine-building");
+}
+
 } // namespace brannoch::testing

@@ -127,6 +127,11 @@ Item {
             active: game.loaded
             sourceComponent: CreationApp {}
         }
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: EngineDesigner {}
+        }
     }
 
     Item {

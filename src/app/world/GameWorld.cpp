@@ -51,6 +51,7 @@
 #include "studio/employees/EmployeesController.h"
 #include "studio/finances/ShopApp.h"
 #include "studio/offices/OfficesController.h"
+#include "studio/research/OwnEngineOnboardingController.h"
 #include "studio/research/Researches.h"
 #include "studio/upgrades/Upgrades.h"
 
@@ -111,6 +112,9 @@ GameWorld::GameWorld()
     _links.push_back(Researches::onResearchPointsChanged().connect(
         [this](std::int32_t points) { _hud->OnResearchPointsChanged(points); }));
     Researches::SetStaffSpeedSource([this] { return StaffSpeed(false, false, false); });
+    // The launcher points at the research app while the first own engine is to be researched.
+    CircularMenu::SetHighlightResearchesSource(
+        [] { return OwnEngineOnboardingController::ShouldHighlightResearchesButton(); });
     // Hiring needs a free seat in the office the studio occupies.
     EmployeesController::SetOfficeCapacitySource(
         [] { return OfficesController::Exists() ? OfficesController::GetOfficeCapacity() : 1; });
@@ -139,6 +143,7 @@ GameWorld::GameWorld()
 GameWorld::~GameWorld()
 {
     EmployeesController::SetOfficeCapacitySource({});
+    CircularMenu::SetHighlightResearchesSource({});
     for (sigc::connection& link : _links)
         link.disconnect();
     StringUtility::SetCompanyNameSource({});

@@ -9,11 +9,13 @@
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
 #include "development/analysis/AnalysisController.h"
+#include "development/engines/EngineDevelopmentController.h"
 #include "interface/logo/CustomImageController.h"
 #include "interface/logo/CustomImageEditor.h"
 #include "interface/logo/ImagesEditorPresetsPanel.h"
 #include "platform/config/Config.h"
 #include "studio/employees/EmployeesController.h"
+#include "studio/research/OwnEngineOnboardingController.h"
 #include "studio/research/Researches.h"
 
 #include <algorithm>
@@ -53,7 +55,11 @@ constexpr int NameAttempts = 1000;
 
 std::vector<Creation::MenuEntry> Creation::GetSubmenu()
 {
+    if (OwnEngineOnboardingController::IsOwnEngineCreationRequired())
+        return { MenuEntry::NewEngine };
     std::vector<MenuEntry> entries { MenuEntry::NewGame };
+    if (Researched(OwnEngineOnboardingController::OwnEngineKey))
+        entries.push_back(MenuEntry::NewEngine);
     if (Researched("sequels_and_prequels") && CompanyDataController::GetGamesNumber() > 0)
         entries.push_back(MenuEntry::Sequel);
     return entries;
@@ -61,7 +67,12 @@ std::vector<Creation::MenuEntry> Creation::GetSubmenu()
 
 bool Creation::CheckAvailability()
 {
-    return CompanyDataController::CheckTeamFree();
+    return !OwnEngineOnboardingController::IsOwnEngineResearchFocused() && CompanyDataController::CheckTeamFree();
+}
+
+void Creation::OpenEngineCreation()
+{
+    EngineDevelopmentController::StartEngineCreation();
 }
 
 void Creation::ResetCreation(bool sequel)

@@ -38,13 +38,16 @@ public:
 
     enum class Page { Sequel, First, Second, Logo };
     /// The launcher's ways into the app.
-    enum class MenuEntry { NewGame, Sequel };
+    enum class MenuEntry { NewGame, NewEngine, Sequel };
     enum class ContinueResult { Refused, DeveloperFeaturesOn, DeveloperFeaturesOff, Continued };
 
-    /// New game always; sequel or prequel once researched and with a released game.
+    /// New game always; a new engine once the own engine is researched; sequel or prequel once researched and with a
+    /// released game. While the studio's first engine is due, only the new engine.
     static std::vector<MenuEntry> GetSubmenu();
-    /// Only while the staff is free.
+    /// Only while the staff is free, and not while the own engine is the research to make.
     static bool CheckAvailability();
+    /// Opens the engine designer.
+    static void OpenEngineCreation();
 
     /// Every page back to its start; `sequel` begins on the sequel page.
     void ResetCreation(bool sequel);

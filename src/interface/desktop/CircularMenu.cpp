@@ -46,7 +46,18 @@ constexpr std::size_t KeyCount = CircularMenu::Keys.size();
 
 namespace {
 CircularMenu* instance = nullptr;
+
+std::function<bool()>& HighlightResearchesSource()
+{
+    static std::function<bool()> source;
+    return source;
+}
 } // namespace
+
+void CircularMenu::SetHighlightResearchesSource(std::function<bool()> source)
+{
+    HighlightResearchesSource() = std::move(source);
+}
 
 CircularMenu::CircularMenu(Animations& animations, Services services)
     : _animations(animations)
@@ -188,7 +199,9 @@ void CircularMenu::RefreshMenuState(bool animate)
         return;
     Tweener& tweener = _animations.Tweens();
     ShowCancelButtons();
-    const bool highlight = _services.highlightResearches && _services.highlightResearches();
+    const std::function<bool()>& highlightSource
+        = _services.highlightResearches ? _services.highlightResearches : HighlightResearchesSource();
+    const bool highlight = highlightSource && highlightSource();
     SetShown(_alwaysVisibleBottomMode ? bottomModeResearchesHighlightObject : researchesHighlightObject, highlight);
     SetShown(_alwaysVisibleBottomMode ? researchesHighlightObject : bottomModeResearchesHighlightObject, false);
 

@@ -87,6 +87,10 @@ public:
         std::function<std::string(const std::string& key)> capText;
     };
 
+    /// The game's own answer whether the research app's button stands out, for launchers made without one; the
+    /// game scene's world sets it for as long as it lives.
+    static void SetHighlightResearchesSource(std::function<bool()> source);
+
     /// Becomes the scene's launcher.
     CircularMenu(Animations& animations, Services services);
     ~CircularMenu();

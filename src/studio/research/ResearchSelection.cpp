@@ -3,6 +3,7 @@
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
 #include "core/finances/FinancesController.h"
+#include "studio/research/OwnEngineOnboardingController.h"
 #include "studio/research/Researches.h"
 
 #include <algorithm>
@@ -197,6 +198,8 @@ bool ResearchSelection::Confirm(float speed, Confirmed& confirmed)
     confirmed.money = costs.money;
     confirmed.points = costs.points;
     confirmed.days = days;
+    if (confirmed.ownEngineResearched)
+        OwnEngineOnboardingController::OnOwnEngineResearched();
     return true;
 }
 

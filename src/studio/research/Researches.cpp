@@ -8,6 +8,7 @@
 #include "core/text/LanguageController.h"
 #include "interface/tutorial/TutorialController.h"
 #include "platform/log/Log.h"
+#include "studio/research/OwnEngineOnboardingController.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -110,6 +111,11 @@ void Researches::LoadData(std::vector<ResearchTechnology> table)
     SortTechnologies();
     _saveConnection.disconnect();
     _saveConnection = SavesController::OnSaveEvent().connect([this] { SaveData(); });
+    // A save may stand in the middle of the first own engine: its step is affordable again, and the launcher shows it.
+    OwnEngineOnboardingController::EnsureResourcesIfNeeded();
+    if (OwnEngineOnboardingController::IsOwnEngineResearchFocused()
+        || OwnEngineOnboardingController::IsOwnEngineCreationRequired())
+        CompanyDataController::NotifyAppMenuStateChanged();
 }
 
 void Researches::MigrateEngineTechnologies()
@@ -185,8 +191,11 @@ std::vector<std::string> Researches::UpdateTechnologiesAvailability()
     reveal.title = LanguageController::GetCapString("new_technologies_unlocked");
     reveal.description = RevealDescription(titles);
     onTechnologiesRevealed().emit(reveal);
-    if (std::ranges::find(reveal.keys, TutorialController::OwnEngineTechnology) != reveal.keys.end())
-        TutorialController::TryMoveNextPage(TutorialController::OwnEnginePage);
+    if (std::ranges::find(reveal.keys, OwnEngineOnboardingController::OwnEngineKey) != reveal.keys.end()) {
+        OwnEngineOnboardingController::OnOwnEngineUnlocked();
+        // The tutorial's page that waits for the own engine gives way.
+        TutorialController::TryMoveNextPage(15);
+    }
     return reveal.keys;
 }
 

@@ -10,6 +10,9 @@ protected:
     {
         Load({ Technology("level_editor", 20, 15'000, 20), Levelled("engine_coding", 1, 3),
             Technology("own_engine", 5, 5'000, 5) });
+        // The own engine is available from the start, so the load topped up what it costs; these cases count
+        // their points from none.
+        Researches::AddResearchPoints(-Researches::GetResearchPoints());
     }
 };
 

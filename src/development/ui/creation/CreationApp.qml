@@ -15,8 +15,8 @@ AppFrame {
     submenu: creation.submenu
     handlesClose: true
     onSubmenuChosen: index => {
-        creation.chooseEntry(index);
-        app.app.open();
+        if (creation.chooseEntry(index))
+            app.app.open();
     }
     onCloseRequested: {
         if (!creation.back())

@@ -9,6 +9,8 @@ Rectangle {
     property string subtitle
     property string preview
     property bool chosen: false
+    /// The engine designer marks what the studio has never built into an engine.
+    property bool isNew: false
     signal clicked
 
     radius: Theme.radiusInner
@@ -46,6 +48,14 @@ Rectangle {
             secondary: true
             font.pixelSize: Theme.sizeSmall
         }
+    }
+    CreationMarker {
+        visible: card.isNew
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: Theme.unit
+        icon: "auto_awesome"
+        label: Texts.cap("engine_new_mark")
     }
     MouseArea {
         id: mouse

@@ -97,6 +97,8 @@ QVariantList CreationScreen::submenu() const
         for (const Creation::MenuEntry entry : Creation::GetSubmenu()) {
             if (entry == Creation::MenuEntry::Sequel)
                 entries.push_back(QVariantMap { { "title", "creation_sequel" }, { "icon", "auto_stories" } });
+            else if (entry == Creation::MenuEntry::NewEngine)
+                entries.push_back(QVariantMap { { "title", "creation_new_engine" }, { "icon", "memory" } });
             else
                 entries.push_back(QVariantMap { { "title", "creation_new_game" }, { "icon", "add" } });
         }
@@ -104,13 +106,23 @@ QVariantList CreationScreen::submenu() const
     return entries;
 }
 
-void CreationScreen::chooseEntry(int index)
+bool CreationScreen::chooseEntry(int index)
 {
-    Guarded("Choosing the way into the new-game app", [this, index] {
+    bool openApp = false;
+    Guarded("Choosing the way into the new-game app", [this, index, &openApp] {
         const std::vector<Creation::MenuEntry> entries = Creation::GetSubmenu();
-        _sequelNext = index >= 0 && static_cast<std::size_t>(index) < entries.size()
-            && entries.at(static_cast<std::size_t>(index)) == Creation::MenuEntry::Sequel;
+        if (index < 0 || static_cast<std::size_t>(index) >= entries.size())
+            return;
+        const Creation::MenuEntry entry = entries.at(static_cast<std::size_t>(index));
+        // The engine designer is a screen of its own, not a page of the app.
+        if (entry == Creation::MenuEntry::NewEngine) {
+            Creation::OpenEngineCreation();
+            return;
+        }
+        _sequelNext = entry == Creation::MenuEntry::Sequel;
+        openApp = true;
     });
+    return openApp;
 }
 
 void CreationScreen::open()

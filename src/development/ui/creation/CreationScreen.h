@@ -111,8 +111,9 @@ public:
     QString summaryKinds() const { return _summaryKinds; }
     QString summaryPlatforms() const { return _summaryPlatforms; }
 
-    /// The launcher's entry `index` was chosen: remembers whether it was the sequel's.
-    Q_INVOKABLE void chooseEntry(int index);
+    /// The launcher's entry `index` was chosen: remembers whether it was the sequel's, or opens the engine designer.
+    /// True when the app itself is to open.
+    Q_INVOKABLE bool chooseEntry(int index);
     /// The app opened: every page back to its start.
     Q_INVOKABLE void open();
 

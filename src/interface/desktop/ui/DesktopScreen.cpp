@@ -150,6 +150,9 @@ void DesktopScreen::attach(QQuickItem* root)
         menu.tooltip = ElementOf(Part(QStringLiteral("desktopHint")));
         menu.homeHoldCg = ElementOf(Part(QStringLiteral("homeHoldHint")));
         menu.bottomHomeHoldCg = ElementOf(Part(QStringLiteral("barHoldHint")));
+        // The research app's button stands out while the studio's first own engine is to be researched.
+        menu.researchesHighlightObject = ElementOf(Part(QStringLiteral("ringHighlight1")));
+        menu.bottomModeResearchesHighlightObject = ElementOf(Part(QStringLiteral("barHighlight1")));
         menu.layoutSelectionPanel = ElementOf(Part(QStringLiteral("layoutChoice")));
         menu.layoutSelectionOutlines
             = { ElementOf(Part(QStringLiteral("layoutOutline0"))), ElementOf(Part(QStringLiteral("layoutOutline1"))) };

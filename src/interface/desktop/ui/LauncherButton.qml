@@ -39,6 +39,34 @@ Item {
             font.pixelSize: Theme.sizeTitle
         }
     }
+    // The glow that asks for this button while the game leads the player to it; the launcher shows it.
+    Rectangle {
+        id: highlight
+        objectName: tile.prefix + "Highlight" + tile.slot
+        visible: false
+        anchors.fill: parent
+        anchors.margins: -Theme.unit
+        radius: Theme.radiusInner + Theme.unit
+        color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.22)
+        border.width: 4
+        border.color: Theme.accent
+        SequentialAnimation on opacity {
+            running: highlight.visible
+            loops: Animation.Infinite
+            NumberAnimation {
+                from: 1
+                to: 0.35
+                duration: 700
+                easing.type: Easing.InOutQuad
+            }
+            NumberAnimation {
+                from: 0.35
+                to: 1
+                duration: 700
+                easing.type: Easing.InOutQuad
+            }
+        }
+    }
     MouseArea {
         id: mouse
         objectName: tile.prefix + "Tap" + tile.slot

@@ -10,6 +10,7 @@
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
 #include "studio/finances/ActionReports.h"
+#include "studio/research/OwnEngineOnboardingController.h"
 #include "studio/research/ResearchConditionRows.h"
 #include "studio/research/ResearchSelection.h"
 #include "studio/research/Researches.h"
@@ -61,6 +62,8 @@ bool ResearchScreen::hasSelection() const
 
 void ResearchScreen::setCategory(int category)
 {
+    if (_ownEngineFocus)
+        category = 0;
     if (category == _category || category < 0 || category >= static_cast<int>(Categories.size()))
         return;
     _category = category;
@@ -73,7 +76,12 @@ void ResearchScreen::open()
         if (!Researches::Exists())
             return;
         Researches::Instance().UpdateTechnologiesAvailability();
-        _selection->Clear();
+        OwnEngineOnboardingController::EnsureResourcesIfNeeded();
+        // While the first own engine is to be researched, nothing else may be chosen.
+        _ownEngineFocus = OwnEngineOnboardingController::IsOwnEngineResearchFocused();
+        _selection = std::make_unique<ResearchSelection>(_ownEngineFocus);
+        if (_ownEngineFocus)
+            _category = 0;
         Rebuild();
     });
 }
@@ -146,8 +154,9 @@ void ResearchScreen::Rebuild()
         for (std::size_t i = 0; i < Categories.size(); ++i) {
             const std::string key = Categories[i].key;
             const auto inCategory = [&](const ResearchTechnology* t) { return t->categoryKey == key; };
-            const bool enabled
-                = i == 0 || std::ranges::any_of(available, inCategory) || std::ranges::any_of(researched, inCategory);
+            const bool enabled = i == 0
+                || (!_ownEngineFocus
+                    && (std::ranges::any_of(available, inCategory) || std::ranges::any_of(researched, inCategory)));
             _categories.push_back(QVariantMap { { "icon", Categories[i].icon },
                 { "text", Q(LanguageController::GetCapString(Categories[i].title)) }, { "enabled", enabled } });
         }
@@ -163,7 +172,7 @@ void ResearchScreen::Rebuild()
             tile["moneyOk"] = selected || moneyLeft >= costs.money;
         };
 
-        if (_category == 0 && DataManager::Exists()) {
+        if (_category == 0 && !_ownEngineFocus && DataManager::Exists()) {
             std::size_t shown = 0;
             for (const std::string& theme : DataManager::GetThemeKeys()) {
                 if (shown == ThemesShown)
@@ -194,7 +203,8 @@ void ResearchScreen::Rebuild()
             return Q(text);
         };
         for (const ResearchTechnology* technology : available) {
-            if (technology->categoryKey != category)
+            if (technology->categoryKey != category
+                || (_ownEngineFocus && technology->key != OwnEngineOnboardingController::OwnEngineKey))
                 continue;
             const std::int32_t level = Researches::GetTechnologyLevel(technology->key);
             const bool selected = _selection->IsSelected(technology->key);
@@ -206,6 +216,10 @@ void ResearchScreen::Rebuild()
         }
         std::int32_t hidden = 0;
         for (const ResearchTechnology* technology : coming) {
+            if (_ownEngineFocus) {
+                ++hidden;
+                continue;
+            }
             if (technology->categoryKey != category)
                 continue;
             if (!technology->CheckCanDisplayUnavaialble()) {
@@ -222,7 +236,7 @@ void ResearchScreen::Rebuild()
                 { "conditions", rows } });
         }
         for (const ResearchTechnology* technology : researched) {
-            if (technology->categoryKey != category)
+            if (technology->categoryKey != category || _ownEngineFocus)
                 continue;
             _tiles.push_back(QVariantMap { { "kind", "researched" }, { "key", Q(technology->key) },
                 { "title", title(*technology, Researches::GetTechnologyLevel(technology->key)) },

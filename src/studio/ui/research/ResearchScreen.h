@@ -56,6 +56,8 @@ private:
     void Rebuild();
 
     std::unique_ptr<ResearchSelection> _selection;
+    /// The first own engine is to be researched: the app shows it alone.
+    bool _ownEngineFocus = false;
     QVariantList _categories;
     int _category = 0;
     QVariantList _tiles;
