@@ -184,6 +184,12 @@ protected:
         }
         Click("timelineConfirm");
         ASSERT_TRUE(AdvanceUntil([&] { return Find("timelinePage") == nullptr; }, 3));
+        // The player stops for the day while the team builds the game; the page is still 12.
+        QuitAndLoad();
+        ASSERT_EQ(Page(), 12);
+        Advance(1);
+        EXPECT_FALSE(CardShown(12));
+        Click("speedNormal");
     }
     void ReleasePages()
     {
@@ -204,13 +210,68 @@ protected:
         ClickWhenShown("releaseCategoriesClose");
         ExpectCard(14);
         Shoot("tutorial-page-14");
+        QuitAndLoad();
+        ExpectCard(14);
+        ClickCardButton("next");
+    }
+    void EnginePages()
+    {
+        ExpectCard(15);
+        QuitAndLoad();
+        ASSERT_EQ(Page(), 15);
+        // The studio works on until the own engine can be researched.
+        Click("speedNormal");
+        RunUntil([&] { return Page() == 16 && CardShown(16); }, "the own engine", 600);
+        Advance(0.8);
+        ClickAt({ 960, 500 });
+        Advance(1.5);
+        Shoot("tutorial-page-16");
+        // Only the research app opens, and it takes the page away.
+        Click(QStringLiteral("ringTap%1").arg(AppIndex("Creation")));
+        Advance(0.5);
+        EXPECT_TRUE(CardShown(16));
+        Click(QStringLiteral("ringTap%1").arg(AppIndex("Researches")));
+        ASSERT_TRUE(AdvanceUntil([&] { return Find("appFrame_Researches") != nullptr; }, 3));
+        Advance(1);
+        EXPECT_FALSE(CardShown(16));
+        QQuickItem* engine = nullptr;
+        for (QQuickItem* tile : FindAll("researchTile"))
+            if (tile->property("key").toString() == "own_engine")
+                engine = tile;
+        ASSERT_NE(engine, nullptr);
+        ClickItem(engine);
+        Click("researchConfirm");
+        RunUntil(
+            [&] {
+                return Researches::CheckTechnologyResearched("own_engine")
+                    && !CompanyDataController::HasDevelopmentProcess();
+            },
+            "the own engine's research");
+        ClickAt({ 960, 500 });
+        Advance(1.5);
+        Click(QStringLiteral("ringTap%1").arg(AppIndex("Creation")));
+        ASSERT_TRUE(AdvanceUntil([&] { return Shown("engineNamePage"); }, 3));
+        Advance(0.5);
+        Click("engineSuggestion0");
+        Advance(0.2);
+        Click("engineCreate");
+        ExpectCard(17);
+        Shoot("tutorial-page-17");
+        QuitAndLoad();
+        ExpectCard(17);
+        ClickCardButton("next");
+        ExpectCard(18);
+        ClickCardButton("next");
+        ExpectCard(19);
+        ClickCardButton("close");
+        Advance(1);
     }
 
 private:
     QString _shots;
 };
 
-TEST_F(TutorialJourney, ANewcomerIsLedFromTheFirstClickToTheFirstRelease)
+TEST_F(TutorialJourney, ANewcomerIsLedFromTheFirstClickToTheFirstEngineAcrossQuits)
 {
     ASSERT_TRUE(TutorialController::InTutorial());
     FirstPages();
@@ -218,10 +279,13 @@ TEST_F(TutorialJourney, ANewcomerIsLedFromTheFirstClickToTheFirstRelease)
     PrototypePages();
     ProductionPages();
     ReleasePages();
-    ClickCardButton("next");
-    ASSERT_TRUE(AdvanceUntil([&] { return Page() == 15; }, 2));
-    EXPECT_EQ(SavesController::GetIntSetting(TutorialController::TutorialPageKey, -1), 15);
-    EXPECT_FALSE(SavesController::GetBoolSetting(TutorialController::TutorialFinishedKey, false));
+    EnginePages();
+    EXPECT_FALSE(TutorialController::InTutorial());
+    EXPECT_TRUE(SavesController::GetBoolSetting(TutorialController::TutorialFinishedKey, false));
+    EXPECT_FALSE(SavesController::GetBoolSetting(TutorialController::InTutorialKey, true));
+    EXPECT_FALSE(CardShown(19));
+    // The finished tutorial hands over to the layout choice.
+    EXPECT_TRUE(AdvanceUntil([&] { return Find("layoutChoice") != nullptr; }, 3));
 }
 
 TEST_F(TutorialJourney, QuittingOnAPageThatEndsByItsButtonShowsItAgain)
@@ -253,6 +317,68 @@ TEST_F(TutorialJourney, SkippingEndsItAndOffersTheLayoutChoice)
     QuitAndLoad();
     Advance(1);
     EXPECT_FALSE(TutorialController::InTutorial());
+}
+
+/// A device that has finished the tutorial: its tips and staff pages still come, once each.
+class TutorialTipsJourney : public ProductionJourney {
+protected:
+    void Shoot(const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("BRANNOCH_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        Screenshot(folder + "/" + name + ".png");
+    }
+};
+
+TEST_F(TutorialTipsJourney, ATipHoldsTheClockUntilItIsClosedAndNeverComesAgain)
+{
+    Click("speedNormal");
+    Advance(0.3);
+    ASSERT_FALSE(TimeController::IsPaused());
+    TutorialController::ShowTip("marketing");
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("tutorialCard_tip_marketing"); }, 3));
+    Advance(0.8);
+    EXPECT_TRUE(TimeController::IsPaused());
+    Shoot("tutorial-tip");
+    // Under the tip nothing else takes a click.
+    ClickAt({ 960, 500 });
+    Advance(0.5);
+    EXPECT_EQ(Find("launcherRing"), nullptr);
+    Click("tutorial_close");
+    Advance(0.6);
+    EXPECT_FALSE(Shown("tutorialCard_tip_marketing"));
+    EXPECT_FALSE(TimeController::IsPaused());
+    EXPECT_EQ(TimeController::Instance().SelectedSpeed(), TimeController::SpeedNormal);
+    TutorialController::ShowTip("marketing");
+    Advance(1);
+    EXPECT_FALSE(Shown("tutorialCard_tip_marketing"));
+}
+
+TEST_F(TutorialTipsJourney, TheStaffPagesLeadToTheCandidateSearch)
+{
+    ClickAt({ 960, 500 });
+    Advance(1.5);
+    Click(QStringLiteral("ringTap%1").arg(AppIndex("Employees")));
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("appEmployees") != nullptr; }, 3));
+    Advance(0.8);
+    // A one-seat office has nobody to hire yet: no staff pages.
+    EXPECT_FALSE(Shown("tutorialCard_staff_0"));
+    TutorialController::OpenEmployeesTutorial();
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("tutorialCard_staff_0"); }, 3));
+    Advance(0.8);
+    Click("tutorial_next");
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("tutorialCard_staff_1"); }, 3));
+    Advance(0.8);
+    Shoot("tutorial-staff");
+    Click("tutorial_search");
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("tutorialCard_staff_2"); }, 3));
+    Advance(0.8);
+    EXPECT_NE(Find("searchPanel"), nullptr) << "the candidate search is shown";
+    Click("tutorial_close");
+    Advance(0.6);
+    EXPECT_FALSE(Shown("tutorialCard_staff_2"));
 }
 
 } // namespace

@@ -207,7 +207,12 @@ void TutorialScreen::InvokeOn(const QString& name, const char* method, const QVa
         Collect(_canvas->window()->contentItem(), name, matches);
     if (matches.empty())
         return;
-    QMetaObject::invokeMethod(matches.front(), method, Q_ARG(QVariant, argument));
+    // A function of QML takes its argument as a variant, an operation of C++ as a whole number.
+    QObject* target = matches.front();
+    if (target->metaObject()->indexOfMethod(QByteArray(method) + "(QVariant)") >= 0)
+        QMetaObject::invokeMethod(target, method, Q_ARG(QVariant, argument));
+    else
+        QMetaObject::invokeMethod(target, method, Q_ARG(int, argument.toInt()));
 }
 
 void TutorialScreen::next()
