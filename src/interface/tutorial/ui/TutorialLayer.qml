@@ -57,9 +57,9 @@ Item {
                 { target: "", rest: 0, buttons: [{ id: "next", text: "tutorial_next", filled: true, icon: "arrow_forward" }] },
                 { target: "", rest: 0, buttons: [] },
                 { target: "ringTap1", rest: 0, buttons: [] },
-                { target: "", rest: 0, buttons: [{ id: "next", text: "tutorial_next", filled: true, icon: "arrow_forward" }] },
-                { target: "", rest: 0, buttons: [{ id: "next", text: "tutorial_next", filled: true, icon: "arrow_forward" }] },
-                { target: "", rest: 1, buttons: [{ id: "close", text: "tutorial_finish", filled: true, icon: "check" }] }
+                { target: "", rest: 2, buttons: [{ id: "next", text: "tutorial_next", filled: true, icon: "arrow_forward" }] },
+                { target: "", rest: 2, buttons: [{ id: "next", text: "tutorial_next", filled: true, icon: "arrow_forward" }] },
+                { target: "", rest: 2, buttons: [{ id: "close", text: "tutorial_finish", filled: true, icon: "check" }] }
             ]
             readonly property var staffSpecs: [
                 [{ id: "next", text: "tutorial_next", filled: true, icon: "arrow_forward" }],
@@ -148,6 +148,8 @@ Item {
                     required property int index
                     screen: tutorialScreen
                     key: "staff_" + index
+                    // The second page points at the tab of the candidate search.
+                    target: index === 1 ? "employeesTabs" : ""
                     modal: true
                     rest: 1
                     buttons: canvas.staffSpecs[index]
