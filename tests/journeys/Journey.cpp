@@ -110,6 +110,20 @@ void Journey::StartGame()
     options.windowed = true;
     options.referenceScale = true;
     ASSERT_TRUE(_game->Start(std::move(options)));
+    // Unless the journey is about the tutorial, the device has finished it, seen its tips and chosen the ring layout
+    // before a game scene opens, whichever way the journey gets there; a journey that set the tutorial's end keeps
+    // its own.
+    _sceneLoads.disconnect();
+    _sceneLoads = ScenesController::ON_START_LOADING_SCENE().connect([this](const std::string& scene) {
+        if (scene != ScenesController::GameScene || tutorial
+            || SavesController::GetBoolSetting(TutorialController::TutorialFinishedKey, false))
+            return;
+        SavesController::SetBoolSetting(TutorialController::TutorialFinishedKey, true);
+        SavesController::SetBoolSetting(CircularMenu::LayoutSelectionShownKey, true);
+        SavesController::SetBoolSetting(TutorialController::EmployeesTutorialKey, true);
+        for (const char* tip : { "companies", "marketing", "engine_feature_support", "employees_responsibility" })
+            SavesController::SetBoolSetting(std::string(TutorialController::TipKeyPrefix) + tip, true);
+    });
     Window()->resize(1920, 1080);
     Window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
@@ -127,6 +141,7 @@ void Journey::Restart()
 
 void Journey::TearDown()
 {
+    _sceneLoads.disconnect();
     if (!_game)
         return;
     _shown.clear();
@@ -229,10 +244,6 @@ void Journey::Drag(const QString& name, QPointF by)
 
 void Journey::PlayNewCompany(const QString& studio, const QString& character)
 {
-    if (!tutorial && !SavesController::GetBoolSetting(TutorialController::TutorialFinishedKey, false)) {
-        SavesController::SetBoolSetting(TutorialController::TutorialFinishedKey, true);
-        SavesController::SetBoolSetting(CircularMenu::LayoutSelectionShownKey, true);
-    }
     Click("playButton");
     if (AdvanceUntil([&] { return Find("wizardCharacterName") != nullptr; }, 1)) {
         Advance(0.5);

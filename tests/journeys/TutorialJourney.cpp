@@ -334,6 +334,7 @@ protected:
 
 TEST_F(TutorialTipsJourney, ATipHoldsTheClockUntilItIsClosedAndNeverComesAgain)
 {
+    SavesController::SetBoolSetting("tutorial.marketing", false);
     Click("speedNormal");
     Advance(0.3);
     ASSERT_FALSE(TimeController::IsPaused());
