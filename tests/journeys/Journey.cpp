@@ -1,8 +1,11 @@
 #include "journeys/Journey.h"
 
+#include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
 #include "core/sprites/RuntimeSpritesController.h"
 #include "core/text/LanguageController.h"
+#include "interface/desktop/CircularMenu.h"
+#include "interface/tutorial/TutorialController.h"
 #include "platform/files/Paths.h"
 #include "platform/time/FrameClock.h"
 
@@ -107,6 +110,20 @@ void Journey::StartGame()
     options.windowed = true;
     options.referenceScale = true;
     ASSERT_TRUE(_game->Start(std::move(options)));
+    // Unless the journey is about the tutorial, the device has finished it, seen its tips and chosen the ring layout
+    // before a game scene opens, whichever way the journey gets there; a journey that set the tutorial's end keeps
+    // its own.
+    _sceneLoads.disconnect();
+    _sceneLoads = ScenesController::ON_START_LOADING_SCENE().connect([this](const std::string& scene) {
+        if (scene != ScenesController::GameScene || tutorial
+            || SavesController::GetBoolSetting(TutorialController::TutorialFinishedKey, false))
+            return;
+        SavesController::SetBoolSetting(TutorialController::TutorialFinishedKey, true);
+        SavesController::SetBoolSetting(CircularMenu::LayoutSelectionShownKey, true);
+        SavesController::SetBoolSetting(TutorialController::EmployeesTutorialKey, true);
+        for (const char* tip : { "companies", "marketing", "engine_feature_support", "employees_responsibility" })
+            SavesController::SetBoolSetting(std::string(TutorialController::TipKeyPrefix) + tip, true);
+    });
     Window()->resize(1920, 1080);
     Window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
@@ -124,6 +141,7 @@ void Journey::Restart()
 
 void Journey::TearDown()
 {
+    _sceneLoads.disconnect();
     if (!_game)
         return;
     _shown.clear();

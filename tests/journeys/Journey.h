@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sigc++/connection.h>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ protected:
     QStringList allowedWarnings;
     /// The scene the game opens with; journeys through start-up set "Startup" before SetUp.
     std::string firstScene = "SampleScene";
+    /// Whether a company of this journey gets the tutorial; without it the device has finished the tutorial, seen
+    /// its tips and chosen the ring layout when a game scene opens, unless the journey set the tutorial's end itself.
+    bool tutorial = false;
 
 private:
     void StartGame();
@@ -84,6 +88,7 @@ private:
     std::unique_ptr<QTemporaryDir> _data;
     std::unique_ptr<GameProgram> _game;
     std::vector<std::unique_ptr<QObject>> _shown;
+    sigc::connection _sceneLoads;
 };
 
 /// What the harness gathered that must fail a journey: QML warnings, missing text keys and missing pictures.

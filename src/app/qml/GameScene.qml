@@ -2,6 +2,7 @@ import QtQuick
 import Brannoch.Kit
 import Brannoch.Hud
 import Brannoch.Desktop
+import Brannoch.Tutorial
 import Brannoch.Studio
 import Brannoch.Development
 import Brannoch.Market
@@ -199,6 +200,15 @@ Item {
         id: tutorial
         objectName: "tutorialLayer"
         anchors.fill: parent
+        visible: game.loaded
+
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: TutorialLayer {
+                onFinished: desktopView.tutorialFinished()
+            }
+        }
     }
 
     LoadFailedPanel {

@@ -6,6 +6,7 @@
 #include "app/world/MarketingLink.h"
 #include "app/world/PeriodSteps.h"
 #include "app/world/SalesLink.h"
+#include "app/world/TutorialLink.h"
 #include "chronicle/actions/EventsHistoryController.h"
 #include "chronicle/actions/RecentActionsController.h"
 #include "chronicle/news/News.h"
@@ -41,6 +42,7 @@
 #include "interface/desktop/AppsManager.h"
 #include "interface/desktop/CircularMenu.h"
 #include "interface/hud/UIController.h"
+#include "interface/tutorial/TutorialController.h"
 #include "market/companies/CompaniesController.h"
 #include "market/marketing/MarketingController.h"
 #include "market/sales/SalesController.h"
@@ -97,6 +99,7 @@ GameWorld::GameWorld()
     , _eventsHistory(std::make_unique<EventsHistoryController>())
     , _consolesLink(std::make_unique<ConsolesLink>(*this))
     , _consoleReleaseLink(std::make_unique<ConsoleReleaseLink>(*this))
+    , _tutorialLink(std::make_unique<TutorialLink>())
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
 {
@@ -761,6 +764,16 @@ bool GameWorld::CheckCurrentProjectAnnounced() const
 float GameWorld::GetCurrentProjectAnnouncementPreparationProgress() const
 {
     return MarketingController::Exists() ? MarketingController::GetCurrentProjectAnnouncementPreparationProgress() : 0;
+}
+
+void GameWorld::TryMoveTutorialPage(int page)
+{
+    TutorialController::TryMoveNextPage(page);
+}
+
+void GameWorld::ReleaseButtonShown()
+{
+    TutorialController::TryMoveNextPage(TutorialController::TimelinePage);
 }
 
 std::int32_t GameWorld::CurrentProjectHype() const

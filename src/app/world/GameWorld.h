@@ -60,6 +60,7 @@ class ReviewsController;
 class SalesController;
 class SalesLink;
 class TimeController;
+class TutorialLink;
 class UIController;
 class Upgrades;
 
@@ -126,6 +127,8 @@ public:
     EventsHistoryController& EventsHistory() { return *_eventsHistory; }
     /// The console designer and the console looks.
     ConsolesLink& Consoles() { return *_consolesLink; }
+    /// The tutorial, which leads a new player to the first engine.
+    TutorialLink& Tutorial() { return *_tutorialLink; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -263,20 +266,19 @@ public:
     std::int32_t AnticheatSalesBoost(const std::string& key) const override;
     float RecommendedPrice(const Game& game) const override;
 
-    // ReleaseServices. The analytics, the tutorial and the chronicle are not in the scene yet: the release is only
-    // logged.
+    // ReleaseServices. The analytics and the chronicle are not in the scene yet: the release is only logged.
     float GetGameRecommendedPrice(const Game& game) const override { return RecommendedPrice(game); }
     void AddSaleGame() override;
     void CloseProjectCard() override { DisableDevelopmentPanel(); }
     void LogGameReleased(float rating, int platforms) override;
     void LogGameFirstRelease(float rating, int platforms) override;
     void SetUserProperty(const std::string&, const std::string&) override { }
-    void TryMoveTutorialPage(int) override { }
-    // ProjectCardServices: the tutorial is not in the scene yet.
+    void TryMoveTutorialPage(int page) override;
+    // ProjectCardServices.
     bool ClockPaused() const override;
     bool CurrentProjectAnnounced() const override { return CheckCurrentProjectAnnounced(); }
     std::int32_t CurrentProjectHype() const override;
-    void ReleaseButtonShown() override { }
+    void ReleaseButtonShown() override;
 
 private:
     // The hold on the save service is made first and let go last: nothing of a scene that is not whole reaches
@@ -316,6 +318,7 @@ private:
     std::unique_ptr<EventsHistoryController> _eventsHistory;
     std::unique_ptr<ConsolesLink> _consolesLink;
     std::unique_ptr<ConsoleReleaseLink> _consoleReleaseLink;
+    std::unique_ptr<TutorialLink> _tutorialLink;
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
 };

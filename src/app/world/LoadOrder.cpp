@@ -3,6 +3,7 @@
 #include "app/world/ConsolesLink.h"
 #include "app/world/GameWorld.h"
 #include "app/world/MarketingLink.h"
+#include "app/world/TutorialLink.h"
 #include "chronicle/actions/EventsHistoryController.h"
 #include "chronicle/actions/RecentActionsController.h"
 #include "chronicle/news/News.h"
@@ -18,6 +19,7 @@
 #include "development/day/DevelopmentController.h"
 #include "development/rating/RatingController.h"
 #include "development/workday/EmployeesWorkday.h"
+#include "interface/tutorial/TutorialController.h"
 #include "market/companies/CompaniesController.h"
 #include "market/marketing/MarketingController.h"
 #include "market/sales/SalesController.h"
@@ -65,6 +67,7 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
         { "news feed", [&world] { world.Feed().LoadData(); } },
         { "recent actions", [&world] { world.RecentActions().Start(); } },
         { "console designs", [&world] { world.Consoles().Designer().LoadData(); } },
+        { "tutorial progress", [&world] { world.Tutorial().Controller().LoadData(); } },
     };
 }
 

@@ -12,6 +12,7 @@
 #include "development/analysis/AnalysisController.h"
 #include "development/day/DevelopmentController.h"
 #include "interface/hud/UIController.h"
+#include "interface/tutorial/TutorialController.h"
 #include "studio/employees/EmployeesController.h"
 
 #include <algorithm>
@@ -156,6 +157,7 @@ void PreProductionStageController::StartPreProductionStage()
     if (_offer.left.empty() || _offer.right.empty())
         OpenAspects();
     onStarted.emit();
+    TutorialController::TryMoveNextPage(8);
 }
 
 const GameKeyFeature* PreProductionStageController::Chosen(bool leftPool) const
@@ -247,6 +249,7 @@ bool PreProductionStageController::ConfirmFeaturesClick()
     if (_page != Page::KeyFeatures || !BothChosen())
         return false;
     OpenAspects();
+    TutorialController::TryMoveNextPage(9);
     return true;
 }
 
@@ -256,6 +259,9 @@ void PreProductionStageController::OpenAspects()
     _sliders = { SliderStart, SliderStart, SliderStart, SliderStart };
     AspectSliderValueChanged(_sliders);
     _continueEnabled = true;
+    // A larger game has areas to give to the staff: the tip says what that means.
+    if (!SmallGame())
+        TutorialController::ShowTip("employees_responsibility");
 }
 
 std::array<std::int32_t, 4> PreProductionStageController::AdjustSliderValues(const std::array<float, 4>& sliders)

@@ -10,6 +10,7 @@
 #include "development/day/DevelopmentController.h"
 #include "development/prototyping/PrototypingStageController.h"
 #include "interface/hud/UIController.h"
+#include "interface/tutorial/TutorialController.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/upgrades/Upgrades.h"
 
@@ -214,6 +215,7 @@ void ProductionStageController::OpenProductionStage()
     _selCategory = 0;
     _timelineGameAspectValues = {};
     _timeline.InitializeTimelineFeatures({}, _timelineCompact);
+    TutorialController::TryMoveNextPage(10);
 }
 
 bool ProductionStageController::IsSelected(const std::string& key) const
@@ -356,6 +358,8 @@ ProductionStageController::Refusal ProductionStageController::ConfirmButtonClick
     _moneyRequired = quote.money;
     _page = Page::Timeline;
     InitializeTimelineFeatures();
+    // The timeline page slides in first.
+    TutorialController::TryMoveNextPageAfter(11, 0.25f);
     return Refusal::None;
 }
 
@@ -434,6 +438,9 @@ bool ProductionStageController::TimelineConfirmButtonClick()
     if (DevelopmentController::Exists())
         DevelopmentController::Instance().SwitchStage();
     SavesController::UnlockSave(true);
+    // The timeline is done with: its tutorial page and demonstration step aside until the game is finished.
+    if (TutorialController::InTutorial() && TutorialController::TutorialPage() == TutorialController::TimelinePage)
+        TutorialController::Instance().ClosePage();
     return true;
 }
 

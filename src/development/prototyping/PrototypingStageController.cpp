@@ -13,6 +13,7 @@
 #include "development/day/DevelopmentServices.h"
 #include "development/incremental/IncrementalFeaturesSelectionController.h"
 #include "development/prototyping/PrototypePayment.h"
+#include "interface/tutorial/TutorialController.h"
 #include "platform/time/Tweener.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/upgrades/Upgrades.h"
@@ -222,6 +223,7 @@ void PrototypingStageController::ShowPrototypingFeaturesSelection()
     _selectedFeatures.clear();
     _totals = Totals();
     ChangeCategory(0);
+    TutorialController::TryMoveNextPage(7);
 }
 
 void PrototypingStageController::ChangeCategory(std::int32_t id)

@@ -9,6 +9,7 @@
 #include "development/creation/PickerTiles.h"
 #include "development/ui/consoles/ConsoleDesignPreviewController.h"
 #include "interface/desktop/AppsManager.h"
+#include "interface/tutorial/TutorialController.h"
 #include "interface/ui/ScreenGuard.h"
 #include "market/names/GameReleasesController.h"
 #include "studio/research/Researches.h"
@@ -299,6 +300,7 @@ void CreationScreen::chooseTheme(const QString& key)
 {
     Guarded("Choosing a theme", [this, &key] { _creation.SelectTheme(key.toStdString()); });
     Refresh();
+    Guarded("The tutorial's theme page", [] { TutorialController::TryMoveNextPage(3); });
 }
 
 void CreationScreen::deselectSecondTheme()
@@ -323,6 +325,7 @@ void CreationScreen::chooseGenre(const QString& key)
 {
     Guarded("Choosing a genre", [this, &key] { _creation.SelectGenre(key.toStdString()); });
     Refresh();
+    Guarded("The tutorial's genre page", [] { TutorialController::TryMoveNextPage(4); });
 }
 
 void CreationScreen::deselectSecondGenre()
@@ -376,6 +379,7 @@ QString CreationScreen::continueClick()
             break;
         case Creation::ContinueResult::Continued:
             result = "continued";
+            TutorialController::TryMoveNextPage(5);
             break;
         }
     });
@@ -422,6 +426,9 @@ bool CreationScreen::create()
     bool done = false;
     Guarded("Making the game's logo", [this, &done] { done = _creation.CreateButtonClick(); });
     Refresh();
+    // The first game of the tutorial keeps its default logo: the game is made at once.
+    if (done && TutorialController::InTutorial() && TutorialController::TutorialPage() == 6 && confirm())
+        Guarded("The tutorial's creation page", [] { TutorialController::TryMoveNextPage(6); });
     return done;
 }
 

@@ -9,6 +9,8 @@
 #include "interface/hud/UIController.h"
 #include "interface/layout/UIUtils.h"
 #include "interface/panels/UIPanel.h"
+#include "interface/tutorial/TutorialCanvas.h"
+#include "interface/tutorial/TutorialController.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/animation/QuickElement.h"
 
@@ -110,6 +112,16 @@ void DesktopScreen::attach(QQuickItem* root)
                 UIController::Instance().RefreshMainUILayoutMode();
         };
         services.hasProject = [] { return CompanyDataController::Exists() && CompanyDataController::HasProject(); };
+        // The launcher's part in the tutorial.
+        services.tutorialPage
+            = [] { return TutorialController::InTutorial() ? TutorialController::TutorialPage() : 0; };
+        services.tutorialPageOnScreen = [](int page) {
+            return TutorialController::InTutorial() && TutorialController::Instance().CanvasMade()
+                && TutorialController::Instance().Canvas().PageActive(page);
+        };
+        services.tutorialMoveToNextPage = [] { TutorialController::Instance().MoveToNextPage(); };
+        services.tutorialTryMoveNextPage = [](int page) { TutorialController::TryMoveNextPage(page); };
+        services.tutorialClosePage = [] { TutorialController::Instance().ClosePage(); };
         services.cancelGameProject = [] {
             if (CompanyDataController::Exists())
                 CompanyDataController::CancelGameProject();

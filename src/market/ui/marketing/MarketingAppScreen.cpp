@@ -7,6 +7,7 @@
 #include "core/text/RichText.h"
 #include "core/text/StringUtility.h"
 #include "interface/desktop/AppsManager.h"
+#include "interface/tutorial/TutorialController.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
 #include "market/marketing/MarketingController.h"
@@ -93,6 +94,7 @@ void MarketingAppScreen::open()
             });
         }
         Refresh();
+        TutorialController::ShowTip("marketing");
     });
 }
 

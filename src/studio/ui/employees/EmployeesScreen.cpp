@@ -3,15 +3,18 @@
 #include "core/balance/Conversions.h"
 #include "core/data/Employee.h"
 #include "core/finances/FinancesController.h"
+#include "core/saves/SavesController.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
 #include "core/time/TimeController.h"
+#include "interface/tutorial/TutorialController.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
 #include "platform/time/Tweener.h"
 #include "studio/employees/EmployeeStudy.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/employees/StaffActions.h"
+#include "studio/offices/OfficesController.h"
 
 #include <QVariantMap>
 
@@ -390,6 +393,12 @@ void EmployeesScreen::opened()
             _selection = 0;
         }
         ShowSelection();
+        // The first office with room for more than one person: the staff pages say how to fill it.
+        if (OfficesController::Exists() && OfficesController::GetOfficeCapacity() > 1
+            && !SavesController::GetBoolSetting(TutorialController::EmployeesTutorialKey, false)) {
+            SavesController::SetBoolSetting(TutorialController::EmployeesTutorialKey, true);
+            TutorialController::OpenEmployeesTutorial();
+        }
     });
 }
 

@@ -6,6 +6,7 @@
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
 #include "interface/logo/CustomImageController.h"
+#include "interface/tutorial/TutorialController.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
 #include "studio/finances/ActionReports.h"
@@ -122,6 +123,8 @@ bool ResearchScreen::confirm()
         done = Researches::Exists() && _selection->Confirm(Researches::StaffSpeed(), confirmed);
         if (done)
             ActionReports::Current().ReportAction("Researches", confirmed.reportParameters);
+        if (done && !confirmed.engineSupportTechnology.empty())
+            TutorialController::ShowTip("engine_feature_support");
         Rebuild();
     });
     return done;
