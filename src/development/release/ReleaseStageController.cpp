@@ -103,6 +103,10 @@ ReleaseStageController::ReleaseStageController(ReleaseServices& services)
 
 ReleaseStageController::~ReleaseStageController()
 {
+    // A scene that goes while the ceremony runs gives saving back, unsaved: the next scene must be able to save, and
+    // the interrupted release stays unreleased.
+    if (_page != Page::Closed && _page != Page::Waiting && SavesController::Exists())
+        SavesController::UnlockSave(false);
     instance = nullptr;
 }
 

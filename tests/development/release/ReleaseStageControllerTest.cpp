@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <fmt/format.h>
+#include <optional>
 #include <set>
 
 namespace brannoch::testing {
@@ -20,7 +21,7 @@ using Page = ReleaseStageController::Page;
 class ReleaseStageControllerTest : public RatingFixture, public ReleaseServices {
 protected:
     ReleaseStageControllerTest()
-        : release(*this)
+        : release(stage.emplace(*this))
     {
         recommendedPrice = 4;
         FinancesController::AddMoney(1'000'000, FinancesController::IncomeType::Game);
@@ -65,7 +66,8 @@ protected:
     }
 
     std::vector<std::string> journal;
-    ReleaseStageController release;
+    std::optional<ReleaseStageController> stage;
+    ReleaseStageController& release;
 };
 
 TEST_F(ReleaseStageControllerTest, OnlyAFinishedProjectOpensTheCeremonyAndOnlyOnce)
@@ -83,6 +85,19 @@ TEST_F(ReleaseStageControllerTest, OnlyAFinishedProjectOpensTheCeremonyAndOnlyOn
     EXPECT_TRUE(SavesController::SaveLocked());
     EXPECT_EQ(release.CurrentPage(), Page::Preview);
     EXPECT_EQ(release.PreviewKey(), "space.text");
+}
+
+TEST_F(ReleaseStageControllerTest, ASceneThatGoesMidCeremonyGivesSavingBackAndReleasesNothing)
+{
+    StartProject(MakeGame());
+    ASSERT_TRUE(release.ReleaseGame());
+    release.Opened();
+    ASSERT_TRUE(SavesController::SaveLocked());
+    ASSERT_TRUE(release.PreviewContinueButtonClick());
+    stage.reset();
+    EXPECT_FALSE(SavesController::SaveLocked());
+    EXPECT_TRUE(CompanyDataController::HasProject()) << "the game stays unreleased";
+    EXPECT_EQ(CompanyDataController::GetGamesNumber(), 0);
 }
 
 TEST_F(ReleaseStageControllerTest, EachPageActsOnceAndOnlyAfterItsAnimations)
