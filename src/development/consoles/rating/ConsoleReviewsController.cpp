@@ -7,7 +7,6 @@
 #include "development/consoles/rating/ConsoleRatingController.h"
 #include "platform/log/Log.h"
 
-#include <algorithm>
 #include <span>
 #include <stdexcept>
 
@@ -17,7 +16,6 @@ namespace {
 ConsoleReviewsController* s_instance = nullptr;
 
 constexpr int MaxErrors = 10;
-constexpr int MaxRedraws = 25;
 
 bool Lukewarm(std::int32_t stars)
 {
@@ -30,7 +28,7 @@ ConsoleReviewsController::ConsoleReviewsController()
 { }
 
 ConsoleReviewsController::ConsoleReviewsController(Variants table)
-    : _localization(std::move(table))
+    : _sentences(std::move(table))
 {
     s_instance = this;
 }
@@ -57,7 +55,7 @@ std::array<std::string, 4> ConsoleReviewsController::GetReviews(const std::array
     const PlayerConsole& console, const FloatDictionary& pointsCategories)
 {
     ConsoleReviewsController& self = Instance();
-    self._usedStrings.clear();
+    self._sentences.Forget();
     std::array<std::string, 4> reviews;
     int errors = 0;
     for (std::size_t i = 0; i < starsArray.size(); ++i) {
@@ -200,29 +198,12 @@ void ConsoleReviewsController::AddBugsComments(
 
 std::string ConsoleReviewsController::GetString(const std::string& key)
 {
-    ConsoleReviewsController& self = Instance();
-    const auto found = self._localization.find(key);
-    if (found == self._localization.end() || found->second.empty())
-        return key;
-    const std::vector<std::string>& variants = found->second;
-    const auto count = static_cast<std::int32_t>(variants.size());
-    auto index = static_cast<std::size_t>(GlobalRandom::Range(0, count));
-    auto used = self._usedStrings.find(key);
-    if (used == self._usedStrings.end()) {
-        self._usedStrings[key].push_back(index);
-    } else if (used->second.size() < variants.size()) {
-        const auto isUsed
-            = [&] { return std::find(used->second.begin(), used->second.end(), index) != used->second.end(); };
-        for (int redraw = 0; redraw < MaxRedraws && isUsed(); ++redraw)
-            index = static_cast<std::size_t>(GlobalRandom::Range(0, count));
-        used->second.push_back(index);
-    }
-    return variants.at(index);
+    return Instance()._sentences.Get(key);
 }
 
 std::string ConsoleReviewsController::GetCapString(const std::string& key)
 {
-    return StringUtility::ToCap(GetString(key));
+    return Instance()._sentences.GetCap(key);
 }
 
 } // namespace brannoch

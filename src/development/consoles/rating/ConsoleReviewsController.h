@@ -2,6 +2,7 @@
 
 #include "core/company/PlayerConsole.h"
 #include "core/saves/SerializableDictionary.h"
+#include "development/reviews/ReviewSentences.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,7 @@ namespace brannoch {
 class ConsoleReviewsController {
 public:
     static constexpr const char* TablePrefix = "ConsoleReviews/";
-    using Variants = std::unordered_map<std::string, std::vector<std::string>>;
+    using Variants = ReviewSentences::Variants;
 
     /// Reads the console reviews table of the current language.
     ConsoleReviewsController();
@@ -55,7 +56,7 @@ public:
     static std::string GetCapString(const std::string& key);
 
     /// Every sentence key the table has, for checks of the table.
-    const Variants& Table() const { return _localization; }
+    const Variants& Table() const { return _sentences.Table(); }
 
 private:
     static void AddTechnologyOrDesignComments(
@@ -64,8 +65,7 @@ private:
         std::int32_t importance, std::int32_t stars);
     static void AddBugsComments(std::vector<std::string>& comments, std::int32_t bugs, std::int32_t stars);
 
-    Variants _localization;
-    std::unordered_map<std::string, std::vector<std::size_t>> _usedStrings;
+    ReviewSentences _sentences;
 };
 
 } // namespace brannoch
