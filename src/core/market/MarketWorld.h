@@ -24,6 +24,8 @@ struct MarketNews {
     /// Empty for none.
     std::string iconKey;
     std::vector<std::string> parameters;
+    /// Keys of the rival companies it is filed under.
+    std::vector<std::string> companies;
     /// Also listed among the player company's news.
     bool aboutPlayer = false;
 };
