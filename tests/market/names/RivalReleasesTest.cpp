@@ -11,6 +11,7 @@
 #include "core/scenes/SceneTestParts.h"
 #include "core/scenes/ScenesController.h"
 #include "core/time/TimeController.h"
+#include "market/companies/CompaniesController.h"
 #include "market/names/GameReleasesController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/Tweener.h"
@@ -203,6 +204,12 @@ TEST_F(RivalReleasesTest, AQuarterReleasesItsTableGamesFillsTheRestAndPresentsTh
             Row("keep", "lantern keep", "Small", "12.02.1995", 7), Row("early", "Early Bird", "AAA", "28.01.1995", 8),
             Row("spring", "Spring Tide", "Medium", "02.04.1995", 9) }),
         "");
+    if (!CompaniesController::CompanyExists("sony")) {
+        brannoch::Company maker;
+        maker.key = "sony";
+        maker.title = "Sunward";
+        world->Companies().FoundCompany(maker);
+    }
     const std::int32_t newsBefore = News::GetNewsNumber();
     PlayTo(4, 1995);
 
@@ -242,6 +249,11 @@ TEST_F(RivalReleasesTest, AQuarterReleasesItsTableGamesFillsTheRestAndPresentsTh
     EXPECT_EQ(item.parameters[1], "0") << "the player's game is rated best";
     EXPECT_EQ(item.parameters[0].substr(0, 11), "True.False.");
     EXPECT_THAT(CompanyDataController::Data().news, ::testing::Contains(newsBefore));
+    // The table's games go to their developer, and the item is filed under it.
+    const brannoch::Company* maker = CompaniesController::GetCompany("sony");
+    ASSERT_NE(maker, nullptr);
+    EXPECT_THAT(maker->games, ::testing::IsSupersetOf({ "early", "keep" }));
+    EXPECT_THAT(maker->news, ::testing::Contains(newsBefore));
 }
 
 TEST_F(RivalReleasesTest, ReleasedGamesSurviveASaveAndALoadAndTheTableWaitsForItsQuarters)
@@ -316,6 +328,31 @@ TEST_F(RivalReleasesTest, ThePlayersGraphicsResearchCountsFromTheFirstLevel)
     world->ResearchAllTechnologies();
     EXPECT_EQ(GameReleasesController::GetResearchedGraphicsLevel(),
         static_cast<int>(DataManager::GRAPHICS_TECHNOLOGIES.size()) - 1);
+}
+
+TEST_F(RivalReleasesTest, TheAwardsOfAYearGetItsGamesThoughANewOneCameOutOnTheSecondOfJanuary)
+{
+    Found();
+    for (const char* date : { "10.06.1994", "20.11.1994", "02.01.1995" }) {
+        Game own;
+        own.title = date;
+        own.releaseDate = date;
+        CompanyDataController::AddGame(own);
+    }
+    EXPECT_THAT(GameReleasesController::GetPlayerLastYearReleases(), ::testing::ElementsAre(1, 0));
+    CompanyGame lastYear;
+    lastYear.key = "last_year";
+    lastYear.releaseDate = "30.12.1994";
+    CompanyGame older = lastYear;
+    older.key = "older";
+    older.releaseDate = "30.12.1993";
+    CompanyGame thisYear = lastYear;
+    thisYear.key = "this_year";
+    thisYear.releaseDate = "01.01.1995";
+    world->Releases().LoadData(
+        Table({}), RecordJson::ToText(GameReleasesController::CompanyGamesArray { { older, lastYear, thisYear } }));
+    ASSERT_EQ(GameReleasesController::GetLastYearReleases().size(), 1u);
+    EXPECT_EQ(GameReleasesController::GetLastYearReleases()[0].key, "last_year");
 }
 
 TEST_F(RivalReleasesTest, ManyYearsOfTheBuiltInTableReleaseUniqueGamesEveryQuarter)
