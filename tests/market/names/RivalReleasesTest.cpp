@@ -15,6 +15,7 @@
 #include "market/names/GameReleasesController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/Tweener.h"
+#include "studio/research/Researches.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -325,6 +326,10 @@ TEST_F(RivalReleasesTest, ThePlayersGraphicsResearchCountsFromTheFirstLevel)
 {
     Found();
     EXPECT_EQ(GameReleasesController::GetResearchedGraphicsLevel(), 1) << "every studio starts on the first level";
+    Researches::Instance().ResearchNextLevel("graphics_technology_2d_level_2");
+    EXPECT_EQ(GameReleasesController::GetResearchedGraphicsLevel(), 2);
+    Researches::Instance().ResearchNextLevel("graphics_technology_3d_level_1");
+    EXPECT_EQ(GameReleasesController::GetResearchedGraphicsLevel(), 2) << "a level skipped ends the count";
     world->ResearchAllTechnologies();
     EXPECT_EQ(GameReleasesController::GetResearchedGraphicsLevel(),
         static_cast<int>(DataManager::GRAPHICS_TECHNOLOGIES.size()) - 1);
