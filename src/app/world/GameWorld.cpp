@@ -5,6 +5,7 @@
 #include "app/world/LoadOrder.h"
 #include "app/world/MarketingLink.h"
 #include "app/world/PeriodSteps.h"
+#include "app/world/ReleasesLink.h"
 #include "app/world/SalesLink.h"
 #include "app/world/TutorialLink.h"
 #include "chronicle/actions/EventsHistoryController.h"
@@ -45,6 +46,7 @@
 #include "interface/tutorial/TutorialController.h"
 #include "market/companies/CompaniesController.h"
 #include "market/marketing/MarketingController.h"
+#include "market/names/GameReleasesController.h"
 #include "market/sales/SalesController.h"
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
@@ -100,6 +102,8 @@ GameWorld::GameWorld()
     , _consolesLink(std::make_unique<ConsolesLink>(*this))
     , _consoleReleaseLink(std::make_unique<ConsoleReleaseLink>(*this))
     , _tutorialLink(std::make_unique<TutorialLink>())
+    , _releasesLink(std::make_unique<ReleasesLink>(*this))
+    , _releases(std::make_unique<GameReleasesController>(*_releasesLink))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
 {
@@ -251,9 +255,9 @@ void GameWorld::AddPlatformGame(const std::string& platformKey, int gameId)
     GameStateController::AddPlatformGame(platformKey, gameId);
 }
 
-bool GameWorld::CheckRivalGameName(const std::string&) const
+bool GameWorld::CheckRivalGameName(const std::string& name) const
 {
-    return true;
+    return GameReleasesController::CheckGameName(name);
 }
 
 bool GameWorld::CheckPlatformName(const std::string& name) const
@@ -597,7 +601,8 @@ void GameWorld::StopConsoleSales(const std::string& title)
 
 void GameWorld::AddNew(const MarketNews& news)
 {
-    News::AddNew(news.type, news.titleKey, news.textKey, news.iconKey, news.parameters, news.companies, news.aboutPlayer);
+    News::AddNew(
+        news.type, news.titleKey, news.textKey, news.iconKey, news.parameters, news.companies, news.aboutPlayer);
 }
 
 void GameWorld::ReportAction(const std::string& type, std::vector<std::string> parameters)

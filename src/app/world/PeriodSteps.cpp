@@ -6,6 +6,7 @@
 #include "development/analysis/AnalysisController.h"
 #include "development/day/DevelopmentController.h"
 #include "market/marketing/MarketingController.h"
+#include "market/names/GameReleasesController.h"
 #include "market/sales/SalesController.h"
 #include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
@@ -84,7 +85,13 @@ DaySteps PeriodSteps()
             } },
     };
     // Quarterly, after the monthly steps: rival releases, rival companies.
-    steps.quarterly = {};
+    steps.quarterly = {
+        { "GameReleasesController",
+            [] {
+                if (GameReleasesController::Exists())
+                    GameReleasesController::Instance().QuarterUpdate();
+            } },
+    };
     // Yearly: reports, statistics, employees, the new-year screen; the clock then notes the year for error reports.
     steps.yearly = {
         { "EmployeesController",
