@@ -5,6 +5,7 @@
 #include "app/world/LoadOrder.h"
 #include "app/world/MarketingLink.h"
 #include "app/world/PeriodSteps.h"
+#include "app/world/RandomEventsLink.h"
 #include "app/world/ReleasesLink.h"
 #include "app/world/SalesLink.h"
 #include "app/world/TutorialLink.h"
@@ -104,6 +105,7 @@ GameWorld::GameWorld()
     , _tutorialLink(std::make_unique<TutorialLink>())
     , _releasesLink(std::make_unique<ReleasesLink>(*this))
     , _releases(std::make_unique<GameReleasesController>(*_releasesLink))
+    , _randomEventsLink(std::make_unique<RandomEventsLink>(*this))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
 {

@@ -54,6 +54,7 @@ class PreProductionStageController;
 class ProductionStageController;
 class RatingController;
 class PostProductionStageController;
+class RandomEventsLink;
 class RecentActionsController;
 class ReleasesLink;
 class ReleaseStageController;
@@ -133,6 +134,8 @@ public:
     TutorialLink& Tutorial() { return *_tutorialLink; }
     /// The rival games released each quarter.
     GameReleasesController& Releases() { return *_releases; }
+    /// The random events: their scheduler and their dialog.
+    RandomEventsLink& RandomEvents() { return *_randomEventsLink; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -325,6 +328,7 @@ private:
     std::unique_ptr<TutorialLink> _tutorialLink;
     std::unique_ptr<ReleasesLink> _releasesLink;
     std::unique_ptr<GameReleasesController> _releases;
+    std::unique_ptr<RandomEventsLink> _randomEventsLink;
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
 };
