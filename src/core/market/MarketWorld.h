@@ -24,10 +24,10 @@ struct MarketNews {
     /// Empty for none.
     std::string iconKey;
     std::vector<std::string> parameters;
-    /// Also listed among the player company's news.
-    bool aboutPlayer = false;
     /// Keys of the rival companies it is filed under.
     std::vector<std::string> companies;
+    /// Also listed among the player company's news.
+    bool aboutPlayer = false;
 };
 
 /// What the platform market asks of the world around it: the rival companies that make consoles, the player's
