@@ -1,5 +1,6 @@
 #include "app/world/GameWorld.h"
 
+#include "app/world/CompaniesLink.h"
 #include "app/world/ConsoleReleaseLink.h"
 #include "app/world/ConsolesLink.h"
 #include "app/world/LoadOrder.h"
@@ -93,7 +94,8 @@ GameWorld::GameWorld()
     , _salesLink(std::make_unique<SalesLink>(*this))
     , _sales(std::make_unique<SalesController>(*_salesLink))
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
-    , _companies(std::make_unique<CompaniesController>())
+    , _companiesLink(std::make_unique<CompaniesLink>(*this))
+    , _companies(std::make_unique<CompaniesController>(*_companiesLink))
     , _news(std::make_unique<News>())
     , _recentActions(std::make_unique<RecentActionsController>())
     , _eventsHistory(std::make_unique<EventsHistoryController>())
@@ -195,7 +197,7 @@ std::int64_t GameWorld::DebtAddMoney(int type, int sum) const
 
 std::int64_t GameWorld::CompanyPrice() const
 {
-    return 0;
+    return CompaniesController::GetCompanyPrice();
 }
 
 int GameWorld::Difficulty() const
@@ -597,7 +599,8 @@ void GameWorld::StopConsoleSales(const std::string& title)
 
 void GameWorld::AddNew(const MarketNews& news)
 {
-    News::AddNew(news.type, news.titleKey, news.textKey, news.iconKey, news.parameters, news.companies, news.aboutPlayer);
+    News::AddNew(
+        news.type, news.titleKey, news.textKey, news.iconKey, news.parameters, news.companies, news.aboutPlayer);
 }
 
 void GameWorld::ReportAction(const std::string& type, std::vector<std::string> parameters)

@@ -30,6 +30,7 @@ namespace brannoch {
 
 class AnalysisController;
 class CompaniesController;
+class CompaniesLink;
 class EventsHistoryController;
 class CompanyDataController;
 class ConsoleReleaseLink;
@@ -121,6 +122,8 @@ public:
     MarketingLink& Marketing() { return *_marketingLink; }
     /// The rival companies in the running game.
     CompaniesController& Companies() { return *_companies; }
+    /// What the rival companies ask of the scene.
+    CompaniesLink& CompaniesServicesLink() { return *_companiesLink; }
     News& Feed() { return *_news; }
     RecentActionsController& RecentActions() { return *_recentActions; }
     ConsoleReleaseLink& ConsoleRelease() { return *_consoleReleaseLink; }
@@ -312,6 +315,7 @@ private:
     std::unique_ptr<SalesLink> _salesLink;
     std::unique_ptr<SalesController> _sales;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
+    std::unique_ptr<CompaniesLink> _companiesLink;
     std::unique_ptr<CompaniesController> _companies;
     std::unique_ptr<News> _news;
     std::unique_ptr<RecentActionsController> _recentActions;

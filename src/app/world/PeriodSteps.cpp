@@ -5,6 +5,7 @@
 #include "core/market/GameStateController.h"
 #include "development/analysis/AnalysisController.h"
 #include "development/day/DevelopmentController.h"
+#include "market/companies/CompaniesController.h"
 #include "market/marketing/MarketingController.h"
 #include "market/sales/SalesController.h"
 #include "studio/contracts/ContractTasks.h"
@@ -50,6 +51,11 @@ DaySteps PeriodSteps()
                 if (CompanyDataController::Exists())
                     CompanyDataController::DailyUpdate();
             } },
+        { "CompaniesController",
+            [] {
+                if (CompaniesController::Exists())
+                    CompaniesController::Instance().DailyUpdate();
+            } },
         { "AnalysisController",
             [] {
                 if (AnalysisController::Exists())
@@ -82,9 +88,20 @@ DaySteps PeriodSteps()
                 if (FinancesController::Exists())
                     FinancesController::Instance().MonthlyUpdate();
             } },
+        { "CompaniesController",
+            [] {
+                if (CompaniesController::Exists())
+                    CompaniesController::Instance().MonthlyUpdate();
+            } },
     };
     // Quarterly, after the monthly steps: rival releases, rival companies.
-    steps.quarterly = {};
+    steps.quarterly = {
+        { "CompaniesController",
+            [] {
+                if (CompaniesController::Exists())
+                    CompaniesController::Instance().QuarterUpdate();
+            } },
+    };
     // Yearly: reports, statistics, employees, the new-year screen; the clock then notes the year for error reports.
     steps.yearly = {
         { "EmployeesController",
