@@ -22,6 +22,7 @@
 #include "interface/tutorial/TutorialController.h"
 #include "market/companies/CompaniesController.h"
 #include "market/marketing/MarketingController.h"
+#include "market/names/GameReleasesController.h"
 #include "market/sales/SalesController.h"
 #include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
@@ -54,6 +55,7 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
         { "company upgrades", [&world] { world.CompanyUpgrades().LoadData(); } },
         { "rating", [&world] { world.Rating().LoadData(); } },
         { "rival companies", [&world] { world.Companies().LoadData(); } },
+        { "rival releases", [&world] { world.Releases().LoadData(); } },
         { "platform market", [&world] { world.Market().LoadGameState(); } },
         { "sales",
             [&world] {

@@ -7,6 +7,7 @@
 #include "development/day/DevelopmentController.h"
 #include "market/companies/CompaniesController.h"
 #include "market/marketing/MarketingController.h"
+#include "market/names/GameReleasesController.h"
 #include "market/sales/SalesController.h"
 #include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
@@ -96,6 +97,11 @@ DaySteps PeriodSteps()
     };
     // Quarterly, after the monthly steps: rival releases, rival companies.
     steps.quarterly = {
+        { "GameReleasesController",
+            [] {
+                if (GameReleasesController::Exists())
+                    GameReleasesController::Instance().QuarterUpdate();
+            } },
         { "CompaniesController",
             [] {
                 if (CompaniesController::Exists())
