@@ -1,5 +1,6 @@
 #include "app/world/GameWorld.h"
 
+#include "app/world/CompaniesAppLink.h"
 #include "app/world/CompaniesLink.h"
 #include "app/world/ConsoleReleaseLink.h"
 #include "app/world/ConsolesLink.h"
@@ -106,6 +107,7 @@ GameWorld::GameWorld()
     , _tutorialLink(std::make_unique<TutorialLink>())
     , _releasesLink(std::make_unique<ReleasesLink>(*this))
     , _releases(std::make_unique<GameReleasesController>(*_releasesLink))
+    , _companiesAppLink(std::make_unique<CompaniesAppLink>(*this))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
 {

@@ -46,6 +46,7 @@ class GameReleasesController;
 class GameStateController;
 class IncrementalFeaturesSelectionController;
 class MarketingLink;
+class CompaniesAppLink;
 class News;
 class PrototypingStageController;
 class SideProcessDay;
@@ -132,6 +133,8 @@ public:
     EventsHistoryController& EventsHistory() { return *_eventsHistory; }
     /// The console designer and the console looks.
     ConsolesLink& Consoles() { return *_consolesLink; }
+    /// What the companies app asks of the chronicle.
+    CompaniesAppLink& CompaniesApp() { return *_companiesAppLink; }
     /// The tutorial, which leads a new player to the first engine.
     TutorialLink& Tutorial() { return *_tutorialLink; }
     /// The rival games released each quarter.
@@ -329,6 +332,7 @@ private:
     std::unique_ptr<TutorialLink> _tutorialLink;
     std::unique_ptr<ReleasesLink> _releasesLink;
     std::unique_ptr<GameReleasesController> _releases;
+    std::unique_ptr<CompaniesAppLink> _companiesAppLink;
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
 };
