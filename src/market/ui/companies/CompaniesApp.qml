@@ -344,6 +344,12 @@ AppFrame {
                     color: Theme.money
                     values: screen.cardChart
                 }
+                KitText {
+                    anchors.centerIn: parent
+                    visible: !screen.cardHasRevenue
+                    text: Texts.cap("companies_no_revenue")
+                    secondary: true
+                }
 
                 // The deals: buy or sell a rival, rebrand the player's company; a sale asks to be confirmed.
                 Row {

@@ -308,8 +308,11 @@ void CompaniesAppScreen::ShowCompanyInfo()
         state += "\n• " + Cap("owned_by") + " " + RichText::Escape(CompanyDataController::GetCompanyName());
     _cardState = Q(state);
     _cardChart.clear();
-    for (const std::int64_t month : CompanyFigures::RevenueChart(_card, today))
+    _cardHasRevenue = false;
+    for (const std::int64_t month : CompanyFigures::RevenueChart(_card, today)) {
         _cardChart.push_back(static_cast<double>(month));
+        _cardHasRevenue = _cardHasRevenue || month > 0;
+    }
 
     if (_cardPlayer) {
         _showBuy = false;

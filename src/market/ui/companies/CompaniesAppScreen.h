@@ -49,6 +49,7 @@ class CompaniesAppScreen : public QObject {
     Q_PROPERTY(QString cardSubtitle READ cardSubtitle NOTIFY cardChanged)
     Q_PROPERTY(QString cardState READ cardState NOTIFY cardChanged)
     Q_PROPERTY(QVariantList cardChart READ cardChart NOTIFY cardChanged)
+    Q_PROPERTY(bool cardHasRevenue READ cardHasRevenue NOTIFY cardChanged)
     Q_PROPERTY(bool showBuy READ showBuy NOTIFY cardChanged)
     Q_PROPERTY(bool showOwned READ showOwned NOTIFY cardChanged)
     Q_PROPERTY(bool showGames READ showGames NOTIFY cardChanged)
@@ -95,6 +96,7 @@ public:
     QString cardSubtitle() const { return _cardSubtitle; }
     QString cardState() const { return _cardState; }
     QVariantList cardChart() const { return _cardChart; }
+    bool cardHasRevenue() const { return _cardHasRevenue; }
     bool showBuy() const { return _showBuy; }
     bool showOwned() const { return _showOwned; }
     bool showGames() const { return _showGames; }
@@ -170,6 +172,7 @@ private:
     QString _cardSubtitle;
     QString _cardState;
     QVariantList _cardChart;
+    bool _cardHasRevenue = false;
     bool _showBuy = false;
     bool _showOwned = false;
     bool _showGames = false;

@@ -84,19 +84,19 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.gap
         CompanyFigureBar {
-            width: 200
+            width: 168
             value: row.modelData.valueBar
             markup: row.modelData.valueText
             graphic: Theme.money
         }
         CompanyFigureBar {
-            width: 200
+            width: 144
             value: row.modelData.fansBar
             markup: row.modelData.fansText
             graphic: Theme.fans
         }
         CompanyFigureBar {
-            width: 240
+            width: 200
             value: row.modelData.incomeBar
             markup: row.modelData.incomeText
             graphic: Theme.technology

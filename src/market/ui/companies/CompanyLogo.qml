@@ -13,7 +13,7 @@ Item {
     clip: true
     Rectangle {
         anchors.fill: parent
-        radius: width / 2
+        radius: width / 4
         color: Theme.glassInner
         visible: !logo.gradient
     }
