@@ -9,6 +9,7 @@
 #include "core/scenes/ScenesController.h"
 #include "interface/desktop/AppsManager.h"
 #include "market/companies/CompaniesController.h"
+#include "market/names/GameReleasesController.h"
 
 #include <QVariantMap>
 
@@ -45,6 +46,11 @@ protected:
         Company giant = Rival("ardent_works", "Ardent Works", 90'000'000'000);
         if (!DataManager::GetPlatforms().empty())
             giant.consoles = { DataManager::GetPlatforms().front().key };
+        // The quarter's rival releases give the giant a game of its own.
+        GameReleasesController::Instance().QuarterUpdate();
+        const auto& released = GameReleasesController::Instance().ReleasedGames();
+        if (!released.empty())
+            giant.games = { released.back().key };
         CompaniesController::Instance().SetCompanies({ giant, Rival("glasshouse", "Glasshouse", 1'000'000) }, {});
         News::AddNew("companies_new", "company_established_title", "company_established_description",
             "company.ardent_works", { "Ardent Works" }, { "ardent_works" });
@@ -91,7 +97,15 @@ TEST_F(CompaniesAppJourney, ARivalsCardAndItsListsStepBackOneLevelAtATime)
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("companyCard"); }, 2));
     EXPECT_EQ(Text("companyCardTitle"), "Ardent Works");
     EXPECT_NE(Find("companyNewsButton"), nullptr);
-    EXPECT_EQ(Find("companyGamesButton"), nullptr) << "a rival without games has no games button";
+    const bool hasGames = !CompaniesController::GetCompany("ardent_works")->games.empty();
+    EXPECT_EQ(Find("companyGamesButton") != nullptr, hasGames) << "a rival without games has no games button";
+    if (hasGames) {
+        Click("companyGamesButton");
+        ASSERT_TRUE(AdvanceUntil([&] { return Shown("companyGames"); }, 2));
+        EXPECT_NE(Find("companyGameRow0"), nullptr);
+        Back();
+        EXPECT_TRUE(Shown("companyCard"));
+    }
 
     if (Find("companyPlatformsButton")) {
         Click("companyPlatformsButton");

@@ -6,6 +6,7 @@
 #include "core/finances/FinancesController.h"
 #include "interface/desktop/AppsManager.h"
 #include "market/companies/CompaniesController.h"
+#include "market/names/GameReleasesController.h"
 
 #include <QDir>
 #include <QVariantMap>
@@ -62,6 +63,9 @@ TEST_F(CompaniesScreenshots, CompaniesApp)
     }
     if (!DataManager::GetPlatforms().empty())
         rivals.front().consoles = { DataManager::GetPlatforms().front().key };
+    GameReleasesController::Instance().QuarterUpdate();
+    for (const CompanyGame& game : GameReleasesController::Instance().ReleasedGames())
+        rivals.front().games.push_back(game.key);
     rivals.at(3).bought = true;
     CompaniesController::Instance().SetCompanies(rivals, {});
     News::AddNew("companies_new", "company_established_title", "company_established_description",
@@ -75,6 +79,11 @@ TEST_F(CompaniesScreenshots, CompaniesApp)
     if (Find("companyPlatformsButton")) {
         Press("companyPlatformsButton");
         Shoot("companies-platforms");
+        Back();
+    }
+    if (Find("companyGamesButton")) {
+        Press("companyGamesButton");
+        Shoot("companies-games");
         Back();
     }
     Press("companyNewsButton");

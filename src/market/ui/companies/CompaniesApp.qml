@@ -465,6 +465,8 @@ AppFrame {
             boundsBehavior: Flickable.StopAtBounds
             delegate: CompanyItemRow {
                 required property var modelData
+                required property int index
+                objectName: "companyGameRow" + index
                 width: gamesList.width
                 icon: modelData.icon
                 title: modelData.title
