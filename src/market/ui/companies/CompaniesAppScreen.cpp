@@ -21,6 +21,7 @@
 #include "market/companiesapp/CompaniesAppServices.h"
 #include "market/companiesapp/CompaniesRanking.h"
 #include "market/companiesapp/CompanyFigures.h"
+#include "market/companiesapp/CompanyNewsText.h"
 #include "market/companiesapp/CompanyRebranding.h"
 #include "market/companiesapp/CompanySale.h"
 #include "market/companiesapp/PlayerCompanyInfo.h"
@@ -403,22 +404,8 @@ void CompaniesAppScreen::openNews()
         std::vector<std::int32_t> ids = _card.news;
         std::reverse(ids.begin(), ids.end());
         std::string text;
-        if (const CompaniesAppServices* services = CompaniesAppServices::Current()) {
-            for (const CompanyNewsEntry& entry : services->NewsEntries(ids)) {
-                std::string body = entry.text;
-                for (const std::string_view from : { "\n\n", ".\n", "\n" }) {
-                    for (auto at = body.find(from); at != std::string::npos; at = body.find(from, at + 2))
-                        body.replace(at, from.size(), ". ");
-                }
-                for (const std::string_view tag : { "<b>", "</b>" }) {
-                    for (auto at = body.find(tag); at != std::string::npos; at = body.find(tag))
-                        body.erase(at, tag.size());
-                }
-                if (!text.empty())
-                    text += "\n\n";
-                text += "<b>" + entry.title + "  –  " + entry.date + "</b>\n" + body;
-            }
-        }
+        if (const CompaniesAppServices* services = CompaniesAppServices::Current())
+            text = CompanyNewsText::Compose(services->NewsEntries(ids));
         _newsText = Q(text);
         Q_EMIT listsChanged();
         SetLevel(News);
