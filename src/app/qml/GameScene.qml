@@ -120,6 +120,9 @@ Item {
                 MarketingApp {
                     anchors.fill: parent
                 }
+                CompaniesApp {
+                    anchors.fill: parent
+                }
             }
         }
         Loader {

@@ -1,5 +1,7 @@
 #include "app/world/GameWorld.h"
 
+#include "app/world/CompaniesAppLink.h"
+#include "app/world/CompaniesLink.h"
 #include "app/world/ConsoleReleaseLink.h"
 #include "app/world/ConsolesLink.h"
 #include "app/world/LoadOrder.h"
@@ -96,7 +98,8 @@ GameWorld::GameWorld()
     , _salesLink(std::make_unique<SalesLink>(*this))
     , _sales(std::make_unique<SalesController>(*_salesLink))
     , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
-    , _companies(std::make_unique<CompaniesController>())
+    , _companiesLink(std::make_unique<CompaniesLink>(*this))
+    , _companies(std::make_unique<CompaniesController>(*_companiesLink))
     , _news(std::make_unique<News>())
     , _recentActions(std::make_unique<RecentActionsController>())
     , _eventsHistory(std::make_unique<EventsHistoryController>())
@@ -106,6 +109,7 @@ GameWorld::GameWorld()
     , _releasesLink(std::make_unique<ReleasesLink>(*this))
     , _releases(std::make_unique<GameReleasesController>(*_releasesLink))
     , _randomEventsLink(std::make_unique<RandomEventsLink>(*this))
+    , _companiesAppLink(std::make_unique<CompaniesAppLink>(*this))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
 {
@@ -201,7 +205,7 @@ std::int64_t GameWorld::DebtAddMoney(int type, int sum) const
 
 std::int64_t GameWorld::CompanyPrice() const
 {
-    return 0;
+    return CompaniesController::GetCompanyPrice();
 }
 
 int GameWorld::Difficulty() const

@@ -30,6 +30,7 @@ namespace brannoch {
 
 class AnalysisController;
 class CompaniesController;
+class CompaniesLink;
 class EventsHistoryController;
 class CompanyDataController;
 class ConsoleReleaseLink;
@@ -45,6 +46,7 @@ class GameReleasesController;
 class GameStateController;
 class IncrementalFeaturesSelectionController;
 class MarketingLink;
+class CompaniesAppLink;
 class News;
 class PrototypingStageController;
 class SideProcessDay;
@@ -124,12 +126,16 @@ public:
     MarketingLink& Marketing() { return *_marketingLink; }
     /// The rival companies in the running game.
     CompaniesController& Companies() { return *_companies; }
+    /// What the rival companies ask of the scene.
+    CompaniesLink& CompaniesServicesLink() { return *_companiesLink; }
     News& Feed() { return *_news; }
     RecentActionsController& RecentActions() { return *_recentActions; }
     ConsoleReleaseLink& ConsoleRelease() { return *_consoleReleaseLink; }
     EventsHistoryController& EventsHistory() { return *_eventsHistory; }
     /// The console designer and the console looks.
     ConsolesLink& Consoles() { return *_consolesLink; }
+    /// What the companies app asks of the chronicle.
+    CompaniesAppLink& CompaniesApp() { return *_companiesAppLink; }
     /// The tutorial, which leads a new player to the first engine.
     TutorialLink& Tutorial() { return *_tutorialLink; }
     /// The rival games released each quarter.
@@ -319,6 +325,7 @@ private:
     std::unique_ptr<SalesLink> _salesLink;
     std::unique_ptr<SalesController> _sales;
     std::unique_ptr<UIController> _hud; // starts itself once the order has loaded
+    std::unique_ptr<CompaniesLink> _companiesLink;
     std::unique_ptr<CompaniesController> _companies;
     std::unique_ptr<News> _news;
     std::unique_ptr<RecentActionsController> _recentActions;
@@ -329,6 +336,7 @@ private:
     std::unique_ptr<ReleasesLink> _releasesLink;
     std::unique_ptr<GameReleasesController> _releases;
     std::unique_ptr<RandomEventsLink> _randomEventsLink;
+    std::unique_ptr<CompaniesAppLink> _companiesAppLink;
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
 };

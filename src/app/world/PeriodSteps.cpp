@@ -5,6 +5,7 @@
 #include "core/market/GameStateController.h"
 #include "development/analysis/AnalysisController.h"
 #include "development/day/DevelopmentController.h"
+#include "market/companies/CompaniesController.h"
 #include "market/events/RandomEventsController.h"
 #include "market/marketing/MarketingController.h"
 #include "market/names/GameReleasesController.h"
@@ -52,6 +53,11 @@ DaySteps PeriodSteps()
                 if (CompanyDataController::Exists())
                     CompanyDataController::DailyUpdate();
             } },
+        { "CompaniesController",
+            [] {
+                if (CompaniesController::Exists())
+                    CompaniesController::Instance().DailyUpdate();
+            } },
         { "AnalysisController",
             [] {
                 if (AnalysisController::Exists())
@@ -89,6 +95,11 @@ DaySteps PeriodSteps()
                 if (FinancesController::Exists())
                     FinancesController::Instance().MonthlyUpdate();
             } },
+        { "CompaniesController",
+            [] {
+                if (CompaniesController::Exists())
+                    CompaniesController::Instance().MonthlyUpdate();
+            } },
     };
     // Quarterly, after the monthly steps: rival releases, rival companies.
     steps.quarterly = {
@@ -96,6 +107,11 @@ DaySteps PeriodSteps()
             [] {
                 if (GameReleasesController::Exists())
                     GameReleasesController::Instance().QuarterUpdate();
+            } },
+        { "CompaniesController",
+            [] {
+                if (CompaniesController::Exists())
+                    CompaniesController::Instance().QuarterUpdate();
             } },
     };
     // Yearly: reports, statistics, employees, the new-year screen; the clock then notes the year for error reports.

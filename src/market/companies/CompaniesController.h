@@ -1,22 +1,66 @@
 #pragma once
 
 #include "core/data/Company.h"
+#include "core/saves/SerializableDictionary.h"
 
 #include <cstdint>
 #include <optional>
+#include <sigc++/connection.h>
+#include <sigc++/signal.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brannoch {
 
-/// The directory of the rival companies in the running game: every company that was founded and has not gone
-/// bankrupt, the ones the player bought included, and the keys of those that went bankrupt. Whatever names, files
-/// or counts rivals asks it; only the rivals' own steps fill and change it. One lives in the game scene; its static
-/// operations reach it, and until it is open they answer as a world without rivals.
+class CompaniesServices;
+
+/// The rival companies of the market: the ones that exist now, the ones that will be founded on their dates and the
+/// ones that went bankrupt. Every day it founds the next company whose date has come, every month it grows the
+/// market, buries the companies that ran dry and reports a change at the top, and every quarter it opens the owned
+/// companies' income report. It also keeps the directory through which whatever names, files or counts rivals asks
+/// about them, and it measures the player's studio against them. One lives in the game scene; its static operations
+/// reach it, and until it is open they answer as a world without rivals.
 class CompaniesController {
 public:
-    /// Becomes the instance; throws std::logic_error while another one lives.
+    static constexpr const char* FileKey = "companies_data";
+    static constexpr const char* TableKey = "companies";
+    /// Months of company values a price history keeps.
+    static constexpr std::size_t PriceHistoryLength = 12;
+    /// Months of revenue a company's list holds.
+    static constexpr std::size_t RevenueMonths = 12;
+    /// Days before the player may make a new offer after a refused one.
+    static constexpr std::int32_t RefusedOfferDelay = 60;
+
+    /// The stored record "companies_data".
+    struct SaveData {
+        std::vector<Company> companies;
+        std::vector<Company> futureCompanies;
+        /// Per owned company, the money accrued since the last collection.
+        LongDictionary companiesRevenues;
+        /// Per owned company, the research points accrued since the last collection.
+        IntDictionary companiesResearchPoints;
+        std::vector<std::string> bankruptedCompanies;
+        /// The player's studio was the most valuable company at the last monthly step.
+        bool playerTop1 = false;
+
+        bool operator==(const SaveData&) const = default;
+
+        template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+        {
+            field("companies", self.companies);
+            field("futureCompanies", self.futureCompanies);
+            field("companiesRevenues", self.companiesRevenues);
+            field("companiesResearchPoints", self.companiesResearchPoints);
+            field("bankruptedCompanies", self.bankruptedCompanies);
+            field("playerTop1", self.playerTop1);
+        }
+    };
+
+    /// Becomes the instance; throws std::logic_error while another one lives. Without services the player's studio
+    /// is worth its money and fans alone and nothing is posted.
     CompaniesController();
+    explicit CompaniesController(CompaniesServices& services);
     ~CompaniesController();
     CompaniesController(const CompaniesController&) = delete;
     CompaniesController& operator=(const CompaniesController&) = delete;
@@ -25,19 +69,90 @@ public:
     static CompaniesController& Instance();
     static bool Exists();
 
-    /// The scene's load step: the directory exists from here on, empty until the rivals are loaded into it.
+    /// The scene's load step: reads "companies_data", or on a new game takes the companies of the data table,
+    /// founded or waiting by their dates, and registers the save writer.
     void LoadData();
+    /// A new game's record: the table's companies founded by today, the others waiting, each in table order.
+    static SaveData NewGameData(std::vector<Company> table);
+    /// Takes a record as the load step does: one company per key, missing months of revenue as leading zeros, a
+    /// price history of at least the current value, and the next company to found.
+    void Load(SaveData data);
     /// Whether the load step has run.
     bool Loaded() const { return _companies.has_value(); }
+    /// The record as the save writer stores it.
+    SaveData GetSaveData() const;
 
-    // The rivals' own steps.
+    // The clock's steps.
+    /// Counts down offer delays, opens the fourth quarter's report on 2 January and founds a company whose date
+    /// has come.
+    void DailyUpdate();
+    /// Grows the market, keeps the price histories and accrues the owned companies' income.
+    void MonthlyUpdate();
+    /// Opens the owned companies' income report in April, July and October.
+    void QuarterUpdate();
+
+    // The rivals' life.
+    /// Founds the next waiting company when it is still waiting, posts its news and finds the next one.
+    void EstablishCompany();
+    /// The next company to found: its founding day count and key; (-1, "") when none waits.
+    const std::pair<std::int32_t, std::string>& NextCompanyRelease() const { return _nextCompanyRelease; }
+    const std::vector<Company>& FutureCompanies() const { return _futureCompanies; }
+    /// Growth, bankruptcies, market correction and the news of a change at the top.
+    void UpdateCompaniesRevenues();
+    /// The mean growth between consecutive months whose earlier revenue is above 0; 1 when there is none.
+    static double CalculateAverageGrowth(const std::vector<std::int64_t>& revenue);
+    /// How much the company's newest game and platform lift its growth.
+    double CalculateRecentReleasesMultiplier(const Company& company) const;
+    /// Companies found bankrupt during the running monthly step; empty between steps.
+    std::vector<Company> BankruptCompanies;
+    /// Whether the text, trimmed and lower-cased, is no title of the data table, whatever the row's date.
+    static bool StartCheckNameUnique(const std::string& name);
+
+    // Owned companies.
+    /// Research points an owned company yields a month at that monthly revenue.
+    static std::int32_t GetMonthlyResearchPointsGeneration(std::int64_t monthlyRevenue);
+    /// Each owned company accrues a third of its last monthly revenue and its research points.
+    void UpdateBoughtCompanies();
+    /// Pays out the accrued money and research points, books the quarter and clears the accruals.
+    void CollectCompaniesRevenue();
+    const LongDictionary& CompaniesRevenues() const { return _data.companiesRevenues; }
+    /// The money and the research points accrued over all owned companies, held at the top of their ranges.
+    std::int64_t GetAccruedRevenue() const;
+    std::int32_t GetAccruedResearchPoints() const;
+    const IntDictionary& CompaniesResearchPoints() const { return _data.companiesResearchPoints; }
+    /// The label of the quarter a collection in that month pays for, for instance "2000 Q4" in January 2001.
+    static std::string GetQuarterLabel(int month, int year);
+    /// Asks for the income report when anything has accrued; the report's screen listens.
+    void ShowCompaniesRevenue();
+    sigc::signal<void()> onShowCompaniesRevenue;
+    /// What the player gets for selling an owned company: half its value, never below 0.
+    static std::int64_t GetSalePrice(const Company& company);
+
+    // The player's studio among the rivals.
+    /// The player's company value in whole thousands.
+    static std::int64_t GetCompanyPrice();
+    /// The company's share of the market's annual revenue in percent with one decimal; 0 for an empty market.
+    static float GetMarketShare(const Company& company);
+    /// The player's studio's share of the market's annual revenue.
+    static float GetPlayerMarketShare();
+    /// The larger of the most valuable rival's value and the player's; 1 without rivals.
+    static std::int64_t GetMaxCompanyPrice();
+    /// The larger of the most rival fans and the player's.
+    static std::int64_t GetMaxCompanyFans();
+    /// The larger of the highest rival annual revenue and the player's last twelve months.
+    static std::int64_t GetMaxCompanyAnnualRevenue();
+    /// The sum of a company's twelve monthly revenues, held at the 64-bit range.
+    static std::int64_t GetAnnualRevenue(const Company& company);
+
+    // The directory.
     /// Replaces the directory with the loaded rivals (active ones in their order) and the bankrupt keys.
     void SetCompanies(std::vector<Company> companies, std::vector<std::string> bankruptedCompanies);
     /// A waiting company is founded; throws std::invalid_argument for a key that is active or went bankrupt.
     void FoundCompany(Company company);
     /// An active company goes bankrupt: it leaves the directory and its key joins the bankrupt ones.
     void RemoveBankruptCompany(const std::string& key);
-    const std::vector<std::string>& BankruptedCompanies() const { return _bankruptedCompanies; }
+    const std::vector<std::string>& BankruptedCompanies() const { return _data.bankruptedCompanies; }
+    bool PlayerTop1() const { return _data.playerTop1; }
 
     /// A new list of the active companies, in their order.
     static std::vector<Company> GetCompanies();
@@ -59,10 +174,24 @@ public:
 private:
     /// The open directory's active companies; none while no directory is open.
     static std::vector<Company>* ActiveCompanies();
+    static CompaniesServices& Services();
+    static std::int32_t Today();
 
+    void UpdateNextCompanyRelease();
+    void UpdateCompanyRevenue(Company& company, double crisisGrowth);
+    void BankruptCompany(const Company& company);
+    void CorrectMarket(double ratio, double low, double high);
+    void PostTopCompanyNews(std::int64_t playerPrice, const std::string& formerKey, const std::string& formerTitle);
+    void Save() const;
+
+    CompaniesServices* _services = nullptr;
     /// Absent before the load step.
     std::optional<std::vector<Company>> _companies;
-    std::vector<std::string> _bankruptedCompanies;
+    std::vector<Company> _futureCompanies;
+    std::pair<std::int32_t, std::string> _nextCompanyRelease { -1, "" };
+    /// The accruals, the bankrupt keys and the top flag; its company lists are filled only when it is written.
+    SaveData _data;
+    sigc::connection _saveConnection;
 };
 
 } // namespace brannoch

@@ -257,6 +257,8 @@ TEST_F(ConsoleCreationTest, TheConfirmPaysWithinTheLoanLimitAndStartsTheProject)
     const Designer::Quote quote = designer.RefreshSummary();
 
     // Below zero is fine while the cost stays within the loan limit; a cent more is refused and nothing is paid.
+    // The limit follows the studio's value, in which a balance below zero counts as nothing.
+    SetBalance(0);
     const std::int64_t limit = FinancesController::MaxLoan();
     SetBalance(quote.money - limit - 1);
     EXPECT_FALSE(designer.CanAfford());

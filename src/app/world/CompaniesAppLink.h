@@ -1,0 +1,29 @@
+#pragma once
+
+#include "market/companiesapp/CompaniesAppServices.h"
+
+namespace brannoch {
+
+class GameWorld;
+
+/// The companies app in the game scene: it answers what the app asks of the chronicle (news texts, news items, the
+/// recent actions) and of the player company's history.
+class CompaniesAppLink final : public CompaniesAppServices {
+public:
+    explicit CompaniesAppLink(GameWorld& world);
+    ~CompaniesAppLink() override;
+    CompaniesAppLink(const CompaniesAppLink&) = delete;
+    CompaniesAppLink& operator=(const CompaniesAppLink&) = delete;
+
+    void PostNews(const MarketNews& news) override;
+    void ReportAction(const std::string& type, std::vector<std::string> parameters) override;
+    std::vector<CompanyNewsEntry> NewsEntries(const std::vector<std::int32_t>& ids) const override;
+    /// The statistics keep no monthly history yet: the player's record shows none.
+    std::vector<std::int64_t> PlayerMonthlyRevenues() const override { return {}; }
+    std::vector<std::int64_t> PlayerPriceHistory() const override { return {}; }
+
+private:
+    GameWorld& _world;
+};
+
+} // namespace brannoch

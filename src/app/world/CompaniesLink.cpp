@@ -1,0 +1,56 @@
+#include "app/world/CompaniesLink.h"
+
+#include "app/world/GameWorld.h"
+#include "core/company/CompanyDataController.h"
+#include "core/market/GameStateController.h"
+#include "core/time/TimeController.h"
+#include "studio/offices/OfficesController.h"
+#include "studio/research/Researches.h"
+#include "studio/upgrades/Upgrades.h"
+
+namespace brannoch {
+
+std::string CompaniesLink::PlayerCompanyName() const
+{
+    return CompanyDataController::Exists() ? CompanyDataController::GetCompanyName() : std::string();
+}
+
+std::string CompaniesLink::PlayerLogoKey() const
+{
+    return CompanyDataController::Exists() ? CompanyDataController::GetCompanyLogoKey() : std::string();
+}
+
+std::int64_t CompaniesLink::OfficePrice() const
+{
+    return OfficesController::Exists() ? OfficesController::GetOffice().price : 0;
+}
+
+std::int64_t CompaniesLink::TechnologiesValue() const
+{
+    return Researches::Exists() ? Researches::GetTechnologiesValue() : 0;
+}
+
+std::int64_t CompaniesLink::CompanyUpgradesValue() const
+{
+    return Upgrades::GetCompanyUpgradesValue();
+}
+
+std::optional<std::int32_t> CompaniesLink::PlatformReleaseDays(const std::string& platform) const
+{
+    if (!GameStateController::Exists() || !GameStateController::CheckPlatformAvailable(platform))
+        return std::nullopt;
+    return TimeController::GetDateDays(GameStateController::GetPlatformReleaseDate(platform));
+}
+
+void CompaniesLink::AddResearchPoints(std::int32_t points)
+{
+    if (Researches::Exists())
+        Researches::AddResearchPoints(points);
+}
+
+void CompaniesLink::AddNew(const MarketNews& news)
+{
+    _world.AddNew(news);
+}
+
+} // namespace brannoch

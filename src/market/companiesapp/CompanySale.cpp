@@ -1,0 +1,24 @@
+#include "market/companiesapp/CompanySale.h"
+
+#include "core/data/Company.h"
+#include "core/finances/FinancesController.h"
+#include "market/companies/CompaniesController.h"
+
+namespace brannoch {
+
+std::int64_t CompanySale::SalePrice(const Company& company)
+{
+    return CompaniesController::GetSalePrice(company);
+}
+
+bool CompanySale::Sell(const std::string& companyKey)
+{
+    Company* company = CompaniesController::GetCompany(companyKey);
+    if (!company || !company->bought)
+        return false;
+    company->bought = false;
+    FinancesController::AddMoney(SalePrice(*company), FinancesController::IncomeType::PropertySale);
+    return true;
+}
+
+} // namespace brannoch

@@ -1,0 +1,105 @@
+import QtQuick
+import Brannoch.Kit
+import Brannoch.Market
+
+// A company of the ranking: its place, logo and name, and its value, fans and annual income beside the market's
+// largest. The player's own company and the ones he owns carry a marker. A click opens its card.
+Item {
+    id: row
+    required property var modelData
+    required property int index
+    property CompaniesAppScreen companies
+    signal chosen(int index)
+
+    objectName: "companiesRow" + index
+    height: Theme.control + Theme.gap * 2
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radiusInner
+        color: mouse.pressed ? Theme.glassPressed : mouse.containsMouse ? Theme.glassHover : Theme.glassInner
+        border.width: row.modelData.player ? 2 : 0
+        border.color: Theme.accent
+    }
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: {
+            Feedback.click();
+            row.chosen(row.index);
+        }
+    }
+
+    KitText {
+        id: place
+        x: Theme.gap
+        anchors.verticalCenter: parent.verticalCenter
+        width: Theme.control
+        text: row.modelData.position
+        secondary: true
+        font.pixelSize: Theme.sizeHeading
+    }
+    CompanyLogo {
+        id: logo
+        anchors.left: place.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: Theme.control + Theme.unit * 2
+        height: width
+        key: row.modelData.player ? row.companies.playerLogo : row.modelData.logo
+        gradient: row.modelData.player
+        color1: row.companies.playerColor1
+        color2: row.companies.playerColor2
+        angle: row.companies.playerAngle
+    }
+    KitText {
+        id: title
+        anchors.left: logo.right
+        anchors.leftMargin: Theme.gap
+        anchors.right: marker.left
+        anchors.rightMargin: Theme.unit
+        anchors.verticalCenter: parent.verticalCenter
+        text: row.modelData.title
+        font.family: row.modelData.player ? row.companies.playerFont : Theme.font
+        font.pixelSize: Theme.sizeBody
+        font.bold: true
+        elide: Text.ElideRight
+    }
+    Icon {
+        id: marker
+        objectName: "companiesOwnedMarker"
+        anchors.right: figures.left
+        anchors.rightMargin: Theme.gap
+        anchors.verticalCenter: parent.verticalCenter
+        name: row.modelData.player ? "person" : "verified"
+        color: Theme.accent
+        font.pixelSize: Theme.sizeHeading
+        visible: row.modelData.owned
+    }
+    Row {
+        id: figures
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gap
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Theme.gap
+        CompanyFigureBar {
+            width: 168
+            value: row.modelData.valueBar
+            markup: row.modelData.valueText
+            graphic: Theme.money
+        }
+        CompanyFigureBar {
+            width: 144
+            value: row.modelData.fansBar
+            markup: row.modelData.fansText
+            graphic: Theme.fans
+        }
+        CompanyFigureBar {
+            width: 200
+            value: row.modelData.incomeBar
+            markup: row.modelData.incomeText
+            graphic: Theme.technology
+        }
+    }
+}
