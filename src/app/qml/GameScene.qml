@@ -184,13 +184,13 @@ Item {
             parent: hudOverlays.queuedScreens
             anchors.fill: parent
             active: game.loaded
-            sourceComponent: NewsReader {}
+            sourceComponent: CompaniesRevenuePanel {}
         }
         Loader {
             parent: hudOverlays.queuedScreens
             anchors.fill: parent
             active: game.loaded
-            sourceComponent: CompaniesRevenuePanel {}
+            sourceComponent: NewsReader {}
         }
         Loader {
             anchors.fill: parent
