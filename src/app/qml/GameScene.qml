@@ -187,6 +187,12 @@ Item {
             parent: hudOverlays.queuedScreens
             anchors.fill: parent
             active: game.loaded
+            sourceComponent: CompaniesRevenuePanel {}
+        }
+        Loader {
+            parent: hudOverlays.queuedScreens
+            anchors.fill: parent
+            active: game.loaded
             sourceComponent: NewsReader {}
         }
         Loader {
