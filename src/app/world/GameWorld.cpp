@@ -1,5 +1,6 @@
 #include "app/world/GameWorld.h"
 
+#include "app/world/AwardsLink.h"
 #include "app/world/ConsoleReleaseLink.h"
 #include "app/world/ConsolesLink.h"
 #include "app/world/LoadOrder.h"
@@ -43,6 +44,7 @@
 #include "interface/desktop/CircularMenu.h"
 #include "interface/hud/UIController.h"
 #include "interface/tutorial/TutorialController.h"
+#include "market/awards/AwardsController.h"
 #include "market/companies/CompaniesController.h"
 #include "market/marketing/MarketingController.h"
 #include "market/sales/SalesController.h"
@@ -100,6 +102,7 @@ GameWorld::GameWorld()
     , _consolesLink(std::make_unique<ConsolesLink>(*this))
     , _consoleReleaseLink(std::make_unique<ConsoleReleaseLink>(*this))
     , _tutorialLink(std::make_unique<TutorialLink>())
+    , _awardsLink(std::make_unique<AwardsLink>(*this))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
 {
@@ -597,7 +600,8 @@ void GameWorld::StopConsoleSales(const std::string& title)
 
 void GameWorld::AddNew(const MarketNews& news)
 {
-    News::AddNew(news.type, news.titleKey, news.textKey, news.iconKey, news.parameters, news.companies, news.aboutPlayer);
+    News::AddNew(
+        news.type, news.titleKey, news.textKey, news.iconKey, news.parameters, news.companies, news.aboutPlayer);
 }
 
 void GameWorld::ReportAction(const std::string& type, std::vector<std::string> parameters)
@@ -608,7 +612,7 @@ void GameWorld::ReportAction(const std::string& type, std::vector<std::string> p
     RecentActionsController::ReportAction(*action, std::move(parameters));
 }
 
-// The development day. Until the awards and the stage screens join the scene, no stage screen opens.
+// The development day.
 
 float GameWorld::StaffSpeed(bool activeOnly, bool postProduction, bool forConsole) const
 {
@@ -636,7 +640,7 @@ void GameWorld::EmployeesUpdate()
 
 bool GameWorld::AwardsShown() const
 {
-    return false;
+    return AwardsController::AwardsShown();
 }
 
 void GameWorld::StartPrototypingMiniGame()

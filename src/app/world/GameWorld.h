@@ -29,6 +29,7 @@
 namespace brannoch {
 
 class AnalysisController;
+class AwardsLink;
 class CompaniesController;
 class EventsHistoryController;
 class CompanyDataController;
@@ -129,6 +130,8 @@ public:
     ConsolesLink& Consoles() { return *_consolesLink; }
     /// The tutorial, which leads a new player to the first engine.
     TutorialLink& Tutorial() { return *_tutorialLink; }
+    /// The yearly awards and their ceremony.
+    AwardsLink& Awards() { return *_awardsLink; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -319,6 +322,7 @@ private:
     std::unique_ptr<ConsolesLink> _consolesLink;
     std::unique_ptr<ConsoleReleaseLink> _consoleReleaseLink;
     std::unique_ptr<TutorialLink> _tutorialLink;
+    std::unique_ptr<AwardsLink> _awardsLink;
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
 };
