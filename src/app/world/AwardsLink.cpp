@@ -1,28 +1,15 @@
 #include "app/world/AwardsLink.h"
 
 #include "app/world/GameWorld.h"
-#include "core/company/CompanyDataController.h"
 #include "core/data/CompanyGame.h"
-#include "core/time/TimeController.h"
 #include "interface/hud/UIController.h"
 #include "market/awards/AwardsController.h"
+#include "market/names/GameReleasesController.h"
 #include "market/sales/SalesController.h"
 
-namespace brannoch {
+#include <algorithm>
 
-namespace {
-int YearOf(const std::string& date)
-{
-    const std::size_t point = date.rfind('.');
-    if (point == std::string::npos)
-        return 0;
-    try {
-        return std::stoi(date.substr(point + 1));
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-} // namespace
+namespace brannoch {
 
 AwardsLink::AwardsLink(GameWorld& world)
     : _world(world)
@@ -33,28 +20,24 @@ AwardsLink::~AwardsLink() = default;
 
 std::vector<CompanyGame*> AwardsLink::LastYearRivalReleases()
 {
-    return {};
+    // The award texts go on the released records themselves.
+    std::vector<CompanyGame*> games;
+    for (const CompanyGame& game : GameReleasesController::GetLastYearReleases()) {
+        CompanyGame* record = GameReleasesController::GetGame(game.key);
+        if (record && std::find(games.begin(), games.end(), record) == games.end())
+            games.push_back(record);
+    }
+    return games;
 }
 
-CompanyGame* AwardsLink::RivalGame(const std::string& /*key*/)
+CompanyGame* AwardsLink::RivalGame(const std::string& key)
 {
-    return nullptr;
+    return GameReleasesController::GetGame(key);
 }
 
 std::vector<std::int32_t> AwardsLink::PlayerLastYearReleases() const
 {
-    // From the newest: this year's games are passed over, and the walk ends at the first game older than last year.
-    const int year = TimeController::Year();
-    std::vector<std::int32_t> games;
-    for (int id = CompanyDataController::GetGamesNumber() - 1; id >= 0; --id) {
-        const int released = YearOf(CompanyDataController::GetGame(id).releaseDate);
-        if (released >= year)
-            continue;
-        if (released != year - 1)
-            break;
-        games.push_back(id);
-    }
-    return games;
+    return GameReleasesController::GetPlayerLastYearReleases();
 }
 
 std::vector<std::int64_t> AwardsLink::PlayerRevenues() const

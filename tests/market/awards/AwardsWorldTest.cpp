@@ -19,7 +19,8 @@
 namespace brannoch {
 namespace {
 
-/// A founded company in the real game scene, with a small and a medium game out in its first year.
+/// A founded company in the real game scene, with a small and a medium game out in its first year, rated so well that
+/// no rival beats them in their sizes.
 class AwardsWorldTest : public testing::SaveFolderFixture {
 protected:
     AwardsWorldTest()
@@ -62,8 +63,8 @@ TEST_F(AwardsWorldTest, TheClockReachesTheAwardDayAndASaveInTheNextSecondKeepsAw
     ASSERT_TRUE(CompanyCreationController::CreateSave({}));
     Enter();
     FinancesController::AddMoney(50'000'000, FinancesController::IncomeType::Game);
-    Release("Tiny Lighthouse", "Small", 8);
-    Release("Copper Comet", "Medium", 7);
+    Release("Tiny Lighthouse", "Small", 10);
+    Release("Copper Comet", "Medium", 10);
     const int startYear = TimeController::Year();
 
     int ceremonies = 0;
@@ -78,19 +79,18 @@ TEST_F(AwardsWorldTest, TheClockReachesTheAwardDayAndASaveInTheNextSecondKeepsAw
     EXPECT_TRUE(AwardsController::IsAwardDay(TimeController::TotalDays(), TimeController::Day(), 1));
     const std::string indie = "best_indie_game." + std::to_string(startYear);
     EXPECT_EQ(CompanyDataController::GetGame(0).awards.front(), indie);
+    EXPECT_FALSE(world->Awards().LastYearRivalReleases().empty()) << "the rivals' games of the year compete";
     const std::int64_t balance = FinancesController::Balance();
 
     SavesController::Save(); // within the second before the prize
-    EXPECT_GE(FinancesController::Balance() - balance, 250'000 + 500'000 + 1'000'000);
+    EXPECT_GE(FinancesController::Balance() - balance, 250'000 + 500'000) << "a rival may still win the others";
     const std::int64_t paid = FinancesController::Balance();
     world.reset(); // the game is quit
 
     Enter();
     EXPECT_EQ(FinancesController::Balance(), paid);
     EXPECT_EQ(CompanyDataController::GetGame(0).awards.front(), indie);
-    EXPECT_EQ(CompanyDataController::GetGame(1).awards,
-        (std::vector<std::string> {
-            "best_medium_game." + std::to_string(startYear), "game_of_the_year." + std::to_string(startYear) }));
+    EXPECT_EQ(CompanyDataController::GetGame(1).awards.front(), "best_medium_game." + std::to_string(startYear));
     EXPECT_FALSE(world->Awards().Controller().AfterEffectsPending());
 }
 

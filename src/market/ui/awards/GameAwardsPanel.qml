@@ -258,7 +258,8 @@ Item {
                     width: Theme.unit * 5
                     height: Theme.unit * 6
                     anchors.verticalCenter: parent.verticalCenter
-                    sourceSize: Qt.size(width * 2, height * 2)
+                    sourceSize.width: width * 2
+                    sourceSize.height: height * 2
                     source: "image://sprite/awards.trophy"
                 }
                 KitText {
@@ -294,7 +295,8 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Theme.unit * 12
                     height: Theme.unit * 15
-                    sourceSize: Qt.size(width * 2, height * 2)
+                    sourceSize.width: width * 2
+                    sourceSize.height: height * 2
                     source: "image://sprite/awards.trophy"
                 }
                 KitText {
@@ -334,7 +336,8 @@ Item {
                         anchors.horizontalCenterOffset: (pictureFrame.width + width) / 2 + Theme.unit
                         height: parent.height
                         width: height / 2
-                        sourceSize: Qt.size(width * 2, height * 2)
+                        sourceSize.width: width * 2
+                        sourceSize.height: height * 2
                         source: "image://sprite/awards.laurel"
                         mirror: true
                     }
@@ -343,7 +346,8 @@ Item {
                         anchors.horizontalCenterOffset: -(pictureFrame.width + width) / 2 - Theme.unit
                         height: parent.height
                         width: height / 2
-                        sourceSize: Qt.size(width * 2, height * 2)
+                        sourceSize.width: width * 2
+                        sourceSize.height: height * 2
                         source: "image://sprite/awards.laurel"
                     }
                     Item {
