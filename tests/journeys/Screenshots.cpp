@@ -3,6 +3,7 @@
 #include "chronicle/news/News.h"
 #include "core/company/CompanyDataController.h"
 #include "core/company/PlayerConsole.h"
+#include "core/data/Game.h"
 #include "core/debug/DebugFeaturesController.h"
 #include "core/finances/FinancesController.h"
 #include "core/random/GlobalRandom.h"
@@ -37,6 +38,7 @@
 #include "interface/logo/CustomImageController.h"
 #include "interface/logo/CustomImageSprite.h"
 #include "interface/logo/CustomImageText.h"
+#include "market/awards/AwardsController.h"
 #include "market/sales/SalesController.h"
 
 #include <QDir>
@@ -56,6 +58,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <tuple>
 
 namespace brannoch::testing {
 
@@ -2028,6 +2031,39 @@ TEST_F(Screenshots, ConsolesHistoryViews)
     Click("consoleAnalysisPoints");
     Advance(0.6);
     Shoot("consoles-history-analysis");
+}
+
+// The awards ceremony of a studio whose first year saw two games out, from its title card through each winner.
+TEST_F(Screenshots, AwardsCeremony)
+{
+    ASSERT_TRUE(EnterNewGame());
+    for (const auto& [title, size, theme] :
+        { std::tuple { "Tiny Lighthouse", "Small", "pirates" }, std::tuple { "Copper Comet", "Medium", "space" } }) {
+        Game game;
+        game.title = title;
+        game.gameSize = size;
+        game.rating = 8;
+        game.themes = { theme };
+        game.logo = CustomImageController::GetDefaultGameLogo(theme);
+        game.releaseDate = TimeController::GetDateString();
+        CompanyDataController::AddGame(game);
+    }
+    const int year = TimeController::Year();
+    while (!AwardsController::Instance().AfterEffectsPending() && TimeController::Year() <= year + 1)
+        TimeController::Instance().Tick();
+    ASSERT_TRUE(AwardsController::Instance().AfterEffectsPending());
+    Advance(2.2);
+    Shoot("awards-title-card");
+    Advance(3.5);
+    Shoot("awards-reveal-midway");
+    Advance(4.0);
+    Shoot("awards-best-indie-game");
+    for (const char* name : { "awards-best-medium-game", "awards-game-of-the-year", "awards-platform-of-the-year",
+             "awards-company-of-the-year" }) {
+        Click("awardsContinue");
+        Advance(8.5);
+        Shoot(name);
+    }
 }
 
 } // namespace brannoch::testing

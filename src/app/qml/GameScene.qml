@@ -202,6 +202,12 @@ Item {
             sourceComponent: RandomEventDialog {}
         }
         Loader {
+            parent: hudOverlays.queuedScreens
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: GameAwardsPanel {}
+        }
+        Loader {
             anchors.fill: parent
             active: game.loaded
             sourceComponent: LogoEditor {}

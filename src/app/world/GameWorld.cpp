@@ -1,5 +1,6 @@
 #include "app/world/GameWorld.h"
 
+#include "app/world/AwardsLink.h"
 #include "app/world/CompaniesAppLink.h"
 #include "app/world/CompaniesLink.h"
 #include "app/world/ConsoleReleaseLink.h"
@@ -47,6 +48,7 @@
 #include "interface/desktop/CircularMenu.h"
 #include "interface/hud/UIController.h"
 #include "interface/tutorial/TutorialController.h"
+#include "market/awards/AwardsController.h"
 #include "market/companies/CompaniesController.h"
 #include "market/marketing/MarketingController.h"
 #include "market/names/GameReleasesController.h"
@@ -110,6 +112,7 @@ GameWorld::GameWorld()
     , _releases(std::make_unique<GameReleasesController>(*_releasesLink))
     , _randomEventsLink(std::make_unique<RandomEventsLink>(*this))
     , _companiesAppLink(std::make_unique<CompaniesAppLink>(*this))
+    , _awardsLink(std::make_unique<AwardsLink>(*this))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
 {
@@ -619,7 +622,7 @@ void GameWorld::ReportAction(const std::string& type, std::vector<std::string> p
     RecentActionsController::ReportAction(*action, std::move(parameters));
 }
 
-// The development day. Until the awards and the stage screens join the scene, no stage screen opens.
+// The development day.
 
 float GameWorld::StaffSpeed(bool activeOnly, bool postProduction, bool forConsole) const
 {
@@ -647,7 +650,7 @@ void GameWorld::EmployeesUpdate()
 
 bool GameWorld::AwardsShown() const
 {
-    return false;
+    return AwardsController::AwardsShown();
 }
 
 void GameWorld::StartPrototypingMiniGame()

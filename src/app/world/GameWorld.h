@@ -29,6 +29,7 @@
 namespace brannoch {
 
 class AnalysisController;
+class AwardsLink;
 class CompaniesController;
 class CompaniesLink;
 class EventsHistoryController;
@@ -142,6 +143,8 @@ public:
     GameReleasesController& Releases() { return *_releases; }
     /// The random events: their scheduler and their dialog.
     RandomEventsLink& RandomEvents() { return *_randomEventsLink; }
+    /// The yearly awards and their ceremony.
+    AwardsLink& Awards() { return *_awardsLink; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -337,6 +340,7 @@ private:
     std::unique_ptr<GameReleasesController> _releases;
     std::unique_ptr<RandomEventsLink> _randomEventsLink;
     std::unique_ptr<CompaniesAppLink> _companiesAppLink;
+    std::unique_ptr<AwardsLink> _awardsLink;
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
 };

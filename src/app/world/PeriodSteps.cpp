@@ -5,6 +5,7 @@
 #include "core/market/GameStateController.h"
 #include "development/analysis/AnalysisController.h"
 #include "development/day/DevelopmentController.h"
+#include "market/awards/AwardsController.h"
 #include "market/companies/CompaniesController.h"
 #include "market/events/RandomEventsController.h"
 #include "market/marketing/MarketingController.h"
@@ -22,6 +23,11 @@ DaySteps PeriodSteps()
     // Daily: awards, development, research, sales, platform market, employees, marketing, company record, rival
     // companies, analysis, statistics, random events, achievements, leaderboards.
     steps.daily = {
+        { "AwardsController",
+            [] {
+                if (AwardsController::Exists())
+                    AwardsController::Instance().DailyUpdate();
+            } },
         { "DevelopmentController",
             [] {
                 if (DevelopmentController::Exists())
