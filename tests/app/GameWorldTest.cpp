@@ -1,5 +1,7 @@
 #include "app/world/GameWorld.h"
 
+#include "app/world/CompaniesLink.h"
+
 #include "chronicle/actions/EventsHistoryController.h"
 #include "chronicle/actions/RecentActionsController.h"
 #include "chronicle/news/News.h"
@@ -24,7 +26,9 @@
 #include "development/rating/RatingController.h"
 #include "development/release/ReleaseStageController.h"
 #include "development/reviews/ReviewsController.h"
+#include "market/companies/CompaniesController.h"
 #include "market/marketing/MarketingController.h"
+#include "market/names/GameReleasesController.h"
 #include "market/sales/SalesController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/Tweener.h"
@@ -215,6 +219,19 @@ TEST_F(GameWorldTest, LeavingTheSceneLeavesNothingBehind)
         || GameStateController::Exists() || RatingController::Exists() || ReviewsController::Exists());
     Enter(); // and a second visit finds the game as it was
     EXPECT_TRUE(DataLoadingOrderController::DataLoaded());
+}
+
+TEST_F(GameWorldTest, RivalsSeeTheReleaseDayOfTheirLatestGameOnceTheQuarterHasReleasedIt)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    PlayDays(100); // past the first quarter's releases
+    const auto& released = GameReleasesController::Instance().ReleasedGames();
+    ASSERT_FALSE(released.empty());
+    const CompanyGame& game = released.front();
+    EXPECT_EQ(
+        world->CompaniesServicesLink().RivalGameReleaseDays(game.key), TimeController::GetDateDays(game.releaseDate));
+    EXPECT_EQ(world->CompaniesServicesLink().RivalGameReleaseDays("no_such_game"), std::nullopt);
 }
 
 TEST_F(GameWorldTest, ABankruptStudioRestoresItsMonthlyBackupAndNothingOfTheBankruptGameIsWritten)

@@ -4,6 +4,7 @@
 #include "core/company/CompanyDataController.h"
 #include "core/market/GameStateController.h"
 #include "core/time/TimeController.h"
+#include "market/names/GameReleasesController.h"
 #include "studio/offices/OfficesController.h"
 #include "studio/research/Researches.h"
 #include "studio/upgrades/Upgrades.h"
@@ -33,6 +34,16 @@ std::int64_t CompaniesLink::TechnologiesValue() const
 std::int64_t CompaniesLink::CompanyUpgradesValue() const
 {
     return Upgrades::GetCompanyUpgradesValue();
+}
+
+std::optional<std::int32_t> CompaniesLink::RivalGameReleaseDays(const std::string& game) const
+{
+    if (!GameReleasesController::Exists())
+        return std::nullopt;
+    const CompanyGame* released = GameReleasesController::GetGame(game);
+    if (released == nullptr)
+        return std::nullopt;
+    return TimeController::GetDateDays(released->releaseDate);
 }
 
 std::optional<std::int32_t> CompaniesLink::PlatformReleaseDays(const std::string& platform) const

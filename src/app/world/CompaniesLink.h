@@ -21,7 +21,7 @@ public:
     std::int64_t OfficePrice() const override;
     std::int64_t TechnologiesValue() const override;
     std::int64_t CompanyUpgradesValue() const override;
-    std::optional<std::int32_t> RivalGameReleaseDays(const std::string&) const override { return std::nullopt; }
+    std::optional<std::int32_t> RivalGameReleaseDays(const std::string& game) const override;
     std::optional<std::int32_t> PlatformReleaseDays(const std::string& platform) const override;
     void AddResearchPoints(std::int32_t points) override;
     void AddNew(const MarketNews& news) override;
