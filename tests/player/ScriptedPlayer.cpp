@@ -23,6 +23,7 @@
 #include "studio/employees/StaffActions.h"
 #include "studio/offices/OfficesController.h"
 #include "studio/research/Researches.h"
+#include "studio/upgrades/OfficeMoves.h"
 #include "studio/upgrades/OfficeUpgrades.h"
 
 #include <array>
@@ -388,7 +389,7 @@ void ScriptedPlayer::MoveOffice()
     // A move the studio can pay for with a year of its new rent still in hand.
     if (next.price + 12 * next.expenses > Spendable(*_world))
         return;
-    OfficeUpgrades offices(*_world, *_world);
+    OfficeUpgrades offices(OfficeMoves::Current(), *_world);
     offices.ResetSelection();
     if (offices.BuyButtonClick() == OfficeUpgrades::Result::Bought)
         ++_career.officeMoves;

@@ -1,16 +1,21 @@
 #include "app/world/GameWorld.h"
 
+#include "app/world/AccountsLink.h"
 #include "app/world/AwardsLink.h"
+#include "app/world/ClockLink.h"
 #include "app/world/CompaniesAppLink.h"
 #include "app/world/CompaniesLink.h"
 #include "app/world/ConsoleReleaseLink.h"
 #include "app/world/ConsolesLink.h"
+#include "app/world/HudLink.h"
 #include "app/world/LoadOrder.h"
 #include "app/world/MarketingLink.h"
+#include "app/world/OfficesLink.h"
 #include "app/world/PeriodSteps.h"
 #include "app/world/RandomEventsLink.h"
 #include "app/world/ReleasesLink.h"
 #include "app/world/SalesLink.h"
+#include "app/world/SandboxLink.h"
 #include "app/world/TutorialLink.h"
 #include "chronicle/actions/EventsHistoryController.h"
 #include "chronicle/actions/RecentActionsController.h"
@@ -73,8 +78,13 @@
 namespace brannoch {
 
 GameWorld::GameWorld()
-    : _finances(std::make_unique<FinancesController>(*this))
-    , _clock(std::make_unique<TimeController>(PeriodSteps(), this))
+    : _clockLink(std::make_unique<ClockLink>())
+    , _accountsLink(std::make_unique<AccountsLink>())
+    , _sandboxLink(std::make_unique<SandboxLink>(*_accountsLink))
+    , _officesLink(std::make_unique<OfficesLink>(*this, *_accountsLink))
+    , _hudLink(std::make_unique<HudLink>(*this))
+    , _finances(std::make_unique<FinancesController>(*this))
+    , _clock(std::make_unique<TimeController>(PeriodSteps(), _clockLink.get()))
     , _company(std::make_unique<CompanyDataController>(*this))
     , _market(std::make_unique<GameStateController>())
     , _research(std::make_unique<Researches>())
@@ -82,9 +92,9 @@ GameWorld::GameWorld()
     , _offices(std::make_unique<OfficesController>())
     , _employees(std::make_unique<EmployeesController>())
     , _workday(std::make_unique<EmployeesWorkday>(*this))
-    , _tools(std::make_unique<DevelopmentTools>(this))
+    , _tools(std::make_unique<DevelopmentTools>(_accountsLink.get()))
     , _tasks(std::make_unique<ContractTasks>(*this))
-    , _upgrades(std::make_unique<Upgrades>(*this))
+    , _upgrades(std::make_unique<Upgrades>(*_accountsLink))
     , _developmentDay(std::make_unique<SideProcessDay>(*this, *_tasks))
     , _analysis(std::make_unique<AnalysisController>(*this))
     , _cards(std::make_unique<ProjectCards>(*this, *_tasks, *_developmentDay, Tweener::Instance()))
@@ -99,7 +109,7 @@ GameWorld::GameWorld()
     , _marketingLink(std::make_unique<MarketingLink>(*this))
     , _salesLink(std::make_unique<SalesLink>(*this))
     , _sales(std::make_unique<SalesController>(*_salesLink))
-    , _hud(std::make_unique<UIController>(*this, Tweener::Instance(), Animations::Instance(), true))
+    , _hud(std::make_unique<UIController>(*_hudLink, Tweener::Instance(), Animations::Instance(), true))
     , _companiesLink(std::make_unique<CompaniesLink>(*this))
     , _companies(std::make_unique<CompaniesController>(*_companiesLink))
     , _news(std::make_unique<News>())
@@ -119,8 +129,8 @@ GameWorld::GameWorld()
     GameProgress::Connect(this);
     MarketWorld::Connect(this);
     ActionReports::Connect(this);
-    OfficeMoves::Connect(this);
-    SandboxOwners::Connect(this);
+    OfficeMoves::Connect(_officesLink.get());
+    SandboxOwners::Connect(_sandboxLink.get());
     _links.push_back(_upgrades->onUnlocked.connect([this] {
         _hud->ShowNotification("<b>" + LanguageController::GetCapString("office_upgrades_unlocked") + "</b>",
             "icon.upgrade", [] { AppsManager::OpenApp("Upgrades"); });
@@ -139,7 +149,7 @@ GameWorld::GameWorld()
         _hud->ShowNotification(
             reveal.title, reveal.description, "icon.research", [] { AppsManager::OpenApp("Researches"); });
     }));
-    StaffActions::SetStudyWallet(this);
+    StaffActions::SetStudyWallet(_accountsLink.get());
     GameRandom::SetGameStateSource([]() -> std::optional<GameRandom::GameState> {
         if (!TimeController::Exists() || !FinancesController::Exists() || !CompanyDataController::Exists())
             return std::nullopt;
@@ -283,75 +293,6 @@ float GameWorld::ConsoleStaffSpeed() const
     return StaffSpeed(false, false, true);
 }
 
-// The clock.
-
-bool GameWorld::CheckScreenBlocked() const
-{
-    return UIController::CheckScreenBlocked();
-}
-
-std::string GameWorld::SaveVersion() const
-{
-    return SavesController::SaveVersion();
-}
-
-void GameWorld::SetCrashReportKey(const std::string& key, const std::string& value)
-{
-    Log::Info("Error reports note " + key + " = " + value);
-}
-
-void GameWorld::ReportException(const std::string& message)
-{
-    Log::Error(message);
-}
-
-void GameWorld::ReportDailyUpdateError(const std::string& type, const std::string& description)
-{
-    Log::Error("A game day failed (" + type + "): " + description);
-}
-
-// The developer tools.
-
-std::int64_t GameWorld::Balance() const
-{
-    return FinancesController::Balance();
-}
-
-void GameWorld::AddMoney(std::int64_t amount)
-{
-    FinancesController::AddMoney(amount, FinancesController::IncomeType::DevelopmentTools);
-}
-
-bool GameWorld::RemoveMoney(std::int64_t amount)
-{
-    return FinancesController::RemoveMoney(amount, FinancesController::ExpenseType::DevelopmentTools, true);
-}
-
-std::int64_t GameWorld::Fans() const
-{
-    return FinancesController::Fans();
-}
-
-void GameWorld::SetFans(std::int64_t fans)
-{
-    FinancesController::SetFans(fans);
-}
-
-int GameWorld::ResearchPoints() const
-{
-    return Researches::GetResearchPoints();
-}
-
-void GameWorld::AddResearchPoints(std::int32_t points)
-{
-    Researches::AddResearchPoints(points);
-}
-
-bool GameWorld::RemoveResearchPoints(std::int32_t points)
-{
-    return Researches::RemoveResearchPoints(points);
-}
-
 // The staff's working day.
 
 WorkdayServices::TaskTargets GameWorld::GetTask(const std::string& key) const
@@ -378,6 +319,11 @@ void GameWorld::VisualizeTaskPoints(int index, int technology, int design, int r
 void GameWorld::VisualizeConsolePointsGeneration(int index, int technology, int design, int bugs, int research)
 {
     _offices->VisualizeConsolePointsGeneration(index, technology, design, bugs, research);
+}
+
+void GameWorld::AddResearchPoints(std::int32_t points)
+{
+    _accountsLink->AddResearchPoints(points);
 }
 
 std::vector<Employee>& GameWorld::Team()
@@ -417,66 +363,6 @@ void GameWorld::VisualizePointsGeneration(std::size_t employee, std::int32_t res
             Conversions::Narrow(static_cast<std::int64_t>(employee)), 0, 0, 0, researchPoints);
 }
 
-float GameWorld::DevelopmentSpeedMultiplier() const
-{
-    return DevelopmentController::DevelopmentSpeedMultiplier();
-}
-
-float GameWorld::SalesMultiplier() const
-{
-    return SalesController::SalesMultiplier();
-}
-
-void GameWorld::SetSalesMultiplier(float multiplier)
-{
-    SalesController::SetSalesMultiplier(multiplier);
-}
-
-float GameWorld::FansMultiplier() const
-{
-    return SalesController::FansMultiplier();
-}
-
-void GameWorld::SetFansMultiplier(float multiplier)
-{
-    SalesController::SetFansMultiplier(multiplier);
-}
-
-void GameWorld::SetDevelopmentSpeedMultiplier(float multiplier)
-{
-    DevelopmentController::SetDevelopmentSpeedMultiplier(multiplier);
-}
-
-std::int32_t GameWorld::CurrentOfficeLevel() const
-{
-    return OfficesController::GetOfficeLevel();
-}
-
-std::int32_t GameWorld::MaxOfficeLevel() const
-{
-    return OfficesController::GetMaxOfficeLevel();
-}
-
-const Office& GameWorld::GetOffice(std::int32_t level) const
-{
-    return OfficesController::GetOffice(level);
-}
-
-void GameWorld::UpdateOffice(std::int32_t level)
-{
-    OfficesController::Instance().UpdateOffice(level);
-}
-
-void GameWorld::ResearchAllTechnologies()
-{
-    Researches::Instance().ResearchAllTechnologies();
-}
-
-void GameWorld::UnlockAllTechnologies()
-{
-    Researches::Instance().UnlockAllTechnologies();
-}
-
 void GameWorld::UpdateDevelopmentProcess()
 {
     _developmentDay->UpdateDevelopmentProcess();
@@ -490,48 +376,6 @@ void GameWorld::UpdateTask()
 void GameWorld::UpdateConsoleDevelopment()
 {
     _developmentDay->UpdateConsoleDevelopment();
-}
-
-// The HUD and the desktop.
-
-bool GameWorld::AppOpened() const
-{
-    return AppsManager::AppOpened();
-}
-
-bool GameWorld::IsSearching() const
-{
-    return EmployeesController::Exists() && EmployeesController::IsSearching();
-}
-
-bool GameWorld::HasNewSearchResults() const
-{
-    return EmployeesController::Exists() && EmployeesController::HasNewSearchResults();
-}
-
-float GameWorld::GetSearchProgress() const
-{
-    return EmployeesController::Exists() ? EmployeesController::GetSearchProgress() : 0;
-}
-
-void GameWorld::OpenSearch()
-{
-    EmployeesController::OnOpenSearchRequested().emit();
-}
-
-void GameWorld::HideLauncher()
-{
-    // The first call closes an open submenu, the second the ring itself.
-    if (CircularMenu* launcher = CircularMenu::Current()) {
-        launcher->HideMenu();
-        launcher->HideMenu();
-    }
-}
-
-void GameWorld::ApplyLayout(bool)
-{
-    if (CircularMenu* launcher = CircularMenu::Current())
-        launcher->RefreshLayoutMode();
 }
 
 // The progress that unlock conditions read.
@@ -760,24 +604,9 @@ std::int32_t GameWorld::KeyFeaturesCompatibilityRate(const Game& game) const
 
 // Marketing's answers to the HUD and the project cards.
 
-bool GameWorld::CheckCurrentProjectAnnouncementPreparing() const
+bool GameWorld::CurrentProjectAnnounced() const
 {
-    return MarketingController::Exists() && MarketingController::CheckCurrentProjectAnnouncementPreparing();
-}
-
-bool GameWorld::CheckCurrentProjectAnnouncementPrepared() const
-{
-    return MarketingController::Exists() && MarketingController::CheckCurrentProjectAnnouncementPrepared();
-}
-
-bool GameWorld::CheckCurrentProjectAnnounced() const
-{
-    return MarketingController::Exists() && MarketingController::CheckCurrentProjectAnnounced();
-}
-
-float GameWorld::GetCurrentProjectAnnouncementPreparationProgress() const
-{
-    return MarketingController::Exists() ? MarketingController::GetCurrentProjectAnnouncementPreparationProgress() : 0;
+    return _hudLink->CheckCurrentProjectAnnounced();
 }
 
 void GameWorld::TryMoveTutorialPage(int page)

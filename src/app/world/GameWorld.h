@@ -6,8 +6,6 @@
 #include "core/market/MarketWorld.h"
 #include "core/saves/GameSceneSaves.h"
 #include "core/scenes/DataLoadingOrderController.h"
-#include "core/time/ClockHost.h"
-#include "core/time/CompanyAccounts.h"
 #include "development/analysis/AnalysisServices.h"
 
 #include "development/cards/ProjectCardServices.h"
@@ -16,11 +14,7 @@
 #include "development/rating/RatingServices.h"
 #include "development/release/ReleaseServices.h"
 #include "development/workday/WorkdayServices.h"
-#include "interface/hud/HudServices.h"
-#include "studio/employees/StaffActions.h"
 #include "studio/finances/ActionReports.h"
-#include "studio/sandbox/SandboxOwners.h"
-#include "studio/upgrades/OfficeMoves.h"
 
 #include <memory>
 #include <sigc++/connection.h>
@@ -28,8 +22,10 @@
 
 namespace brannoch {
 
+class AccountsLink;
 class AnalysisController;
 class AwardsLink;
+class ClockLink;
 class CompaniesController;
 class CompaniesLink;
 class EventsHistoryController;
@@ -45,10 +41,12 @@ class EmployeesWorkday;
 class FinancesController;
 class GameReleasesController;
 class GameStateController;
+class HudLink;
 class IncrementalFeaturesSelectionController;
 class MarketingLink;
 class CompaniesAppLink;
 class News;
+class OfficesLink;
 class PrototypingStageController;
 class SideProcessDay;
 class OfficesController;
@@ -65,6 +63,7 @@ class Researches;
 class ReviewsController;
 class SalesController;
 class SalesLink;
+class SandboxLink;
 class TimeController;
 class TutorialLink;
 class UIController;
@@ -75,18 +74,12 @@ class Upgrades;
 /// the game leaves nothing behind. Parts of the studio that the scene does not hold answer as an empty studio would.
 class GameWorld final : public FinancesServices,
                         public CompanyServices,
-                        public ClockHost,
-                        public CompanyAccounts,
                         public GameProgress,
                         public MarketWorld,
-                        public HudServices,
                         public DevelopmentServices,
                         public WorkdayServices,
-                        public StudyWallet,
                         public ActionReports,
                         public DevelopmentDayServices,
-                        public SandboxOwners,
-                        public OfficeMoves,
                         public AnalysisServices,
                         public ProjectCardServices,
                         public RatingServices,
@@ -145,6 +138,8 @@ public:
     RandomEventsLink& RandomEvents() { return *_randomEventsLink; }
     /// The yearly awards and their ceremony.
     AwardsLink& Awards() { return *_awardsLink; }
+    /// The studio's money, fans and research points, for the developer tools and the studies.
+    AccountsLink& Accounts() { return *_accountsLink; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -172,42 +167,12 @@ public:
     void EnableConsoleDevelopmentPanel() override;
     void DisableDevelopmentPanel() override;
 
-    // ClockHost
-    bool CheckScreenBlocked() const override;
-    std::string SaveVersion() const override;
-    void SetCrashReportKey(const std::string& key, const std::string& value) override;
-    void ReportException(const std::string& message) override;
-    void ReportDailyUpdateError(const std::string& type, const std::string& description) override;
-
-    // CompanyAccounts, for the developer tools
-    std::int64_t Balance() const override;
-    void AddMoney(std::int64_t amount) override;
-    bool RemoveMoney(std::int64_t amount) override;
-    std::int64_t Fans() const override;
-    void SetFans(std::int64_t fans) override;
-    int ResearchPoints() const override;
-    void AddResearchPoints(std::int32_t points) override;
-    // StudyWallet
-    bool RemoveResearchPoints(std::int32_t points) override;
-
-    // HudServices (its sold-out question stops sales through the market's StopConsoleSales below). Its search ring
-    // follows the staff's candidate search; its project figures follow marketing's announcement.
-    bool AppOpened() const override;
-    void HideLauncher() override;
-    void ApplyLayout(bool bottomLayout) override;
-    bool IsSearching() const override;
-    bool HasNewSearchResults() const override;
-    float GetSearchProgress() const override;
-    void OpenSearch() override;
-    bool CheckCurrentProjectAnnouncementPreparing() const override;
-    bool CheckCurrentProjectAnnouncementPrepared() const override;
-    bool CheckCurrentProjectAnnounced() const override;
-    float GetCurrentProjectAnnouncementPreparationProgress() const override;
-
     // ActionReports (and the release's): the deed by its type's name; throws std::invalid_argument for another.
     void ReportAction(const std::string& type, std::vector<std::string> parameters) override;
 
-    // DevelopmentDayServices: the staff work on the side with their working day's formulas.
+    // DevelopmentDayServices: the staff work on the side with their working day's formulas. The points they earn,
+    // here and in the working day, go to the studio's wallet.
+    void AddResearchPoints(std::int32_t points) override;
     std::vector<Employee>& Team() override;
     float ReduceEnergy(float energy, std::int32_t age, std::int32_t design, std::int32_t technology) override;
     std::int32_t GetResearchPoints(std::int32_t technology, std::int32_t design, float energy) override;
@@ -215,22 +180,6 @@ public:
     bool HasActiveAnalysis() const override;
     float ConsoleStaffSpeed(bool activeOnly) const override;
     void VisualizePointsGeneration(std::size_t employee, std::int32_t researchPoints) override;
-
-    // SandboxOwners. Sales keep their two multipliers.
-    float SalesMultiplier() const override;
-    void SetSalesMultiplier(float multiplier) override;
-    float FansMultiplier() const override;
-    void SetFansMultiplier(float multiplier) override;
-    float DevelopmentSpeedMultiplier() const override;
-    void SetDevelopmentSpeedMultiplier(float multiplier) override;
-    void ResearchAllTechnologies() override;
-    void UnlockAllTechnologies() override;
-
-    // OfficeMoves
-    std::int32_t CurrentOfficeLevel() const override;
-    std::int32_t MaxOfficeLevel() const override;
-    const Office& GetOffice(std::int32_t level) const override;
-    void UpdateOffice(std::int32_t level) override;
 
     // GameProgress
     float CharacterLevel() const override;
@@ -292,7 +241,7 @@ public:
     void TryMoveTutorialPage(int page) override;
     // ProjectCardServices.
     bool ClockPaused() const override;
-    bool CurrentProjectAnnounced() const override { return CheckCurrentProjectAnnounced(); }
+    bool CurrentProjectAnnounced() const override;
     std::int32_t CurrentProjectHype() const override;
     void ReleaseButtonShown() override;
 
@@ -301,6 +250,12 @@ private:
     // the slot, and its writers go with it.
     GameSceneSaves _saves;
     std::unique_ptr<DataManager> _catalogue; // made by its load step
+    // The answers that the components below are made with.
+    std::unique_ptr<ClockLink> _clockLink;
+    std::unique_ptr<AccountsLink> _accountsLink;
+    std::unique_ptr<SandboxLink> _sandboxLink;
+    std::unique_ptr<OfficesLink> _officesLink;
+    std::unique_ptr<HudLink> _hudLink;
     std::unique_ptr<FinancesController> _finances;
     std::unique_ptr<TimeController> _clock;
     std::unique_ptr<CompanyDataController> _company;

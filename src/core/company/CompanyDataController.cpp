@@ -1,6 +1,7 @@
 #include "core/company/CompanyDataController.h"
 
 #include "core/balance/Conversions.h"
+#include "core/company/StudioBests.h"
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
 #include "core/text/LanguageController.h"
@@ -13,8 +14,7 @@ namespace brannoch {
 
 namespace {
 
-constexpr std::size_t Aspects = 4;
-constexpr std::size_t Sizes = 3;
+constexpr std::size_t Aspects = StudioBests::Aspects;
 
 std::string LowerTrimmed(const std::string& text)
 {
@@ -37,22 +37,10 @@ template <typename Value> void FitLength(std::vector<Value>& values, std::size_t
     values.resize(length, fill);
 }
 
-/// A best-value list of the wrong length is started afresh at zero before it is raised.
-void Repair(std::vector<std::int32_t>& values, std::size_t length)
-{
-    if (values.size() != length)
-        values.assign(length, 0);
-}
-
 void AddOnce(std::vector<std::string>& list, const std::string& key)
 {
     if (std::find(list.begin(), list.end(), key) == list.end())
         list.push_back(key);
-}
-
-std::int32_t Largest(const std::vector<std::int32_t>& values)
-{
-    return *std::max_element(values.begin(), values.end());
 }
 
 } // namespace
@@ -200,39 +188,8 @@ void CompanyDataController::AddGame(Game game)
         data.enginesList[static_cast<std::size_t>(added.engine)].gamesMade += 1;
     for (const std::string& platform : added.platforms)
         self._services.AddPlatformGame(platform, id);
-    self.UpdateGameMaxAspects(added);
+    StudioBests::RaiseByGame(self._companyData, added);
     NotifyAppMenuStateChanged();
-}
-
-int CompanyDataController::SizeIndex(const std::string& gameSize)
-{
-    if (gameSize == "Small")
-        return 0;
-    if (gameSize == "Medium")
-        return 1;
-    return 2;
-}
-
-void CompanyDataController::UpdateGameMaxAspects(const Game& game)
-{
-    CompanyData& data = _companyData;
-    const std::vector<std::int32_t> aspects { game.gameplay, game.visuals, game.narrative, game.polish };
-    data.maxTechnology = std::max(data.maxTechnology, game.technology);
-    data.maxDesign = std::max(data.maxDesign, game.design);
-    Repair(data.gameBestAspects, Aspects);
-    for (std::size_t i = 0; i < Aspects; ++i)
-        data.gameBestAspects[i] = std::max(data.gameBestAspects[i], aspects[i]);
-
-    const auto size = static_cast<std::size_t>(SizeIndex(game.gameSize));
-    Repair(data.maxTechnologyByGameSize, Sizes);
-    Repair(data.maxDesignByGameSize, Sizes);
-    Repair(data.maxAspectsByGameSize, Aspects * Sizes);
-    data.maxTechnologyByGameSize[size] = std::max(data.maxTechnologyByGameSize[size], game.technology);
-    data.maxDesignByGameSize[size] = std::max(data.maxDesignByGameSize[size], game.design);
-    for (std::size_t i = 0; i < Aspects; ++i) {
-        std::int32_t& best = data.maxAspectsByGameSize[size * Aspects + i];
-        best = std::max(best, aspects[i]);
-    }
 }
 
 const std::vector<GameEngine>& CompanyDataController::GetEngines()
@@ -334,11 +291,7 @@ PlayerConsole* CompanyDataController::GetConsoleForUpdate(const std::string& tit
 void CompanyDataController::AddConsole(PlayerConsole console)
 {
     CompanyData& data = Record();
-    data.maxConsoleTechnology = std::max(data.maxConsoleTechnology, console.technology);
-    data.maxConsoleDesign = std::max(data.maxConsoleDesign, console.design);
-    Repair(data.consoleBestAspects, Aspects);
-    for (std::size_t i = 0; i < Aspects && i < console.consoleAspects.size(); ++i)
-        data.consoleBestAspects[i] = std::max(data.consoleBestAspects[i], console.consoleAspects[i]);
+    StudioBests::RaiseByConsole(data, console);
     data.consolesList.push_back(std::move(console));
     data.consoleProjectInfo = ConsoleProjectInfo();
     NotifyAppMenuStateChanged();
@@ -435,51 +388,32 @@ int CompanyDataController::GetBestDesign()
 
 int CompanyDataController::GetBestTechnology(const std::string& gameSize)
 {
-    const CompanyData& data = Record();
-    const auto size = static_cast<std::size_t>(SizeIndex(gameSize));
-    if (size == 2 || data.maxTechnologyByGameSize.size() != Sizes || data.maxTechnologyByGameSize[size] == 0)
-        return data.maxTechnology;
-    return data.maxTechnologyByGameSize[size];
+    return StudioBests::BestTechnology(Record(), gameSize);
 }
 
 int CompanyDataController::GetBestDesign(const std::string& gameSize)
 {
-    const CompanyData& data = Record();
-    const auto size = static_cast<std::size_t>(SizeIndex(gameSize));
-    if (size == 2 || data.maxDesignByGameSize.size() != Sizes || data.maxDesignByGameSize[size] == 0)
-        return data.maxDesign;
-    return data.maxDesignByGameSize[size];
+    return StudioBests::BestDesign(Record(), gameSize);
 }
 
 std::vector<std::int32_t> CompanyDataController::GetGameBestAspects()
 {
-    const auto& best = Record().gameBestAspects;
-    return best.size() == Aspects ? best : std::vector<std::int32_t>(Aspects, 0);
+    return StudioBests::GameBestAspects(Record());
 }
 
 int CompanyDataController::GetGameBestAspect()
 {
-    const auto& best = Record().gameBestAspects;
-    return best.size() == Aspects ? Largest(best) : 1;
+    return StudioBests::GameBestAspect(Record());
 }
 
 std::vector<std::int32_t> CompanyDataController::GetGameBestAspects(const std::string& gameSize)
 {
-    const auto& bySize = Record().maxAspectsByGameSize;
-    const auto size = static_cast<std::size_t>(SizeIndex(gameSize));
-    if (size == 2 || bySize.size() != Aspects * Sizes)
-        return GetGameBestAspects();
-    const auto first = bySize.begin() + static_cast<std::ptrdiff_t>(size * Aspects);
-    std::vector<std::int32_t> chosen(first, first + static_cast<std::ptrdiff_t>(Aspects));
-    std::int64_t sum = 0;
-    for (const std::int32_t value : chosen)
-        sum += value;
-    return sum == 0 ? GetGameBestAspects() : chosen;
+    return StudioBests::GameBestAspects(Record(), gameSize);
 }
 
 int CompanyDataController::GetGameBestAspect(const std::string& gameSize)
 {
-    return Largest(GetGameBestAspects(gameSize));
+    return StudioBests::GameBestAspect(Record(), gameSize);
 }
 
 int CompanyDataController::GetConsoleBestTechnology()
@@ -493,17 +427,12 @@ int CompanyDataController::GetConsoleBestDesign()
 
 int CompanyDataController::GetConsoleBestAspect()
 {
-    const auto& best = Record().consoleBestAspects;
-    return best.size() == Aspects ? Largest(best) : 1;
+    return StudioBests::ConsoleBestAspect(Record());
 }
 
 int CompanyDataController::GetConsoleBestAspect(int index)
 {
-    const auto& best = Record().consoleBestAspects;
-    const int value = (index >= 0 && static_cast<std::size_t>(index) < Aspects && best.size() == Aspects)
-        ? best[static_cast<std::size_t>(index)]
-        : GetConsoleBestAspect();
-    return std::max(value, MinConsoleBestAspect);
+    return StudioBests::ConsoleBestAspect(Record(), index, MinConsoleBestAspect);
 }
 
 bool CompanyDataController::CheckUniqueName(const std::string& name)

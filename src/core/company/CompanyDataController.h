@@ -149,8 +149,6 @@ public:
 
 private:
     static CompanyData& Record() { return Instance()._companyData; }
-    static int SizeIndex(const std::string& gameSize);
-    void UpdateGameMaxAspects(const Game& game);
 
     static inline CompanyDataController* _instance = nullptr;
 

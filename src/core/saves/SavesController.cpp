@@ -7,6 +7,7 @@
 #include "core/saves/SaveCipher.h"
 #include "core/saves/SlotFileNames.h"
 #include "core/saves/SlotFolders.h"
+#include "core/saves/SlotHousekeeping.h"
 #include "core/saves/SlotReader.h"
 #include "core/saves/SlotSeedFile.h"
 #include "core/saves/SlotWriter.h"
@@ -61,8 +62,7 @@ SavesController::~SavesController()
 {
     GameRandom::SetSeedFile({});
     _frames.disconnect();
-    for (sigc::connection& writer : _sceneWriters)
-        writer.disconnect();
+    _scene.End();
     if (instance == this)
         instance = nullptr;
 }
@@ -382,7 +382,7 @@ bool SavesController::SaveNow(bool ignoreCloud)
         return false;
     }
     // A game scene still loading has records that are half read, or another game's: none of them is asked for.
-    if (_slotWritesHeld) {
+    if (_scene.WritesHeld()) {
         if (_transferLock) {
             _heldSave = true;
             Log::Info("Save held until the copy of the saves ends");
@@ -416,13 +416,13 @@ bool SavesController::SaveNow(bool ignoreCloud)
 
 void SavesController::GatherSummary()
 {
-    if (_summarySource && !_slotWritesHeld && _saveId >= 0)
-        _summaryToWrite = CurrentSummary();
+    if (_scene.HasSummarySource() && !_scene.WritesHeld() && _saveId >= 0)
+        _scene.KeepSummary(CurrentSummary());
 }
 
 SaveInfo SavesController::CurrentSummary() const
 {
-    const SummaryFields fields = _summarySource();
+    const SummaryFields fields = _scene.Fields();
     SaveInfo info;
     info.companyName = fields.companyName;
     info.balance = fields.balance;
@@ -440,10 +440,9 @@ void SavesController::WriteEverything()
 {
     const Busy busy(_saveLock);
     _settings.Write();
-    if (_saveId >= 0 && _slotDocument.HasDocument() && !_slotWritesHeld) {
-        SlotWriter::Write(
-            _saveId, _slotDocument.Files(), _slotDocument.Document(), _summaryToWrite ? &*_summaryToWrite : nullptr);
-        _summaryToWrite.reset();
+    if (_saveId >= 0 && _slotDocument.HasDocument() && !_scene.WritesHeld()) {
+        SlotWriter::Write(_saveId, _slotDocument.Files(), _slotDocument.Document(), _scene.SummaryToWrite());
+        _scene.ForgetSummary();
     }
     _heldSave = false;
     _heldSaveWantsCloud = false;
@@ -533,58 +532,38 @@ void SavesController::FinishHeldSave()
 
 void SavesController::BeginGameScene()
 {
-    SavesController& self = Instance();
-    self._inGameScene = true;
-    self._slotWritesHeld = true;
+    Instance()._scene.Begin();
 }
 
 void SavesController::AddSceneWriter(std::function<void()> writer)
 {
     SavesController& self = Instance();
-    self._sceneWriters.push_back(self._saving.connect(std::move(writer)));
+    self._scene.AddWriter(self._saving, std::move(writer));
 }
 
 void SavesController::SetSummarySource(SummarySource source)
 {
-    Instance()._summarySource = std::move(source);
+    Instance()._scene.SetSummarySource(std::move(source));
 }
 
 void SavesController::GameSceneLoaded()
 {
-    SavesController& self = Instance();
-    if (self._inGameScene)
-        self._slotWritesHeld = false;
+    Instance()._scene.Loaded();
 }
 
 void SavesController::EndGameScene()
 {
-    SavesController& self = Instance();
-    for (sigc::connection& writer : self._sceneWriters)
-        writer.disconnect();
-    self._sceneWriters.clear();
-    self._summarySource = nullptr;
-    self._inGameScene = false;
-    self._slotWritesHeld = false;
+    Instance()._scene.End();
 }
 
 bool SavesController::InGameScene()
 {
-    return Instance()._inGameScene;
+    return Instance()._scene.InScene();
 }
 
 bool SavesController::SlotWritesHeld()
 {
-    return Instance()._slotWritesHeld;
-}
-
-void SavesController::DetachGameScene()
-{
-    for (sigc::connection& writer : _sceneWriters)
-        writer.disconnect();
-    _sceneWriters.clear();
-    _summarySource = nullptr;
-    _summaryToWrite.reset();
-    _slotWritesHeld = true;
+    return Instance()._scene.WritesHeld();
 }
 
 bool SavesController::LoadSave(int saveId)
@@ -606,7 +585,7 @@ bool SavesController::LoadSave(int saveId)
         _slotDocument.Replace(std::move(loaded.save), std::move(loaded.files));
         _slot = std::move(loaded.slot);
         _migrations = std::move(loaded.migrations);
-        _summaryToWrite.reset();
+        _scene.ForgetSummary();
         _saveId = saveId;
         SetIntSetting("save_id", saveId);
         _crashReportKey.emit("save_version", _slot.saveVersion);
@@ -728,25 +707,14 @@ void SavesController::DeleteSave(int saveId)
 {
     Log::Info("Deleting save: " + std::to_string(saveId));
     const int count = GetIntSetting("saves_number", 0);
-    if (saveId < 0 || saveId >= count)
-        throw std::out_of_range("There is no slot " + std::to_string(saveId) + " to delete");
-    // A slot without a summary (never started, or a copy cut short) lists no backups; one that cannot be read
-    // stops the delete before anything is touched.
-    const bool summarised = FileSystem::Current().Exists(SlotFolders::Slot(saveId) / SlotFileNames::SaveInfo);
-    const SaveInfo summary = summarised ? ReadSaveInfo(saveId) : SaveInfo {};
-
-    const std::vector<std::filesystem::path> trash = SlotFolders::RemoveSlot(saveId, count);
+    const SlotHousekeeping::Removal removal = SlotHousekeeping::RemoveSlot(saveId, count);
     SetIntSetting("saves_number", count - 1);
     if (_saveId == saveId)
         _saveId = -1;
     else if (_saveId > saveId)
         --_saveId;
     _settings.Write();
-
-    SaveBackups::Delete(summary.backups);
-    for (const auto& folder : trash)
-        SlotFolders::DeleteFolderQuietly(folder);
-    SlotFolders::DeleteFolderQuietly(SlotFolders::TrashFolder());
+    SlotHousekeeping::ClearAway(removal);
 }
 
 void SavesController::MakeBackup()
@@ -761,7 +729,7 @@ void SavesController::MakeBackup()
 void SavesController::BackUpLoadedSlot()
 {
     try {
-        if (_saveId < 0 || !_summarySource || _slotWritesHeld) {
+        if (_saveId < 0 || !_scene.HasSummarySource() || _scene.WritesHeld()) {
             Log::Info("Backup skipped: no game is loaded");
             return;
         }
@@ -769,7 +737,7 @@ void SavesController::BackUpLoadedSlot()
             Log::Info("Backup skipped: the save did not go ahead");
             return;
         }
-        const SummaryFields fields = _summarySource();
+        const SummaryFields fields = _scene.Fields();
         _slot.backups = SaveBackups::Add(_saveId, _slot.backups, CurrentSummary(), fields.date, fields.balance,
             GetIntSetting("max_backups_number", 5), Now());
         if (GetIntSetting("cloud_saves_mode", 0) == 2)
@@ -791,13 +759,11 @@ bool SavesController::LoadBackup(const SaveInfo::BackupData& data, int saveId)
         return false;
     }
     const bool loaded = target == self._saveId;
-    const auto summaryPath = SlotFolders::Slot(target) / SlotFileNames::SaveInfo;
-    const SaveInfo summary = FileSystem::Current().Exists(summaryPath) ? ReadSaveInfo(target) : SaveInfo {};
-    const auto listed = SaveBackups::BuildList(target, summary, self.Now());
+    const auto listed = SlotHousekeeping::ListedBackups(target, self.Now());
 
     // The game on screen is the one being replaced: from here nothing of it may be written again.
-    if (loaded && self._inGameScene)
-        self.DetachGameScene();
+    if (loaded && self._scene.InScene())
+        self._scene.Detach();
     SaveBackups::RestoreInto(*folder, target, data.gameDate, listed);
     if (!loaded)
         return true;
@@ -808,7 +774,7 @@ bool SavesController::LoadBackup(const SaveInfo::BackupData& data, int saveId)
         self._saveId = -1;
         throw;
     }
-    if (self._inGameScene)
+    if (self._scene.InScene())
         self._sceneReload.emit();
     return true;
 }

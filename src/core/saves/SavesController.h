@@ -3,6 +3,7 @@
 #include "core/saves/MigrationSystem.h"
 #include "core/saves/SaveInfo.h"
 #include "core/saves/SaveObject.h"
+#include "core/saves/SceneSaveHooks.h"
 #include "core/saves/SerializableDictionary.h"
 #include "core/saves/SettingsStore.h"
 #include "core/saves/SlotDocument.h"
@@ -29,13 +30,8 @@ class SavesController {
 public:
     using SaveInfo = brannoch::SaveInfo;
 
-    /// What the game scene tells a save for the slot summary: the company's name, its money and the game date.
-    struct SummaryFields {
-        std::string companyName;
-        std::int64_t balance = 0;
-        std::string date;
-    };
-    using SummarySource = std::function<SummaryFields()>;
+    using SummaryFields = SaveSummaryFields;
+    using SummarySource = SceneSaveHooks::SummarySource;
 
     using SaveObject = brannoch::SaveObject;
 
@@ -234,7 +230,6 @@ private:
     void GatherSummary();
     SaveInfo CurrentSummary() const;
     void WriteEverything();
-    void DetachGameScene();
     void BackUpLoadedSlot();
     std::tm Now() const;
     static void ReportSaveFailure(const std::string& where, const std::string& what) noexcept;
@@ -254,12 +249,7 @@ private:
     bool _heldSave = false;
     bool _heldSaveWantsCloud = false;
 
-    bool _inGameScene = false;
-    bool _slotWritesHeld = false;
-    std::vector<sigc::connection> _sceneWriters;
-    SummarySource _summarySource;
-    /// The summary gathered by the last save in the game scene, until it is written.
-    std::optional<SaveInfo> _summaryToWrite;
+    SceneSaveHooks _scene;
 
     float _timeLeft = 0;
     sigc::connection _frames;

@@ -3,13 +3,13 @@
 #include "core/company/CompanyDataController.h"
 #include "core/finances/FinancesController.h"
 #include "core/saves/SavesController.h"
-#include "core/scenes/ScenesController.h"
 #include "core/text/LanguageController.h"
 #include "core/time/TimeController.h"
 #include "interface/animation/Animations.h"
 #include "interface/audio/Feedback.h"
 #include "interface/desktop/App.h"
 #include "interface/desktop/AppsManager.h"
+#include "interface/desktop/LauncherParts.h"
 #include "interface/desktop/MenuAppButton.h"
 #include "interface/desktop/Motion.h"
 #include "interface/panels/UIPanel.h"
@@ -17,34 +17,14 @@
 
 #include <algorithm>
 #include <fmt/format.h>
-#include <limits>
 
 namespace brannoch {
 
 namespace {
 using Channel = AnimationTarget::Channel;
 
-void SetShown(AnimatedElement* element, bool shown)
-{
-    if (element)
-        element->SetActive(shown);
-}
-
-bool Shown(const AnimatedElement* element)
-{
-    return element && element->IsActive();
-}
-
-bool Unlocked(const std::string& key)
-{
-    const App* app = AppsManager::GetApp(key);
-    return app && app->IsUnlocked();
-}
-
 constexpr std::size_t KeyCount = CircularMenu::Keys.size();
-} // namespace
 
-namespace {
 CircularMenu* instance = nullptr;
 
 std::function<bool()>& HighlightResearchesSource()
@@ -79,10 +59,8 @@ CircularMenu::~CircularMenu()
         listener.disconnect();
     _daily.disconnect();
     Tweener& tweener = _animations.Tweens();
-    for (const AnimationTarget* target : { &_timers, &_startup, &_holdWatch }) {
-        for (std::size_t c = 0; c < static_cast<std::size_t>(Channel::Count); ++c)
-            tweener.Kill(target->Key(static_cast<Channel>(c)));
-    }
+    for (std::size_t c = 0; c < static_cast<std::size_t>(Channel::Count); ++c)
+        tweener.Kill(_startup.Key(static_cast<Channel>(c)));
 }
 
 // ---- Settings and services -------------------------------------------------------------------------------------
@@ -90,20 +68,6 @@ CircularMenu::~CircularMenu()
 bool CircularMenu::TutorialFinishedSetting() const
 {
     return SavesController::Exists() && SavesController::GetBoolSetting(TutorialFinishedKey, false);
-}
-
-int CircularMenu::TutorialPage() const
-{
-    return _services.tutorialPage ? _services.tutorialPage() : 0;
-}
-
-void CircularMenu::LoadMainMenu()
-{
-    if (_services.loadMainMenu)
-        _services.loadMainMenu();
-    else if (ScenesController::Exists())
-        ScenesController::LoadMainMenu();
-    Feedback::Click();
 }
 
 // ---- Start and refresh -----------------------------------------------------------------------------------------
@@ -171,17 +135,17 @@ void CircularMenu::RefreshLayoutMode()
     if (wanted) {
         _alwaysVisibleBottomMode = true;
         _submenuOpened = false;
-        SetShown(bottomModeSubmenu ? bottomModeSubmenu : submenu, false);
+        LauncherParts::SetShown(bottomModeSubmenu ? bottomModeSubmenu : submenu, false);
         if (CancelDialogShown())
             cancelDevelopmentPanel->DisablePanel();
-        SetShown(tooltip, false);
+        LauncherParts::SetShown(tooltip, false);
         _isActive = true;
-        SetShown(ring, false);
-        SetShown(bottomModeMenuObject, true);
+        LauncherParts::SetShown(ring, false);
+        LauncherParts::SetShown(bottomModeMenuObject, true);
     } else {
         _alwaysVisibleBottomMode = false;
-        StopBottomModeHomeHold();
-        SetShown(bottomModeMenuObject, false);
+        _homeHold.StopBottomModeHomeHold();
+        LauncherParts::SetShown(bottomModeMenuObject, false);
         HideMenu();
     }
 }
@@ -189,142 +153,27 @@ void CircularMenu::RefreshLayoutMode()
 void CircularMenu::ShowCancelButtons()
 {
     const bool project = _services.hasProject ? _services.hasProject() : CompanyDataController::HasProject();
-    SetShown(_alwaysVisibleBottomMode ? bottomModeCreationCancelButton : creationCancelButton, project);
-    SetShown(_alwaysVisibleBottomMode ? creationCancelButton : bottomModeCreationCancelButton, false);
+    LauncherParts::SetShown(_alwaysVisibleBottomMode ? bottomModeCreationCancelButton : creationCancelButton, project);
+    LauncherParts::SetShown(_alwaysVisibleBottomMode ? creationCancelButton : bottomModeCreationCancelButton, false);
 }
 
 void CircularMenu::RefreshMenuState(bool animate)
 {
     if (!RingShown() && !_alwaysVisibleBottomMode)
         return;
-    Tweener& tweener = _animations.Tweens();
     ShowCancelButtons();
     const std::function<bool()>& highlightSource
         = _services.highlightResearches ? _services.highlightResearches : HighlightResearchesSource();
     const bool highlight = highlightSource && highlightSource();
-    SetShown(_alwaysVisibleBottomMode ? bottomModeResearchesHighlightObject : researchesHighlightObject, highlight);
-    SetShown(_alwaysVisibleBottomMode ? researchesHighlightObject : bottomModeResearchesHighlightObject, false);
+    LauncherParts::SetShown(
+        _alwaysVisibleBottomMode ? bottomModeResearchesHighlightObject : researchesHighlightObject, highlight);
+    LauncherParts::SetShown(
+        _alwaysVisibleBottomMode ? researchesHighlightObject : bottomModeResearchesHighlightObject, false);
 
-    if (_alwaysVisibleBottomMode) {
-        SetShown(bottomModeMenuObject, true);
-        const std::vector<MenuAppButton*>& list = bottomModeButtons.empty() ? buttons : bottomModeButtons;
-        for (std::size_t i = 0; i < std::min(list.size(), KeyCount); ++i) {
-            MenuAppButton& entry = *list[i];
-            const bool unlocked = Unlocked(Keys[i]);
-            SetShown(entry.button, unlocked);
-            if (!unlocked)
-                continue;
-            if (entry.locker) {
-                _animations.Stop(*entry.locker);
-                entry.locker->SetActive(true);
-                const float lock = AppsManager::CheckAppAvailability(Keys[i]) ? 0.0f : 1.0f;
-                entry.locker->SetScale({ lock, lock, lock });
-            }
-            if (entry.button) {
-                _animations.Stop(*entry.button);
-                entry.button->SetScale({ 1, 1, 1 });
-            }
-        }
-    } else {
-        SetShown(ring, true);
-        if (!animate && ring && tweener.HasTweens(ring->Key(Channel::Scale))) {
-            // The ring is still popping up: only the locks and which buttons show change now.
-            for (std::size_t i = 0; i < std::min(buttons.size(), KeyCount); ++i) {
-                MenuAppButton& entry = *buttons[i];
-                const bool unlocked = Unlocked(Keys[i]);
-                SetShown(entry.button, unlocked);
-                if (!unlocked || !entry.locker)
-                    continue;
-                _animations.Stop(*entry.locker);
-                entry.locker->SetActive(true);
-                const float lock = AppsManager::CheckAppAvailability(Keys[i]) ? 0.0f : 1.0f;
-                Motion::Scale(tweener, *entry.locker, { lock, lock, lock }, 0.25f, Ease::InOutQuad);
-            }
-            return;
-        }
-
-        std::size_t unlocked = 0;
-        for (const char* key : Keys)
-            unlocked += Unlocked(key) ? 1 : 0;
-        const ButtonsPanel* arrangement = nullptr;
-        if (!buttonsPanels.empty()) {
-            const std::size_t index = std::clamp<std::size_t>(unlocked, 1, buttonsPanels.size()) - 1;
-            arrangement = &buttonsPanels[index];
-        }
-        if (ring && arrangement) {
-            const Vec2 centre { ring->Position().x + ring->Size().x / 2, ring->Position().y + ring->Size().y / 2 };
-            ring->SetSize(arrangement->background);
-            PlaceRing(centre);
-        }
-        if (ring && animate) {
-            ring->SetScale({ 0, 0, 1 });
-            Motion::Scale(tweener, *ring, { 1, 1, 1 }, 0.2f, Ease::OutQuad);
-        }
-
-        const float d = 0.6f / static_cast<float>(std::max<std::size_t>(buttons.size(), 1));
-        std::size_t placed = 0;
-        std::size_t skipped = 0;
-        for (std::size_t i = 0; i < std::min(buttons.size(), KeyCount); ++i) {
-            MenuAppButton& entry = *buttons[i];
-            if (!Unlocked(Keys[i])) {
-                SetShown(entry.button, false);
-                ++skipped;
-                continue;
-            }
-            if (entry.locker)
-                _animations.Stop(*entry.locker);
-            SetShown(entry.button, true);
-            if (entry.button)
-                _animations.Stop(*entry.button);
-            SetShown(entry.locker, true);
-            const std::size_t position = i - skipped;
-            if (!arrangement || position >= arrangement->buttonPositions.size()) {
-                Log::Warning(fmt::format("CircularMenu: Invalid button position index {0} (i={1}, skipped={2}). "
-                                         "Max index = {3}",
-                    position, i, skipped,
-                    arrangement ? static_cast<long>(arrangement->buttonPositions.size()) - 1 : -1));
-                continue;
-            }
-            const ButtonsPanel::Marker& marker = arrangement->buttonPositions[position];
-            if (entry.button) {
-                AnimatedElement& button = *entry.button;
-                if (animate) {
-                    const float start = d * static_cast<float>(placed) + 0.2f;
-                    button.SetPosition({ 0, 0 });
-                    button.SetScale({ 0, 0, 0 });
-                    Motion::Move(tweener, button, marker.position, 0.2f, Ease::OutQuad, start);
-                    Motion::Scale(tweener, button, marker.scale, 0.2f, Ease::OutQuad, start);
-                    tweener.Delay(
-                        button.Key(Channel::Text), d * static_cast<float>(placed) + 0.05f,
-                        [this] { buttonSound.Play(); }, button.AliveGuard());
-                } else {
-                    Motion::Move(tweener, button, marker.position, 0.2f, Ease::OutQuad);
-                    Motion::Scale(tweener, button, marker.scale, 0.2f, Ease::OutQuad);
-                }
-            }
-            if (entry.locker) {
-                const float lock = AppsManager::CheckAppAvailability(Keys[i]) ? 0.0f : 1.0f;
-                Motion::Scale(tweener, *entry.locker, { lock, lock, lock }, 0.25f, Ease::InOutQuad);
-            }
-            ++placed;
-        }
-
-        if (arrangement) {
-            for (const ButtonsPanel::Marker& marker : arrangement->buttonPositions)
-                SetShown(marker.element, false);
-        }
-        if (homeButton && TutorialPage() != 1) {
-            homeButton->SetActive(true);
-            if (!_homeButtonHolding) {
-                if (animate) {
-                    const float after = d * static_cast<float>(std::min(unlocked, buttons.size())) + 0.2f;
-                    Motion::MoveY(tweener, *homeButton, HomeShownY, 0.5f, Ease::OutBack, after);
-                } else {
-                    Motion::MoveY(tweener, *homeButton, HomeShownY, 0.2f, Ease::OutQuad);
-                }
-            }
-        }
-    }
+    if (_alwaysVisibleBottomMode)
+        _bar.Refresh();
+    else
+        RefreshRing(animate);
 
     if (_alwaysVisibleBottomMode && hideHomeButtonInAlwaysVisibleMode && homeButton) {
         _animations.Stop(*homeButton);
@@ -332,16 +181,118 @@ void CircularMenu::RefreshMenuState(bool animate)
     }
 }
 
+void CircularMenu::RefreshRing(bool animate)
+{
+    Tweener& tweener = _animations.Tweens();
+    LauncherParts::SetShown(ring, true);
+    if (!animate && ring && tweener.HasTweens(ring->Key(Channel::Scale))) {
+        // The ring is still popping up: only the locks and which buttons show change now.
+        for (std::size_t i = 0; i < std::min(buttons.size(), KeyCount); ++i) {
+            MenuAppButton& entry = *buttons[i];
+            const bool unlocked = LauncherParts::Unlocked(Keys[i]);
+            LauncherParts::SetShown(entry.button, unlocked);
+            if (!unlocked || !entry.locker)
+                continue;
+            _animations.Stop(*entry.locker);
+            entry.locker->SetActive(true);
+            const float lock = AppsManager::CheckAppAvailability(Keys[i]) ? 0.0f : 1.0f;
+            Motion::Scale(tweener, *entry.locker, { lock, lock, lock }, 0.25f, Ease::InOutQuad);
+        }
+        return;
+    }
+
+    std::size_t unlocked = 0;
+    for (const char* key : Keys)
+        unlocked += LauncherParts::Unlocked(key) ? 1 : 0;
+    const ButtonsPanel* arrangement = nullptr;
+    if (!buttonsPanels.empty()) {
+        const std::size_t index = std::clamp<std::size_t>(unlocked, 1, buttonsPanels.size()) - 1;
+        arrangement = &buttonsPanels[index];
+    }
+    if (ring && arrangement) {
+        const Vec2 centre { ring->Position().x + ring->Size().x / 2, ring->Position().y + ring->Size().y / 2 };
+        ring->SetSize(arrangement->background);
+        PlaceRing(centre);
+    }
+    if (ring && animate) {
+        ring->SetScale({ 0, 0, 1 });
+        Motion::Scale(tweener, *ring, { 1, 1, 1 }, 0.2f, Ease::OutQuad);
+    }
+
+    const float d = 0.6f / static_cast<float>(std::max<std::size_t>(buttons.size(), 1));
+    std::size_t placed = 0;
+    std::size_t skipped = 0;
+    for (std::size_t i = 0; i < std::min(buttons.size(), KeyCount); ++i) {
+        MenuAppButton& entry = *buttons[i];
+        if (!LauncherParts::Unlocked(Keys[i])) {
+            LauncherParts::SetShown(entry.button, false);
+            ++skipped;
+            continue;
+        }
+        if (entry.locker)
+            _animations.Stop(*entry.locker);
+        LauncherParts::SetShown(entry.button, true);
+        if (entry.button)
+            _animations.Stop(*entry.button);
+        LauncherParts::SetShown(entry.locker, true);
+        const std::size_t position = i - skipped;
+        if (!arrangement || position >= arrangement->buttonPositions.size()) {
+            Log::Warning(fmt::format("CircularMenu: Invalid button position index {0} (i={1}, skipped={2}). "
+                                     "Max index = {3}",
+                position, i, skipped, arrangement ? static_cast<long>(arrangement->buttonPositions.size()) - 1 : -1));
+            continue;
+        }
+        const ButtonsPanel::Marker& marker = arrangement->buttonPositions[position];
+        if (entry.button) {
+            AnimatedElement& button = *entry.button;
+            if (animate) {
+                const float start = d * static_cast<float>(placed) + 0.2f;
+                button.SetPosition({ 0, 0 });
+                button.SetScale({ 0, 0, 0 });
+                Motion::Move(tweener, button, marker.position, 0.2f, Ease::OutQuad, start);
+                Motion::Scale(tweener, button, marker.scale, 0.2f, Ease::OutQuad, start);
+                tweener.Delay(
+                    button.Key(Channel::Text), d * static_cast<float>(placed) + 0.05f, [this] { buttonSound.Play(); },
+                    button.AliveGuard());
+            } else {
+                Motion::Move(tweener, button, marker.position, 0.2f, Ease::OutQuad);
+                Motion::Scale(tweener, button, marker.scale, 0.2f, Ease::OutQuad);
+            }
+        }
+        if (entry.locker) {
+            const float lock = AppsManager::CheckAppAvailability(Keys[i]) ? 0.0f : 1.0f;
+            Motion::Scale(tweener, *entry.locker, { lock, lock, lock }, 0.25f, Ease::InOutQuad);
+        }
+        ++placed;
+    }
+
+    if (arrangement) {
+        for (const ButtonsPanel::Marker& marker : arrangement->buttonPositions)
+            LauncherParts::SetShown(marker.element, false);
+    }
+    if (homeButton && _tutorial.LetHomeButtonShow()) {
+        homeButton->SetActive(true);
+        if (!_homeHold.HomeButtonHolding()) {
+            if (animate) {
+                const float after = d * static_cast<float>(std::min(unlocked, buttons.size())) + 0.2f;
+                Motion::MoveY(tweener, *homeButton, HomeShownY, 0.5f, Ease::OutBack, after);
+            } else {
+                Motion::MoveY(tweener, *homeButton, HomeShownY, 0.2f, Ease::OutQuad);
+            }
+        }
+    }
+}
+
 // ---- The ring --------------------------------------------------------------------------------------------------
 
 bool CircularMenu::RingShown() const
 {
-    return Shown(ring);
+    return LauncherParts::Shown(ring);
 }
 
 bool CircularMenu::SubmenuShown() const
 {
-    return Shown(GetActiveSubmenu());
+    return LauncherParts::Shown(GetActiveSubmenu());
 }
 
 bool CircularMenu::CancelDialogShown() const
@@ -369,7 +320,7 @@ void CircularMenu::ShowMenuAtPosition(Vec2 position)
     if (RingShown())
         return;
     _lastMenuPosition = position;
-    SetShown(tooltip, false);
+    LauncherParts::SetShown(tooltip, false);
     ShowCancelButtons();
     _isActive = true;
     if (ring) {
@@ -378,15 +329,14 @@ void CircularMenu::ShowMenuAtPosition(Vec2 position)
         PlaceRing(position);
     }
     RefreshMenuState(true);
-    if (TutorialPage() == 1 && _services.tutorialTryMoveNextPage)
-        _services.tutorialTryMoveNextPage(1);
+    _tutorial.RingOpened();
 }
 
 void CircularMenu::HideMenu()
 {
     Tweener& tweener = _animations.Tweens();
     if (_alwaysVisibleBottomMode) {
-        SetShown(bottomModeMenuObject, true);
+        LauncherParts::SetShown(bottomModeMenuObject, true);
         if (CancelDialogShown())
             cancelDevelopmentPanel->DisablePanel();
         if (_submenuOpened || SubmenuShown())
@@ -460,18 +410,8 @@ const std::vector<CircularMenu::SubmenuButton>& CircularMenu::GetActiveSubmenuBu
 
 void CircularMenu::OpenAppClick(const std::string& key)
 {
-    const int page = TutorialPage();
-    if (page == 2) {
-        if (key != "Creation")
-            return;
-        if (_services.tutorialMoveToNextPage)
-            _services.tutorialMoveToNextPage();
-    } else if (page == 16 && _services.tutorialPageOnScreen && _services.tutorialPageOnScreen(16)) {
-        if (key != "Researches")
-            return;
-        if (_services.tutorialClosePage)
-            _services.tutorialClosePage();
-    }
+    if (!_tutorial.LetAppOpen(key))
+        return;
     if (CancelDialogShown())
         return;
     if (!AppsManager::CheckAppAvailability(key)) {
@@ -520,7 +460,7 @@ void CircularMenu::OpenSubmenu(App&, const std::string& key, const std::vector<S
     active->SetActive(true);
     active->SetScale({ 1, 1, 1 });
     if (_alwaysVisibleBottomMode) {
-        const float x = BarSubmenuX(key);
+        const float x = _bar.SubmenuX(key);
         active->SetPosition({ x - active->Size().x / 2, active->Position().y });
     } else if (ring) {
         const Vec2 centre { ring->Position().x + ring->Size().x / 2, ring->Position().y + ring->Size().y / 2 };
@@ -556,53 +496,12 @@ void CircularMenu::OpenSubmenu(App&, const std::string& key, const std::vector<S
     }
 }
 
-float CircularMenu::BarSubmenuX(const std::string& key) const
-{
-    const std::vector<MenuAppButton*>& list
-        = bottomModeButtons.empty() || !_alwaysVisibleBottomMode ? buttons : bottomModeButtons;
-    const auto index = static_cast<std::size_t>(std::find(Keys.begin(), Keys.end(), key) - Keys.begin());
-    const float ringX = ring ? ring->Position().x : 0;
-    if (index >= list.size() || !list[index]->button)
-        return ringX;
-    const AnimatedElement& own = *list[index]->button;
-    const float x = own.Position().x + own.Size().x / 2;
-
-    float left = ringX;
-    float right = ringX;
-    bool foundLeft = false;
-    for (const MenuAppButton* entry : list) {
-        if (!entry->button || !entry->button->IsActive())
-            continue;
-        if (!foundLeft) {
-            left = entry->button->Position().x;
-            foundLeft = true;
-        }
-        right = entry->button->Position().x + entry->button->Size().x;
-    }
-    float boundary = -std::numeric_limits<float>::infinity();
-    for (const AnimatedElement* rect : bottomModeRightBoundaryRects) {
-        if (rect && rect->IsActive())
-            boundary = std::max(boundary, rect->Position().x + rect->Size().x);
-    }
-    right = std::max(right, boundary);
-
-    const AnimatedElement* active = GetActiveSubmenu();
-    float half = bottomModeSubmenuWidth * 0.5f;
-    if (active) {
-        const float width = bottomModeSubmenuWidth > 0 ? bottomModeSubmenuWidth : active->Size().x;
-        half = width * active->Scale().x * 0.5f;
-    }
-    if (right - half < left + half)
-        return (left + right) / 2;
-    return std::clamp(x, left + half, right - half);
-}
-
 void CircularMenu::ClickSubmenuButton(int index)
 {
     const auto fail = [this](const std::string& line) {
         Log::Error(line);
         _submenuOpened = false;
-        SetShown(GetActiveSubmenu(), false);
+        LauncherParts::SetShown(GetActiveSubmenu(), false);
     };
     const App* app = _submenuApp.empty() ? nullptr : AppsManager::GetApp(_submenuApp);
     if (!app) {
@@ -629,11 +528,8 @@ void CircularMenu::ClickSubmenuButton(int index)
 
 void CircularMenu::OpenCancelProject()
 {
-    const int page = TutorialPage();
-    if (page > 0 && page < 15) {
-        Log::Info("In tutorial");
+    if (!_tutorial.LetProjectBeCancelled())
         return;
-    }
     HideMenu();
     if (cancelDevelopmentPanel)
         cancelDevelopmentPanel->EnablePanel();
@@ -662,199 +558,78 @@ void CircularMenu::MenuListenerClick(Vec2 position)
         HideMenu();
 }
 
-// ---- The way back to the main menu -----------------------------------------------------------------------------
+// ---- The way back to the main menu and the layout choice -----------------------------------------------------
 
 void CircularMenu::HomeButtonPointerDown()
 {
-    _homeButtonHolding = true;
-    Tweener& tweener = _animations.Tweens();
-    tweener.Kill(_timers.Key(Channel::Color));
-    if (homeHoldCg)
-        _animations.OpenCG(*homeHoldCg, 0.25f);
-    if (homeButton) {
-        AnimatedElement* home = homeButton;
-        _animations.Stop(*home);
-        Motion::Scale(tweener, *home, { 1.05f, 1.05f, 1.05f }, 0.25f, Ease::OutBack, HomeHoldDelay, [this, home] {
-            Motion::Scale(_animations.Tweens(), *home, { 1, 1, 1 }, 0.2f, Ease::InOutQuad);
-            LoadMainMenu();
-        });
-    }
-    if (homeHoldProgressBar)
-        homeHoldProgressBar(1, HomeHoldDelay);
+    _homeHold.HomeButtonPointerDown();
 }
 
 void CircularMenu::HomeButtonPointerUp()
 {
-    Tweener& tweener = _animations.Tweens();
-    if (homeHoldCg)
-        _animations.CloseCG(*homeHoldCg, 0.25f);
-    tweener.Kill(_timers.Key(Channel::Color));
-    tweener.Delay(
-        _timers.Key(Channel::Color), 0.25f,
-        [this] {
-            _homeButtonHolding = false;
-            if (!RingShown() && homeButton) {
-                AnimatedElement* home = homeButton;
-                Motion::MoveY(_animations.Tweens(), *home, HomeHiddenY, 0.5f, Ease::InBack, 0,
-                    [home] { home->SetActive(false); });
-            }
-        },
-        _timers.AliveGuard());
-    if (homeButton) {
-        _animations.Stop(*homeButton);
-        Motion::Scale(tweener, *homeButton, { 1, 1, 1 }, 0.25f, Ease::InOutQuad);
-    }
-    if (homeHoldProgressBar)
-        homeHoldProgressBar(0, 0.25f);
+    _homeHold.HomeButtonPointerUp();
 }
 
 void CircularMenu::HomeButtonPointerClick()
 {
-    if (_homeButtonHolding || !homeHoldCg)
-        return;
-    _animations.OpenCG(*homeHoldCg, 0.25f);
-    _animations.CloseCG(*homeHoldCg, 0.25f, 0.5f);
+    _homeHold.HomeButtonPointerClick();
 }
 
 bool CircularMenu::CanUseBottomModeHomeHold() const
 {
-    const bool blocked = _services.screenBlocked ? _services.screenBlocked() : AppsManager::AppOpened();
-    return !blocked && !SubmenuShown() && !_submenuOpened && !CancelDialogShown();
+    return _homeHold.CanUseBottomModeHomeHold();
 }
 
 void CircularMenu::StartBottomModeHomeHold(BottomHomeHoldSource source)
 {
-    if (!bottomHomeHoldCg || !bottomHomeHoldProgressBar || source == BottomHomeHoldSource::None)
-        return;
-    if (_bottomHomeHoldSource != BottomHomeHoldSource::None && _bottomHomeHoldSource != source)
-        return;
-    _bottomHomeHoldSource = source;
-    Tweener& tweener = _animations.Tweens();
-    bottomHomeHoldCg->SetActive(true);
-    _animations.Stop(*bottomHomeHoldCg);
-    _animations.OpenCG(*bottomHomeHoldCg, 0.15f);
-    tweener.Kill(_timers.Key(Channel::Alpha));
-    tweener.Delay(
-        _timers.Key(Channel::Alpha), bottomHomeHoldDuration,
-        [this] {
-            _bottomHomeHoldSource = BottomHomeHoldSource::None;
-            _animations.Tweens().Kill(_holdWatch.Key(Channel::Alpha));
-            LoadMainMenu();
-        },
-        _timers.AliveGuard());
-    bottomHomeHoldProgressBar(1, bottomHomeHoldDuration);
-    WatchBottomHold();
-}
-
-void CircularMenu::WatchBottomHold()
-{
-    // While a press runs, each frame checks that it is still allowed: an app that opens stops it.
-    Tweener& tweener = _animations.Tweens();
-    tweener.Kill(_holdWatch.Key(Channel::Alpha));
-    tweener.Every(
-        _holdWatch.Key(Channel::Alpha),
-        [this](float) {
-            if (_bottomHomeHoldSource == BottomHomeHoldSource::None)
-                return false;
-            if (!_alwaysVisibleBottomMode || (!_submenuOpened && !CanUseBottomModeHomeHold())) {
-                StopBottomModeHomeHold();
-                return false;
-            }
-            return true;
-        },
-        _holdWatch.AliveGuard());
+    _homeHold.StartBottomModeHomeHold(source);
 }
 
 void CircularMenu::StopBottomModeHomeHold()
 {
-    if (!bottomHomeHoldCg || !bottomHomeHoldProgressBar)
-        return;
-    const bool running = _bottomHomeHoldSource != BottomHomeHoldSource::None;
-    _bottomHomeHoldSource = BottomHomeHoldSource::None;
-    _animations.Tweens().Kill(_timers.Key(Channel::Alpha));
-    if (!running && !bottomHomeHoldCg->IsActive())
-        return;
-    _animations.Stop(*bottomHomeHoldCg);
-    _animations.CloseCG(*bottomHomeHoldCg, 0.25f);
-    bottomHomeHoldProgressBar(0, 0.2f);
+    _homeHold.StopBottomModeHomeHold();
 }
 
 void CircularMenu::BottomModeCenterHoldPointerDown()
 {
-    if (_alwaysVisibleBottomMode && CanUseBottomModeHomeHold())
-        StartBottomModeHomeHold(BottomHomeHoldSource::Center);
+    _homeHold.BottomModeCenterHoldPointerDown();
 }
 
 void CircularMenu::BottomModeCenterHoldPointerUp()
 {
-    if (_alwaysVisibleBottomMode && _bottomHomeHoldSource == BottomHomeHoldSource::Center)
-        StopBottomModeHomeHold();
+    _homeHold.BottomModeCenterHoldPointerUp();
 }
 
 void CircularMenu::EscapePressed()
 {
-    if (!_alwaysVisibleBottomMode)
-        return;
-    if (_submenuOpened || SubmenuShown()) {
-        CloseSubmenu();
-        return;
-    }
-    if (CanUseBottomModeHomeHold())
-        StartBottomModeHomeHold(BottomHomeHoldSource::Escape);
+    _homeHold.EscapePressed();
 }
 
 void CircularMenu::EscapeReleased()
 {
-    if (_alwaysVisibleBottomMode && _bottomHomeHoldSource == BottomHomeHoldSource::Escape)
-        StopBottomModeHomeHold();
+    _homeHold.EscapeReleased();
 }
-
-// ---- The layout choice -----------------------------------------------------------------------------------------
 
 void CircularMenu::ShowLayoutSelectionPanel()
 {
-    _layoutSelOption = -1;
-    for (AnimatedElement* outline : layoutSelectionOutlines)
-        SetShown(outline, false);
-    if (layoutSelectionConfirmCg)
-        layoutSelectionConfirmCg->SetAlpha(0.2f);
-    if (layoutSelectionPanel)
-        _animations.OpenCG(*layoutSelectionPanel, 0.25f);
-    if (!_layoutSelectionHoldsLayer) {
-        _layoutSelectionHoldsLayer = true;
-        TimeController::Panel(true);
-    }
+    _layoutChoice.Show();
 }
 
 void CircularMenu::ClickLayoutSelectionButton(int option)
 {
-    if ((option != 0 && option != 1) || option == _layoutSelOption)
-        return;
-    if (_layoutSelOption < 0) {
-        if (layoutSelectionConfirmCg)
-            _animations.OpenCG(*layoutSelectionConfirmCg, 0.25f);
-    } else if (AnimatedElement* previous = layoutSelectionOutlines.at(static_cast<std::size_t>(_layoutSelOption))) {
-        _animations.CloseGraphic(*previous, 0.25f);
-    }
-    if (AnimatedElement* chosen = layoutSelectionOutlines.at(static_cast<std::size_t>(option)))
-        _animations.OpenGraphic(*chosen, 0.25f);
-    _layoutSelOption = option;
+    _layoutChoice.Pick(option);
 }
 
 void CircularMenu::ConfirmLayoutSelection()
 {
-    if (_layoutSelOption < 0 || !_layoutSelectionHoldsLayer)
+    if (!_layoutChoice.CanConfirm())
         return;
-    SavesController::SetBoolSetting(BottomLayoutSettingKey, _layoutSelOption == 1);
+    SavesController::SetBoolSetting(BottomLayoutSettingKey, _layoutChoice.Option() == 1);
     if (_services.refreshMainUILayoutMode)
         _services.refreshMainUILayoutMode();
     RefreshLayoutMode();
     RefreshMenuState(false);
-    if (layoutSelectionPanel)
-        _animations.CloseCG(*layoutSelectionPanel, 0.25f);
-    SavesController::SetBoolSetting(LayoutSelectionShownKey, true);
-    _layoutSelectionHoldsLayer = false;
-    TimeController::Panel(false);
+    _layoutChoice.Close();
 }
 
 } // namespace brannoch

@@ -2,6 +2,11 @@
 
 #include "interface/animation/AnimatedElement.h"
 #include "interface/audio/AudioData.h"
+#include "interface/desktop/LauncherBar.h"
+#include "interface/desktop/LauncherHomeHold.h"
+#include "interface/desktop/LauncherLayoutChoice.h"
+#include "interface/desktop/LauncherServices.h"
+#include "interface/desktop/LauncherTutorialGates.h"
 #include "interface/desktop/SubmenuOption.h"
 
 #include <array>
@@ -65,27 +70,7 @@ public:
         AnimatedElement* icon = nullptr;
     };
 
-    /// What the launcher asks of the game around it. A missing answer means: nothing of the kind is running.
-    struct Services {
-        /// An app is open or the overlay queue holds a panel.
-        std::function<bool()> screenBlocked;
-        std::function<bool()> hasProject;
-        std::function<void()> cancelGameProject;
-        std::function<bool()> highlightResearches;
-        /// The tutorial page that runs, 0 when none.
-        std::function<int()> tutorialPage;
-        std::function<bool(int page)> tutorialPageOnScreen;
-        std::function<void()> tutorialMoveToNextPage;
-        std::function<void(int page)> tutorialTryMoveNextPage;
-        std::function<void()> tutorialClosePage;
-        std::function<void()> loadMainMenu;
-        /// The HUD's own change of layout, run before the launcher's.
-        std::function<void()> refreshMainUILayoutMode;
-        /// Moves a rectangle (top left, size) into the safe area of the screen.
-        std::function<Vec2(Vec2 topLeft, Vec2 size)> clampToSafeArea;
-        /// The player's text for a key, capitalised.
-        std::function<std::string(const std::string& key)> capText;
-    };
+    using Services = LauncherServices;
 
     /// The game's own answer whether the research app's button stands out, for launchers made without one; the
     /// game scene's world sets it for as long as it lives.
@@ -133,7 +118,7 @@ public:
     std::array<AnimatedElement*, 2> layoutSelectionOutlines {};
     AnimatedElement* layoutSelectionConfirmCg = nullptr;
 
-    enum class BottomHomeHoldSource { None = 0, Escape = 1, Center = 2 };
+    using BottomHomeHoldSource = brannoch::BottomHomeHoldSource;
 
     /// Once the scene's parts are set: offers the layout choice when it is due.
     void Start();
@@ -178,43 +163,38 @@ public:
     const std::vector<MenuAppButton*>& GetActiveButtons() const;
     AnimatedElement* GetActiveSubmenu() const;
     const std::vector<SubmenuButton>& GetActiveSubmenuButtons() const;
-    BottomHomeHoldSource HoldSource() const { return _bottomHomeHoldSource; }
-    bool HomeButtonHolding() const { return _homeButtonHolding; }
-    int LayoutSelOption() const { return _layoutSelOption; }
-    bool LayoutSelectionShown() const { return _layoutSelectionHoldsLayer; }
+    BottomHomeHoldSource HoldSource() const { return _homeHold.HoldSource(); }
+    bool HomeButtonHolding() const { return _homeHold.HomeButtonHolding(); }
+    int LayoutSelOption() const { return _layoutChoice.Option(); }
+    bool LayoutSelectionShown() const { return _layoutChoice.HoldsLayer(); }
     /// The app whose submenu is shown, or empty.
     const std::string& SubmenuApp() const { return _submenuApp; }
-
-private:
     bool RingShown() const;
     bool SubmenuShown() const;
     bool CancelDialogShown() const;
+
+private:
     bool TutorialFinishedSetting() const;
-    int TutorialPage() const;
     void ShowCancelButtons();
-    void LoadMainMenu();
+    void RefreshRing(bool animate);
     void PlaceRing(Vec2 centre);
     void OpenSubmenu(App& app, const std::string& key, const std::vector<SubmenuOption>& entries);
-    float BarSubmenuX(const std::string& key) const;
     void StartupRefresh();
-    void WatchBottomHold();
 
     Animations& _animations;
     Services _services;
     /// Ends the launcher's own timers when it is destroyed.
-    AnimationTarget _timers;
     AnimationTarget _startup;
-    AnimationTarget _holdWatch;
+    LauncherTutorialGates _tutorial { _services };
+    LauncherHomeHold _homeHold { *this, _animations, _services };
+    LauncherLayoutChoice _layoutChoice { *this, _animations };
+    LauncherBar _bar { *this, _animations };
 
     bool _alwaysVisibleBottomMode = false;
     bool _isActive = false;
     bool _submenuOpened = false;
-    bool _homeButtonHolding = false;
     std::string _submenuApp;
     Vec2 _lastMenuPosition;
-    BottomHomeHoldSource _bottomHomeHoldSource = BottomHomeHoldSource::None;
-    int _layoutSelOption = -1;
-    bool _layoutSelectionHoldsLayer = false;
     std::vector<sigc::connection> _dataListeners;
     sigc::connection _daily;
 };

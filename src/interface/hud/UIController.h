@@ -2,19 +2,19 @@
 
 #include "core/saves/SerializableDictionary.h"
 #include "interface/hud/AdditionalProgressBarsPanel.h"
+#include "interface/hud/ConsoleSoldOutDialog.h"
 #include "interface/hud/ElementRef.h"
+#include "interface/hud/HudNotices.h"
 #include "interface/hud/NotificationPanel.h"
 #include "interface/hud/OverlayPanel.h"
 #include "interface/hud/OverlayQueue.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <sigc++/connection.h>
 #include <sigc++/signal.h>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace brannoch {
@@ -102,9 +102,9 @@ public:
         const std::string& text, const std::string& iconKey, std::function<void()> onClickAction = {});
     /// The bubble was clicked: runs the action of the notification shown, when it has one.
     void ClickNotification();
-    const std::string& NotificationIcon() const { return _notificationIcon; }
-    const std::string& NotificationText() const { return _notificationText; }
-    bool NotificationClickable() const { return static_cast<bool>(_notificationAction); }
+    const std::string& NotificationIcon() const { return _notices.NotificationIcon(); }
+    const std::string& NotificationText() const { return _notices.NotificationText(); }
+    bool NotificationClickable() const { return _notices.NotificationClickable(); }
 
     // Income and expense texts.
     void ShowExpense(const std::string& key, std::int64_t sum, bool weekly);
@@ -130,15 +130,18 @@ public:
     void CancelAdditionalCopiesProduction();
     void ConfirmAdditionalCopiesProduction();
     void ConsoleAdditionalCopiesSliderValueChanged(float value);
-    bool ConsoleAdditionalCopiesShown() const { return _soldOutShown; }
-    bool ConsoleAdditionalCopiesProductionShown() const { return _productionShown; }
-    const std::string& ConsoleAdditionalCopiesText() const { return _soldOutText; }
-    const std::string& ConsoleAdditionalCopiesSliderText() const { return _sliderText; }
-    const std::string& ConsoleAdditionalCopiesBalanceText() const { return _soldOutBalanceText; }
-    float ConsoleAdditionalCopiesSliderValue() const { return _sliderValue; }
-    std::int64_t AdditionalCopies() const { return _additionalCopies; }
+    bool ConsoleAdditionalCopiesShown() const { return _soldOut.Shown(); }
+    bool ConsoleAdditionalCopiesProductionShown() const { return _soldOut.ProductionShown(); }
+    const std::string& ConsoleAdditionalCopiesText() const { return _soldOut.Text(); }
+    const std::string& ConsoleAdditionalCopiesSliderText() const { return _soldOut.SliderText(); }
+    const std::string& ConsoleAdditionalCopiesBalanceText() const { return _soldOut.BalanceText(); }
+    float ConsoleAdditionalCopiesSliderValue() const { return _soldOut.SliderValue(); }
+    std::int64_t AdditionalCopies() const { return _soldOut.AdditionalCopies(); }
     /// The copies a slider value buys: that percentage of the balance, in whole thousands, never below 0.
-    static std::int64_t CopiesFor(std::int64_t balance, float sliderValue, std::int32_t productionCost);
+    static std::int64_t CopiesFor(std::int64_t balance, float sliderValue, std::int32_t productionCost)
+    {
+        return ConsoleSoldOutDialog::CopiesFor(balance, sliderValue, productionCost);
+    }
 
     // Figures and the day's end.
     /// Prepares the HUD once the game data has loaded: the layout, the figures and their listeners, the idle
@@ -169,24 +172,6 @@ public:
     sigc::signal<void(int)> onResearchPointsChanged;
 
 private:
-    struct Notification {
-        std::string text;
-        std::string iconKey;
-        std::function<void()> onClickAction;
-    };
-    struct PopText {
-        std::string key;
-        std::int64_t sum = 0;
-    };
-
-    void QueueNotification(Notification notification);
-    void DisplayNotification(const Notification& notification);
-    void QueuePopText(PopText text);
-    void DisplayPopText(const PopText& text);
-    void FlushWeeklyExpenses();
-    void HideNotificationPanel(NotificationPanel& panel);
-    void OpenNextConsole();
-    void CloseConsoleAdditionalCopiesPanel();
     void UpdateTeamNotWorking();
     void ShowTeamNotWorking(bool shown);
     bool FollowsFrames() const;
@@ -208,29 +193,8 @@ private:
     int _researchPoints = 0;
 
     OverlayQueue _overlays;
-
-    std::deque<Notification> _waitingNotifications;
-    bool _notificationInQueue = false;
-    float _notificationDelay = 0;
-    std::string _notificationText;
-    std::string _notificationIcon;
-    std::function<void()> _notificationAction;
-
-    std::deque<PopText> _waitingPopTexts;
-    bool _expenseInQueue = false;
-    float _expenseDelay = 0;
-    std::vector<std::pair<std::string, std::int64_t>> weeklyExpenses;
-
-    bool _soldOutShown = false;
-    bool _productionShown = false;
-    std::string _additionalCopiesConsole;
-    std::deque<std::string> _waitingConsoles;
-    std::int32_t _productionCost = 0;
-    std::int64_t _additionalCopies = 0;
-    float _sliderValue = 0;
-    std::string _soldOutText;
-    std::string _sliderText;
-    std::string _soldOutBalanceText;
+    HudNotices _notices;
+    ConsoleSoldOutDialog _soldOut;
 
     bool _started = false;
     sigc::connection _frame;

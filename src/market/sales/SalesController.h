@@ -1,5 +1,7 @@
 #pragma once
 
+#include "market/sales/SalesPopularity.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <sigc++/connection.h>
@@ -125,13 +127,31 @@ public:
     /// Revenue of copies at a price, exact on the price's decimal digits, cut to a whole number.
     static std::int64_t GameRevenue(std::int64_t copies, float price);
     /// One game's weekly popularity change; true when it fell below the stopping threshold.
-    static bool UpdateGamePopularity(Game& game, float platformsPopularity, float marketingEffectiveness);
-    static bool UpdateConsolePopularity(PlayerConsole& console, float marketingEffectiveness);
-    static float CalculateMarketingMultiplier(float marketingEffectiveness);
-    static float CalculateCloudFeaturesMultiplier(const std::vector<std::string>& cloudFeatures);
+    static bool UpdateGamePopularity(Game& game, float platformsPopularity, float marketingEffectiveness)
+    {
+        return SalesPopularity::UpdateGamePopularity(game, platformsPopularity, marketingEffectiveness);
+    }
+    static bool UpdateConsolePopularity(PlayerConsole& console, float marketingEffectiveness)
+    {
+        return SalesPopularity::UpdateConsolePopularity(console, marketingEffectiveness);
+    }
+    static float CalculateMarketingMultiplier(float marketingEffectiveness)
+    {
+        return SalesPopularity::CalculateMarketingMultiplier(marketingEffectiveness);
+    }
+    static float CalculateCloudFeaturesMultiplier(const std::vector<std::string>& cloudFeatures)
+    {
+        return SalesPopularity::CalculateCloudFeaturesMultiplier(cloudFeatures);
+    }
     static double ApplyGlideEffect(
-        double delta, std::int32_t current, float glideStart, float glideEnd, float dampingStart, float dampingEnd);
-    static void ApplyPopularityDelta(std::int32_t& popularity, double delta);
+        double delta, std::int32_t current, float glideStart, float glideEnd, float dampingStart, float dampingEnd)
+    {
+        return SalesPopularity::ApplyGlideEffect(delta, current, glideStart, glideEnd, dampingStart, dampingEnd);
+    }
+    static void ApplyPopularityDelta(std::int32_t& popularity, double delta)
+    {
+        SalesPopularity::ApplyPopularityDelta(popularity, delta);
+    }
 
     // The global multipliers of all sales.
     static float CrisisMultiplier() { return _crisisMultiplier; }

@@ -9,6 +9,7 @@
 #include "development/process/SideProcessDay.h"
 #include "studio/StudioWorldFixture.h"
 #include "studio/research/Researches.h"
+#include "studio/sandbox/SandboxOwners.h"
 
 #include <cmath>
 #include <memory>
@@ -304,7 +305,7 @@ TEST_F(ConsoleCreationTest, TheConfirmPaysWithinTheLoanLimitAndStartsTheProject)
 
 TEST_F(ConsoleCreationTest, TheProjectTakesTheDesignersDaysAlsoAtASandboxSpeed)
 {
-    world->SetDevelopmentSpeedMultiplier(3);
+    SandboxOwners::Current().SetDevelopmentSpeedMultiplier(3);
     Designer& designer = Scene();
     designer.OpenConsoleCreation();
     Name(designer, "Lumen One");

@@ -1,11 +1,8 @@
 #include "studio/ui/employees/EmployeesScreen.h"
 
-#include "core/balance/Conversions.h"
 #include "core/data/Employee.h"
 #include "core/finances/FinancesController.h"
 #include "core/saves/SavesController.h"
-#include "core/text/LanguageController.h"
-#include "core/text/StringUtility.h"
 #include "core/time/TimeController.h"
 #include "interface/tutorial/TutorialController.h"
 #include "interface/ui/ScreenGuard.h"
@@ -15,8 +12,7 @@
 #include "studio/employees/EmployeesController.h"
 #include "studio/employees/StaffActions.h"
 #include "studio/offices/OfficesController.h"
-
-#include <QVariantMap>
+#include "studio/ui/employees/StudyRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,14 +21,7 @@
 namespace brannoch {
 
 namespace {
-
 using Staff = EmployeesController;
-
-double Share(float value, float best)
-{
-    return best > 0 ? std::clamp(static_cast<double>(value) / static_cast<double>(best), 0.0, 1.0) : 0.0;
-}
-
 } // namespace
 
 EmployeesScreen::EmployeesScreen(QObject* parent)
@@ -99,87 +88,6 @@ bool EmployeesScreen::oneSeat() const
     return !Staff::Exists() || Staff::GetOfficeCapacity() <= 1;
 }
 
-QString EmployeesScreen::name() const
-{
-    const Employee* person = Shown();
-    return person ? Q(person->name) : QString();
-}
-
-QString EmployeesScreen::ageText() const
-{
-    const Employee* person = Shown();
-    return person ? Q(fmt::format("{} {}", Cap("age"), person->age)) : QString();
-}
-
-QString EmployeesScreen::portrait() const
-{
-    const Employee* person = Shown();
-    return person ? Q(Staff::LoadEmployeePortrait(*person)) : QString();
-}
-
-QString EmployeesScreen::salaryText() const
-{
-    const Employee* person = Shown();
-    if (!person)
-        return {};
-    return Q(fmt::format("{}: {}$/{}", Cap("salary"), StringUtility::FormatInt(person->salary / 1000 * 1000),
-        LanguageController::GetString("month")));
-}
-
-QString EmployeesScreen::technologyText() const
-{
-    const Employee* person = Shown();
-    return person ? Q(fmt::format("{}: {}", Cap("technology"), Conversions::Truncate(person->technology))) : QString();
-}
-
-QString EmployeesScreen::designText() const
-{
-    const Employee* person = Shown();
-    return person ? Q(fmt::format("{}: {}", Cap("design"), Conversions::Truncate(person->design))) : QString();
-}
-
-double EmployeesScreen::technologyShare() const
-{
-    const Employee* person = Shown();
-    return person ? Share(person->technology, Staff::GetMaxEmployeeStat()) : 0.0;
-}
-
-double EmployeesScreen::designShare() const
-{
-    const Employee* person = Shown();
-    return person ? Share(person->design, Staff::GetMaxEmployeeStat()) : 0.0;
-}
-
-double EmployeesScreen::energy() const
-{
-    const Employee* person = Shown();
-    return person ? std::clamp(static_cast<double>(person->energy) / 100.0, 0.0, 1.0) : 0.0;
-}
-
-QString EmployeesScreen::energyText() const
-{
-    const Employee* person = Shown();
-    return person ? Q(fmt::format("{}: {}%", Cap("energy"), Conversions::Truncate(person->energy))) : QString();
-}
-
-int EmployeesScreen::energyBand() const
-{
-    const double level = energy();
-    return level < 0.3 ? 0 : level < 0.6 ? 1 : 2;
-}
-
-QString EmployeesScreen::levelText() const
-{
-    const Employee* person = Shown();
-    return person ? QString::number(Conversions::Truncate(person->level)) : QString();
-}
-
-double EmployeesScreen::levelFraction() const
-{
-    const Employee* person = Shown();
-    return person ? static_cast<double>(person->level - std::floor(person->level)) : 0.0;
-}
-
 bool EmployeesScreen::hireEnabled() const
 {
     const Employee* person = Shown();
@@ -192,28 +100,10 @@ bool EmployeesScreen::hired() const
     return showingCandidates() && person && person->state.hired;
 }
 
-QString EmployeesScreen::hireText() const
-{
-    const Employee* person = Shown();
-    if (!person)
-        return {};
-    return Q(fmt::format("{} (-{}$)", Cap("hire"), StringUtility::FormatInt(StaffActions::HireCost(*person))));
-}
-
 bool EmployeesScreen::showFire() const
 {
     const Employee* person = Shown();
     return person && !showingCandidates() && !_fired && _selection > 0 && !person->state.onHoliday;
-}
-
-QString EmployeesScreen::fireText() const
-{
-    const Employee* person = Shown();
-    if (!person)
-        return {};
-    if (_fireArmed)
-        return Q(fmt::format("-{}$", StringUtility::FormatInt(StaffActions::FireCost(*person))));
-    return Q(Cap("fire"));
 }
 
 bool EmployeesScreen::showHoliday() const
@@ -235,15 +125,6 @@ bool EmployeesScreen::studying() const
     return person && !showingCandidates() && person->state.onStudy;
 }
 
-double EmployeesScreen::studyProgress() const
-{
-    const Employee* person = Shown();
-    if (!person || person->state.studyLength <= 0)
-        return 0.0;
-    return std::clamp(
-        static_cast<double>(person->state.studyDaysPassed) / static_cast<double>(person->state.studyLength), 0.0, 1.0);
-}
-
 bool EmployeesScreen::showStudy() const
 {
     const Employee* person = Shown();
@@ -254,67 +135,14 @@ bool EmployeesScreen::showStudy() const
 
 QVariantList EmployeesScreen::studies() const
 {
-    QVariantList rows;
     const Employee* person = Shown();
     const StudyWallet* wallet = StaffActions::GetStudyWallet();
     if (!_studiesShown || person == nullptr || wallet == nullptr)
-        return rows;
-    const auto line = [](const char* key, float skill, int gain) {
-        const int now = Conversions::Truncate(skill);
-        return fmt::format("{}: {} -> {} (+{})", Cap(key), now, now + gain, gain);
-    };
-    int index = 0;
-    for (const EmployeeStudy& study : EmployeeStudy::GetAvailableStudies(*person)) {
-        const int technology = study.TechnologyGain(*person);
-        const int design = study.DesignGain(*person);
-        std::string gains;
-        if (technology > 0)
-            gains = line("technology", person->technology, technology);
-        if (design > 0)
-            gains += (gains.empty() ? "" : "     ") + line("design", person->design, design);
-        QVariantMap row;
-        row["title"] = Q(LanguageController::GetCapString(study.title));
-        row["gains"] = Q(gains);
-        row["costs"] = Q(fmt::format("-{} {}     -{}$     {} {}", study.researchPoints,
-            LanguageController::GetString("research_points"), StringUtility::FormatInt(study.money), study.days,
-            LanguageController::GetString("days")));
-        row["affordable"] = StaffActions::CanStartStudy(*person, study, *wallet);
-        row["armed"] = index == _armedStudy;
-        rows.push_back(row);
-        ++index;
-    }
-    return rows;
+        return {};
+    return StudyRows::Build(*person, *wallet, _armedStudy);
 }
 
 // The staff's figures.
-
-QString EmployeesScreen::averageTechnologyText() const
-{
-    return Staff::Exists() ? QString::number(Conversions::Truncate(Staff::GetAverageTechnology())) : QString();
-}
-
-QString EmployeesScreen::averageDesignText() const
-{
-    return Staff::Exists() ? QString::number(Conversions::Truncate(Staff::GetAverageDesign())) : QString();
-}
-
-double EmployeesScreen::averageTechnologyShare() const
-{
-    return Staff::Exists() ? Share(Staff::GetAverageTechnology(), Staff::GetMaxEmployeeStat()) : 0.0;
-}
-
-double EmployeesScreen::averageDesignShare() const
-{
-    return Staff::Exists() ? Share(Staff::GetAverageDesign(), Staff::GetMaxEmployeeStat()) : 0.0;
-}
-
-QString EmployeesScreen::totalSalaryText() const
-{
-    if (!Staff::Exists())
-        return {};
-    return Q(fmt::format(
-        "{}$/{}", StringUtility::FormatInt(Staff::GetTotalSalary()), LanguageController::GetString("month")));
-}
 
 bool EmployeesScreen::autoHoliday() const
 {
@@ -324,16 +152,6 @@ bool EmployeesScreen::autoHoliday() const
 int EmployeesScreen::autoHolidayStep() const
 {
     return std::clamp(Staff::automaticHolidayEnergy / HolidayStepEnergy, 0, MaxHolidayStep);
-}
-
-QString EmployeesScreen::autoHolidayText() const
-{
-    if (!Staff::automaticHoliday)
-        return Q(Cap("disabled"));
-    const int threshold = Staff::automaticHolidayEnergy;
-    if (threshold > 0)
-        return Q(fmt::format("{}: <{}%", Cap("energy"), threshold));
-    return Q(fmt::format("{}: {}%", Cap("energy"), threshold));
 }
 
 int EmployeesScreen::tiredCount() const
@@ -348,18 +166,6 @@ bool EmployeesScreen::searching() const
     return Staff::Exists() && Staff::IsSearching();
 }
 
-QString EmployeesScreen::searchingText() const
-{
-    if (!searching())
-        return {};
-    return Q(fmt::format("{}...\n({}: {})", Cap("searching"), Cap("days_left"), Staff::SearchDaysLeft()));
-}
-
-QString EmployeesScreen::budgetText() const
-{
-    return Q(StringUtility::FormatInt(_budgetStep * BudgetStepMoney) + "$");
-}
-
 bool EmployeesScreen::canSearch() const
 {
     return !searching() && FinancesController::Balance() >= _budgetStep * BudgetStepMoney;
@@ -368,13 +174,6 @@ bool EmployeesScreen::canSearch() const
 bool EmployeesScreen::hasCandidates() const
 {
     return Staff::Exists() && Staff::GetSearchEmployeesNumber() > 0;
-}
-
-QString EmployeesScreen::foundText() const
-{
-    if (!Staff::Exists())
-        return {};
-    return Q(fmt::format("{} ({})", Cap("view_found"), Staff::GetSearchEmployeesNumber()));
 }
 
 // Operations.

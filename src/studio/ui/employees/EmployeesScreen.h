@@ -1,5 +1,8 @@
 #pragma once
 
+#include "studio/ui/employees/EmployeeCardTexts.h"
+#include "studio/ui/employees/StaffFigureTexts.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -92,52 +95,52 @@ public:
     bool canNext() const { return _selection + 1 < ListSize(); }
     QString occupancyText() const;
     bool oneSeat() const;
-    QString name() const;
-    QString ageText() const;
+    QString name() const { return EmployeeCardTexts::Name(Shown()); }
+    QString ageText() const { return EmployeeCardTexts::Age(Shown()); }
     /// The sprite key of the shown person's portrait, empty when nobody is shown.
-    QString portrait() const;
-    QString salaryText() const;
-    QString technologyText() const;
-    QString designText() const;
-    double technologyShare() const;
-    double designShare() const;
-    double energy() const;
-    QString energyText() const;
-    int energyBand() const;
+    QString portrait() const { return EmployeeCardTexts::Portrait(Shown()); }
+    QString salaryText() const { return EmployeeCardTexts::Salary(Shown()); }
+    QString technologyText() const { return EmployeeCardTexts::Technology(Shown()); }
+    QString designText() const { return EmployeeCardTexts::Design(Shown()); }
+    double technologyShare() const { return EmployeeCardTexts::TechnologyShare(Shown()); }
+    double designShare() const { return EmployeeCardTexts::DesignShare(Shown()); }
+    double energy() const { return EmployeeCardTexts::Energy(Shown()); }
+    QString energyText() const { return EmployeeCardTexts::EnergyText(Shown()); }
+    int energyBand() const { return EmployeeCardTexts::EnergyBand(Shown()); }
     bool showEnergy() const { return Shown() != nullptr && !showingCandidates() && !_fired; }
     bool showLevel() const { return !showingCandidates() && _selection == 0 && Shown() != nullptr; }
-    QString levelText() const;
-    double levelFraction() const;
+    QString levelText() const { return EmployeeCardTexts::Level(Shown()); }
+    double levelFraction() const { return EmployeeCardTexts::LevelFraction(Shown()); }
     bool showHire() const { return showingCandidates() && Shown() != nullptr; }
     bool hireEnabled() const;
     bool approveShown() const { return _approveShown; }
     bool hired() const;
-    QString hireText() const;
+    QString hireText() const { return EmployeeCardTexts::HireText(Shown()); }
     bool showFire() const;
     bool fireArmed() const { return _fireArmed; }
     bool fired() const { return _fired; }
-    QString fireText() const;
+    QString fireText() const { return EmployeeCardTexts::FireText(Shown(), _fireArmed); }
     bool showHoliday() const;
     bool onHoliday() const;
     bool studying() const;
-    double studyProgress() const;
-    QString averageTechnologyText() const;
-    QString averageDesignText() const;
-    double averageTechnologyShare() const;
-    double averageDesignShare() const;
-    QString totalSalaryText() const;
+    double studyProgress() const { return EmployeeCardTexts::StudyProgress(Shown()); }
+    QString averageTechnologyText() const { return StaffFigureTexts::AverageTechnology(); }
+    QString averageDesignText() const { return StaffFigureTexts::AverageDesign(); }
+    double averageTechnologyShare() const { return StaffFigureTexts::AverageTechnologyShare(); }
+    double averageDesignShare() const { return StaffFigureTexts::AverageDesignShare(); }
+    QString totalSalaryText() const { return StaffFigureTexts::TotalSalary(); }
     bool autoHoliday() const;
     int autoHolidayStep() const;
     double autoHolidayFraction() const { return static_cast<double>(autoHolidayStep()) / MaxHolidayStep; }
-    QString autoHolidayText() const;
+    QString autoHolidayText() const { return StaffFigureTexts::AutoHoliday(); }
     bool searching() const;
-    QString searchingText() const;
+    QString searchingText() const { return StaffFigureTexts::Searching(); }
     int budgetStep() const { return _budgetStep; }
     double budgetFraction() const { return static_cast<double>(_budgetStep - 1) / (MaxBudgetStep - 1); }
-    QString budgetText() const;
+    QString budgetText() const { return StaffFigureTexts::Budget(_budgetStep * BudgetStepMoney); }
     bool canSearch() const;
     bool hasCandidates() const;
-    QString foundText() const;
+    QString foundText() const { return StaffFigureTexts::Found(); }
     int tiredCount() const;
     bool showStudy() const;
     bool studiesShown() const { return _studiesShown; }
