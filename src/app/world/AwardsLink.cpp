@@ -6,6 +6,7 @@
 #include "market/awards/AwardsController.h"
 #include "market/names/GameReleasesController.h"
 #include "market/sales/SalesController.h"
+#include "platform/log/Log.h"
 
 #include <algorithm>
 
@@ -73,7 +74,7 @@ void AwardsLink::AwardsWon(std::int32_t /*count*/)
 
 void AwardsLink::ReportException(const std::string& message)
 {
-    _world.ReportException(message);
+    Log::Error(message);
 }
 
 } // namespace brannoch

@@ -330,7 +330,7 @@ TEST_F(RivalReleasesTest, ThePlayersGraphicsResearchCountsFromTheFirstLevel)
     EXPECT_EQ(GameReleasesController::GetResearchedGraphicsLevel(), 2);
     Researches::Instance().ResearchNextLevel("graphics_technology_3d_level_1");
     EXPECT_EQ(GameReleasesController::GetResearchedGraphicsLevel(), 2) << "a level skipped ends the count";
-    world->ResearchAllTechnologies();
+    Researches::Instance().ResearchAllTechnologies();
     EXPECT_EQ(GameReleasesController::GetResearchedGraphicsLevel(),
         static_cast<int>(DataManager::GRAPHICS_TECHNOLOGIES.size()) - 1);
 }
