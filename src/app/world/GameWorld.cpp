@@ -5,6 +5,7 @@
 #include "app/world/LoadOrder.h"
 #include "app/world/MarketingLink.h"
 #include "app/world/PeriodSteps.h"
+#include "app/world/RandomEventsLink.h"
 #include "app/world/SalesLink.h"
 #include "app/world/TutorialLink.h"
 #include "chronicle/actions/EventsHistoryController.h"
@@ -100,6 +101,7 @@ GameWorld::GameWorld()
     , _consolesLink(std::make_unique<ConsolesLink>(*this))
     , _consoleReleaseLink(std::make_unique<ConsoleReleaseLink>(*this))
     , _tutorialLink(std::make_unique<TutorialLink>())
+    , _randomEventsLink(std::make_unique<RandomEventsLink>(*this))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
 {
@@ -597,7 +599,8 @@ void GameWorld::StopConsoleSales(const std::string& title)
 
 void GameWorld::AddNew(const MarketNews& news)
 {
-    News::AddNew(news.type, news.titleKey, news.textKey, news.iconKey, news.parameters, news.companies, news.aboutPlayer);
+    News::AddNew(
+        news.type, news.titleKey, news.textKey, news.iconKey, news.parameters, news.companies, news.aboutPlayer);
 }
 
 void GameWorld::ReportAction(const std::string& type, std::vector<std::string> parameters)

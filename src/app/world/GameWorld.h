@@ -53,6 +53,7 @@ class PreProductionStageController;
 class ProductionStageController;
 class RatingController;
 class PostProductionStageController;
+class RandomEventsLink;
 class RecentActionsController;
 class ReleaseStageController;
 class Researches;
@@ -129,6 +130,8 @@ public:
     ConsolesLink& Consoles() { return *_consolesLink; }
     /// The tutorial, which leads a new player to the first engine.
     TutorialLink& Tutorial() { return *_tutorialLink; }
+    /// The random events: their scheduler and their dialog.
+    RandomEventsLink& RandomEvents() { return *_randomEventsLink; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -319,6 +322,7 @@ private:
     std::unique_ptr<ConsolesLink> _consolesLink;
     std::unique_ptr<ConsoleReleaseLink> _consoleReleaseLink;
     std::unique_ptr<TutorialLink> _tutorialLink;
+    std::unique_ptr<RandomEventsLink> _randomEventsLink;
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
 };

@@ -3,6 +3,7 @@
 #include "app/world/ConsolesLink.h"
 #include "app/world/GameWorld.h"
 #include "app/world/MarketingLink.h"
+#include "app/world/RandomEventsLink.h"
 #include "app/world/TutorialLink.h"
 #include "chronicle/actions/EventsHistoryController.h"
 #include "chronicle/actions/RecentActionsController.h"
@@ -21,6 +22,7 @@
 #include "development/workday/EmployeesWorkday.h"
 #include "interface/tutorial/TutorialController.h"
 #include "market/companies/CompaniesController.h"
+#include "market/events/RandomEventsController.h"
 #include "market/marketing/MarketingController.h"
 #include "market/sales/SalesController.h"
 #include "studio/contracts/ContractTasks.h"
@@ -63,6 +65,7 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
         { "development", [&world] { world.Development().LoadData(); } },
         { "offices",
             [&world] { world.Offices().LoadData(SavesController::GetDifficulty() == SaveInfo::Difficulty::Hard); } },
+        { "random events", [&world] { world.RandomEvents().Controller().LoadData(); } },
         { "rating", [&world] { world.Rating().LoadData(); } },
         { "news feed", [&world] { world.Feed().LoadData(); } },
         { "recent actions", [&world] { world.RecentActions().Start(); } },

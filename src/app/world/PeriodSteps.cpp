@@ -5,6 +5,7 @@
 #include "core/market/GameStateController.h"
 #include "development/analysis/AnalysisController.h"
 #include "development/day/DevelopmentController.h"
+#include "market/events/RandomEventsController.h"
 #include "market/marketing/MarketingController.h"
 #include "market/sales/SalesController.h"
 #include "studio/contracts/ContractTasks.h"
@@ -54,6 +55,11 @@ DaySteps PeriodSteps()
             [] {
                 if (AnalysisController::Exists())
                     AnalysisController::Instance().DailyUpdate();
+            } },
+        { "RandomEventsController",
+            [] {
+                if (RandomEventsController::Exists())
+                    RandomEventsController::Instance().DailyUpdate();
             } },
     };
     // Weekly: marketing, sales, platform popularity, statistics, the finances app's contract offers.

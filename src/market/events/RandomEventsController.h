@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <sigc++/connection.h>
 #include <string>
 #include <vector>
 
@@ -85,12 +86,17 @@ public:
     RandomEventsServices* Services() const { return _services; }
 
 private:
+    void BuildCatalogue();
+    /// Someone besides the player's own character is old enough to retire.
+    static bool RetirementDue();
+
     RandomEventsServices* _services;
     SaveData _data;
     bool _loaded = false;
     std::vector<RandomEvent> _randomEvents;
     std::map<std::string, std::function<void()>> _timerActions;
     std::map<std::string, std::function<void()>> _developmentProcessCallbacks;
+    sigc::connection _writer;
 };
 
 } // namespace brannoch

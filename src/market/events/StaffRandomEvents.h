@@ -14,7 +14,7 @@ class StaffRandomEvents {
 public:
     /// The five catalogue events in catalogue order; registers the two development process callbacks.
     static std::vector<RandomEvent> Create(RandomEventsController& scheduler);
-    /// The retirement of the oldest member of staff of 60 or more besides the player's own character.
+    /// The retirement of a member of staff of 60 or more, never the player's own character.
     static RandomEvent CreateRetirement(RandomEventsController& scheduler);
 };
 
