@@ -248,10 +248,9 @@ RandomEvent Charity()
             return { true, {} };
         }
         const Donation& donation = Donations.at(static_cast<std::size_t>(button));
-        if (!FinancesController::RemoveMoney(donation.money, Expense::Charity)) {
-            ErrorFeedback();
+        // The dialog gives every refused choice its error feedback; given here as well, it would sound twice.
+        if (!FinancesController::RemoveMoney(donation.money, Expense::Charity))
             return { false, {} };
-        }
         ClickFeedback();
         FinancesController::AddFans(donation.fans);
         ChangeGamesOnSale(
