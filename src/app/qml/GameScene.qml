@@ -187,6 +187,12 @@ Item {
             sourceComponent: NewsReader {}
         }
         Loader {
+            parent: hudOverlays.queuedScreens
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: RandomEventDialog {}
+        }
+        Loader {
             anchors.fill: parent
             active: game.loaded
             sourceComponent: LogoEditor {}
