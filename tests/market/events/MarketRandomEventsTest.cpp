@@ -4,6 +4,7 @@
 #include "core/data/Game.h"
 #include "core/text/StringUtility.h"
 #include "market/companies/CompaniesController.h"
+#include "market/marketing/MarketingController.h"
 #include "market/sales/SalesController.h"
 #include "studio/offices/OfficesController.h"
 
@@ -108,6 +109,19 @@ public:
         SavesController::SetFile("time_data", time.dump());
         Enter();
     }
+    /// The current project was announced and has this hype, as if the player had done it before the last save.
+    void Announce(std::int32_t hype)
+    {
+        SavesController::Save();
+        world.reset();
+        Tweener::Instance().KillAll();
+        nlohmann::ordered_json marketing
+            = nlohmann::ordered_json::parse(SavesController::GetFile(MarketingController::FileKey, "{}"));
+        marketing["currentProjectAnnouncementMade"] = true;
+        marketing["currentProjectHype"] = hype;
+        SavesController::SetFile(MarketingController::FileKey, marketing.dump());
+        Enter();
+    }
 };
 
 void Days(int totalDays, int year = 1997)
@@ -209,6 +223,18 @@ const std::vector<EventCase>& Cases()
                 EXPECT_EQ(Fans(), before.fans + 25'000);
                 EXPECT_EQ(Popularity(), 100) << "clamped";
             } },
+        { "CharityHypesTheAnnouncedProject", "charity", 1,
+            [] {
+                EventFixture::SetBalance(20'000'000);
+                MarketEventsFixture::current->Announce(30);
+            },
+            [](const Before&) { EXPECT_EQ(MarketingController::GetCurrentProjectHype(), 36); } },
+        { "CharityHypeIsClamped", "charity", 2,
+            [] {
+                EventFixture::SetBalance(20'000'000);
+                MarketEventsFixture::current->Announce(95);
+            },
+            [](const Before&) { EXPECT_EQ(MarketingController::GetCurrentProjectHype(), 100); } },
         { "CharityDeclined", "charity", 3, [] { EventFixture::SetBalance(20'000'000); },
             [](const Before& before) {
                 EXPECT_EQ(Balance(), before.balance);
