@@ -6,6 +6,7 @@
 #include "app/world/MarketingLink.h"
 #include "app/world/PeriodSteps.h"
 #include "app/world/RandomEventsLink.h"
+#include "app/world/ReleasesLink.h"
 #include "app/world/SalesLink.h"
 #include "app/world/TutorialLink.h"
 #include "chronicle/actions/EventsHistoryController.h"
@@ -46,6 +47,7 @@
 #include "interface/tutorial/TutorialController.h"
 #include "market/companies/CompaniesController.h"
 #include "market/marketing/MarketingController.h"
+#include "market/names/GameReleasesController.h"
 #include "market/sales/SalesController.h"
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
@@ -101,6 +103,8 @@ GameWorld::GameWorld()
     , _consolesLink(std::make_unique<ConsolesLink>(*this))
     , _consoleReleaseLink(std::make_unique<ConsoleReleaseLink>(*this))
     , _tutorialLink(std::make_unique<TutorialLink>())
+    , _releasesLink(std::make_unique<ReleasesLink>(*this))
+    , _releases(std::make_unique<GameReleasesController>(*_releasesLink))
     , _randomEventsLink(std::make_unique<RandomEventsLink>(*this))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
@@ -253,9 +257,9 @@ void GameWorld::AddPlatformGame(const std::string& platformKey, int gameId)
     GameStateController::AddPlatformGame(platformKey, gameId);
 }
 
-bool GameWorld::CheckRivalGameName(const std::string&) const
+bool GameWorld::CheckRivalGameName(const std::string& name) const
 {
-    return true;
+    return GameReleasesController::CheckGameName(name);
 }
 
 bool GameWorld::CheckPlatformName(const std::string& name) const

@@ -41,6 +41,7 @@ class DevelopmentTools;
 class EmployeesController;
 class EmployeesWorkday;
 class FinancesController;
+class GameReleasesController;
 class GameStateController;
 class IncrementalFeaturesSelectionController;
 class MarketingLink;
@@ -55,6 +56,7 @@ class RatingController;
 class PostProductionStageController;
 class RandomEventsLink;
 class RecentActionsController;
+class ReleasesLink;
 class ReleaseStageController;
 class Researches;
 class ReviewsController;
@@ -130,6 +132,8 @@ public:
     ConsolesLink& Consoles() { return *_consolesLink; }
     /// The tutorial, which leads a new player to the first engine.
     TutorialLink& Tutorial() { return *_tutorialLink; }
+    /// The rival games released each quarter.
+    GameReleasesController& Releases() { return *_releases; }
     /// The random events: their scheduler and their dialog.
     RandomEventsLink& RandomEvents() { return *_randomEventsLink; }
     /// Makes the catalogue from the built-in genres and loads it.
@@ -322,6 +326,8 @@ private:
     std::unique_ptr<ConsolesLink> _consolesLink;
     std::unique_ptr<ConsoleReleaseLink> _consoleReleaseLink;
     std::unique_ptr<TutorialLink> _tutorialLink;
+    std::unique_ptr<ReleasesLink> _releasesLink;
+    std::unique_ptr<GameReleasesController> _releases;
     std::unique_ptr<RandomEventsLink> _randomEventsLink;
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;

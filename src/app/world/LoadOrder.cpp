@@ -24,6 +24,7 @@
 #include "market/companies/CompaniesController.h"
 #include "market/events/RandomEventsController.h"
 #include "market/marketing/MarketingController.h"
+#include "market/names/GameReleasesController.h"
 #include "market/sales/SalesController.h"
 #include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
@@ -55,6 +56,7 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
         { "marketing", [&world] { world.Marketing().Controller().LoadData(); } },
         { "company upgrades", [&world] { world.CompanyUpgrades().LoadData(); } },
         { "rival companies", [&world] { world.Companies().LoadData(); } },
+        { "rival releases", [&world] { world.Releases().LoadData(); } },
         { "platform market", [&world] { world.Market().LoadGameState(); } },
         { "sales",
             [&world] {

@@ -7,6 +7,7 @@
 #include "development/day/DevelopmentController.h"
 #include "market/events/RandomEventsController.h"
 #include "market/marketing/MarketingController.h"
+#include "market/names/GameReleasesController.h"
 #include "market/sales/SalesController.h"
 #include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
@@ -90,7 +91,13 @@ DaySteps PeriodSteps()
             } },
     };
     // Quarterly, after the monthly steps: rival releases, rival companies.
-    steps.quarterly = {};
+    steps.quarterly = {
+        { "GameReleasesController",
+            [] {
+                if (GameReleasesController::Exists())
+                    GameReleasesController::Instance().QuarterUpdate();
+            } },
+    };
     // Yearly: reports, statistics, employees, the new-year screen; the clock then notes the year for error reports.
     steps.yearly = {
         { "EmployeesController",

@@ -28,7 +28,6 @@ std::string Joined(const std::vector<std::string>& texts)
 
 RandomEventPanel::RandomEventPanel(Tweener& tweener)
     : _tweener(tweener)
-    , _previous(_current)
 {
     _current = this;
 }
@@ -37,7 +36,7 @@ RandomEventPanel::~RandomEventPanel()
 {
     _tweener.Kill(this);
     if (_current == this)
-        _current = _previous;
+        _current = nullptr;
 }
 
 const std::string& RandomEventPanel::Key() const

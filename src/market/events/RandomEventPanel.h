@@ -84,7 +84,6 @@ private:
     void ShowCloseAfter(float seconds);
 
     Tweener& _tweener;
-    RandomEventPanel* _previous;
     OverlayPanel _overlay;
     std::optional<RandomEvent> _event;
     std::string _background;

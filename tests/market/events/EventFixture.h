@@ -19,11 +19,36 @@
 #include "platform/time/Tweener.h"
 #include "studio/employees/EmployeesController.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace brannoch::testing {
+
+/// What the studio looked like when an event's dialog opened.
+struct EventBefore {
+    std::int64_t balance = 0;
+    std::int64_t fans = 0;
+    std::vector<Employee> staff;
+};
+
+/// One row of a table of events: the studio the event needs, the choice clicked (-1 for a plain event), and the
+/// effect, checked after the click and again after a save and a load.
+struct EventCase {
+    const char* name;
+    const char* key;
+    int choice;
+    std::function<void()> prepare;
+    std::function<void(const EventBefore&)> check;
+};
+
+inline void PrintTo(const EventCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 /// A founded company in the real game scene, in which a test puts the studio into the state an event needs, forces
 /// the event by its key, answers its dialog as the player would, and saves and loads to see what lasts.
@@ -130,6 +155,34 @@ protected:
     {
         Dialog().Close();
         Wait(1);
+    }
+
+    /// Runs one row: prepares the studio, loads it (the amounts fixed at load follow it), forces the event,
+    /// clicks the row's choice, checks the effect, then saves, loads and checks it again.
+    void CheckCase(const EventCase& row)
+    {
+        row.prepare();
+        SaveAndLoad();
+        const EventBefore before { FinancesController::Balance(), FinancesController::Fans(),
+            EmployeesController::GetEmployees() };
+        ASSERT_TRUE(Invoke(row.key));
+        ASSERT_TRUE(Dialog().Showing());
+        EXPECT_EQ(Dialog().Key(), row.key);
+        EXPECT_FALSE(Dialog().Text().empty());
+        EXPECT_EQ(Dialog().Text().find('{'), std::string::npos) << Dialog().Text();
+        if (row.choice >= 0) {
+            ASSERT_GT(Dialog().Choices().size(), static_cast<std::size_t>(row.choice));
+            Choose(row.choice);
+            EXPECT_TRUE(Dialog().ChoicesLocked()) << "the choice was accepted";
+            if (Dialog().Showing()) {
+                EXPECT_TRUE(Dialog().ResponseShown());
+                EXPECT_EQ(Dialog().Text().find('{'), std::string::npos) << Dialog().Text();
+            }
+        }
+        row.check(before);
+        CloseDialog();
+        SaveAndLoad();
+        row.check(before);
     }
 
     FakeSceneLoader loader;

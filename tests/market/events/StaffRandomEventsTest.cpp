@@ -12,27 +12,8 @@ namespace brannoch {
 namespace {
 
 using Staff = std::vector<Employee>;
-
-/// What the studio looked like when the dialog opened.
-struct Before {
-    std::int64_t balance = 0;
-    Staff staff;
-};
-
-/// One row of the table: the studio an event needs, the choice clicked (none for a plain event), and the effect,
-/// checked after the click and again after a save and a load.
-struct EventCase {
-    const char* name;
-    const char* key;
-    int choice;
-    std::function<void()> prepare;
-    std::function<void(const Before&)> check;
-};
-
-void PrintTo(const EventCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+using Before = testing::EventBefore;
+using EventCase = testing::EventCase;
 
 const Staff& Employees()
 {
@@ -231,28 +212,7 @@ class StaffEventsTable : public testing::EventFixture, public ::testing::WithPar
 
 TEST_P(StaffEventsTable, TheChoiceHasItsEffectAndItLastsThroughASaveAndALoad)
 {
-    const EventCase& row = GetParam();
-    row.prepare();
-    SaveAndLoad(); // the amounts fixed at load follow this studio
-    const Before before { FinancesController::Balance(), Employees() };
-    ASSERT_TRUE(Invoke(row.key));
-    ASSERT_TRUE(Dialog().Showing());
-    EXPECT_EQ(Dialog().Key(), row.key);
-    EXPECT_FALSE(Dialog().Text().empty());
-    EXPECT_EQ(Dialog().Text().find('{'), std::string::npos) << Dialog().Text();
-    if (row.choice >= 0) {
-        ASSERT_GT(Dialog().Choices().size(), static_cast<std::size_t>(row.choice));
-        Choose(row.choice);
-        EXPECT_TRUE(Dialog().ChoicesLocked()) << "the choice was accepted";
-        if (Dialog().Showing()) {
-            EXPECT_TRUE(Dialog().ResponseShown());
-            EXPECT_EQ(Dialog().Text().find('{'), std::string::npos) << Dialog().Text();
-        }
-    }
-    row.check(before);
-    CloseDialog();
-    SaveAndLoad();
-    row.check(before);
+    CheckCase(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -103,6 +103,75 @@ Item {
                     wrapMode: Text.WordWrap
                     maximumLineCount: 8
                 }
+                Column {
+                    objectName: "newsReaderReleases"
+                    width: parent.width
+                    spacing: Theme.unit
+                    visible: screen.releases.length > 0
+
+                    Repeater {
+                        model: screen.releases
+                        Rectangle {
+                            id: release
+                            required property var modelData
+                            objectName: "newsReaderRelease"
+                            width: parent.width
+                            height: Theme.unit * 10
+                            radius: Theme.radiusInner
+                            color: Theme.glassInner
+
+                            LogoImage {
+                                id: releaseLogo
+                                anchors.left: parent.left
+                                anchors.leftMargin: Theme.unit
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: Theme.unit * 8
+                                height: width
+                                logo: release.modelData.logo
+                            }
+                            Column {
+                                anchors.left: releaseLogo.right
+                                anchors.leftMargin: Theme.unit * 2
+                                anchors.right: releaseRating.left
+                                anchors.rightMargin: Theme.unit * 2
+                                anchors.verticalCenter: parent.verticalCenter
+
+                                KitText {
+                                    objectName: "newsReaderReleaseTitle"
+                                    width: parent.width
+                                    text: release.modelData.title
+                                    font.weight: Font.DemiBold
+                                    elide: Text.ElideRight
+                                }
+                                KitText {
+                                    width: parent.width
+                                    text: release.modelData.studio
+                                    secondary: true
+                                    elide: Text.ElideRight
+                                }
+                            }
+                            Row {
+                                id: releaseRating
+                                anchors.right: parent.right
+                                anchors.rightMargin: Theme.unit * 3
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: Theme.unit
+
+                                KitText {
+                                    objectName: "newsReaderReleaseRating"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: release.modelData.rating
+                                    font.weight: Font.Bold
+                                }
+                                Icon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: "star"
+                                    color: Theme.caution
+                                }
+                            }
+                        }
+                    }
+                }
             }
         }
     }

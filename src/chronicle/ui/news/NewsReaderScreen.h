@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <sigc++/connection.h>
 
@@ -16,6 +17,8 @@ class NewsReaderScreen : public QObject {
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(QString date READ date NOTIFY changed)
     Q_PROPERTY(QString icon READ icon NOTIFY changed)
+    /// The games a quarter's releases item presents, best first: title, studio, rating and logo of each.
+    Q_PROPERTY(QVariantList releases READ releases NOTIFY changed)
 
 public:
     explicit NewsReaderScreen(QObject* parent = nullptr);
@@ -26,6 +29,7 @@ public:
     QString text() const { return _text; }
     QString date() const { return _date; }
     QString icon() const { return _icon; }
+    QVariantList releases() const { return _releases; }
 
 Q_SIGNALS:
     void changed();
@@ -40,6 +44,7 @@ private:
     QString _text;
     QString _date;
     QString _icon;
+    QVariantList _releases;
     sigc::connection _open;
 };
 
