@@ -15,7 +15,7 @@ namespace brannoch {
 namespace {
 
 /// What the studio looked like when the dialog opened, and the dialog's first text.
-struct Before {
+struct MarketBefore {
     std::int64_t balance = 0;
     std::int64_t fans = 0;
     /// Of the first released game, when there is one.
@@ -25,15 +25,15 @@ struct Before {
 
 /// One row of the table: the studio an event needs, the choice clicked (none for a plain event), and the effect,
 /// checked after the click and again after a save and a load.
-struct EventCase {
+struct MarketEventCase {
     const char* name;
     const char* key;
     int choice;
     std::function<void()> prepare;
-    std::function<void(const Before&)> check;
+    std::function<void(const MarketBefore&)> check;
 };
 
-void PrintTo(const EventCase& row, std::ostream* out)
+void PrintTo(const MarketEventCase& row, std::ostream* out)
 {
     *out << row.name;
 }
@@ -83,7 +83,7 @@ void SetFans(std::int64_t fans)
 }
 
 /// A change of money that is one of `amounts`, told in the text.
-void ExpectGainOneOf(const Before& before, std::initializer_list<std::int64_t> amounts)
+void ExpectGainOneOf(const MarketBefore& before, std::initializer_list<std::int64_t> amounts)
 {
     const std::int64_t gain = Balance() - before.balance;
     EXPECT_NE(std::find(amounts.begin(), amounts.end(), gain), amounts.end()) << gain;
@@ -129,17 +129,17 @@ void Days(int totalDays, int year = 1997)
     MarketEventsFixture::current->SetDate(totalDays, year);
 }
 
-const std::vector<EventCase>& Cases()
+const std::vector<MarketEventCase>& Cases()
 {
     using testing::EventFixture;
-    static const std::vector<EventCase> cases {
+    static const std::vector<MarketEventCase> cases {
         { "StrangeFileSold", "strange_file", 0,
             [] {
                 Days(501);
                 Release(5);
                 EventFixture::SetBalance(600'000);
             },
-            [](const Before& before) {
+            [](const MarketBefore& before) {
                 EXPECT_EQ(Balance(), before.balance + 500'000) << "the reward follows the balance at the load";
             } },
         { "StrangeFileKept", "strange_file", 1,
@@ -147,13 +147,13 @@ const std::vector<EventCase>& Cases()
                 Days(501);
                 Release(5);
             },
-            [](const Before& before) { EXPECT_EQ(Balance(), before.balance); } },
+            [](const MarketBefore& before) { EXPECT_EQ(Balance(), before.balance); } },
         { "OfficeFire", "officer_fire", -1,
             [] {
                 OfficesController::Instance().UpdateOffice(4);
                 EventFixture::SetBalance(3'000'000);
             },
-            [](const Before& before) {
+            [](const MarketBefore& before) {
                 EXPECT_EQ(Balance(), before.balance - 250'000) << "a tenth of the office's 2,500,000";
                 EXPECT_TRUE(Says(before.text, "250,000$")) << before.text;
             } },
@@ -162,7 +162,7 @@ const std::vector<EventCase>& Cases()
                 OfficesController::Instance().UpdateOffice(1);
                 EventFixture::SetBalance(50'000);
             },
-            [](const Before& before) {
+            [](const MarketBefore& before) {
                 EXPECT_EQ(Balance(), 50'000) << "nothing is charged";
                 EXPECT_TRUE(Says(before.text, "100,000$")) << "the damage at its floor: " << before.text;
             } },
@@ -171,7 +171,7 @@ const std::vector<EventCase>& Cases()
                 Days(501);
                 EventFixture::SetBalance(2'000'000);
             },
-            [](const Before& before) {
+            [](const MarketBefore& before) {
                 const std::int64_t loss = before.balance - Balance();
                 EXPECT_GE(loss, 0);
                 EXPECT_LE(loss, 200'000) << "a tenth of the balance at most";
@@ -185,7 +185,7 @@ const std::vector<EventCase>& Cases()
                 Days(366);
                 Release(4);
             },
-            [](const Before& before) {
+            [](const MarketBefore& before) {
                 const std::int64_t gain = Balance() - before.balance;
                 EXPECT_GE(gain, 50'000);
                 EXPECT_LE(gain, 500'000);
@@ -198,7 +198,7 @@ const std::vector<EventCase>& Cases()
                 Release(1, 1, 50);
                 SetFans(1000);
             },
-            [](const Before& before) {
+            [](const MarketBefore& before) {
                 EXPECT_EQ(Balance(), before.balance - 500'000);
                 EXPECT_EQ(Fans(), before.fans + 5000);
                 EXPECT_EQ(Popularity(), 53);
@@ -208,7 +208,7 @@ const std::vector<EventCase>& Cases()
                 EventFixture::SetBalance(20'000'000);
                 Release(1, 1, 50);
             },
-            [](const Before& before) {
+            [](const MarketBefore& before) {
                 EXPECT_EQ(Balance(), before.balance - 2'500'000);
                 EXPECT_EQ(Fans(), before.fans + 10'000);
                 EXPECT_EQ(Popularity(), 56);
@@ -218,7 +218,7 @@ const std::vector<EventCase>& Cases()
                 EventFixture::SetBalance(20'000'000);
                 Release(1, 1, 95);
             },
-            [](const Before& before) {
+            [](const MarketBefore& before) {
                 EXPECT_EQ(Balance(), before.balance - 10'000'000);
                 EXPECT_EQ(Fans(), before.fans + 25'000);
                 EXPECT_EQ(Popularity(), 100) << "clamped";
@@ -228,15 +228,15 @@ const std::vector<EventCase>& Cases()
                 EventFixture::SetBalance(20'000'000);
                 MarketEventsFixture::current->Announce(30);
             },
-            [](const Before&) { EXPECT_EQ(MarketingController::GetCurrentProjectHype(), 36); } },
+            [](const MarketBefore&) { EXPECT_EQ(MarketingController::GetCurrentProjectHype(), 36); } },
         { "CharityHypeIsClamped", "charity", 2,
             [] {
                 EventFixture::SetBalance(20'000'000);
                 MarketEventsFixture::current->Announce(95);
             },
-            [](const Before&) { EXPECT_EQ(MarketingController::GetCurrentProjectHype(), 100); } },
+            [](const MarketBefore&) { EXPECT_EQ(MarketingController::GetCurrentProjectHype(), 100); } },
         { "CharityDeclined", "charity", 3, [] { EventFixture::SetBalance(20'000'000); },
-            [](const Before& before) {
+            [](const MarketBefore& before) {
                 EXPECT_EQ(Balance(), before.balance);
                 EXPECT_EQ(Fans(), before.fans);
             } },
@@ -245,20 +245,20 @@ const std::vector<EventCase>& Cases()
                 Release(3);
                 EventFixture::SetBalance(500'000);
             },
-            [](const Before& before) { EXPECT_EQ(Balance(), before.balance + 100'000); } },
+            [](const MarketBefore& before) { EXPECT_EQ(Balance(), before.balance + 100'000); } },
         { "InvestorLater", "big_investor", -1,
             [] {
                 Days(600);
                 Release(3);
                 EventFixture::SetBalance(7'000'000);
             },
-            [](const Before& before) { EXPECT_EQ(Balance(), before.balance + 1'000'000); } },
+            [](const MarketBefore& before) { EXPECT_EQ(Balance(), before.balance + 1'000'000); } },
         { "CertificationTaken", "ecological_certification", 0,
             [] {
                 Days(1001);
                 EventFixture::SetBalance(6'000'000);
             },
-            [](const Before& before) {
+            [](const MarketBefore& before) {
                 EXPECT_EQ(Balance(), before.balance - 5'000'000);
                 EXPECT_EQ(Fans(), before.fans + 25'000);
             } },
@@ -267,30 +267,30 @@ const std::vector<EventCase>& Cases()
                 Days(1001);
                 EventFixture::SetBalance(6'000'000);
             },
-            [](const Before& before) {
+            [](const MarketBefore& before) {
                 EXPECT_EQ(Balance(), before.balance);
                 EXPECT_EQ(Fans(), before.fans);
             } },
         { "StartupSmall", "startup_investement", 0, [] { EventFixture::SetBalance(30'000'000); },
-            [](const Before& before) {
+            [](const MarketBefore& before) {
                 ExpectGainOneOf(before, { -1'000'000, 1'000'000, 2'000'000, 3'000'000 });
             } },
         { "StartupMiddle", "startup_investement", 1, [] { EventFixture::SetBalance(30'000'000); },
-            [](const Before& before) {
+            [](const MarketBefore& before) {
                 ExpectGainOneOf(before, { -5'000'000, 5'000'000, 10'000'000, 15'000'000 });
             } },
         { "StartupLarge", "startup_investement", 2, [] { EventFixture::SetBalance(30'000'000); },
-            [](const Before& before) {
+            [](const MarketBefore& before) {
                 ExpectGainOneOf(before, { -25'000'000, 25'000'000, 50'000'000, 75'000'000 });
             } },
         { "StartupDeclined", "startup_investement", 3, [] { EventFixture::SetBalance(30'000'000); },
-            [](const Before& before) { EXPECT_EQ(Balance(), before.balance); } },
+            [](const MarketBefore& before) { EXPECT_EQ(Balance(), before.balance); } },
         { "SocialMediaSmallGame", "social_media", -1,
             [] {
                 Days(1900, 2000);
                 Release(1, 1, 8);
             },
-            [](const Before& before) {
+            [](const MarketBefore& before) {
                 EXPECT_EQ(Popularity(), 16) << "the boost never exceeds what the game has";
                 EXPECT_TRUE(Says(before.text, "Saltmarsh 1")) << before.text;
             } },
@@ -299,13 +299,13 @@ const std::vector<EventCase>& Cases()
                 Days(1900, 2000);
                 Release(1, 1, 95);
             },
-            [](const Before&) {
+            [](const MarketBefore&) {
                 EXPECT_GE(Popularity(), 105) << "above 100 until the weekly step";
                 EXPECT_LE(Popularity(), 120);
                 EXPECT_EQ(Popularity() % 5, 0);
             } },
         { "EconomicCrisis", "economic_crisis", -1, [] { Days(500); },
-            [](const Before&) {
+            [](const MarketBefore&) {
                 const RandomEventsController::SaveData& data = RandomEventsController::Instance().Data();
                 EXPECT_GE(data.timer, 180);
                 EXPECT_LE(data.timer, 349);
@@ -319,7 +319,7 @@ const std::vector<EventCase>& Cases()
                 EventFixture::StaffOf(4);
                 SetFans(2000);
             },
-            [](const Before& before) {
+            [](const MarketBefore& before) {
                 const std::int64_t loss = before.balance - Balance();
                 EXPECT_GE(loss, 100'000);
                 EXPECT_LE(loss, 400'000) << "a fifth of the balance at most";
@@ -334,7 +334,7 @@ const std::vector<EventCase>& Cases()
                 SetFans(30'000);
                 Release(1, 1, 50);
             },
-            [](const Before& before) {
+            [](const MarketBefore& before) {
                 EXPECT_EQ(Balance(), before.balance - 1'000'000);
                 EXPECT_EQ(Fans(), 20'000);
                 EXPECT_EQ(Popularity(), 50);
@@ -346,7 +346,7 @@ const std::vector<EventCase>& Cases()
                 SetFans(30'000);
                 Release(1, 1, 50);
             },
-            [](const Before& before) {
+            [](const MarketBefore& before) {
                 EXPECT_EQ(Balance(), before.balance);
                 EXPECT_EQ(Fans(), 5000);
                 EXPECT_EQ(Popularity(), 40);
@@ -358,7 +358,7 @@ const std::vector<EventCase>& Cases()
                 SetFans(7000);
                 Release(1, 1, 6);
             },
-            [](const Before&) {
+            [](const MarketBefore&) {
                 EXPECT_EQ(Fans(), 0);
                 EXPECT_EQ(Popularity(), 1) << "a game keeps a little popularity";
             } },
@@ -367,19 +367,19 @@ const std::vector<EventCase>& Cases()
                 Release(5);
                 EventFixture::SetBalance(700'000);
             },
-            [](const Before& before) { EXPECT_EQ(Balance(), before.balance + 250'000); } },
+            [](const MarketBefore& before) { EXPECT_EQ(Balance(), before.balance + 250'000); } },
     };
     return cases;
 }
 
-class MarketEventsTable : public MarketEventsFixture, public ::testing::WithParamInterface<EventCase> { };
+class MarketEventsTable : public MarketEventsFixture, public ::testing::WithParamInterface<MarketEventCase> { };
 
 TEST_P(MarketEventsTable, TheChoiceHasItsEffectAndItLastsThroughASaveAndALoad)
 {
-    const EventCase& row = GetParam();
+    const MarketEventCase& row = GetParam();
     row.prepare();
     SaveAndLoad(); // the amounts fixed at load follow this studio
-    Before before { Balance(), Fans(), CompanyDataController::GetGamesNumber() > 0 ? Popularity() : 0, {} };
+    MarketBefore before { Balance(), Fans(), CompanyDataController::GetGamesNumber() > 0 ? Popularity() : 0, {} };
     ASSERT_TRUE(Invoke(row.key));
     ASSERT_TRUE(Dialog().Showing());
     EXPECT_EQ(Dialog().Key(), row.key);
