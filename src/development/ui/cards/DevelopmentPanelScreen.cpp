@@ -22,14 +22,7 @@ DevelopmentPanelScreen::DevelopmentPanelScreen(QObject* parent)
         return;
     DevelopmentPanel& card = ProjectCards::Instance().Project();
     LinkCard(card, this, _links);
-    _links.push_back(card.onAspectsPanel.connect([this](bool expanded) {
-        Q_EMIT stateChanged();
-        Q_EMIT aspectsPanel(expanded);
-    }));
-    _links.push_back(card.onHypePanel.connect([this](bool shown) {
-        Q_EMIT stateChanged();
-        Q_EMIT hypePanel(shown);
-    }));
+    LinkCardPanels(card, this, _links);
 }
 
 DevelopmentPanelScreen::~DevelopmentPanelScreen()

@@ -21,14 +21,7 @@ ConsolePanelScreen::ConsolePanelScreen(QObject* parent)
     ConsoleDevelopmentPanel& card = ProjectCards::Instance().Console();
     LinkCard(card, this, _links);
     _links.push_back(card.onReady.connect([this] { Q_EMIT becameReady(); }));
-    _links.push_back(card.onAspectsPanel.connect([this](bool expanded) {
-        Q_EMIT stateChanged();
-        Q_EMIT aspectsPanel(expanded);
-    }));
-    _links.push_back(card.onHypePanel.connect([this](bool shown) {
-        Q_EMIT stateChanged();
-        Q_EMIT hypePanel(shown);
-    }));
+    LinkCardPanels(card, this, _links);
 }
 
 ConsolePanelScreen::~ConsolePanelScreen()
