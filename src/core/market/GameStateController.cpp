@@ -207,7 +207,7 @@ void GameStateController::ReleasePlayerConsole()
     const std::string suffix = ReceptionSuffix(console.rating);
     market.Post({ "player_console_release", first ? "player_first_console_title" : "player_console_release_title",
         (first ? "player_first_console_release_" : "player_console_release_") + suffix, "",
-        { console.title, PlayerCompanyName(), RatingText(console.rating) }, true });
+        { console.title, PlayerCompanyName(), RatingText(console.rating) }, {}, true });
 }
 
 std::vector<GamingPlatform> GameStateController::GetLastYearPlatforms()
@@ -305,7 +305,7 @@ void GameStateController::ReleasePlatform(const GamingPlatform& platform)
     if (world)
         world->AddConsole(platform.producer, platform.key);
     Post({ "platform_release", "x_released", "platform_release_text", platform.iconKey,
-        { platform.key, platform.title, CompanyName(platform.producer) }, false });
+        { platform.key, platform.title, CompanyName(platform.producer) }, {}, false });
 }
 
 void GameStateController::UpdatePlatformsPopularity()
@@ -363,12 +363,12 @@ void GameStateController::RemovePlatform(const std::string& key)
         if (world && world->ConsoleOnSale(entry.key))
             world->StopConsoleSales(entry.key);
         Post({ "player_console_support_ended", "x_support_ended", "platform_support_ended_text", "",
-            { entry.key, entry.key, PlayerCompanyName() }, false });
+            { entry.key, entry.key, PlayerCompanyName() }, {}, false });
         return;
     }
     const GamingPlatform& platform = DataManager::GetPlatform(entry.key);
     Post({ "platform_support_ended", "x_support_ended", "platform_support_ended_text", platform.iconKey,
-        { platform.key, platform.title, CompanyName(platform.producer) }, false });
+        { platform.key, platform.title, CompanyName(platform.producer) }, {}, false });
 }
 
 bool GameStateController::UpdateGenreTrend()
@@ -381,7 +381,7 @@ bool GameStateController::UpdateGenreTrend()
         _gameState.popularGenreTimer = GlobalRandom::Range(TrendPauseMin, TrendPauseMax);
         const GameGenre* genre = DataManager::GetGameGenre(_gameState.popularGenre);
         Post({ "popular_genre", "popular_genre_ended_title", "popular_genre_ended_text", genre ? genre->iconKey : "",
-            { genre ? genre->titleKey : _gameState.popularGenre }, false });
+            { genre ? genre->titleKey : _gameState.popularGenre }, {}, false });
         _gameState.popularGenre.clear();
         return true;
     }
@@ -392,7 +392,8 @@ bool GameStateController::UpdateGenreTrend()
         = genres.at(static_cast<std::size_t>(GlobalRandom::Range(0, static_cast<std::int32_t>(genres.size()))));
     _gameState.popularGenre = genre.key;
     _gameState.popularGenreTimer = GlobalRandom::Range(TrendLengthMin, TrendLengthMax);
-    Post({ "popular_genre", "popular_genre_title", "popular_genre_text", genre.iconKey, { genre.titleKey }, false });
+    Post(
+        { "popular_genre", "popular_genre_title", "popular_genre_text", genre.iconKey, { genre.titleKey }, {}, false });
     return true;
 }
 
@@ -407,7 +408,7 @@ bool GameStateController::UpdateThemeTrend()
         _gameState.popularThemeTimer = GlobalRandom::Range(TrendPauseMin, TrendPauseMax);
         const GameTheme* theme = DataManager::GetGameTheme(_gameState.popularTheme);
         Post({ "popular_genre", "popular_theme_ended_title", "popular_theme_ended_text",
-            "theme." + _gameState.popularTheme, { theme ? theme->titleKey : _gameState.popularTheme }, false });
+            "theme." + _gameState.popularTheme, { theme ? theme->titleKey : _gameState.popularTheme }, {}, false });
         _gameState.popularTheme.clear();
         return true;
     }
@@ -418,7 +419,7 @@ bool GameStateController::UpdateThemeTrend()
         = themes.at(static_cast<std::size_t>(GlobalRandom::Range(0, static_cast<std::int32_t>(themes.size()))));
     _gameState.popularTheme = theme.key;
     _gameState.popularThemeTimer = GlobalRandom::Range(TrendLengthMin, TrendLengthMax);
-    Post({ "popular_genre", "popular_theme_title", "popular_theme_text", "theme." + theme.key, { theme.titleKey },
+    Post({ "popular_genre", "popular_theme_title", "popular_theme_text", "theme." + theme.key, { theme.titleKey }, {},
         false });
     return true;
 }
