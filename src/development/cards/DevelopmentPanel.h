@@ -26,8 +26,6 @@ public:
     /// The stage label keys, by stage + 1.
     static constexpr std::array<const char*, 6> DevelopmentStageKeys { "starting", "prototyping", "pre_production",
         "production", "production", "finishing" };
-    static constexpr float MoveTime = 0.25f;
-    static constexpr float ScaleTime = 0.3f;
 
     /// One stage's bar: its place in the row, whether the bar itself shows, and its fill from 0 to 1.
     struct StageBar {

@@ -22,9 +22,6 @@ struct ConsoleProjectInfo;
 /// record at load.
 class ConsoleDevelopmentPanel {
 public:
-    static constexpr float MoveTime = 0.25f;
-    static constexpr float ScaleTime = 0.3f;
-
     /// Both must outlive the card.
     ConsoleDevelopmentPanel(ProjectCardServices& services, Tweener& tweener);
     ~ConsoleDevelopmentPanel();
