@@ -49,19 +49,6 @@ protected:
             << what << " never came, on day " << TimeController::TotalDays() << ", tutorial page " << Page();
         Advance(0.6);
     }
-    void ChooseFeatures()
-    {
-        auto& production = ProductionStageController::Instance();
-        for (int tile = 0; tile < FindAll("featureTile").size(); ++tile) {
-            QQuickItem* item = FindAll("featureTile").at(tile);
-            if (item->property("selected").toBool())
-                continue;
-            const auto before = production.SelectedFeatures().size();
-            ClickItem(item);
-            if (production.SelectedFeatures().size() == before)
-                return;
-        }
-    }
     /// Quits and comes back through the main menu's Play button, as a player who stops for the day.
     void QuitAndLoad()
     {
@@ -84,6 +71,7 @@ protected:
         ClickCardButton("next");
 
         ExpectCard(1);
+        Shoot("tutorial-page-1");
         EXPECT_EQ(Find("launcherHome"), nullptr) << "the ring comes without its home button";
         ClickAt({ 960, 500 });
         ExpectCard(2);
@@ -105,21 +93,16 @@ protected:
         Advance(0.6);
         Click(QString::fromStdString("choice_" + Researches::GetUnlockedThemes().front()));
         ExpectCard(4);
+        Shoot("tutorial-page-4");
         ClickCardButton("genre");
         Advance(0.6);
         Click("choice_adventure");
         ExpectCard(5);
         Shoot("tutorial-page-5");
-        Click("platform_pc");
-        Advance(0.3);
-        Click("creationName");
-        Type(title);
-        Advance(0.3);
-        Click("creationContinue");
+        NameGameAndContinue(title);
         ExpectCard(6);
-        Click("graphics_0");
-        Advance(0.3);
-        Click("creationCreate");
+        Shoot("tutorial-page-6");
+        ChooseGraphicsAndCreate();
         // The first game keeps its default logo: it is made at once.
         ExpectCard(7);
         ASSERT_TRUE(CompanyDataController::HasProject());
@@ -133,38 +116,24 @@ protected:
     {
         RunUntil([&] { return ScreenShown("prototypingSelection"); }, "the prototyping screen");
         ExpectCard(8);
-        const QList<QQuickItem*> prototypes = FindAll("prototypingTile");
-        ASSERT_GE(prototypes.size(), 2);
-        ClickItem(prototypes[0]);
-        ClickItem(prototypes[1]);
-        Click("prototypingConfirm");
+        Shoot("tutorial-page-8");
+        ConfirmTwoPrototypes();
         RunUntil([&] { return ScreenShown("prototypingResults"); }, "the prototyping results");
-        for (int page = 0; page < 4 && ScreenShown("prototypingResults"); ++page) {
-            Advance(5);
-            Click("prototypingContinue");
-            Advance(1);
-        }
+        ReadPrototypingResults();
         ASSERT_TRUE(AdvanceUntil([&] { return Find("keyFeaturesPage") != nullptr; }, 5));
         ExpectCard(9);
-        const QList<QQuickItem*> concepts = FindAll("keyFeatureTile");
-        ASSERT_EQ(concepts.size(), 8);
-        ClickItem(concepts[0]);
-        ClickItem(concepts[4]);
-        Click("keyFeaturesConfirm");
+        Shoot("tutorial-page-9");
+        ConfirmTwoConcepts();
         ExpectCard(10);
+        Shoot("tutorial-page-10");
         Click("aspectsContinue");
     }
     void ProductionPages()
     {
         RunUntil([&] { return Find("productionTiles") != nullptr; }, "the production screen");
         ExpectCard(11);
-        ChooseFeatures();
-        Click("productionContinue");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("productionCategories") != nullptr; }, 3));
-        Advance(0.6);
-        ChooseFeatures();
-        Click("productionContinue");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("timelinePage") != nullptr; }, 3));
+        Shoot("tutorial-page-11");
+        ChooseFeaturesToTimeline();
         ExpectCard(12);
         // The demonstration moves copies of the first two features between the grid and the timeline.
         ASSERT_TRUE(AdvanceUntil([&] { return FindAll("tutorialFeatureCopy").size() == 2; }, 3));
@@ -177,13 +146,7 @@ protected:
         EXPECT_TRUE(FindAll("tutorialFeatureCopy").isEmpty());
         const auto features = ProductionStageController::Instance().SelectedFeatures().size();
         ASSERT_EQ(GridBlocks().size(), features) << "the features stand in the grid again";
-        while (!GridBlocks().isEmpty()) {
-            const auto before = GridBlocks().size();
-            DragTo(GridBlocks().front(), StripEnd());
-            ASSERT_LT(GridBlocks().size(), before);
-        }
-        Click("timelineConfirm");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("timelinePage") == nullptr; }, 3));
+        PlaceBlocksAndConfirm();
         // The player stops for the day while the team builds the game; the page is still 12.
         QuitAndLoad();
         ASSERT_EQ(Page(), 12);
@@ -199,10 +162,9 @@ protected:
             Advance(1);
         }
         ExpectCard(13, 400);
+        Shoot("tutorial-page-13");
         Click("releaseButton");
-        ClickWhenShown("releasePreviewContinue");
-        ClickWhenShown("releaseAspectsContinue");
-        ClickWhenShown("releasePriceConfirm");
+        ConfirmReleaseStart();
         ASSERT_TRUE(AdvanceUntil([&] { return Shown("releaseExperienceContinue"); }, 15));
         Advance(3);
         Click("releaseExperienceContinue");
@@ -217,6 +179,7 @@ protected:
     void EnginePages()
     {
         ExpectCard(15);
+        Shoot("tutorial-page-15");
         QuitAndLoad();
         ASSERT_EQ(Page(), 15);
         // The studio works on until the own engine can be researched.
@@ -261,8 +224,10 @@ protected:
         ExpectCard(17);
         ClickCardButton("next");
         ExpectCard(18);
+        Shoot("tutorial-page-18");
         ClickCardButton("next");
         ExpectCard(19);
+        Shoot("tutorial-page-19");
         ClickCardButton("close");
         Advance(1);
     }

@@ -43,8 +43,8 @@ Item {
                 { target: "", modal: true, rest: 1, buttons: [{ id: "skip", text: "tutorial_skip" }, { id: "next", text: "tutorial_next", filled: true, icon: "arrow_forward" }] },
                 { target: "", rest: 0, buttons: [] },
                 { target: "ringTap0", buttons: [] },
-                { target: "themeSlot0", modal: true, buttons: [{ id: "theme", text: "tutorial_choose_theme", filled: true }] },
-                { target: "genreSlot0", modal: true, buttons: [{ id: "genre", text: "tutorial_choose_genre", filled: true }] },
+                { target: "themeSlot0", alongside: "genreSlot0", modal: true, buttons: [{ id: "theme", text: "tutorial_choose_theme", filled: true }] },
+                { target: "genreSlot0", alongside: "themeSlot0", modal: true, buttons: [{ id: "genre", text: "tutorial_choose_genre", filled: true }] },
                 { target: "creationContinue", buttons: [] },
                 { target: "creationCreate", buttons: [] },
                 { target: "timeControls", buttons: [{ id: "start", text: "tutorial_start_clock", filled: true, icon: "play_arrow" }] },
@@ -136,6 +136,7 @@ Item {
                     modal: canvas.pageSpecs[index].modal === true
                     rest: canvas.pageSpecs[index].rest || 0
                     closable: canvas.pageSpecs[index].closable === true
+                    alongside: canvas.pageSpecs[index].alongside || ""
                     pinned: canvas.pageSpecs[index].pinned === true
                     buttons: canvas.pageSpecs[index].buttons
                     onAction: id => canvas.pageAction(id)
