@@ -597,7 +597,8 @@ void GameWorld::StopConsoleSales(const std::string& title)
 
 void GameWorld::AddNew(const MarketNews& news)
 {
-    News::AddNew(news.type, news.titleKey, news.textKey, news.iconKey, news.parameters, news.companies, news.aboutPlayer);
+    News::AddNew(
+        news.type, news.titleKey, news.textKey, news.iconKey, news.parameters, news.companies, news.aboutPlayer);
 }
 
 void GameWorld::ReportAction(const std::string& type, std::vector<std::string> parameters)
