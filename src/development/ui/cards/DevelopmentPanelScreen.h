@@ -9,7 +9,7 @@ namespace brannoch {
 
 /// The game project's card in the HUD's column: besides what every project card shows, the stage bars, the
 /// finishing and done states and the pause (a rebuild sets everything at once).
-class DevelopmentPanelScreen : public ProjectCardScreen {
+class DevelopmentPanelScreen : public brannoch::ProjectCardScreen {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool finishing READ finishing NOTIFY stateChanged)

@@ -8,7 +8,7 @@ namespace brannoch {
 
 /// The console project's card in the HUD's column: besides what every project card shows, the build bar and the
 /// moment the release button takes its place.
-class ConsolePanelScreen : public ProjectCardScreen {
+class ConsolePanelScreen : public brannoch::ProjectCardScreen {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool ready READ ready NOTIFY stateChanged)
