@@ -27,20 +27,6 @@ protected:
         ASSERT_TRUE(AdvanceUntil(done, 240)) << what << " never came, on day " << TimeController::TotalDays();
         Advance(0.6);
     }
-    /// Clicks the production's feature tiles not yet chosen, one after another, until one is refused.
-    void ChooseFeatures()
-    {
-        auto& production = ProductionStageController::Instance();
-        for (int tile = 0; tile < FindAll("featureTile").size(); ++tile) {
-            QQuickItem* item = FindAll("featureTile").at(tile);
-            if (item->property("selected").toBool())
-                continue;
-            const auto before = production.SelectedFeatures().size();
-            ClickItem(item);
-            if (production.SelectedFeatures().size() == before)
-                return;
-        }
-    }
     /// From the desk through the launcher and the new-game app to a confirmed project.
     void StartGame(const QString& title)
     {
@@ -54,17 +40,10 @@ protected:
 
         Choose("themeSlot0", QString::fromStdString("choice_" + Researches::GetUnlockedThemes().front()));
         Choose("genreSlot0", "choice_adventure");
-        Click("platform_pc");
-        Advance(0.3);
-        Click("creationName");
-        Type(title);
-        Advance(0.3);
-        Click("creationContinue");
+        NameGameAndContinue(title);
         ASSERT_TRUE(AdvanceUntil([&] { return Shown("creationSecondPage"); }, 3));
         Advance(0.5); // the page slides in
-        Click("graphics_0");
-        Advance(0.3);
-        Click("creationCreate");
+        ChooseGraphicsAndCreate();
         ASSERT_TRUE(AdvanceUntil([&] { return Shown("creationLogoPage"); }, 3));
         Advance(0.5);
         Click("creationConfirm");
@@ -78,31 +57,18 @@ protected:
         // The start runs its days, then the prototype's features are chosen.
         RunDaysUntil([&] { return ScreenShown("prototypingSelection"); }, "the prototyping screen");
         Advance(0.5);
-        const QList<QQuickItem*> prototypes = FindAll("prototypingTile");
-        ASSERT_GE(prototypes.size(), 2);
-        ClickItem(prototypes[0]);
-        ClickItem(prototypes[1]);
-        Click("prototypingConfirm");
+        ConfirmTwoPrototypes();
         ASSERT_TRUE(AdvanceUntil([&] { return !ScreenShown("prototypingSelection"); }, 3));
         ASSERT_EQ(CompanyDataController::GetCurrentProject()->stage, 0);
 
         // The prototype's results, level by level.
         RunDaysUntil([&] { return ScreenShown("prototypingResults"); }, "the prototyping results");
-        for (int page = 0; page < 4 && ScreenShown("prototypingResults"); ++page) {
-            Advance(5);
-            Click("prototypingContinue");
-            Advance(1);
-        }
-        ASSERT_FALSE(ScreenShown("prototypingResults"));
+        ReadPrototypingResults();
 
         // Pre-production: one key concept in each row, the aspects as they stand.
         ASSERT_TRUE(AdvanceUntil([&] { return Find("keyFeaturesPage") != nullptr; }, 5));
         Advance(0.6);
-        const QList<QQuickItem*> concepts = FindAll("keyFeatureTile");
-        ASSERT_EQ(concepts.size(), 8);
-        ClickItem(concepts[0]);
-        ClickItem(concepts[4]);
-        Click("keyFeaturesConfirm");
+        ConfirmTwoConcepts();
         ASSERT_TRUE(AdvanceUntil([&] { return Find("aspectSliders") != nullptr; }, 3));
         Advance(0.6);
         Click("aspectsContinue");
@@ -115,23 +81,11 @@ protected:
     {
         // Production: the prototype's features, then new ones, then every block onto the timeline.
         RunDaysUntil([&] { return Find("productionTiles") != nullptr; }, "the production screen");
-        ChooseFeatures();
-        Click("productionContinue");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("productionCategories") != nullptr; }, 3));
-        Advance(0.6);
-        ChooseFeatures();
-        Click("productionContinue");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("timelinePage") != nullptr; }, 3));
+        ChooseFeaturesToTimeline();
         Advance(0.6);
         const auto features = ProductionStageController::Instance().SelectedFeatures().size();
         ASSERT_EQ(GridBlocks().size(), features);
-        while (!GridBlocks().isEmpty()) {
-            const auto before = GridBlocks().size();
-            DragTo(GridBlocks().front(), StripEnd());
-            ASSERT_LT(GridBlocks().size(), before);
-        }
-        Click("timelineConfirm");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("timelinePage") == nullptr; }, 3));
+        PlaceBlocksAndConfirm();
         ASSERT_EQ(CompanyDataController::GetCurrentProject()->stage, 2);
 
         // Post-production, when the studio has something to finish the game with; then the release button.
@@ -144,9 +98,7 @@ protected:
         Click("releaseButton");
 
         // The ceremony, page by page, to the reviews and the rating.
-        ClickWhenShown("releasePreviewContinue");
-        ClickWhenShown("releaseAspectsContinue");
-        ClickWhenShown("releasePriceConfirm");
+        ConfirmReleaseStart();
         ASSERT_TRUE(AdvanceUntil([&] { return Shown("releaseExperience"); }, 5));
         ASSERT_TRUE(AdvanceUntil([&] { return ReleaseStageController::Instance().ProgressShown(); }, 15));
         Advance(0.3);

@@ -77,6 +77,94 @@ protected:
             Advance(0.4);
         }
     }
+    /// The creation app's first page after its slots: the PC, the title, and on to the second page.
+    void NameGameAndContinue(const QString& title)
+    {
+        Click("platform_pc");
+        Advance(0.3);
+        Click("creationName");
+        Type(title);
+        Advance(0.3);
+        Click("creationContinue");
+    }
+    /// The creation app's second page: the first graphics choice, and the project is made.
+    void ChooseGraphicsAndCreate()
+    {
+        Click("graphics_0");
+        Advance(0.3);
+        Click("creationCreate");
+    }
+    /// Picks the first two prototype features on the prototyping screen and confirms them.
+    void ConfirmTwoPrototypes()
+    {
+        const QList<QQuickItem*> prototypes = FindAll("prototypingTile");
+        ASSERT_GE(prototypes.size(), 2);
+        ClickItem(prototypes[0]);
+        ClickItem(prototypes[1]);
+        Click("prototypingConfirm");
+    }
+    /// Reads the prototype's results level by level until the screen has gone.
+    void ReadPrototypingResults()
+    {
+        for (int page = 0; page < 4 && ScreenShown("prototypingResults"); ++page) {
+            Advance(5);
+            Click("prototypingContinue");
+            Advance(1);
+        }
+        ASSERT_FALSE(ScreenShown("prototypingResults"));
+    }
+    /// Pre-production's key concepts: one in each row, confirmed.
+    void ConfirmTwoConcepts()
+    {
+        const QList<QQuickItem*> concepts = FindAll("keyFeatureTile");
+        ASSERT_EQ(concepts.size(), 8);
+        ClickItem(concepts[0]);
+        ClickItem(concepts[4]);
+        Click("keyFeaturesConfirm");
+    }
+    /// Clicks the production's feature tiles not yet chosen, one after another, until one is refused.
+    void ChooseFeatures()
+    {
+        auto& production = ProductionStageController::Instance();
+        for (int tile = 0; tile < FindAll("featureTile").size(); ++tile) {
+            QQuickItem* item = FindAll("featureTile").at(tile);
+            if (item->property("selected").toBool())
+                continue;
+            const auto before = production.SelectedFeatures().size();
+            ClickItem(item);
+            if (production.SelectedFeatures().size() == before)
+                return;
+        }
+    }
+    /// Both production pages, each with every feature it still takes, on to the timeline.
+    void ChooseFeaturesToTimeline()
+    {
+        ChooseFeatures();
+        Click("productionContinue");
+        ASSERT_TRUE(AdvanceUntil([&] { return Find("productionCategories") != nullptr; }, 3));
+        Advance(0.6);
+        ChooseFeatures();
+        Click("productionContinue");
+        ASSERT_TRUE(AdvanceUntil([&] { return Find("timelinePage") != nullptr; }, 3));
+    }
+    /// Drags every block of the grid to the strip's end, then confirms the timeline.
+    void PlaceBlocksAndConfirm()
+    {
+        while (!GridBlocks().isEmpty()) {
+            const auto before = GridBlocks().size();
+            DragTo(GridBlocks().front(), StripEnd());
+            ASSERT_LT(GridBlocks().size(), before);
+        }
+        Click("timelineConfirm");
+        ASSERT_TRUE(AdvanceUntil([&] { return Find("timelinePage") == nullptr; }, 3));
+    }
+    /// The release ceremony's first three pages as they stand.
+    void ConfirmReleaseStart()
+    {
+        ClickWhenShown("releasePreviewContinue");
+        ClickWhenShown("releaseAspectsContinue");
+        ClickWhenShown("releasePriceConfirm");
+    }
     /// The blocks still in the timeline's grid.
     QList<QQuickItem*> GridBlocks()
     {

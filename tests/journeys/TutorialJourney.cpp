@@ -49,19 +49,6 @@ protected:
             << what << " never came, on day " << TimeController::TotalDays() << ", tutorial page " << Page();
         Advance(0.6);
     }
-    void ChooseFeatures()
-    {
-        auto& production = ProductionStageController::Instance();
-        for (int tile = 0; tile < FindAll("featureTile").size(); ++tile) {
-            QQuickItem* item = FindAll("featureTile").at(tile);
-            if (item->property("selected").toBool())
-                continue;
-            const auto before = production.SelectedFeatures().size();
-            ClickItem(item);
-            if (production.SelectedFeatures().size() == before)
-                return;
-        }
-    }
     /// Quits and comes back through the main menu's Play button, as a player who stops for the day.
     void QuitAndLoad()
     {
@@ -72,198 +59,300 @@ protected:
         ASSERT_TRUE(EnterNewGame(0.5));
     }
 
-    // The pages, each doing only what it asks.
-    void FirstPages()
-    {
-        ExpectCard(0);
-        Shoot("tutorial-page-0");
-        // Only the page's own buttons work: the desk does not open the launcher behind it.
-        ClickAt({ 960, 500 });
-        Advance(1);
-        EXPECT_EQ(Find("launcherRing"), nullptr);
-        ClickCardButton("next");
+    /// The pages that end only by their own button come back on screen after a load; the others wait hidden
+    /// until the player does what they ask.
+    static bool ComesBackAfterLoad(int page) { return page == 0 || page == 14 || page == 17 || page == 18; }
 
-        ExpectCard(1);
-        EXPECT_EQ(Find("launcherHome"), nullptr) << "the ring comes without its home button";
-        ClickAt({ 960, 500 });
-        ExpectCard(2);
-        ASSERT_NE(Find("launcherRing"), nullptr);
-        Shoot("tutorial-page-2");
-        // Only the creation app opens now.
-        Click(QStringLiteral("ringTap%1").arg(AppIndex("Researches")));
-        Advance(1);
-        EXPECT_EQ(Page(), 2);
-        EXPECT_FALSE(Shown("appFrame_Researches"));
-        Click(QStringLiteral("ringTap%1").arg(AppIndex("Creation")));
-    }
-    void CreationPages(const QString& title)
+    void OpenRing()
     {
-        ExpectCard(3);
-        ASSERT_TRUE(Shown("creationFirstPage"));
-        Shoot("tutorial-page-3");
-        ClickCardButton("theme");
+        ClickAt({ 960, 500 });
+        ASSERT_TRUE(AdvanceUntil([&] { return Find("launcherRing") != nullptr; }, 3));
+        Advance(1);
+    }
+    void OpenCreation()
+    {
+        OpenRing();
+        Click(QStringLiteral("ringTap%1").arg(AppIndex("Creation")));
+        ASSERT_TRUE(AdvanceUntil([&] { return Shown("creationFirstPage"); }, 3));
+        Advance(0.6);
+    }
+    /// The theme and the genre, from the slots themselves or from the card's buttons while the card shows.
+    void ChooseTheme(bool byCard)
+    {
+        if (byCard)
+            ClickCardButton("theme");
+        else
+            Click("themeSlot0");
         Advance(0.6);
         Click(QString::fromStdString("choice_" + Researches::GetUnlockedThemes().front()));
-        ExpectCard(4);
-        ClickCardButton("genre");
+        Advance(0.6);
+    }
+    void ChooseGenre(bool byCard)
+    {
+        if (byCard)
+            ClickCardButton("genre");
+        else
+            Click("genreSlot0");
         Advance(0.6);
         Click("choice_adventure");
-        ExpectCard(5);
-        Shoot("tutorial-page-5");
-        Click("platform_pc");
-        Advance(0.3);
-        Click("creationName");
-        Type(title);
-        Advance(0.3);
-        Click("creationContinue");
-        ExpectCard(6);
-        Click("graphics_0");
-        Advance(0.3);
-        Click("creationCreate");
-        // The first game keeps its default logo: it is made at once.
-        ExpectCard(7);
-        ASSERT_TRUE(CompanyDataController::HasProject());
-        EXPECT_FALSE(Shown("creationLogoPage"));
-        EXPECT_EQ(TimeController::Instance().SelectedSpeed(), TimeController::SpeedPause);
-        Shoot("tutorial-page-7");
-        ClickCardButton("start");
-        EXPECT_EQ(TimeController::Instance().SelectedSpeed(), TimeController::SpeedNormal);
-    }
-    void PrototypePages()
-    {
-        RunUntil([&] { return ScreenShown("prototypingSelection"); }, "the prototyping screen");
-        ExpectCard(8);
-        const QList<QQuickItem*> prototypes = FindAll("prototypingTile");
-        ASSERT_GE(prototypes.size(), 2);
-        ClickItem(prototypes[0]);
-        ClickItem(prototypes[1]);
-        Click("prototypingConfirm");
-        RunUntil([&] { return ScreenShown("prototypingResults"); }, "the prototyping results");
-        for (int page = 0; page < 4 && ScreenShown("prototypingResults"); ++page) {
-            Advance(5);
-            Click("prototypingContinue");
-            Advance(1);
-        }
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("keyFeaturesPage") != nullptr; }, 5));
-        ExpectCard(9);
-        const QList<QQuickItem*> concepts = FindAll("keyFeatureTile");
-        ASSERT_EQ(concepts.size(), 8);
-        ClickItem(concepts[0]);
-        ClickItem(concepts[4]);
-        Click("keyFeaturesConfirm");
-        ExpectCard(10);
-        Click("aspectsContinue");
-    }
-    void ProductionPages()
-    {
-        RunUntil([&] { return Find("productionTiles") != nullptr; }, "the production screen");
-        ExpectCard(11);
-        ChooseFeatures();
-        Click("productionContinue");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("productionCategories") != nullptr; }, 3));
         Advance(0.6);
-        ChooseFeatures();
-        Click("productionContinue");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("timelinePage") != nullptr; }, 3));
-        ExpectCard(12);
-        // The demonstration moves copies of the first two features between the grid and the timeline.
-        ASSERT_TRUE(AdvanceUntil([&] { return FindAll("tutorialFeatureCopy").size() == 2; }, 3));
-        Advance(1.2);
-        Shoot("tutorial-page-12");
-        ASSERT_TRUE(TutorialController::Instance().DemonstrationRunning());
-        Click("tutorial_close");
-        Advance(0.8);
-        EXPECT_FALSE(TutorialController::Instance().DemonstrationRunning());
-        EXPECT_TRUE(FindAll("tutorialFeatureCopy").isEmpty());
-        const auto features = ProductionStageController::Instance().SelectedFeatures().size();
-        ASSERT_EQ(GridBlocks().size(), features) << "the features stand in the grid again";
-        while (!GridBlocks().isEmpty()) {
-            const auto before = GridBlocks().size();
-            DragTo(GridBlocks().front(), StripEnd());
-            ASSERT_LT(GridBlocks().size(), before);
-        }
-        Click("timelineConfirm");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("timelinePage") == nullptr; }, 3));
-        // The player stops for the day while the team builds the game; the page is still 12.
-        QuitAndLoad();
-        ASSERT_EQ(Page(), 12);
-        Advance(1);
-        EXPECT_FALSE(CardShown(12));
-        Click("speedNormal");
     }
-    void ReleasePages()
+    /// After a load: lets the clock run and goes through the development screens as they come again, until
+    /// `ready` holds.
+    void ReplayUntil(const std::function<bool()>& ready, const char* what)
     {
-        RunUntil([&] { return Shown("postProductionConfirm") || CardShown(13); }, "the game's end");
-        if (Shown("postProductionConfirm")) {
-            Click("postProductionConfirm");
+        if (TimeController::IsPaused() && !ready())
+            Click("speedNormal");
+        for (int screen = 0; screen < 6 && !ready(); ++screen) {
+            RunUntil(
+                [&] {
+                    return ready() || ScreenShown("prototypingSelection") || ScreenShown("prototypingResults")
+                        || Find("keyFeaturesPage") != nullptr || Shown("aspectsContinue");
+                },
+                what);
+            if (HasFatalFailure() || ready())
+                return;
+            if (ScreenShown("prototypingSelection")) {
+                ConfirmTwoPrototypes();
+                RunUntil([&] { return ScreenShown("prototypingResults"); }, "the prototyping results");
+            }
+            if (ScreenShown("prototypingResults"))
+                ReadPrototypingResults();
+            else if (Find("keyFeaturesPage") != nullptr && !Shown("aspectsContinue"))
+                ConfirmTwoConcepts();
+            else if (Shown("aspectsContinue"))
+                Click("aspectsContinue");
             Advance(1);
         }
-        ExpectCard(13, 400);
-        Click("releaseButton");
-        ClickWhenShown("releasePreviewContinue");
-        ClickWhenShown("releaseAspectsContinue");
-        ClickWhenShown("releasePriceConfirm");
-        ASSERT_TRUE(AdvanceUntil([&] { return Shown("releaseExperienceContinue"); }, 15));
-        Advance(3);
-        Click("releaseExperienceContinue");
-        ClickWhenShown("releaseRatingClose", 30);
-        ClickWhenShown("releaseCategoriesClose");
-        ExpectCard(14);
-        Shoot("tutorial-page-14");
-        QuitAndLoad();
-        ExpectCard(14);
-        ClickCardButton("next");
+        ASSERT_TRUE(ready()) << what << " never came again";
     }
-    void EnginePages()
+
+    /// One page of the main sequence: what the player checks while its card shows, how the player finds the
+    /// page's screen again after quitting on it, and what the page asks, which brings the next page.
+    struct PageStep {
+        int page;
+        std::function<void()> onCard;
+        std::function<void()> comeBack;
+        std::function<void()> deed;
+    };
+
+    std::vector<PageStep> Pages(const QString& title)
     {
-        ExpectCard(15);
-        QuitAndLoad();
-        ASSERT_EQ(Page(), 15);
-        // The studio works on until the own engine can be researched.
-        Click("speedNormal");
-        RunUntil([&] { return Page() == 16 && CardShown(16); }, "the own engine", 600);
-        Advance(0.8);
-        ClickAt({ 960, 500 });
-        Advance(1.5);
-        Shoot("tutorial-page-16");
-        // Only the research app opens, and it takes the page away.
-        Click(QStringLiteral("ringTap%1").arg(AppIndex("Creation")));
-        Advance(0.5);
-        EXPECT_TRUE(CardShown(16));
-        Click(QStringLiteral("ringTap%1").arg(AppIndex("Researches")));
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("appFrame_Researches") != nullptr; }, 3));
-        Advance(1);
-        EXPECT_FALSE(CardShown(16));
-        QQuickItem* engine = nullptr;
-        for (QQuickItem* tile : FindAll("researchTile"))
-            if (tile->property("key").toString() == "own_engine")
-                engine = tile;
-        ASSERT_NE(engine, nullptr);
-        ClickItem(engine);
-        Click("researchConfirm");
-        RunUntil(
-            [&] {
-                return Researches::CheckTechnologyResearched("own_engine")
-                    && !CompanyDataController::HasDevelopmentProcess();
-            },
-            "the own engine's research");
-        ClickAt({ 960, 500 });
-        Advance(1.5);
-        Click(QStringLiteral("ringTap%1").arg(AppIndex("Creation")));
-        ASSERT_TRUE(AdvanceUntil([&] { return Shown("engineNamePage"); }, 3));
-        Advance(0.5);
-        Click("engineSuggestion0");
-        Advance(0.2);
-        Click("engineCreate");
-        ExpectCard(17);
-        Shoot("tutorial-page-17");
-        QuitAndLoad();
-        ExpectCard(17);
-        ClickCardButton("next");
-        ExpectCard(18);
-        ClickCardButton("next");
-        ExpectCard(19);
-        ClickCardButton("close");
+        const auto none = [] {};
+        return {
+            { 0,
+                [&] {
+                    // Only the page's own buttons work: the desk does not open the launcher behind it.
+                    ClickAt({ 960, 500 });
+                    Advance(1);
+                    EXPECT_EQ(Find("launcherRing"), nullptr);
+                },
+                none, [&] { ClickCardButton("next"); } },
+            { 1, [&] { EXPECT_EQ(Find("launcherHome"), nullptr) << "the ring comes without its home button"; }, none,
+                [&] {
+                    ClickAt({ 960, 500 });
+                } },
+            { 2,
+                [&] {
+                    ASSERT_NE(Find("launcherRing"), nullptr);
+                    // Only the creation app opens now.
+                    Click(QStringLiteral("ringTap%1").arg(AppIndex("Researches")));
+                    Advance(1);
+                    EXPECT_EQ(Page(), 2);
+                    EXPECT_FALSE(Shown("appFrame_Researches"));
+                },
+                [&] { OpenRing(); }, [&] { Click(QStringLiteral("ringTap%1").arg(AppIndex("Creation"))); } },
+            { 3, [&] { ASSERT_TRUE(Shown("creationFirstPage")); }, [&] { OpenCreation(); },
+                [&] { ChooseTheme(CardShown(3)); } },
+            { 4, none,
+                [&] {
+                    OpenCreation();
+                    ChooseTheme(false);
+                },
+                [&] { ChooseGenre(CardShown(4)); } },
+            { 5, none,
+                [&] {
+                    OpenCreation();
+                    ChooseTheme(false);
+                    ChooseGenre(false);
+                },
+                [&] { NameGameAndContinue(title); } },
+            { 6, none,
+                [&] {
+                    OpenCreation();
+                    ChooseTheme(false);
+                    ChooseGenre(false);
+                    NameGameAndContinue(title);
+                    // The create button waits, dimmed, for the graphics.
+                    ASSERT_TRUE(AdvanceUntil([&] { return Find("creationCreate") != nullptr; }, 5));
+                    Advance(0.6);
+                },
+                [&] { ChooseGraphicsAndCreate(); } },
+            { 7,
+                [&] {
+                    // The first game keeps its default logo: it is made at once.
+                    ASSERT_TRUE(CompanyDataController::HasProject());
+                    EXPECT_FALSE(Shown("creationLogoPage"));
+                    EXPECT_EQ(TimeController::Instance().SelectedSpeed(), TimeController::SpeedPause);
+                },
+                none,
+                [&] {
+                    if (CardShown(7)) {
+                        ClickCardButton("start");
+                        EXPECT_EQ(TimeController::Instance().SelectedSpeed(), TimeController::SpeedNormal);
+                    } else {
+                        Click("speedNormal");
+                    }
+                    RunUntil([&] { return ScreenShown("prototypingSelection"); }, "the prototyping screen");
+                } },
+            { 8, none,
+                [&] { ReplayUntil([&] { return ScreenShown("prototypingSelection"); }, "the prototyping screen"); },
+                [&] {
+                    ConfirmTwoPrototypes();
+                    RunUntil([&] { return ScreenShown("prototypingResults"); }, "the prototyping results");
+                    ReadPrototypingResults();
+                    ASSERT_TRUE(AdvanceUntil([&] { return Find("keyFeaturesPage") != nullptr; }, 5));
+                } },
+            { 9, none,
+                [&] {
+                    ReplayUntil([&] { return Find("keyFeaturesPage") != nullptr && !Shown("aspectsContinue"); },
+                        "the concepts");
+                },
+                [&] { ConfirmTwoConcepts(); } },
+            { 10, none, [&] { ReplayUntil([&] { return Shown("aspectsContinue"); }, "the aspects"); },
+                [&] {
+                    Click("aspectsContinue");
+                    RunUntil([&] { return Find("productionTiles") != nullptr; }, "the production screen");
+                } },
+            { 11, none,
+                [&] { ReplayUntil([&] { return Find("productionTiles") != nullptr; }, "the production screen"); },
+                [&] { ChooseFeaturesToTimeline(); } },
+            { 12,
+                [&] {
+                    // The demonstration moves copies of the first two features between the grid and the timeline.
+                    ASSERT_TRUE(AdvanceUntil([&] { return FindAll("tutorialFeatureCopy").size() == 2; }, 3));
+                    Advance(1.2);
+                    Shoot("tutorial-page-12-demonstration");
+                    ASSERT_TRUE(TutorialController::Instance().DemonstrationRunning());
+                    Click("tutorial_close");
+                    Advance(0.8);
+                    EXPECT_FALSE(TutorialController::Instance().DemonstrationRunning());
+                    EXPECT_TRUE(FindAll("tutorialFeatureCopy").isEmpty());
+                    const auto features = ProductionStageController::Instance().SelectedFeatures().size();
+                    ASSERT_EQ(GridBlocks().size(), features) << "the features stand in the grid again";
+                    // The player stops for the day while the team builds the game.
+                    PlaceBlocksAndConfirm();
+                },
+                none,
+                [&] {
+                    Click("speedNormal");
+                    RunUntil([&] { return Shown("postProductionConfirm") || CardShown(13); }, "the game's end");
+                    if (Shown("postProductionConfirm")) {
+                        Click("postProductionConfirm");
+                        Advance(1);
+                    }
+                } },
+            { 13, none, none,
+                [&] {
+                    Click("releaseButton");
+                    ConfirmReleaseStart();
+                    ASSERT_TRUE(AdvanceUntil([&] { return Shown("releaseExperienceContinue"); }, 15));
+                    Advance(3);
+                    Click("releaseExperienceContinue");
+                    ClickWhenShown("releaseRatingClose", 30);
+                    ClickWhenShown("releaseCategoriesClose");
+                } },
+            { 14, none, none, [&] { ClickCardButton("next"); } },
+            { 15, none, none,
+                [&] {
+                    // The studio works on until the own engine can be researched.
+                    Click("speedNormal");
+                    RunUntil([&] { return Page() == 16 && CardShown(16); }, "the own engine", 600);
+                } },
+            { 16,
+                [&] {
+                    OpenRing();
+                    // Only the research app opens, and it takes the page away.
+                    Click(QStringLiteral("ringTap%1").arg(AppIndex("Creation")));
+                    Advance(0.5);
+                    EXPECT_TRUE(CardShown(16));
+                    Shoot("tutorial-page-16-ring");
+                },
+                none,
+                [&] {
+                    if (Find("launcherRing") == nullptr)
+                        OpenRing();
+                    Click(QStringLiteral("ringTap%1").arg(AppIndex("Researches")));
+                    ASSERT_TRUE(AdvanceUntil([&] { return Find("appFrame_Researches") != nullptr; }, 3));
+                    Advance(1);
+                    EXPECT_FALSE(CardShown(16));
+                    QQuickItem* engine = nullptr;
+                    for (QQuickItem* tile : FindAll("researchTile"))
+                        if (tile->property("key").toString() == "own_engine")
+                            engine = tile;
+                    ASSERT_NE(engine, nullptr);
+                    ClickItem(engine);
+                    Click("researchConfirm");
+                    Click("speedNormal");
+                    RunUntil(
+                        [&] {
+                            return Researches::CheckTechnologyResearched("own_engine")
+                                && !CompanyDataController::HasDevelopmentProcess();
+                        },
+                        "the own engine's research");
+                    OpenRing();
+                    Click(QStringLiteral("ringTap%1").arg(AppIndex("Creation")));
+                    ASSERT_TRUE(AdvanceUntil([&] { return Shown("engineNamePage"); }, 3));
+                    Advance(0.5);
+                    Click("engineSuggestion0");
+                    Advance(0.2);
+                    Click("engineCreate");
+                } },
+            { 17, none, none, [&] { ClickCardButton("next"); } },
+            { 18, none, none, [&] { ClickCardButton("next"); } },
+            { 19, none, none, [&] { ClickCardButton("close"); } },
+        };
+    }
+
+    /// Reaches each page, quits on it to the main menu and loads the game again, sees the page come back and goes
+    /// on with what it asks. `quitOn` chooses the pages to quit on.
+    void LeadThrough(const QString& title, const std::function<bool(int)>& quitOn)
+    {
+        for (const PageStep& step : Pages(title)) {
+            SCOPED_TRACE(::testing::Message() << "tutorial page " << step.page);
+            ExpectCard(step.page, step.page == 13 ? 400 : 5);
+            if (HasFatalFailure())
+                return;
+            Shoot(QStringLiteral("tutorial-page-%1").arg(step.page));
+            step.onCard();
+            if (HasFatalFailure())
+                return;
+            if (quitOn(step.page)) {
+                QuitAndLoad();
+                if (HasFatalFailure())
+                    return;
+                if (step.page == TutorialController::LastPage) {
+                    // The last page only thanks the player: a load on it counts the tutorial as finished.
+                    Advance(1);
+                    EXPECT_FALSE(TutorialController::InTutorial());
+                    EXPECT_TRUE(SavesController::GetBoolSetting(TutorialController::TutorialFinishedKey, false));
+                    return;
+                }
+                ASSERT_EQ(Page(), step.page) << "the page reached is kept across the quit";
+                if (ComesBackAfterLoad(step.page)) {
+                    ExpectCard(step.page);
+                } else {
+                    Advance(1);
+                    EXPECT_FALSE(CardShown(step.page)) << "a page that waits for the player's deed stays hidden";
+                }
+                step.comeBack();
+                if (HasFatalFailure())
+                    return;
+            }
+            step.deed();
+            if (HasFatalFailure())
+                return;
+        }
         Advance(1);
     }
 
@@ -271,15 +360,10 @@ private:
     QString _shots;
 };
 
-TEST_F(TutorialJourney, ANewcomerIsLedFromTheFirstClickToTheFirstEngineAcrossQuits)
+TEST_F(TutorialJourney, ANewcomerIsLedFromTheFirstClickToTheFirstEngine)
 {
     ASSERT_TRUE(TutorialController::InTutorial());
-    FirstPages();
-    CreationPages("Moss Lantern");
-    PrototypePages();
-    ProductionPages();
-    ReleasePages();
-    EnginePages();
+    LeadThrough("Moss Lantern", [](int) { return false; });
     EXPECT_FALSE(TutorialController::InTutorial());
     EXPECT_TRUE(SavesController::GetBoolSetting(TutorialController::TutorialFinishedKey, false));
     EXPECT_FALSE(SavesController::GetBoolSetting(TutorialController::InTutorialKey, true));
@@ -288,20 +372,14 @@ TEST_F(TutorialJourney, ANewcomerIsLedFromTheFirstClickToTheFirstEngineAcrossQui
     EXPECT_TRUE(AdvanceUntil([&] { return Find("layoutChoice") != nullptr; }, 3));
 }
 
-TEST_F(TutorialJourney, QuittingOnAPageThatEndsByItsButtonShowsItAgain)
+TEST_F(TutorialJourney, EveryPageComesBackAfterAQuitAndTheTutorialGoesOn)
 {
-    ExpectCard(0);
-    QuitAndLoad();
-    ExpectCard(0);
-    ClickCardButton("next");
-    ExpectCard(1);
-    // A page that waits for the player's deed stays hidden after a load until the next page comes.
-    QuitAndLoad();
-    Advance(1);
-    EXPECT_EQ(Page(), 1);
-    EXPECT_FALSE(CardShown(1));
-    ClickAt({ 960, 500 });
-    ExpectCard(2);
+    ASSERT_TRUE(TutorialController::InTutorial());
+    // From the prototype's results to the production timeline the development stages hold the saves, and a held
+    // save writes nothing, the device's settings with the tutorial's page included: a quit there comes back on the
+    // page before. Those pages wait for the saves to keep the device's settings while they are held.
+    LeadThrough("Moss Lantern", [](int page) { return page < 9 || page > 11; });
+    EXPECT_FALSE(TutorialController::InTutorial());
 }
 
 TEST_F(TutorialJourney, SkippingEndsItAndOffersTheLayoutChoice)
@@ -357,6 +435,23 @@ TEST_F(TutorialTipsJourney, ATipHoldsTheClockUntilItIsClosedAndNeverComesAgain)
     EXPECT_FALSE(Shown("tutorialCard_tip_marketing"));
 }
 
+TEST_F(TutorialTipsJourney, EveryTipComesOnceAndCloses)
+{
+    for (const char* key : { "companies", "marketing", "engine_feature_support", "employees_responsibility" }) {
+        SCOPED_TRACE(key);
+        const QString card = QStringLiteral("tutorialCard_tip_%1").arg(key);
+        SavesController::SetBoolSetting(std::string("tutorial.") + key, false);
+        TutorialController::ShowTip(key);
+        ASSERT_TRUE(AdvanceUntil([&] { return Shown(card); }, 3));
+        Advance(0.8);
+        Shoot(QStringLiteral("tutorial-tip-%1").arg(key));
+        Click("tutorial_close");
+        Advance(0.6);
+        EXPECT_FALSE(Shown(card));
+        EXPECT_TRUE(SavesController::GetBoolSetting(std::string("tutorial.") + key, false));
+    }
+}
+
 TEST_F(TutorialTipsJourney, TheStaffPagesLeadToTheCandidateSearch)
 {
     ClickAt({ 960, 500 });
@@ -369,14 +464,16 @@ TEST_F(TutorialTipsJourney, TheStaffPagesLeadToTheCandidateSearch)
     TutorialController::OpenEmployeesTutorial();
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("tutorialCard_staff_0"); }, 3));
     Advance(0.8);
+    Shoot("tutorial-staff-0");
     Click("tutorial_next");
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("tutorialCard_staff_1"); }, 3));
     Advance(0.8);
-    Shoot("tutorial-staff");
+    Shoot("tutorial-staff-1");
     Click("tutorial_search");
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("tutorialCard_staff_2"); }, 3));
     Advance(0.8);
     EXPECT_NE(Find("searchPanel"), nullptr) << "the candidate search is shown";
+    Shoot("tutorial-staff-2");
     Click("tutorial_close");
     Advance(0.6);
     EXPECT_FALSE(Shown("tutorialCard_staff_2"));

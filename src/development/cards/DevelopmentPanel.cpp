@@ -5,7 +5,6 @@
 #include "core/text/LanguageController.h"
 #include "development/cards/CardTitle.h"
 #include "development/cards/ProjectCardServices.h"
-#include "platform/time/Tweener.h"
 #include "studio/offices/OfficesController.h"
 
 #include <algorithm>
@@ -13,24 +12,16 @@
 
 namespace brannoch {
 
-namespace {
-std::string HypeLabel(std::int32_t hype)
-{
-    return std::to_string(hype) + "%";
-}
-} // namespace
-
 DevelopmentPanel::DevelopmentPanel(ProjectCardServices& services, Tweener& tweener)
     : _services(services)
-    , _tweener(tweener)
+    , _title(tweener, onTexts)
+    , _hype(tweener, onTexts, onHypePanel)
 {
     _instance = this;
 }
 
 DevelopmentPanel::~DevelopmentPanel()
 {
-    _tweener.Kill(&_titleTween);
-    _tweener.Kill(&_hypeTween);
     if (_instance == this)
         _instance = nullptr;
 }
@@ -64,8 +55,8 @@ void DevelopmentPanel::Enable()
 
 void DevelopmentPanel::StartUpdateValue()
 {
-    _tweener.Kill(&_titleTween);
-    _tweener.Kill(&_hypeTween);
+    _title.Stop();
+    _hype.Stop();
     if (!CompanyDataController::HasProject()) {
         _shown = false;
         onChanged.emit(false);
@@ -75,7 +66,7 @@ void DevelopmentPanel::StartUpdateValue()
     const Game& game = project.game;
     _shown = true;
     _currentProgress = Conversions::Truncate(project.stageProgress);
-    _title = CardTitle::WithPercent(game.title, _currentProgress);
+    _title.Set(CardTitle::WithPercent(game.title, _currentProgress));
 
     if (OfficesController::Exists()) {
         OfficesController& offices = OfficesController::Instance();
@@ -90,19 +81,17 @@ void DevelopmentPanel::StartUpdateValue()
         UpdateAspects(project);
 
     SetStatus(project);
-    _dots.Hold(0);
+    _status.Hold(0);
     _stageType = TypeOf(project.stage);
     if (_stageType == StageType::Finishing)
-        _title = game.title;
+        _title.Set(game.title);
     LayOutBars(project, _currentProgress);
 
     _devPaused = project.paused;
     if (_devPaused)
-        _status = LanguageController::GetCapString("development_paused");
+        _status.ShowAlone(LanguageController::GetCapString("development_paused"));
 
-    _hypeShown = HypeWanted(project);
-    _hype = _hypeShown ? _services.CurrentProjectHype() : 0;
-    _hypeText = HypeLabel(_hype);
+    _hype.Set(HypeWanted(project), _services.CurrentProjectHype());
     onChanged.emit(false);
 }
 
@@ -113,7 +102,7 @@ void DevelopmentPanel::UpdateValue()
     const GameProject& project = *CompanyDataController::GetCurrentProject();
     if (project.paused) {
         _devPaused = true;
-        _status = LanguageController::GetCapString("development_paused");
+        _status.ShowAlone(LanguageController::GetCapString("development_paused"));
         onTexts.emit();
         return;
     }
@@ -121,14 +110,12 @@ void DevelopmentPanel::UpdateValue()
 
     const std::int32_t percent = Conversions::Truncate(project.stageProgress);
     if (project.stage == GameProject::StageReady) {
-        _tweener.Kill(&_titleTween);
-        _title = project.game.title;
+        _title.Set(project.game.title);
     } else if (project.stageProgress < static_cast<float>(_currentProgress)) {
         // A new stage has begun: its first figure shows at once rather than counting down from the last one.
-        _tweener.Kill(&_titleTween);
-        _title = CardTitle::WithPercent(project.game.title, project.stageProgress);
+        _title.Set(CardTitle::WithPercent(project.game.title, project.stageProgress));
     } else {
-        CountTitle(project.game.title, _currentProgress, percent);
+        _title.Count(project.game.title, _currentProgress, percent);
     }
     _currentProgress = percent;
     LayOutBars(project, percent);
@@ -142,7 +129,7 @@ void DevelopmentPanel::UpdateValue()
     if (project.stage > 0)
         UpdateAspects(project);
     SetStatus(project);
-    UpdateHypePanel(project, true);
+    _hype.Update(HypeWanted(project), _services.CurrentProjectHype(), true);
     onChanged.emit(true);
 }
 
@@ -157,8 +144,8 @@ void DevelopmentPanel::EnableAspectsPanel()
 
 void DevelopmentPanel::Disable()
 {
-    _tweener.Kill(&_titleTween);
-    _tweener.Kill(&_hypeTween);
+    _title.Stop();
+    _hype.Stop();
     if (!_shown)
         return;
     _shown = false;
@@ -193,23 +180,18 @@ void DevelopmentPanel::Frame(float seconds)
 {
     if (!_shown || _devPaused || _bugFixFinished || _services.ClockPaused())
         return;
-    if (_dots.Step(seconds)) {
-        _status = _projectStatusString + _dots.Shown();
+    if (_status.Step(seconds))
         onTexts.emit();
-    }
 }
 
 void DevelopmentPanel::SetStatus(const GameProject& project)
 {
     const std::size_t index = static_cast<std::size_t>(project.stage + 1);
-    _projectStatusString = LanguageController::GetCapString(DevelopmentStageKeys.at(index));
     _bugFixFinished = project.stage == GameProject::StageReady && project.game.bugs <= 0;
-    if (_bugFixFinished) {
-        _projectStatusString = LanguageController::GetCapString("development_finished");
-        _status = _projectStatusString;
-    } else {
-        _status = _projectStatusString + _dots.Shown();
-    }
+    if (_bugFixFinished)
+        _status.SetWord(LanguageController::GetCapString("development_finished"), false);
+    else
+        _status.SetWord(LanguageController::GetCapString(DevelopmentStageKeys.at(index)), true);
 }
 
 void DevelopmentPanel::LayOutBars(const GameProject& project, std::int32_t percent)
@@ -249,56 +231,6 @@ void DevelopmentPanel::UpdateAspects(const GameProject& project)
 bool DevelopmentPanel::HypeWanted(const GameProject& project) const
 {
     return project.stage > 0 && _services.CurrentProjectAnnounced() && _services.CurrentProjectHype() > 0;
-}
-
-void DevelopmentPanel::UpdateHypePanel(const GameProject& project, bool animated)
-{
-    const bool wanted = HypeWanted(project);
-    if (wanted && !_hypeShown) {
-        _hypeShown = true;
-        _hype = _services.CurrentProjectHype();
-        _hypeText = HypeLabel(_hype);
-        onHypePanel.emit(true);
-    } else if (wanted) {
-        const std::int32_t from = _hype;
-        const std::int32_t to = _services.CurrentProjectHype();
-        _hype = to;
-        _tweener.Kill(&_hypeTween);
-        if (!animated || from == to) {
-            _hypeText = HypeLabel(to);
-            return;
-        }
-        Tweener::Options options;
-        options.ease = Ease::Linear;
-        _tweener.Run(
-            &_hypeTween, MoveTime,
-            [this, from, to](float eased) {
-                _hypeText = HypeLabel(from + Conversions::Truncate(static_cast<double>(to - from) * eased));
-                onTexts.emit();
-            },
-            options);
-    } else if (_hypeShown) {
-        _hypeShown = false;
-        onHypePanel.emit(false);
-    }
-}
-
-void DevelopmentPanel::CountTitle(const std::string& name, std::int32_t from, std::int32_t to)
-{
-    _tweener.Kill(&_titleTween);
-    if (from == to) {
-        _title = CardTitle::WithPercent(name, to);
-        return;
-    }
-    Tweener::Options options;
-    options.ease = Ease::Linear;
-    _tweener.Run(
-        &_titleTween, MoveTime,
-        [this, name, from, to](float eased) {
-            _title = CardTitle::WithPercent(name, from + Conversions::Truncate(static_cast<double>(to - from) * eased));
-            onTexts.emit();
-        },
-        options);
 }
 
 } // namespace brannoch

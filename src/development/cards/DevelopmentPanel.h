@@ -1,6 +1,8 @@
 #pragma once
 
-#include "development/cards/StatusDots.h"
+#include "development/cards/CardStatus.h"
+#include "development/cards/CountingTitle.h"
+#include "development/cards/HypeGauge.h"
 
 #include <array>
 #include <cstdint>
@@ -24,8 +26,6 @@ public:
     /// The stage label keys, by stage + 1.
     static constexpr std::array<const char*, 6> DevelopmentStageKeys { "starting", "prototyping", "pre_production",
         "production", "production", "finishing" };
-    static constexpr float MoveTime = 0.25f;
-    static constexpr float ScaleTime = 0.3f;
 
     /// One stage's bar: its place in the row, whether the bar itself shows, and its fill from 0 to 1.
     struct StageBar {
@@ -62,17 +62,17 @@ public:
     void Frame(float seconds);
 
     bool Shown() const { return _shown; }
-    const std::string& Title() const { return _title; }
-    const std::string& Status() const { return _status; }
+    const std::string& Title() const { return _title.Text(); }
+    const std::string& Status() const { return _status.Text(); }
     StageType GetStageType() const { return _stageType; }
     const std::array<StageBar, 4>& Bars() const { return _bars; }
     bool AspectsShown() const { return _aspectsShown; }
     bool AspectsExpanded() const { return _gameAspectsPanelExpanded; }
     /// Gameplay, visuals, narrative, polish, each against the best the studio has made.
     const std::array<float, 4>& Aspects() const { return _aspects; }
-    bool HypeShown() const { return _hypeShown; }
-    std::int32_t Hype() const { return _hype; }
-    const std::string& HypeText() const { return _hypeText; }
+    bool HypeShown() const { return _hype.Shown(); }
+    std::int32_t Hype() const { return _hype.Hype(); }
+    const std::string& HypeText() const { return _hype.Text(); }
     bool Paused() const { return _devPaused; }
     bool BugFixFinished() const { return _bugFixFinished; }
     std::int32_t CurrentProgress() const { return _currentProgress; }
@@ -95,25 +95,16 @@ private:
     void SetStatus(const GameProject& project);
     void LayOutBars(const GameProject& project, std::int32_t percent);
     void UpdateAspects(const GameProject& project);
-    void UpdateHypePanel(const GameProject& project, bool animated);
     bool HypeWanted(const GameProject& project) const;
-    void CountTitle(const std::string& name, std::int32_t from, std::int32_t to);
     static StageType TypeOf(std::int32_t stage);
 
     ProjectCardServices& _services;
-    Tweener& _tweener;
-    const char _titleTween = 0;
-    const char _hypeTween = 0;
 
     bool _shown = false;
-    std::string _title;
-    std::string _status;
-    std::string _projectStatusString = "Starting";
-    StatusDots _dots;
+    CountingTitle _title;
+    CardStatus _status;
     std::int32_t _currentProgress = 0;
-    std::int32_t _hype = 0;
-    std::string _hypeText;
-    bool _hypeShown = false;
+    HypeGauge _hype;
     bool _devPaused = false;
     StageType _stageType = StageType::Starting;
     bool _bugFixFinished = false;

@@ -5,7 +5,6 @@
 #include "core/text/LanguageController.h"
 #include "development/cards/CardTitle.h"
 #include "development/cards/ProjectCardServices.h"
-#include "platform/time/Tweener.h"
 #include "studio/offices/OfficesController.h"
 
 #include <algorithm>
@@ -13,24 +12,16 @@
 
 namespace brannoch {
 
-namespace {
-std::string HypeLabel(std::int32_t hype)
-{
-    return std::to_string(hype) + "%";
-}
-} // namespace
-
 ConsoleDevelopmentPanel::ConsoleDevelopmentPanel(ProjectCardServices& services, Tweener& tweener)
     : _services(services)
-    , _tweener(tweener)
+    , _title(tweener, onTexts)
+    , _hype(tweener, onTexts, onHypePanel)
 {
     _instance = this;
 }
 
 ConsoleDevelopmentPanel::~ConsoleDevelopmentPanel()
 {
-    _tweener.Kill(&_titleTween);
-    _tweener.Kill(&_hypeTween);
     if (_instance == this)
         _instance = nullptr;
 }
@@ -63,8 +54,8 @@ void ConsoleDevelopmentPanel::Enable()
 
 void ConsoleDevelopmentPanel::StartUpdateValue()
 {
-    _tweener.Kill(&_titleTween);
-    _tweener.Kill(&_hypeTween);
+    _title.Stop();
+    _hype.Stop();
     if (!CompanyDataController::HasConsoleProject()) {
         _shown = false;
         onChanged.emit(false);
@@ -74,7 +65,7 @@ void ConsoleDevelopmentPanel::StartUpdateValue()
     const PlayerConsole& console = info.console;
     _shown = true;
     _currentProgress = Conversions::Truncate(info.progress);
-    _title = CardTitle::WithPercent(console.title, _currentProgress);
+    _title.Set(CardTitle::WithPercent(console.title, _currentProgress));
 
     if (OfficesController::Exists()) {
         OfficesController& offices = OfficesController::Instance();
@@ -83,17 +74,14 @@ void ConsoleDevelopmentPanel::StartUpdateValue()
         offices.Counter(PointsCounter::ConsoleBugs).SetValue(console.bugs);
     }
 
-    _projectStatusString = LanguageController::GetCapString("creation");
-    _status = _projectStatusString + StatusDots::Suffix(0);
-    _dots.Hold(0);
+    _status.SetWord(LanguageController::GetCapString("creation"), false);
+    _status.Hold(0);
     _ready = info.progress >= 100;
     _progress = info.progress / 100;
     _consoleAspectsPanelExpanded = false;
     UpdateAspects(info);
 
-    _hypeShown = HypeWanted();
-    _hype = _hypeShown ? _services.CurrentProjectHype() : 0;
-    _hypeText = HypeLabel(_hype);
+    _hype.Set(HypeWanted(), _services.CurrentProjectHype());
     onChanged.emit(false);
 }
 
@@ -103,14 +91,14 @@ void ConsoleDevelopmentPanel::UpdateValue()
         return;
     const ConsoleProjectInfo& info = CompanyDataController::GetConsoleProjectInfo();
     const std::int32_t percent = Conversions::Truncate(info.progress);
-    CountTitle(info.console.title, _currentProgress, percent);
+    _title.Count(info.console.title, _currentProgress, percent);
     _progress = info.progress / 100;
     const bool swap = info.progress >= 100 && !_ready;
     if (swap)
         _ready = true;
     _currentProgress = percent;
     UpdateAspects(info);
-    UpdateHypePanel();
+    _hype.Update(HypeWanted(), _services.CurrentProjectHype(), true);
     onChanged.emit(true);
     if (swap)
         onReady.emit();
@@ -118,8 +106,8 @@ void ConsoleDevelopmentPanel::UpdateValue()
 
 void ConsoleDevelopmentPanel::Disable()
 {
-    _tweener.Kill(&_titleTween);
-    _tweener.Kill(&_hypeTween);
+    _title.Stop();
+    _hype.Stop();
     if (!_shown)
         return;
     _shown = false;
@@ -153,10 +141,8 @@ void ConsoleDevelopmentPanel::Frame(float seconds)
 {
     if (!_shown || _ready || _services.ClockPaused())
         return;
-    if (_dots.Step(seconds)) {
-        _status = _projectStatusString + _dots.Shown();
+    if (_status.Step(seconds))
         onTexts.emit();
-    }
 }
 
 void ConsoleDevelopmentPanel::UpdateAspects(const ConsoleProjectInfo& info)
@@ -172,56 +158,6 @@ void ConsoleDevelopmentPanel::UpdateAspects(const ConsoleProjectInfo& info)
 bool ConsoleDevelopmentPanel::HypeWanted() const
 {
     return _services.CurrentProjectAnnounced() && _services.CurrentProjectHype() > 0;
-}
-
-void ConsoleDevelopmentPanel::UpdateHypePanel()
-{
-    const bool wanted = HypeWanted();
-    if (wanted && !_hypeShown) {
-        _hypeShown = true;
-        _hype = _services.CurrentProjectHype();
-        _hypeText = HypeLabel(_hype);
-        onHypePanel.emit(true);
-    } else if (wanted) {
-        const std::int32_t from = _hype;
-        const std::int32_t to = _services.CurrentProjectHype();
-        _hype = to;
-        _tweener.Kill(&_hypeTween);
-        if (from == to) {
-            _hypeText = HypeLabel(to);
-            return;
-        }
-        Tweener::Options options;
-        options.ease = Ease::Linear;
-        _tweener.Run(
-            &_hypeTween, MoveTime,
-            [this, from, to](float eased) {
-                _hypeText = HypeLabel(from + Conversions::Truncate(static_cast<double>(to - from) * eased));
-                onTexts.emit();
-            },
-            options);
-    } else if (_hypeShown) {
-        _hypeShown = false;
-        onHypePanel.emit(false);
-    }
-}
-
-void ConsoleDevelopmentPanel::CountTitle(const std::string& name, std::int32_t from, std::int32_t to)
-{
-    _tweener.Kill(&_titleTween);
-    if (from == to) {
-        _title = CardTitle::WithPercent(name, to);
-        return;
-    }
-    Tweener::Options options;
-    options.ease = Ease::Linear;
-    _tweener.Run(
-        &_titleTween, MoveTime,
-        [this, name, from, to](float eased) {
-            _title = CardTitle::WithPercent(name, from + Conversions::Truncate(static_cast<double>(to - from) * eased));
-            onTexts.emit();
-        },
-        options);
 }
 
 } // namespace brannoch

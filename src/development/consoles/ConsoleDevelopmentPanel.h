@@ -1,6 +1,8 @@
 #pragma once
 
-#include "development/cards/StatusDots.h"
+#include "development/cards/CardStatus.h"
+#include "development/cards/CountingTitle.h"
+#include "development/cards/HypeGauge.h"
 
 #include <array>
 #include <cstdint>
@@ -20,9 +22,6 @@ struct ConsoleProjectInfo;
 /// record at load.
 class ConsoleDevelopmentPanel {
 public:
-    static constexpr float MoveTime = 0.25f;
-    static constexpr float ScaleTime = 0.3f;
-
     /// Both must outlive the card.
     ConsoleDevelopmentPanel(ProjectCardServices& services, Tweener& tweener);
     ~ConsoleDevelopmentPanel();
@@ -51,8 +50,8 @@ public:
     void Frame(float seconds);
 
     bool Shown() const { return _shown; }
-    const std::string& Title() const { return _title; }
-    const std::string& Status() const { return _status; }
+    const std::string& Title() const { return _title.Text(); }
+    const std::string& Status() const { return _status.Text(); }
     /// The console is done: the release button stands where the bar and the status were.
     bool Ready() const { return _ready; }
     /// The bar, 0..1.
@@ -61,9 +60,9 @@ public:
     bool AspectsExpanded() const { return _consoleAspectsPanelExpanded; }
     /// CPU, GPU, RAM, storage, each against the larger of the studio's best console and this one's best aspect.
     const std::array<float, 4>& Aspects() const { return _aspects; }
-    bool HypeShown() const { return _hypeShown; }
-    std::int32_t Hype() const { return _hype; }
-    const std::string& HypeText() const { return _hypeText; }
+    bool HypeShown() const { return _hype.Shown(); }
+    std::int32_t Hype() const { return _hype.Hype(); }
+    const std::string& HypeText() const { return _hype.Text(); }
 
     /// The card moved to a new state; `animated` false for a rebuild, where everything is set at once.
     sigc::signal<void(bool animated)> onChanged;
@@ -82,27 +81,18 @@ private:
 
     void UpdateAspects(const ConsoleProjectInfo& info);
     bool HypeWanted() const;
-    void UpdateHypePanel();
-    void CountTitle(const std::string& name, std::int32_t from, std::int32_t to);
 
     ProjectCardServices& _services;
-    Tweener& _tweener;
-    const char _titleTween = 0;
-    const char _hypeTween = 0;
 
     bool _shown = false;
     bool _ready = false;
-    std::string _title;
-    std::string _status;
-    std::string _projectStatusString = "Creation";
-    StatusDots _dots;
+    CountingTitle _title;
+    CardStatus _status;
     float _progress = 0;
     std::int32_t _currentProgress = 0;
     bool _consoleAspectsPanelExpanded = false;
     std::array<float, 4> _aspects {};
-    bool _hypeShown = false;
-    std::int32_t _hype = 0;
-    std::string _hypeText;
+    HypeGauge _hype;
 };
 
 } // namespace brannoch

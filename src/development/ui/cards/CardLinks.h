@@ -30,4 +30,18 @@ void LinkCard(Card& card, Screen* screen, std::vector<sigc::connection>& links)
     }));
 }
 
+/// Ties a project card's aspect bars and hype gauge to its screen: each redraws the card and plays its move.
+template <typename Card, typename Screen>
+void LinkCardPanels(Card& card, Screen* screen, std::vector<sigc::connection>& links)
+{
+    links.push_back(card.onAspectsPanel.connect([screen](bool expanded) {
+        Q_EMIT screen->stateChanged();
+        Q_EMIT screen->aspectsPanel(expanded);
+    }));
+    links.push_back(card.onHypePanel.connect([screen](bool shown) {
+        Q_EMIT screen->stateChanged();
+        Q_EMIT screen->hypePanel(shown);
+    }));
+}
+
 } // namespace brannoch

@@ -1,62 +1,21 @@
 #include "DevelopmentPanelScreen.h"
 
 #include "development/cards/ProjectCards.h"
-#include "development/ui/cards/CardLinks.h"
-#include "interface/ui/ScreenGuard.h"
 
 #include <QVariantMap>
 
 namespace brannoch {
 
 namespace {
-const DevelopmentPanel* Card()
+DevelopmentPanel* Card()
 {
     return ProjectCards::Exists() ? &ProjectCards::Instance().Project() : nullptr;
 }
 } // namespace
 
 DevelopmentPanelScreen::DevelopmentPanelScreen(QObject* parent)
-    : QObject(parent)
-{
-    if (!ProjectCards::Exists())
-        return;
-    DevelopmentPanel& card = ProjectCards::Instance().Project();
-    LinkCard(card, this, _links);
-    _links.push_back(card.onAspectsPanel.connect([this](bool expanded) {
-        Q_EMIT stateChanged();
-        Q_EMIT aspectsPanel(expanded);
-    }));
-    _links.push_back(card.onHypePanel.connect([this](bool shown) {
-        Q_EMIT stateChanged();
-        Q_EMIT hypePanel(shown);
-    }));
-}
-
-DevelopmentPanelScreen::~DevelopmentPanelScreen()
-{
-    for (sigc::connection& link : _links)
-        link.disconnect();
-}
-
-bool DevelopmentPanelScreen::shown() const
-{
-    return Card() && Card()->Shown();
-}
-
-QString DevelopmentPanelScreen::title() const
-{
-    return Card() ? QString::fromStdString(Card()->Title()) : QString();
-}
-
-QString DevelopmentPanelScreen::status() const
-{
-    return Card() ? QString::fromStdString(Card()->Status()) : QString();
-}
-
-QString DevelopmentPanelScreen::hypeText() const
-{
-    return Card() ? QString::fromStdString(Card()->HypeText()) : QString();
-}
+    : ProjectCardScreen(parent, &Card)
+{ }
 
 bool DevelopmentPanelScreen::finishing() const
 {
@@ -97,55 +56,6 @@ int DevelopmentPanelScreen::barSlots() const
 bool DevelopmentPanelScreen::aspectsShown() const
 {
     return Card() && Card()->AspectsShown();
-}
-
-bool DevelopmentPanelScreen::aspectsExpanded() const
-{
-    return Card() && Card()->AspectsExpanded();
-}
-
-QVariantList DevelopmentPanelScreen::aspects() const
-{
-    QVariantList list;
-    if (Card()) {
-        for (const float aspect : Card()->Aspects())
-            list.push_back(static_cast<double>(aspect));
-    }
-    return list;
-}
-
-bool DevelopmentPanelScreen::hypeShown() const
-{
-    return Card() && Card()->HypeShown();
-}
-
-qreal DevelopmentPanelScreen::hype() const
-{
-    return Card() ? static_cast<double>(Card()->Hype()) / 100 : 0;
-}
-
-void DevelopmentPanelScreen::release()
-{
-    Guarded("Releasing the game", [] {
-        if (ProjectCards::Exists())
-            ProjectCards::Instance().Project().Release();
-    });
-}
-
-void DevelopmentPanelScreen::expandAspects()
-{
-    Guarded("Showing the aspects", [] {
-        if (ProjectCards::Exists())
-            ProjectCards::Instance().Project().ExpandAspectsPanel();
-    });
-}
-
-void DevelopmentPanelScreen::shrinkAspects()
-{
-    Guarded("Showing the aspects", [] {
-        if (ProjectCards::Exists())
-            ProjectCards::Instance().Project().ShrinkAspectsPanel();
-    });
 }
 
 } // namespace brannoch

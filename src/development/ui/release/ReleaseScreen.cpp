@@ -1,15 +1,9 @@
 #include "ReleaseScreen.h"
 
-#include "core/random/GlobalRandom.h"
 #include "core/sprites/RuntimeSpritesController.h"
-#include "core/text/LanguageController.h"
-#include "development/release/RatingReview.h"
 #include "development/release/ReleaseStageController.h"
-#include "interface/audio/AudioController.h"
-#include "interface/audio/Feedback.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
-#include "platform/time/Tweener.h"
 
 #include <QVariantMap>
 #include <algorithm>
@@ -26,48 +20,14 @@ bool Live()
     return Release::Exists();
 }
 
-QVariantMap LevelRow(const std::string& title, const std::string& icon, const LevelProgress& progress)
-{
-    QVariantMap row;
-    row["title"] = Q(title);
-    row["icon"] = Q(icon);
-    row["startFraction"] = progress.StartFraction();
-    row["endFraction"] = progress.EndFraction();
-    row["levelUp"] = progress.LevelUp();
-    row["startText"] = Q(progress.StartText());
-    row["finalText"] = Q(progress.FinalText());
-    return row;
-}
-
 const char* const AspectKeys[] = { "gameplay", "visuals", "narrative", "polish" };
 } // namespace
 
 ReleaseScreen::ReleaseScreen(QObject* parent)
-    : QObject(parent)
+    : CeremonyScreen(parent)
 {
-    if (!Live())
-        return;
-    Release& release = Release::Instance();
-    _connections.push_back(release.onOpenRequested.connect([this] { Q_EMIT showRequested(); }));
-    _connections.push_back(release.onCloseRequested.connect([this] { Q_EMIT closeRequested(); }));
-}
-
-ReleaseScreen::~ReleaseScreen()
-{
-    Tweener::Instance().Kill(this);
-    for (sigc::connection& connection : _connections)
-        connection.disconnect();
-}
-
-void ReleaseScreen::After(float seconds, void (*action)())
-{
-    Tweener::Instance().Delay(this, seconds, [this, action] {
-        Guarded("release timing", [action] {
-            if (Live())
-                action();
-        });
-        Q_EMIT changed();
-    });
+    if (Live())
+        Follow(Release::Instance());
 }
 
 int ReleaseScreen::page() const
@@ -124,9 +84,7 @@ qreal ReleaseScreen::rating() const
 
 QString ReleaseScreen::ratingText() const
 {
-    return Live()
-        ? Q(fmt::format("{}: {} / 10", Cap("total"), Release::ShortRating(Release::Instance().Rating().rating)))
-        : QString();
+    return Live() ? TotalText(Release::Instance().Rating().rating) : QString();
 }
 
 QString ReleaseScreen::ratingSound() const
@@ -180,15 +138,7 @@ bool ReleaseScreen::previewContinue()
         if (!Live() || !Release::Instance().PreviewContinueButtonClick())
             return;
         const Release::AspectsResult& result = Release::Instance().Aspects();
-        QVariantMap map;
-        map["technology"] = result.technology;
-        map["design"] = result.design;
-        map["technologyShare"] = result.technologyShare;
-        map["designShare"] = result.designShare;
-        map["technologyBonus"] = Q(result.technologyBonus);
-        map["designBonus"] = Q(result.designBonus);
-        map["technologyFormat"] = Q(Cap("technology") + ": {0}");
-        map["designFormat"] = Q(Cap("design") + ": {0}");
+        QVariantMap map = ResultsOf(result);
         QVariantList shares;
         QVariantList best;
         QVariantList names;
@@ -243,7 +193,10 @@ bool ReleaseScreen::priceConfirm(qreal slider)
         // The continue waits until every row has run: one second for each feature
         // after the graphics.
         const auto features = static_cast<float>(_featureRows.size() - 1);
-        After(features + 1 + 2.5f, [] { Release::Instance().ProgressAnimationsEnded(); });
+        After(features + 1 + 2.5f, "release timing", [] {
+            if (Live())
+                Release::Instance().ProgressAnimationsEnded();
+        });
     }
     Refresh();
     return done;
@@ -262,7 +215,7 @@ void ReleaseScreen::FillExperience()
         levels["end"] = gain.progress.end;
         _featureRows.push_back(levels);
     }
-    _characterRow = LevelRow(experience.characterName, "person", experience.character);
+    _characterRow = LevelRowOf(experience.characterName, "person", experience.character);
 }
 
 bool ReleaseScreen::progressContinue()
@@ -276,8 +229,10 @@ bool ReleaseScreen::progressContinue()
     });
     if (done) {
         const auto stars = static_cast<float>(std::ceil(Release::Instance().Rating().rating));
-        After(static_cast<float>(_starsDelay) + stars * 0.2f + 0.35f,
-            [] { Release::Instance().RatingAnimationsEnded(); });
+        After(static_cast<float>(starsDelay()) + stars * 0.2f + 0.35f, "release timing", [] {
+            if (Live())
+                Release::Instance().RatingAnimationsEnded();
+        });
     }
     Refresh();
     return done;
@@ -286,19 +241,7 @@ bool ReleaseScreen::progressContinue()
 void ReleaseScreen::FillRating()
 {
     const Release::RatingResult& result = Release::Instance().Rating();
-    const std::array<float, 4> starts = RatingReview::CardStarts(result.scores);
-    _reviews.clear();
-    for (std::size_t i = 0; i < 4; ++i) {
-        QVariantMap card;
-        card["score"] = result.scores[i];
-        card["text"] = Q(result.reviews[i]);
-        card["nickname"] = Q(RatingReview::GenerateNickname());
-        card["start"] = starts[i];
-        _reviews.push_back(card);
-    }
-    // The total shows after the last card, and its stars start a fifth of a
-    // second later.
-    _starsDelay = starts[3] + RatingReview::Duration(result.scores[3]) + 0.2f;
+    DealReviews(result.scores, result.reviews);
 }
 
 bool ReleaseScreen::openAnalysis()
@@ -324,7 +267,7 @@ bool ReleaseScreen::closeAnalysis()
 
 void ReleaseScreen::selectAnalysisSection(int section)
 {
-    _analysisSection = std::clamp(section, 0, 1);
+    ChooseSection(section);
     Guarded("release analysis", [this] {
         if (Live())
             FillAnalysis();
@@ -334,14 +277,7 @@ void ReleaseScreen::selectAnalysisSection(int section)
 
 void ReleaseScreen::FillAnalysis()
 {
-    _analysisRows.clear();
-    for (const Release::AnalysisRow& row : Release::Instance().RatingAnalysisRows(_analysisSection)) {
-        QVariantMap map;
-        map["text"] = Q(row.text);
-        map["hasBar"] = row.hasBar;
-        map["bar"] = row.bar;
-        _analysisRows.push_back(map);
-    }
+    ListAnalysis(Release::Instance().RatingAnalysisRows(analysisSection()));
 }
 
 bool ReleaseScreen::closeRating()
@@ -388,17 +324,6 @@ bool ReleaseScreen::closeCategories()
     Guarded("release", [&done] { done = Live() && Release::Instance().CloseRatingCategories(); });
     Refresh();
     return done;
-}
-
-void ReleaseScreen::soundAfter(const QString& key, qreal delay, qreal pitch, qreal volume)
-{
-    const std::string sound = key.toStdString();
-    Tweener::Instance().Delay(this, static_cast<float>(delay), [sound, pitch, volume] {
-        if (sound == "success")
-            Feedback::Success();
-        else
-            AudioController::PlaySound(sound, static_cast<float>(pitch), static_cast<float>(volume));
-    });
 }
 
 } // namespace brannoch

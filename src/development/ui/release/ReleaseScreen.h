@@ -1,12 +1,12 @@
 #pragma once
 
+#include "development/ui/release/CeremonyScreen.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
-#include <sigc++/connection.h>
-#include <vector>
 
 namespace brannoch {
 
@@ -15,7 +15,7 @@ namespace brannoch {
 /// categories. The page shown is `page`: 0 closed, 2 preview, 3 results, 4
 /// price, 5 experience, 6 reviews, 7 analysis, 8 categories. Rows are maps the
 /// pages lay out.
-class ReleaseScreen : public QObject {
+class ReleaseScreen : public brannoch::CeremonyScreen {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int page READ page NOTIFY changed)
@@ -27,27 +27,20 @@ class ReleaseScreen : public QObject {
     Q_PROPERTY(bool previewIsText READ previewIsText NOTIFY changed)
     Q_PROPERTY(QString previewText READ previewText NOTIFY changed)
     Q_PROPERTY(QString logo READ logo NOTIFY changed)
-    Q_PROPERTY(QVariant aspects READ aspects NOTIFY changed)
     Q_PROPERTY(QString recommendedText READ recommendedText NOTIFY changed)
     Q_PROPERTY(QString multiplierText READ multiplierText NOTIFY changed)
     Q_PROPERTY(QVariantList featureRows READ featureRows NOTIFY changed)
-    Q_PROPERTY(QVariant characterRow READ characterRow NOTIFY changed)
     Q_PROPERTY(bool progressShown READ progressShown NOTIFY changed)
-    Q_PROPERTY(QVariantList reviews READ reviews NOTIFY changed)
     Q_PROPERTY(qreal rating READ rating NOTIFY changed)
     Q_PROPERTY(QString ratingText READ ratingText NOTIFY changed)
     Q_PROPERTY(QString ratingSound READ ratingSound NOTIFY changed)
-    Q_PROPERTY(qreal starsDelay READ starsDelay NOTIFY changed)
     Q_PROPERTY(bool ratingShown READ ratingShown NOTIFY changed)
-    Q_PROPERTY(int analysisSection READ analysisSection NOTIFY changed)
-    Q_PROPERTY(QVariantList analysisRows READ analysisRows NOTIFY changed)
     Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
     Q_PROPERTY(QVariantList chartShares READ chartShares NOTIFY changed)
     Q_PROPERTY(qreal totalPoints READ totalPoints NOTIFY changed)
 
 public:
     explicit ReleaseScreen(QObject* parent = nullptr);
-    ~ReleaseScreen() override;
 
     int page() const;
     QString gameTitle() const;
@@ -57,20 +50,14 @@ public:
     bool previewIsText() const { return _previewIsText; }
     QString previewText() const { return _previewText; }
     QString logo() const;
-    QVariant aspects() const { return _aspects; }
     QString recommendedText() const;
     QString multiplierText() const;
     QVariantList featureRows() const { return _featureRows; }
-    QVariant characterRow() const { return _characterRow; }
     bool progressShown() const;
-    QVariantList reviews() const { return _reviews; }
     qreal rating() const;
     QString ratingText() const;
     QString ratingSound() const;
-    qreal starsDelay() const { return _starsDelay; }
     bool ratingShown() const;
-    int analysisSection() const { return _analysisSection; }
-    QVariantList analysisRows() const { return _analysisRows; }
     QVariantList categories() const { return _categories; }
     QVariantList chartShares() const { return _chartShares; }
     qreal totalPoints() const;
@@ -90,16 +77,9 @@ public:
     Q_INVOKABLE bool closeRating();
     Q_INVOKABLE QString categoryInfo(const QString& key) const;
     Q_INVOKABLE bool closeCategories();
-    /// Plays a sound of the ceremony after `delay` seconds of the interface's time; "success" also gives its haptic.
-    Q_INVOKABLE void soundAfter(const QString& key, qreal delay, qreal pitch = 1, qreal volume = 1);
 
     /// The price slider's position for a share of the recommended price.
     static qreal SliderShare(qreal slider);
-
-Q_SIGNALS:
-    void changed();
-    void showRequested();
-    void closeRequested();
 
 private:
     void Refresh();
@@ -107,23 +87,13 @@ private:
     void FillRating();
     void FillAnalysis();
     void FillCategories();
-    /// Runs `action` after `seconds` of the interface's time, unless the screen
-    /// has gone.
-    void After(float seconds, void (*action)());
 
     QString _previewPicture;
     bool _previewIsText = false;
     QString _previewText;
-    QVariantMap _aspects;
     QVariantList _featureRows;
-    QVariantMap _characterRow;
-    QVariantList _reviews;
-    qreal _starsDelay = 0;
-    int _analysisSection = 0;
-    QVariantList _analysisRows;
     QVariantList _categories;
     QVariantList _chartShares;
-    std::vector<sigc::connection> _connections;
 };
 
 } // namespace brannoch

@@ -5,39 +5,26 @@ import Brannoch.Development
 // The release of a finished game, a ceremony of pages: the preview, the results against the studio's best with
 // the price, the experience gained, the four reviews and the rating (with its analysis), and the rating's
 // categories, whose close releases the game.
-StagePanel {
+CeremonyStage {
     id: stage
     objectName: "releaseStage"
     icon: "rocket_launch"
     title: Texts.cap("release_game")
-
-    property Item current: null
+    screen: releaseScreen
 
     ReleaseScreen {
         id: releaseScreen
-        onShowRequested: stage.show()
-        onCloseRequested: stage.close()
     }
 
     onOpened: {
         releaseScreen.opened();
-        for (const page of [previewPage, aspectsPage, experiencePage, ratingPage, analysisPage, categoriesPage]) {
-            Animations.stop(page);
-            page.visible = false;
-            page.opacity = 0;
-            page.x = 0;
-        }
+        stage.hidePages([previewPage, aspectsPage, experiencePage, ratingPage, analysisPage, categoriesPage]);
         stage.current = previewPage;
         previewPage.start();
         Animations.stop(backdrop);
         backdrop.opacity = 0;
         if (backdrop.shown)
             Animations.to(backdrop, "opacity", 1, 0.5, "inOutQuad", 5);
-    }
-
-    function go(next) {
-        Animations.pageSwitch(stage.current, next);
-        stage.current = next;
     }
 
     // The game's picture behind the whole ceremony from the fifth second on, dimmed so that the pages stay easy to
@@ -105,10 +92,7 @@ StagePanel {
     ReleaseAnalysisPage {
         id: analysisPage
         screen: releaseScreen
-        onClosed: {
-            Animations.pageSwitch(analysisPage, ratingPage, true);
-            stage.current = ratingPage;
-        }
+        onClosed: stage.back(ratingPage)
     }
 
     ReleaseCategoriesPage {

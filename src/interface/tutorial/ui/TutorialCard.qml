@@ -15,18 +15,29 @@ Item {
     property bool modal: false
     /// Where the card stands when it points at nothing: 0 top, 1 centre, 2 bottom.
     property int rest: 0
+    /// It rests at the right, in line with the page's edge, rather than in the middle.
+    property bool restRight: false
     /// The card keeps its resting place even while it points at a control (the control fills the screen's middle).
     property bool pinned: false
     /// The buttons: [{ id, text, filled }].
     property var buttons: []
     /// A close button in the corner.
     property bool closable: false
+    /// The card stands beside its target even when the target is small: the space above it is taken by what the
+    /// card talks about.
+    property bool sideways: false
+    /// A control beside the target that the card talks about as well: a card beside its target stands past both.
+    property string alongside
     readonly property alias label: label
     readonly property rect targetRect: visible && target.length > 0 && screen ? (screen.tick, screen.locate(target)) : Qt.rect(0, 0, 0, 0)
     readonly property bool hasTarget: targetRect.width > 0 && targetRect.height > 0
+    readonly property rect alongsideRect: hasTarget && alongside.length > 0 ? (screen.tick, screen.locate(alongside)) : targetRect
+    // The span the card keeps clear of: the target and, when given, the control beside it.
+    readonly property real clearLeft: Math.min(targetRect.x, alongsideRect.width > 0 ? alongsideRect.x : targetRect.x)
+    readonly property real clearRight: Math.max(targetRect.x + targetRect.width, alongsideRect.width > 0 ? alongsideRect.x + alongsideRect.width : 0)
     // Beside a tall control, in the wider space next to it; else below it when it stands in the upper half, or
     // above it.
-    readonly property bool beside: hasTarget && !pinned && targetRect.height > height * 0.35
+    readonly property bool beside: hasTarget && !pinned && (sideways || targetRect.height > height * 0.35)
     readonly property bool onRight: targetRect.x + targetRect.width / 2 < width / 2
     readonly property bool below: hasTarget && targetRect.y + targetRect.height / 2 < height / 2
     readonly property real pointerSpace: Theme.sizeTitle + Theme.unit * 4
@@ -104,16 +115,18 @@ Item {
         height: content.implicitHeight + Theme.gap * 2
         x: {
             if (!card.hasTarget || card.pinned)
-                return (card.width - width) / 2;
+                return card.restRight ? card.width - width - Theme.gap * 5 : (card.width - width) / 2;
             if (card.beside)
-                return card.onRight ? Math.min(card.width - width - Theme.gap, card.targetRect.x + card.targetRect.width + card.pointerSpace)
-                    : Math.max(Theme.gap, card.targetRect.x - card.pointerSpace - width);
+                return card.onRight ? Math.min(card.width - width - Theme.gap, card.clearRight + card.pointerSpace)
+                    : Math.max(Theme.gap, card.clearLeft - card.pointerSpace - width);
             return Math.max(Theme.gap, Math.min(card.width - width - Theme.gap, card.targetRect.x + card.targetRect.width / 2 - width / 2));
         }
         y: {
             if (!card.hasTarget || card.pinned)
                 return card.rest === 0 ? Theme.gap * 5 : card.rest === 1 ? (card.height - height) / 2
                     : card.height - height - Theme.gap * 5;
+            if (card.beside && card.alongside.length > 0)
+                return Math.max(Theme.gap, Math.min(card.height - height - Theme.gap, card.targetRect.y));
             if (card.beside)
                 return Math.max(Theme.gap, Math.min(card.height - height - Theme.gap, card.targetRect.y + card.targetRect.height / 2 - height / 2));
             if (card.below)

@@ -38,24 +38,25 @@ Item {
             objectName: "tutorialCanvas"
 
             // Each page: its text key, the control it points at, whether it holds back everything else, where it
-            // rests without a control, and its buttons.
+            // rests without a control, and its buttons. The pages that explain while the days run rest at the bottom,
+            // clear of the notifications under the top row.
             readonly property var pageSpecs: [
                 { target: "", modal: true, rest: 1, buttons: [{ id: "skip", text: "tutorial_skip" }, { id: "next", text: "tutorial_next", filled: true, icon: "arrow_forward" }] },
                 { target: "", rest: 0, buttons: [] },
                 { target: "ringTap0", buttons: [] },
-                { target: "themeSlot0", modal: true, buttons: [{ id: "theme", text: "tutorial_choose_theme", filled: true }] },
-                { target: "genreSlot0", modal: true, buttons: [{ id: "genre", text: "tutorial_choose_genre", filled: true }] },
+                { target: "themeSlot0", alongside: "genreSlot0", modal: true, buttons: [{ id: "theme", text: "tutorial_choose_theme", filled: true }] },
+                { target: "genreSlot0", alongside: "themeSlot0", modal: true, buttons: [{ id: "genre", text: "tutorial_choose_genre", filled: true }] },
                 { target: "creationContinue", buttons: [] },
                 { target: "creationCreate", buttons: [] },
                 { target: "timeControls", buttons: [{ id: "start", text: "tutorial_start_clock", filled: true, icon: "play_arrow" }] },
                 { target: "prototypingConfirm", buttons: [] },
-                { target: "keyFeaturesConfirm", buttons: [] },
-                { target: "aspectsContinue", rest: 0, buttons: [] },
+                { target: "keyFeaturesConfirm", sideways: true, buttons: [] },
+                { target: "aspectsContinue", sideways: true, rest: 0, buttons: [] },
                 { target: "productionContinue", buttons: [] },
                 { target: "timelineStrip", pinned: true, rest: 0, closable: true, buttons: [] },
                 { target: "releaseButton", rest: 0, buttons: [] },
-                { target: "", rest: 0, buttons: [{ id: "next", text: "tutorial_next", filled: true, icon: "arrow_forward" }] },
-                { target: "", rest: 0, buttons: [] },
+                { target: "", rest: 2, buttons: [{ id: "next", text: "tutorial_next", filled: true, icon: "arrow_forward" }] },
+                { target: "", rest: 2, buttons: [] },
                 { target: "ringTap1", rest: 0, buttons: [] },
                 { target: "", rest: 2, buttons: [{ id: "next", text: "tutorial_next", filled: true, icon: "arrow_forward" }] },
                 { target: "", rest: 2, buttons: [{ id: "next", text: "tutorial_next", filled: true, icon: "arrow_forward" }] },
@@ -136,6 +137,8 @@ Item {
                     modal: canvas.pageSpecs[index].modal === true
                     rest: canvas.pageSpecs[index].rest || 0
                     closable: canvas.pageSpecs[index].closable === true
+                    alongside: canvas.pageSpecs[index].alongside || ""
+                    sideways: canvas.pageSpecs[index].sideways === true
                     pinned: canvas.pageSpecs[index].pinned === true
                     buttons: canvas.pageSpecs[index].buttons
                     onAction: id => canvas.pageAction(id)
@@ -148,10 +151,13 @@ Item {
                     required property int index
                     screen: tutorialScreen
                     key: "staff_" + index
-                    // The second page points at the tab of the candidate search.
+                    // The second page points at the tab of the candidate search. They all rest in the empty corner
+                    // under the office's figures, clear of the staff list and the search they talk about.
                     target: index === 1 ? "employeesTabs" : ""
+                    pinned: true
                     modal: true
-                    rest: 1
+                    rest: 2
+                    restRight: true
                     buttons: canvas.staffSpecs[index]
                     onAction: id => canvas.staffAction(id)
                 }

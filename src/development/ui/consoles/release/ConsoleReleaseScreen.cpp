@@ -2,19 +2,12 @@
 
 #include "ConsoleDesignPreviewController.h"
 
-#include "core/random/GlobalRandom.h"
 #include "development/consoles/release/ConsoleReleaseController.h"
-#include "development/release/RatingReview.h"
 #include "development/release/ReleaseStageController.h"
-#include "interface/audio/AudioController.h"
-#include "interface/audio/Feedback.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
-#include "platform/time/Tweener.h"
 
 #include <algorithm>
-#include <cmath>
-#include <fmt/format.h>
 
 namespace brannoch {
 
@@ -29,20 +22,10 @@ bool Live()
 } // namespace
 
 ConsoleReleaseScreen::ConsoleReleaseScreen(QObject* parent)
-    : QObject(parent)
+    : CeremonyScreen(parent)
 {
-    if (!Live())
-        return;
-    Ceremony& ceremony = Ceremony::Instance();
-    _connections.push_back(ceremony.onOpenRequested.connect([this] { Q_EMIT showRequested(); }));
-    _connections.push_back(ceremony.onCloseRequested.connect([this] { Q_EMIT closeRequested(); }));
-}
-
-ConsoleReleaseScreen::~ConsoleReleaseScreen()
-{
-    Tweener::Instance().Kill(this);
-    for (sigc::connection& connection : _connections)
-        connection.disconnect();
+    if (Live())
+        Follow(Ceremony::Instance());
 }
 
 int ConsoleReleaseScreen::page() const
@@ -98,9 +81,7 @@ qreal ConsoleReleaseScreen::rating() const
 
 QString ConsoleReleaseScreen::ratingText() const
 {
-    return Live() ? Q(fmt::format(
-               "{}: {} / 10", Cap("total"), ReleaseStageController::ShortRating(Ceremony::Instance().Rating().rating)))
-                  : QString();
+    return Live() ? TotalText(Ceremony::Instance().Rating().rating) : QString();
 }
 
 QString ConsoleReleaseScreen::ratingSound() const
@@ -153,25 +134,8 @@ void ConsoleReleaseScreen::opened()
         Ceremony::Instance().Opened();
         _pictureLayers = ConsoleDesignPreviewController::Layers(Ceremony::Instance().CurrentConsole());
         const Ceremony::AspectsResult& result = Ceremony::Instance().Aspects();
-        QVariantMap map;
-        map["technology"] = result.technology;
-        map["design"] = result.design;
-        map["technologyShare"] = result.technologyShare;
-        map["designShare"] = result.designShare;
-        map["technologyBonus"] = Q(result.technologyBonus);
-        map["designBonus"] = Q(result.designBonus);
-        map["technologyFormat"] = Q(Cap("technology") + ": {0}");
-        map["designFormat"] = Q(Cap("design") + ": {0}");
-        _aspects = map;
-        QVariantMap row;
-        row["title"] = Q(result.characterName);
-        row["icon"] = QStringLiteral("person");
-        row["startFraction"] = result.character.StartFraction();
-        row["endFraction"] = result.character.EndFraction();
-        row["levelUp"] = result.character.LevelUp();
-        row["startText"] = Q(result.character.StartText());
-        row["finalText"] = Q(result.character.FinalText());
-        _characterRow = row;
+        _aspects = ResultsOf(result);
+        _characterRow = LevelRowOf(result.characterName, "person", result.character);
     });
     Q_EMIT changed();
 }
@@ -215,12 +179,9 @@ bool ConsoleReleaseScreen::confirm()
     });
     if (done) {
         const auto stars = static_cast<float>(Ceremony::AnimatedStars(Ceremony::Instance().Rating().rating));
-        Tweener::Instance().Delay(this, static_cast<float>(_starsDelay) + stars * 0.2f, [this] {
-            Guarded("console release rating", [] {
-                if (Live())
-                    Ceremony::Instance().RatingAnimationsEnded();
-            });
-            Q_EMIT changed();
+        After(static_cast<float>(starsDelay()) + stars * 0.2f, "console release rating", [] {
+            if (Live())
+                Ceremony::Instance().RatingAnimationsEnded();
         });
     }
     Q_EMIT changed();
@@ -230,18 +191,7 @@ bool ConsoleReleaseScreen::confirm()
 void ConsoleReleaseScreen::FillRating()
 {
     const Ceremony::RatingResult& result = Ceremony::Instance().Rating();
-    const std::array<float, 4> starts = RatingReview::CardStarts(result.scores);
-    _reviews.clear();
-    for (std::size_t i = 0; i < 4; ++i) {
-        QVariantMap card;
-        card["score"] = result.scores[i];
-        card["text"] = Q(result.reviews[i]);
-        card["nickname"] = Q(RatingReview::GenerateNickname());
-        card["start"] = starts[i];
-        _reviews.push_back(card);
-    }
-    _starsDelay = starts[3] + RatingReview::Duration(result.scores[3]) + 0.2f;
-    _ratingPitch = GlobalRandom::Range(1.0f, 1.2f);
+    DealReviews(result.scores, result.reviews);
 }
 
 bool ConsoleReleaseScreen::openAnalysis()
@@ -267,7 +217,7 @@ bool ConsoleReleaseScreen::closeAnalysis()
 
 void ConsoleReleaseScreen::selectAnalysisSection(int section)
 {
-    _analysisSection = std::clamp(section, 0, 1);
+    ChooseSection(section);
     Guarded("console release analysis", [this] {
         if (Live())
             FillAnalysis();
@@ -277,14 +227,7 @@ void ConsoleReleaseScreen::selectAnalysisSection(int section)
 
 void ConsoleReleaseScreen::FillAnalysis()
 {
-    _analysisRows.clear();
-    for (const Ceremony::AnalysisRow& row : Ceremony::RatingAnalysisRows(_analysisSection)) {
-        QVariantMap map;
-        map["text"] = Q(row.text);
-        map["hasBar"] = row.hasBar;
-        map["bar"] = row.bar;
-        _analysisRows.push_back(map);
-    }
+    ListAnalysis(Ceremony::RatingAnalysisRows(analysisSection()));
 }
 
 bool ConsoleReleaseScreen::closeRating()
@@ -293,17 +236,6 @@ bool ConsoleReleaseScreen::closeRating()
     Guarded("console release", [&done] { done = Live() && Ceremony::Instance().CloseRatingClick(); });
     Q_EMIT changed();
     return done;
-}
-
-void ConsoleReleaseScreen::soundAfter(const QString& key, qreal delay, qreal pitch, qreal volume)
-{
-    const std::string sound = key.toStdString();
-    Tweener::Instance().Delay(this, static_cast<float>(delay), [sound, pitch, volume] {
-        if (sound == "success")
-            Feedback::Success();
-        else
-            AudioController::PlaySound(sound, static_cast<float>(pitch), static_cast<float>(volume));
-    });
 }
 
 } // namespace brannoch

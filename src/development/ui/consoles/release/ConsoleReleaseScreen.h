@@ -1,19 +1,19 @@
 #pragma once
 
+#include "development/ui/release/CeremonyScreen.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
-#include <sigc++/connection.h>
-#include <vector>
 
 namespace brannoch {
 
 /// The release ceremony of a finished console: its technology and design against the studio's best with the
 /// character's level, then copies and price, the four reviews with the rating, and the rating's analysis. The page
 /// shown is `page`: 0 closed, 2 aspects, 3 copies and price, 4 reviews, 5 analysis.
-class ConsoleReleaseScreen : public QObject {
+class ConsoleReleaseScreen : public brannoch::CeremonyScreen {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int page READ page NOTIFY changed)
@@ -21,48 +21,33 @@ class ConsoleReleaseScreen : public QObject {
     Q_PROPERTY(bool portable READ portable NOTIFY changed)
     /// The console's picture, as the console picture takes its layers.
     Q_PROPERTY(QVariantList pictureLayers READ pictureLayers NOTIFY changed)
-    Q_PROPERTY(QVariant aspects READ aspects NOTIFY changed)
-    Q_PROPERTY(QVariant characterRow READ characterRow NOTIFY changed)
     Q_PROPERTY(bool hasCharacter READ hasCharacter NOTIFY changed)
     Q_PROPERTY(QString copiesText READ copiesText NOTIFY changed)
     Q_PROPERTY(QString priceText READ priceText NOTIFY changed)
     Q_PROPERTY(bool noCopies READ noCopies NOTIFY changed)
-    Q_PROPERTY(QVariantList reviews READ reviews NOTIFY changed)
     Q_PROPERTY(qreal rating READ rating NOTIFY changed)
     Q_PROPERTY(QString ratingText READ ratingText NOTIFY changed)
     Q_PROPERTY(QString ratingSound READ ratingSound NOTIFY changed)
-    Q_PROPERTY(qreal ratingPitch READ ratingPitch NOTIFY changed)
-    Q_PROPERTY(qreal starsDelay READ starsDelay NOTIFY changed)
     Q_PROPERTY(bool ratingShown READ ratingShown NOTIFY changed)
-    Q_PROPERTY(int analysisSection READ analysisSection NOTIFY changed)
-    Q_PROPERTY(QVariantList analysisRows READ analysisRows NOTIFY changed)
     /// Where the two sliders (0 to 1) stand when the page opens.
     Q_PROPERTY(qreal copiesStart READ copiesStart CONSTANT)
     Q_PROPERTY(qreal priceStart READ priceStart CONSTANT)
 
 public:
     explicit ConsoleReleaseScreen(QObject* parent = nullptr);
-    ~ConsoleReleaseScreen() override;
 
     int page() const;
     QString consoleTitle() const;
     bool portable() const;
     QVariantList pictureLayers() const { return _pictureLayers; }
-    QVariant aspects() const { return _aspects; }
-    QVariant characterRow() const { return _characterRow; }
     bool hasCharacter() const;
     QString copiesText() const;
     QString priceText() const;
     bool noCopies() const;
-    QVariantList reviews() const { return _reviews; }
     qreal rating() const;
     QString ratingText() const;
     QString ratingSound() const;
-    qreal ratingPitch() const { return _ratingPitch; }
-    qreal starsDelay() const { return _starsDelay; }
     bool ratingShown() const;
-    int analysisSection() const { return _analysisSection; }
-    QVariantList analysisRows() const { return _analysisRows; }
     static qreal copiesStart();
     static qreal priceStart();
     /// A slider's position (0 to 1) as a share of the balance in percent, or as a multiple of the cost.
@@ -82,27 +67,12 @@ public:
     Q_INVOKABLE bool closeAnalysis();
     Q_INVOKABLE void selectAnalysisSection(int section);
     Q_INVOKABLE bool closeRating();
-    /// Plays a sound of the ceremony after `delay` seconds of the interface's time; "success" also gives its haptic.
-    Q_INVOKABLE void soundAfter(const QString& key, qreal delay, qreal pitch = 1, qreal volume = 1);
-
-Q_SIGNALS:
-    void changed();
-    void showRequested();
-    void closeRequested();
 
 private:
     void FillRating();
     void FillAnalysis();
 
     QVariantList _pictureLayers;
-    QVariantMap _aspects;
-    QVariantMap _characterRow;
-    QVariantList _reviews;
-    qreal _starsDelay = 0;
-    qreal _ratingPitch = 1;
-    int _analysisSection = 0;
-    QVariantList _analysisRows;
-    std::vector<sigc::connection> _connections;
 };
 
 } // namespace brannoch

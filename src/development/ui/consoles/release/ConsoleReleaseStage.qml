@@ -5,31 +5,23 @@ import Brannoch.Development
 // The release of a finished console: its technology and design against the studio's best with the character's
 // level, then the copies to manufacture and the price, the four reviews with the rating and its analysis. Closing
 // the rating hands the console over to the shop and the platform market.
-StagePanel {
+CeremonyStage {
     id: stage
     objectName: "consoleReleaseStage"
     icon: "videogame_asset"
     title: Texts.cap("console_release")
-
-    property Item current: null
+    screen: consoleScreen
 
     ConsoleReleaseScreen {
-        id: screen
+        id: consoleScreen
         objectName: "consoleReleaseScreen"
-        onShowRequested: stage.show()
-        onCloseRequested: stage.close()
     }
 
     onOpened: {
-        screen.opened();
+        consoleScreen.opened();
         Animations.stop(lightGround);
         lightGround.opacity = 0;
-        for (const page of [aspectsPage, ratingPage, analysisPage]) {
-            Animations.stop(page);
-            page.visible = false;
-            page.opacity = 0;
-            page.x = 0;
-        }
+        stage.hidePages([aspectsPage, ratingPage, analysisPage]);
         aspectsPage.visible = true;
         aspectsPage.opacity = 1;
         stage.current = aspectsPage;
@@ -45,11 +37,6 @@ StagePanel {
         anchors.fill: parent
         color: Theme.accent
         opacity: 0
-    }
-
-    function go(next) {
-        Animations.pageSwitch(stage.current, next);
-        stage.current = next;
     }
 
     component Star: Item {
@@ -90,7 +77,7 @@ StagePanel {
         visible: false
 
         function start() {
-            const a = screen.aspects;
+            const a = consoleScreen.aspects;
             picture.opacity = 0;
             results.visible = true;
             results.opacity = 1;
@@ -107,19 +94,19 @@ StagePanel {
             Animations.to(picture, "opacity", 1, 0.5, "inOutQuad", 0.25);
             Animations.countNumber(technologyLabel, a.technologyFormat, 0, a.technology, 1, 0.75);
             technologyBar.valueTransition(a.technologyShare, 1, 0.75);
-            screen.soundAfter("slider", 0.75, 1, 0.4);
+            consoleScreen.soundAfter("slider", 0.75, 1, 0.4);
             if (a.technologyBonus !== "") {
-                screen.soundAfter("success", 1.75);
+                consoleScreen.soundAfter("success", 1.75);
                 Animations.to(technologyBonus, "opacity", 1, 0.25, "inOutQuad", 1.75);
             }
             Animations.countNumber(designLabel, a.designFormat, 0, a.design, 1, 1.75);
             designBar.valueTransition(a.designShare, 1, 1.75);
-            screen.soundAfter("slider", 1.75, 1, 0.4);
+            consoleScreen.soundAfter("slider", 1.75, 1, 0.4);
             if (a.designBonus !== "") {
-                screen.soundAfter("success", 2.75);
+                consoleScreen.soundAfter("success", 2.75);
                 Animations.to(designBonus, "opacity", 1, 0.25, "inOutQuad", 2.75);
             }
-            if (screen.hasCharacter)
+            if (consoleScreen.hasCharacter)
                 character.animate(3.25);
             Animations.openCG(aspectsContinue, 0.25, 4.25);
         }
@@ -138,7 +125,7 @@ StagePanel {
                 anchors.verticalCenterOffset: -Theme.gap
                 width: parent.width - 2 * Theme.gap
                 height: width / aspect
-                layers: screen.pictureLayers
+                layers: consoleScreen.pictureLayers
             }
             KitText {
                 objectName: "consoleReleaseTitle"
@@ -149,7 +136,7 @@ StagePanel {
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
-                text: screen.consoleTitle
+                text: consoleScreen.consoleTitle
                 font.pixelSize: Theme.sizeHeading
                 font.weight: Font.Bold
             }
@@ -179,7 +166,7 @@ StagePanel {
                     KitText {
                         id: technologyBonus
                         objectName: "consoleReleaseTechnologyBonus"
-                        text: Texts.cap("new_best") + " " + (screen.aspects.technologyBonus || "")
+                        text: Texts.cap("new_best") + " " + (consoleScreen.aspects.technologyBonus || "")
                         color: Theme.money
                         opacity: 0
                         anchors.verticalCenter: parent.verticalCenter
@@ -201,7 +188,7 @@ StagePanel {
                     KitText {
                         id: designBonus
                         objectName: "consoleReleaseDesignBonus"
-                        text: Texts.cap("new_best") + " " + (screen.aspects.designBonus || "")
+                        text: Texts.cap("new_best") + " " + (consoleScreen.aspects.designBonus || "")
                         color: Theme.money
                         opacity: 0
                         anchors.verticalCenter: parent.verticalCenter
@@ -213,16 +200,16 @@ StagePanel {
                     graphic: Theme.design
                 }
                 KitText {
-                    visible: screen.hasCharacter
+                    visible: consoleScreen.hasCharacter
                     text: Texts.cap("console_release_level")
                     secondary: true
                 }
                 LevelRow {
                     id: character
                     objectName: "consoleReleaseCharacterRow"
-                    visible: screen.hasCharacter
+                    visible: consoleScreen.hasCharacter
                     width: parent.width
-                    progress: screen.characterRow
+                    progress: consoleScreen.characterRow
                     tint: Theme.fans
                 }
             }
@@ -248,7 +235,7 @@ StagePanel {
                 }
                 KitText {
                     objectName: "consoleReleaseCopiesText"
-                    text: screen.copiesText
+                    text: consoleScreen.copiesText
                     font.pixelSize: Theme.sizeHeading
                     font.weight: Font.Bold
                 }
@@ -256,14 +243,14 @@ StagePanel {
                     id: copiesSlider
                     objectName: "consoleReleaseCopiesSlider"
                     width: parent.width
-                    value: screen.copiesStart
-                    onMoved: value => screen.copiesMoved(value)
+                    value: consoleScreen.copiesStart
+                    onMoved: value => consoleScreen.copiesMoved(value)
                 }
                 KitText {
                     width: parent.width
                     wrapMode: Text.WordWrap
-                    text: screen.noCopies ? Texts.cap("console_release_no_money") : Texts.cap("console_release_copies_hint")
-                    color: screen.noCopies ? Theme.caution : Theme.textSecondary
+                    text: consoleScreen.noCopies ? Texts.cap("console_release_no_money") : Texts.cap("console_release_copies_hint")
+                    color: consoleScreen.noCopies ? Theme.caution : Theme.textSecondary
                 }
                 Item {
                     width: 1
@@ -275,7 +262,7 @@ StagePanel {
                 }
                 KitText {
                     objectName: "consoleReleasePriceText"
-                    text: screen.priceText
+                    text: consoleScreen.priceText
                     font.pixelSize: Theme.sizeHeading
                     font.weight: Font.Bold
                 }
@@ -283,8 +270,8 @@ StagePanel {
                     id: priceSlider
                     objectName: "consoleReleasePriceSlider"
                     width: parent.width
-                    value: screen.priceStart
-                    onMoved: value => screen.priceMoved(value)
+                    value: consoleScreen.priceStart
+                    onMoved: value => consoleScreen.priceMoved(value)
                 }
             }
         }
@@ -298,7 +285,7 @@ StagePanel {
             filled: true
             text: Texts.cap("continue")
             icon: "arrow_forward"
-            onClicked: if (screen.aspectsContinue(copiesSlider.value, priceSlider.value)) {
+            onClicked: if (consoleScreen.aspectsContinue(copiesSlider.value, priceSlider.value)) {
                            aspectsContinue.visible = false;
                            Animations.pageSwitch(results, copiesGroup, false, 0.25, 0.1, 0.25);
                        }
@@ -311,7 +298,7 @@ StagePanel {
             filled: true
             text: Texts.cap("console_release_manufacture")
             icon: "precision_manufacturing"
-            onClicked: if (screen.confirm()) {
+            onClicked: if (consoleScreen.confirm()) {
                            Animations.to(lightGround, "opacity", 0.06, 0.25);
                            stage.go(ratingPage);
                            ratingPage.start();
@@ -329,14 +316,14 @@ StagePanel {
 
         function start() {
             for (let i = 0; i < 4; ++i)
-                reviewRepeater.itemAt(i).animate(screen.reviews[i].start, i);
+                reviewRepeater.itemAt(i).animate(consoleScreen.reviews[i].start, i);
             total.opacity = 0;
             totalLabel.text = "";
-            const delay = screen.starsDelay;
+            const delay = consoleScreen.starsDelay;
             Animations.to(total, "opacity", 1, 0.2, "inOutQuad", delay - 0.2);
-            Animations.countReal(totalLabel, Texts.cap("total") + ": {0:F2} / 10", 0, screen.rating, screen.rating * 0.2, delay, screen.ratingText);
-            screen.soundAfter(screen.ratingSound, delay + screen.rating * 0.2 * 0.75, screen.ratingPitch, 1);
-            const lit = Math.ceil(screen.rating);
+            Animations.countReal(totalLabel, Texts.cap("total") + ": {0:F2} / 10", 0, consoleScreen.rating, consoleScreen.rating * 0.2, delay, consoleScreen.ratingText);
+            consoleScreen.soundAfter(consoleScreen.ratingSound, delay + consoleScreen.rating * 0.2 * 0.75, consoleScreen.ratingPitch, 1);
+            const lit = Math.ceil(consoleScreen.rating);
             for (let i = 0; i < 10; ++i) {
                 const star = starRepeater.itemAt(i);
                 Animations.stop(star);
@@ -344,7 +331,7 @@ StagePanel {
                 star.scale = 1;
                 if (i >= lit)
                     continue;
-                const fill = i === Math.floor(screen.rating) ? screen.rating - Math.floor(screen.rating) : 1;
+                const fill = i === Math.floor(consoleScreen.rating) ? consoleScreen.rating - Math.floor(consoleScreen.rating) : 1;
                 const at = delay + 0.2 * i;
                 Animations.to(star.fillItem, "width", fill * star.width, 0.2, "inOutQuad", at);
                 Animations.to(star, "scale", 1.15, 0.15, "outBack", at + 0.1);
@@ -364,10 +351,10 @@ StagePanel {
                     objectName: "consoleReviewCard" + index
                     width: (ratingPage.width - 3 * Theme.gap) / 4
                     height: 520
-                    ceremony: screen
-                    score: screen.reviews.length > index ? screen.reviews[index].score : 0
-                    review: screen.reviews.length > index ? screen.reviews[index].text : ""
-                    nickname: screen.reviews.length > index ? screen.reviews[index].nickname : ""
+                    ceremony: consoleScreen
+                    score: consoleScreen.reviews.length > index ? consoleScreen.reviews[index].score : 0
+                    review: consoleScreen.reviews.length > index ? consoleScreen.reviews[index].text : ""
+                    nickname: consoleScreen.reviews.length > index ? consoleScreen.reviews[index].nickname : ""
                 }
             }
         }
@@ -408,10 +395,10 @@ StagePanel {
             objectName: "consoleReleaseOpenAnalysis"
             anchors.left: parent.left
             anchors.bottom: parent.bottom
-            visible: screen.ratingShown
+            visible: consoleScreen.ratingShown
             icon: "query_stats"
             text: Texts.cap("rating_analysis")
-            onClicked: if (screen.openAnalysis()) {
+            onClicked: if (consoleScreen.openAnalysis()) {
                            stage.go(analysisPage);
                        }
         }
@@ -419,11 +406,11 @@ StagePanel {
             objectName: "consoleReleaseClose"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            visible: screen.ratingShown
+            visible: consoleScreen.ratingShown
             filled: true
             text: Texts.cap("continue")
             icon: "arrow_forward"
-            onClicked: screen.closeRating()
+            onClicked: consoleScreen.closeRating()
         }
     }
 
@@ -438,9 +425,9 @@ StagePanel {
         ConsoleAnalysisList {
             anchors.fill: parent
             anchors.bottomMargin: Theme.control + Theme.gap
-            section: screen.analysisSection
-            rows: screen.analysisRows
-            onSectionChosen: section => screen.selectAnalysisSection(section)
+            section: consoleScreen.analysisSection
+            rows: consoleScreen.analysisRows
+            onSectionChosen: section => consoleScreen.selectAnalysisSection(section)
         }
         KitButton {
             objectName: "consoleReleaseAnalysisBack"
@@ -448,9 +435,8 @@ StagePanel {
             anchors.bottom: parent.bottom
             icon: "arrow_back"
             text: Texts.cap("reviews")
-            onClicked: if (screen.closeAnalysis()) {
-                           Animations.pageSwitch(analysisPage, ratingPage, true);
-                           stage.current = ratingPage;
+            onClicked: if (consoleScreen.closeAnalysis()) {
+                           stage.back(ratingPage);
                        }
         }
     }
