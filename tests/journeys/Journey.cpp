@@ -1,11 +1,13 @@
 #include "journeys/Journey.h"
 
 #include "core/saves/SavesController.h"
+#include "core/scenes/DataLoadingOrderController.h"
 #include "core/scenes/ScenesController.h"
 #include "core/sprites/RuntimeSpritesController.h"
 #include "core/text/LanguageController.h"
 #include "interface/desktop/CircularMenu.h"
 #include "interface/tutorial/TutorialController.h"
+#include "market/events/RandomEventsController.h"
 #include "platform/files/Paths.h"
 #include "platform/time/FrameClock.h"
 
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <limits>
 
 namespace brannoch::testing {
 
@@ -124,6 +127,11 @@ void Journey::StartGame()
         for (const char* tip : { "companies", "marketing", "engine_feature_support", "employees_responsibility" })
             SavesController::SetBoolSetting(std::string(TutorialController::TipKeyPrefix) + tip, true);
     });
+    _dataLoads.disconnect();
+    _dataLoads = DataLoadingOrderController::ON_DATA_LOADED_EVENT().connect([this] {
+        if (!randomEvents && RandomEventsController::Exists())
+            RandomEventsController::Instance().Data().delay = std::numeric_limits<std::int32_t>::max() / 2;
+    });
     Window()->resize(1920, 1080);
     Window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
@@ -142,6 +150,7 @@ void Journey::Restart()
 void Journey::TearDown()
 {
     _sceneLoads.disconnect();
+    _dataLoads.disconnect();
     if (!_game)
         return;
     _shown.clear();

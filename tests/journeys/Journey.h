@@ -81,6 +81,9 @@ protected:
     /// Whether a company of this journey gets the tutorial; without it the device has finished the tutorial, seen
     /// its tips and chosen the ring layout when a game scene opens, unless the journey set the tutorial's end itself.
     bool tutorial = false;
+    /// Whether random events may strike on their own in this journey; without it their cool-down never ends, so no
+    /// dialog comes between a journey and what it clicks.
+    bool randomEvents = false;
 
 private:
     void StartGame();
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<GameProgram> _game;
     std::vector<std::unique_ptr<QObject>> _shown;
     sigc::connection _sceneLoads;
+    sigc::connection _dataLoads;
 };
 
 /// What the harness gathered that must fail a journey: QML warnings, missing text keys and missing pictures.

@@ -15,6 +15,8 @@ namespace {
 /// The studio in play, where the scheduler strikes on the next day with one money or market event.
 class MarketEventsJourney : public HudJourney {
 protected:
+    MarketEventsJourney() { randomEvents = true; }
+
     /// Only `key` can be drawn, and tomorrow's roll succeeds.
     static void StrikeTomorrow(const std::string& key)
     {

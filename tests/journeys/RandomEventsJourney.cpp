@@ -15,6 +15,8 @@ namespace {
 /// The studio in play, where the scheduler is made to strike on the next day with one event only.
 class RandomEventsJourney : public HudJourney {
 protected:
+    RandomEventsJourney() { randomEvents = true; }
+
     static void Hire(const std::string& name, int age = 30)
     {
         Employee hire;
