@@ -1,5 +1,7 @@
 #include "app/world/PeriodSteps.h"
 
+#include "chronicle/achievements/Achievements.h"
+#include "chronicle/leaderboards/LeaderboardsController.h"
 #include "core/company/CompanyDataController.h"
 #include "core/finances/FinancesController.h"
 #include "core/market/GameStateController.h"
@@ -74,6 +76,8 @@ DaySteps PeriodSteps()
                 if (RandomEventsController::Exists())
                     RandomEventsController::Instance().DailyUpdate();
             } },
+        { "Achievements", [] { Achievements::DailyUpdate(); } },
+        { "LeaderboardsController", [] { LeaderboardsController::DailyUpdate(); } },
     };
     // Weekly: marketing, sales, platform popularity, statistics, the finances app's contract offers.
     steps.weekly = {
