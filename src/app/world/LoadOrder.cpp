@@ -9,6 +9,8 @@
 #include "chronicle/actions/EventsHistoryController.h"
 #include "chronicle/actions/RecentActionsController.h"
 #include "chronicle/news/News.h"
+#include "chronicle/reports/Reports.h"
+#include "chronicle/statistics/StatisticsController.h"
 #include "core/balance/BalanceValuesController.h"
 #include "core/company/CompanyDataController.h"
 #include "core/finances/FinancesController.h"
@@ -66,6 +68,8 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
                 world.Sales().StartScene();
                 world.Sales().LoadData();
             } },
+        { "statistics", [&world] { world.Statistics().LoadData(); } },
+        { "yearly books", [&world] { world.Books().LoadData(); } },
         { "contract tasks", [&world] { world.Tasks().LoadData(); } },
         { "development", [&world] { world.Development().LoadData(); } },
         { "offices",
