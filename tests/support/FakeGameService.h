@@ -59,13 +59,13 @@ public:
             }
         }
     }
-    /// The ids of the waiting reports.
-    std::vector<std::string> ReportedIds() const
+    /// How many reports under the id wait for an answer.
+    int Waiting(const std::string& id) const
     {
-        std::vector<std::string> ids;
+        int count = 0;
         for (const Call& call : reports)
-            ids.push_back(call.id);
-        return ids;
+            count += call.id == id ? 1 : 0;
+        return count;
     }
 };
 

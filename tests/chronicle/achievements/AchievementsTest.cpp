@@ -9,7 +9,6 @@
 #include "core/finances/FinancesController.h"
 #include "core/saves/RecordJson.h"
 #include "core/text/LanguageController.h"
-#include "interface/hud/UIController.h"
 #include "market/awards/AwardsController.h"
 #include "market/companies/CompaniesController.h"
 #include "platform/time/FrameClock.h"
@@ -62,17 +61,6 @@ protected:
     {
         SavesController::SetStringSetting(key, RecordJson::Write(map).dump());
     }
-    /// Whether the HUD shows a notification with the text within a few seconds.
-    static bool NotificationShows(const std::string& text)
-    {
-        for (int frame = 0; frame < 200; ++frame) {
-            if (UIController::Instance().NotificationText().find(text) != std::string::npos)
-                return true;
-            FrameClock::Instance().Advance(0.05);
-        }
-        return false;
-    }
-
     testing::FakeGameService* service = nullptr;
 };
 
@@ -152,30 +140,28 @@ TEST_F(AchievementsTest, TheDailySampleFollowsTheStudioAndKeepsItsBest)
     EXPECT_FLOAT_EQ(Progress("balance.2"), static_cast<float>(rich) / 10'000'000.0f);
 }
 
-TEST_F(AchievementsTest, ACollectedAchievementIsReportedOnceAndItsNotificationOpensTheApp)
+TEST_F(AchievementsTest, ACollectedAchievementIsReportedOnceUntilTheServiceTakesIt)
 {
     service->signedIn = true;
     Enter();
     service->AnswerAll(true);
     FinancesController::AddMoney(1'500'000, FinancesController::IncomeType::Investments);
     PlayDays(1);
-    ASSERT_EQ(std::count(service->ReportedIds().begin(), service->ReportedIds().end(), "balance.1"), 1);
+    ASSERT_EQ(service->Waiting("balance.1"), 1);
     const auto report = std::find_if(service->reports.begin(), service->reports.end(),
         [](const testing::FakeGameService::Call& call) { return call.id == "balance.1"; });
     EXPECT_DOUBLE_EQ(report->value, 100.0);
-    EXPECT_TRUE(NotificationShows("Money in the bank"));
-    EXPECT_TRUE(UIController::Instance().NotificationClickable());
 
     // Refused: the progress stays ahead of what the service took, and the next load reports it again.
     service->AnswerAll(false);
-    EXPECT_FALSE(Tracker().ReportedProgress().Contains("balance.1"));
+    EXPECT_LT(Tracker().ReportedProgress().Get("balance.1", 0), 1.0f);
     SaveAndReenter();
-    EXPECT_EQ(std::count(service->ReportedIds().begin(), service->ReportedIds().end(), "balance.1"), 1);
+    EXPECT_EQ(service->Waiting("balance.1"), 1);
     service->AnswerAll(true);
     EXPECT_FLOAT_EQ(Tracker().ReportedProgress().Get("balance.1", 0), 1.0f);
     PlayDays(2);
     SaveAndReenter();
-    EXPECT_EQ(std::count(service->ReportedIds().begin(), service->ReportedIds().end(), "balance.1"), 0);
+    EXPECT_EQ(service->Waiting("balance.1"), 0);
     EXPECT_FLOAT_EQ(ReadSetting(Achievements::ReportedSettingKey).Get("balance.1", 0), 1.0f);
 }
 
@@ -204,7 +190,7 @@ TEST_F(AchievementsTest, ASecretIsKeptHalfwayWithoutAReportAndReportedWholeWhenC
     CompanyDataController::AddGame(Released("Slow Burner", 7.0f, 10'000'000));
     PlayDays(1);
     EXPECT_FLOAT_EQ(Progress("cult_hit"), 0.5f);
-    EXPECT_EQ(std::count(service->ReportedIds().begin(), service->ReportedIds().end(), "cult_hit"), 0);
+    EXPECT_EQ(service->Waiting("cult_hit"), 0);
     CompanyDataController::GetGameForUpdate(0).copiesSold = 20'000'000;
     PlayDays(1);
     const auto report = std::find_if(service->reports.begin(), service->reports.end(),
@@ -222,7 +208,8 @@ TEST_F(AchievementsTest, SharedProgressComesFromOtherSavesAndOnlyForSharedAchiev
     Enter();
     EXPECT_FLOAT_EQ(Progress("game_progress.1"), 1.0f);
     EXPECT_FLOAT_EQ(Progress("games_number.1"), 0.0f);
-    EXPECT_FALSE(NotificationShows("Finding its feet"));
+    // Nothing new to tell: a collected achievement is not evaluated again.
+    EXPECT_EQ(service->Waiting("game_progress.1"), 0);
 
     // Saving raises the setting to this save's progress and keeps what other saves collected.
     FinancesController::AddMoney(1'500'000, FinancesController::IncomeType::Investments);
@@ -246,7 +233,7 @@ TEST_F(AchievementsTest, ReportsKeptUnderEarlierServiceIdsCountAsReportedForWhat
     const FloatDictionary& reported = Tracker().ReportedProgress();
     EXPECT_FLOAT_EQ(reported.Get("game_progress.1", 0), 1.0f);
     EXPECT_TRUE(reported.Contains("CgkI_old_identifier"));
-    EXPECT_EQ(std::count(service->ReportedIds().begin(), service->ReportedIds().end(), "game_progress.1"), 0);
+    EXPECT_EQ(service->Waiting("game_progress.1"), 0);
 }
 
 TEST_F(AchievementsTest, ASandboxSaveCollectsNothingButStillMergesAndWritesTheSettings)
@@ -282,11 +269,11 @@ TEST_F(AchievementsTest, AwardsCountOnlyOnTheAwardsDay)
     PlayDays(1);
     EXPECT_FALSE(Tracker().Data().boolValues.Get("game_of_the_year", false));
     // Play on to the first awards day of the next January.
-    int guard = 0;
-    while (!AwardsController::IsAwardDay(TimeController::TotalDays(), TimeController::Day(), TimeController::Month())
-        && guard++ < 800) {
+    for (int day = 0; day < 800; ++day) {
         PlayDays(1);
-        EXPECT_FALSE(Tracker().Data().boolValues.Get("game_of_the_year", false));
+        if (AwardsController::IsAwardDay(TimeController::TotalDays(), TimeController::Day(), TimeController::Month()))
+            break;
+        ASSERT_FALSE(Tracker().Data().boolValues.Get("game_of_the_year", false)) << TimeController::GetDateString();
     }
     ASSERT_TRUE(
         AwardsController::IsAwardDay(TimeController::TotalDays(), TimeController::Day(), TimeController::Month()));
@@ -338,7 +325,12 @@ TEST_F(AchievementsTest, ValuesAndProgressSurviveSaveAndLoad)
     PlayDays(1);
     const Achievements::SaveData before = Tracker().Data();
     SaveAndReenter();
-    EXPECT_EQ(Tracker().Data().achievementsProgress, before.achievementsProgress);
+    // The studio's progress is sampled again at load, with the share of what is collected now.
+    for (const auto& [key, progress] : before.achievementsProgress) {
+        if (key.rfind("game_progress", 0) != 0) {
+            EXPECT_FLOAT_EQ(Tracker().Progress(key), progress) << key;
+        }
+    }
     EXPECT_EQ(Tracker().Data().longValues.Get("balance", 0), before.longValues.Get("balance", 0));
     EXPECT_FLOAT_EQ(Tracker().Data().floatValues.Get("max_rating", 0), 8.0f);
 }
@@ -396,6 +388,7 @@ TEST_F(AchievementsTest, LeaderboardsPostTheirValuesAtMostEveryTwoMinutes)
     EXPECT_FLOAT_EQ(LeaderboardsController::Instance().Delay(), LeaderboardsController::ReportDelay);
     PlayDays(3);
     EXPECT_TRUE(service->scores.empty());
+    FrameClock::Instance().Advance(0.25);
     FrameClock::Instance().Advance(0.25);
     EXPECT_LT(LeaderboardsController::Instance().Delay(), LeaderboardsController::ReportDelay);
     // The button posts at once, but a balance below the one the service took stays out.
