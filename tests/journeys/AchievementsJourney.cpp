@@ -9,7 +9,9 @@
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
 #include "core/time/TimeController.h"
+#include "interface/desktop/App.h"
 #include "interface/desktop/AppsManager.h"
+#include "menu/CompanyCreationController.h"
 #include "support/FakeGameService.h"
 
 #include <QDir>
@@ -97,7 +99,9 @@ TEST_F(AchievementsJourney, TheListOpensFromTheLauncherAndACollectedOneFromItsNo
     Click("notificationBubble");
     ASSERT_TRUE(AdvanceUntil([&] { return AppOpen() && Shown("achievementsList"); }, 3));
     Advance(0.5);
-    EXPECT_EQ(Text("achievementsHeading"), QStringLiteral("Collected: 1 / %1 (1%)").arg(definitions));
+    // The money counts toward the balance and the lifetime earnings alike.
+    EXPECT_EQ(
+        Text("achievementsHeading"), QStringLiteral("Collected: 2 / %1 (%2%)").arg(definitions).arg(200 / definitions));
     EXPECT_EQ(Text("achievementTitle0"), "Money in the bank: 10,000,000$") << "the row moved on to the next stage";
     EXPECT_TRUE(Get("achievementRow0")
                     ->property("modelData")
@@ -124,14 +128,17 @@ TEST_F(AchievementsJourney, TheListOpensFromTheLauncherAndACollectedOneFromItsNo
 
 TEST_F(AchievementsJourney, ASandboxCompanyHasNoAchievementsButton)
 {
-    PlayNewCompany("Sandcastle", "You");
-    ASSERT_TRUE(AdvanceUntil([&] { return Find("gameScene") != nullptr; }, 20));
-    SavesController::SetSandboxEnabled(true);
-    AppsManager::OnAppsChanged().emit();
-    Advance(0.5);
+    CompanyCreationController::NewCompany company;
+    company.sandbox = true;
+    ASSERT_TRUE(CompanyCreationController::CreateSave(company));
+    ASSERT_TRUE(AdvanceUntil([&] { return GameSceneUp(); }, 20));
+    Advance(1);
     ASSERT_NE(AppsManager::GetApp(Achievements::AppKey), nullptr);
     EXPECT_FALSE(AppsManager::GetApp(Achievements::AppKey)->IsUnlocked());
-    SavesController::SetSandboxEnabled(false);
+    ClickAt({ 960, 500 });
+    Advance(1.5);
+    ASSERT_NE(Find("launcherRing"), nullptr);
+    EXPECT_EQ(Find(QStringLiteral("ringTap%1").arg(AppIndex(Achievements::AppKey))), nullptr);
 }
 
 /// Pictures of the app on a new company and a few years on, into the folder BRANNOCH_SCREENSHOTS names.

@@ -5,6 +5,7 @@
 #include "core/data/DataManager.h"
 #include "core/data/Game.h"
 #include "core/finances/FinancesController.h"
+#include "core/saves/DictionarySetting.h"
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
 #include "core/text/LanguageController.h"
@@ -37,23 +38,6 @@ Achievements* instance = nullptr;
 template <typename Value> void RaiseTo(SerializableDictionary<Value>& map, const std::string& key, Value current)
 {
     map.Set(key, std::max(map.Get(key, Value {}), current));
-}
-
-/// The settings file can be edited by hand: a map that cannot be read counts as none, and is logged.
-bool TryReadSetting(const char* key, FloatDictionary& map)
-{
-    std::string text;
-    if (!SavesController::TryGetStringSetting(key, text))
-        return false;
-    try {
-        map.Clear();
-        RecordJson::Read(RecordJson::Parse(text), map, key);
-        return true;
-    } catch (const RecordError& error) {
-        Log::Warning(std::string("The setting ") + key + " cannot be read: " + error.what());
-        map.Clear();
-        return false;
-    }
 }
 
 bool Contains(const std::vector<std::string>& list, const std::string& key)
@@ -151,7 +135,7 @@ void Achievements::LoadData()
     if (SavesController::TryGetFile(FileKey, json))
         data = RecordJson::FromText<SaveData>(json);
     FloatDictionary shared;
-    if (TryReadSetting(SharedSettingKey, shared)) {
+    if (DictionarySetting::TryRead(SharedSettingKey, shared)) {
         for (const Achievement& definition : _definitions) {
             if (const float* best = shared.Find(definition.key); best && definition.isShared)
                 RaiseTo(data.achievementsProgress, definition.key, *best);
@@ -163,7 +147,7 @@ void Achievements::LoadData()
             throw std::runtime_error(std::string("The achievement \"") + key + "\" is missing");
     }
     _data = std::move(data);
-    TryReadSetting(ReportedSettingKey, _reportedProgress);
+    DictionarySetting::TryRead(ReportedSettingKey, _reportedProgress);
     MigrateReportedProgressKeysFromLegacyGoogleIds();
     for (const Achievement& definition : _definitions) {
         const float progress = Progress(definition.key);
@@ -214,14 +198,14 @@ void Achievements::SetLoadedTargets()
 void Achievements::Save() const
 {
     FloatDictionary best;
-    if (TryReadSetting(SharedSettingKey, best)) {
+    if (DictionarySetting::TryRead(SharedSettingKey, best)) {
         for (const auto& [key, progress] : _data.achievementsProgress)
             RaiseTo(best, key, progress);
     } else {
         best = _data.achievementsProgress;
     }
-    SavesController::SetStringSetting(SharedSettingKey, RecordJson::Write(best).dump());
-    SavesController::SetStringSetting(ReportedSettingKey, RecordJson::Write(_reportedProgress).dump());
+    DictionarySetting::Write(SharedSettingKey, best);
+    DictionarySetting::Write(ReportedSettingKey, _reportedProgress);
     SavesController::SetFile(FileKey, RecordJson::ToText(_data));
 }
 

@@ -2,9 +2,8 @@
 
 #include "chronicle/statistics/StatisticsController.h"
 #include "core/finances/FinancesController.h"
-#include "core/saves/RecordJson.h"
+#include "core/saves/DictionarySetting.h"
 #include "core/saves/SavesController.h"
-#include "platform/log/Log.h"
 #include "platform/services/GameService.h"
 #include "platform/time/FrameClock.h"
 
@@ -28,17 +27,9 @@ LeaderboardsController::LeaderboardsController()
 {
     if (instance)
         throw std::logic_error("The game scene has one set of leaderboards");
-    std::string text;
-    if (SavesController::TryGetStringSetting(SettingKey, text)) {
-        try {
-            RecordJson::Read(RecordJson::Parse(text), _reportedValues, SettingKey);
-        } catch (const RecordError& error) {
-            Log::Warning(std::string("The leaderboard values cannot be read: ") + error.what());
-            _reportedValues.Clear();
-        }
-    }
-    _saveConnection = SavesController::OnSaveEvent().connect(
-        [this] { SavesController::SetStringSetting(SettingKey, RecordJson::Write(_reportedValues).dump()); });
+    DictionarySetting::TryRead(SettingKey, _reportedValues);
+    _saveConnection
+        = SavesController::OnSaveEvent().connect([this] { DictionarySetting::Write(SettingKey, _reportedValues); });
     _frame = FrameClock::Instance().onFrame.connect([this](double seconds) {
         if (_reportDelay > 0)
             _reportDelay -= static_cast<float>(seconds);

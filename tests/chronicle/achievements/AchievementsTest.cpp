@@ -220,6 +220,15 @@ TEST_F(AchievementsTest, SharedProgressComesFromOtherSavesAndOnlyForSharedAchiev
     EXPECT_FLOAT_EQ(written.Get("balance.1", 0), 1.0f);
 }
 
+TEST_F(AchievementsTest, AnUnreadableSettingCountsAsNoneAndIsWrittenAfresh)
+{
+    SavesController::SetStringSetting(Achievements::SharedSettingKey, "{\"keys\":[\"game_progress.1\"]");
+    Enter();
+    EXPECT_LT(Progress("game_progress.1"), 1.0f);
+    SavesController::Save();
+    EXPECT_EQ(ReadSetting(Achievements::SharedSettingKey), Tracker().Data().achievementsProgress);
+}
+
 TEST_F(AchievementsTest, ReportsKeptUnderEarlierServiceIdsCountAsReportedForWhatIsCollected)
 {
     FloatDictionary legacy;
