@@ -135,6 +135,22 @@ std::string AchievementRows::HeadingText(const std::vector<Achievement>& definit
         fmt::format("{}", collected), fmt::format("{}", definitions.size()), fmt::format("{}", percent));
 }
 
+std::vector<AchievementRows::CategoryCount> AchievementRows::CountByCategory(
+    const std::vector<Achievement>& definitions, const FloatDictionary& progress)
+{
+    std::vector<CategoryCount> counts;
+    for (const Achievement& definition : definitions) {
+        auto count = std::find_if(counts.begin(), counts.end(),
+            [&definition](const CategoryCount& entry) { return entry.category == definition.category; });
+        if (count == counts.end())
+            count = counts.insert(counts.end(), CategoryCount { definition.category, 0, 0 });
+        ++count->total;
+        if (progress.Get(definition.key, 0.0f) >= 1.0f)
+            ++count->collected;
+    }
+    return counts;
+}
+
 std::string AchievementRows::CategoryKey(Achievement::Category category)
 {
     switch (category) {

@@ -61,6 +61,15 @@ public:
     static std::string HeadingText(const std::vector<Achievement>& definitions, const FloatDictionary& progress);
     /// The collected share of the definitions, 0 to 1; 0 without any.
     static double CollectedShare(const std::vector<Achievement>& definitions, const FloatDictionary& progress);
+    /// How many of a category's achievements are collected.
+    struct CategoryCount {
+        Achievement::Category category = Achievement::Category::BusinessFinancial;
+        std::size_t collected = 0;
+        std::size_t total = 0;
+    };
+    /// The categories in the order of the definitions.
+    static std::vector<CategoryCount> CountByCategory(
+        const std::vector<Achievement>& definitions, const FloatDictionary& progress);
     /// The text key of a category's heading.
     static std::string CategoryKey(Achievement::Category category);
 

@@ -117,6 +117,7 @@ Item {
                 objectName: "achievementBar" + row.index
                 width: parent.width
                 height: Theme.unit * 1.5
+                type: CustomProgressBar.ScalableStaticSizeUnbound
                 Component.onCompleted: bar.setValue(row.modelData.bar)
                 Connections {
                     target: row

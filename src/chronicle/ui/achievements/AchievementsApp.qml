@@ -35,21 +35,21 @@ AppFrame {
             id: ring
             objectName: "achievementsRing"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Theme.gap * 2
-            progressBarRadius: 150
+            y: Theme.gap * 1.5
+            progressBarRadius: 115
             progressBarWidth: Theme.unit * 2
         }
         Icon {
             anchors.centerIn: ring
             name: "emoji_events"
             color: Theme.accent
-            font.pixelSize: 120
+            font.pixelSize: 96
         }
         KitText {
             id: heading
             objectName: "achievementsHeading"
             anchors.top: ring.bottom
-            anchors.topMargin: Theme.gap * 1.5
+            anchors.topMargin: Theme.gap
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.margins: Theme.gap
@@ -57,6 +57,54 @@ AppFrame {
             text: screen.heading
             font.pixelSize: Theme.sizeHeading
             font.weight: Font.Bold
+        }
+
+        // Each category's count under the total.
+        Column {
+            objectName: "achievementsCategories"
+            anchors.top: heading.bottom
+            anchors.topMargin: Theme.gap
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: Theme.gap
+            spacing: Theme.unit * 2
+            Repeater {
+                model: screen.categories
+                delegate: Column {
+                    id: category
+                    required property var modelData
+                    required property int index
+                    width: parent.width
+                    spacing: Theme.unit
+                    Item {
+                        width: parent.width
+                        height: categoryTitle.implicitHeight
+                        KitText {
+                            id: categoryTitle
+                            anchors.left: parent.left
+                            anchors.right: categoryCount.left
+                            anchors.rightMargin: Theme.unit
+                            text: category.modelData.title
+                            font.pixelSize: Theme.sizeSmall
+                            secondary: true
+                        }
+                        KitText {
+                            id: categoryCount
+                            objectName: "achievementsCategoryCount" + category.index
+                            anchors.right: parent.right
+                            text: category.modelData.text
+                            font.pixelSize: Theme.sizeSmall
+                        }
+                    }
+                    CustomProgressBar {
+                        id: categoryBar
+                        width: parent.width
+                        height: Theme.unit
+                        type: CustomProgressBar.ScalableStaticSizeUnbound
+                        Component.onCompleted: categoryBar.setValue(category.modelData.share)
+                    }
+                }
+            }
         }
 
         Column {

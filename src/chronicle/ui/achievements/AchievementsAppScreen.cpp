@@ -75,6 +75,16 @@ void AchievementsAppScreen::Refresh()
     const Achievement::Values values = achievements.Values();
     _heading = Q(AchievementRows::HeadingText(definitions, values.achievementsProgress));
     _share = AchievementRows::CollectedShare(definitions, values.achievementsProgress);
+    _categories.clear();
+    for (const AchievementRows::CategoryCount& count :
+        AchievementRows::CountByCategory(definitions, values.achievementsProgress)) {
+        QVariantMap category;
+        category["title"] = Q(LanguageController::GetCapString(AchievementRows::CategoryKey(count.category)));
+        category["text"] = Q(fmt::format("{} / {}", count.collected, count.total));
+        category["share"]
+            = count.total == 0 ? 0.0 : static_cast<double>(count.collected) / static_cast<double>(count.total);
+        _categories.push_back(category);
+    }
     _items.clear();
     std::size_t heading = 0;
     QString section;

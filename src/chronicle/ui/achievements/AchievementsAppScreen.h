@@ -21,6 +21,8 @@ class AchievementsAppScreen : public QObject {
     Q_PROPERTY(QString heading READ heading NOTIFY changed)
     /// The collected share of all achievements, 0 to 1.
     Q_PROPERTY(double share READ share NOTIFY changed)
+    /// One map per category: "title", "text" ("5 / 30") and "share" (0 to 1).
+    Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
     /// The rows: "section" (the heading of its category) and "sectionStart" (the first row under it), "icon", "title",
     /// "bar", "progressText", "collected", "veiled", "multiStage", "stageText", "segments" (maps "start", "sweep",
     /// "active"; degrees clockwise from the top) and "overlay" (a map "start", "sweep").
@@ -38,6 +40,7 @@ public:
     QString heading() const { return _heading; }
     QVariantList items() const { return _items; }
     double share() const { return _share; }
+    QVariantList categories() const { return _categories; }
     bool signedIn() const { return _signedIn; }
     bool signingIn() const { return _signingIn; }
     QString serviceIcon() const;
@@ -59,6 +62,7 @@ private:
     QString _heading;
     QVariantList _items;
     double _share = 0;
+    QVariantList _categories;
     bool _signedIn = false;
     bool _signingIn = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
