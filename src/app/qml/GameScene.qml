@@ -158,6 +158,11 @@ Item {
                 }
             }
         }
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: AchievementsApp {}
+        }
     }
 
     Item {
