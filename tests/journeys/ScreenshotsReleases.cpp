@@ -36,8 +36,16 @@ TEST_F(ReleaseScreenshots, TheQuartersReleasesAndTheRivalLogos)
     Shoot("releases-notification");
     Click("notificationBubble");
     Advance(1);
-    Shoot("releases-news-reader");
-    Click("newsReaderClose");
+    Shoot("releases-news-item");
+    Click("newsProduct0");
+    Advance(1);
+    Shoot("releases-news-game-card");
+    for (const char* view : { "news-back-to-item", "news-list" }) {
+        Click("pageClose");
+        Advance(1);
+        Shoot(view);
+    }
+    Click("pageClose");
     Advance(1);
 
     // The logos of the table's games and of the quarter's generated ones, as the lists will frame them.
