@@ -129,7 +129,7 @@ void NewGamePanel::Show(const Facts& game)
     titleText = "<b>" + RichText::Escape(game.title) + "</b>\n<alpha=#AA><size=80%>"
         + RichText::FormatRich(LanguageController::Localize("news_game_by", false), { game.developer }) + "\n";
     logo = !game.logo.empty() || game.themes.empty() ? game.logo
-                                                      : CustomImageController::GetDefaultGameLogo(game.themes.front());
+                                                     : CustomImageController::GetDefaultGameLogo(game.themes.front());
 
     themes = FirstTwo(game.themes, ThemeTile);
     genres = FirstTwo(game.genres, GenreTile);
@@ -138,13 +138,13 @@ void NewGamePanel::Show(const Facts& game)
         platforms.push_back(PlatformTile(group));
 
     audience = game.audience;
-    audienceLabel
-        = LanguageController::Localize("target_audience", true) + ": " + LanguageController::Localize(game.audience, false);
+    audienceLabel = LanguageController::Localize("target_audience", true) + ": "
+        + LanguageController::Localize(game.audience, false);
 
     previewKey = game.themes.empty() ? std::string() : game.themes.front() + "." + game.graphics;
-    const RuntimeSpritesController::GamePreview preview
-        = previewKey.empty() ? RuntimeSpritesController::GamePreview {}
-                             : RuntimeSpritesController::SetGamePreview(previewKey, game.title);
+    const RuntimeSpritesController::GamePreview preview = previewKey.empty()
+        ? RuntimeSpritesController::GamePreview {}
+        : RuntimeSpritesController::SetGamePreview(previewKey, game.title);
     previewIsText = preview.isText;
     previewCaption = preview.caption;
     previewMissing = !preview.isText && !preview.picture;

@@ -46,7 +46,8 @@ std::vector<NewPanel::Product> NewPanel::Products(const New& item)
     std::size_t start = 0;
     for (std::size_t index = 1; index < item.parameters.size(); ++index) {
         const std::size_t end = start > flags.size() ? std::string::npos : flags.find('.', start);
-        const std::string flag = start > flags.size() ? std::string()
+        const std::string flag = start > flags.size()
+            ? std::string()
             : flags.substr(start, end == std::string::npos ? std::string::npos : end - start);
         start = end == std::string::npos ? flags.size() + 1 : end + 1;
         Product product;

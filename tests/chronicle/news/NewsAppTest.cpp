@@ -80,8 +80,7 @@ TEST_F(NewsAppTest, EveryKindHasItsOwnLookAndTheLaterOfTwoWins)
 {
     const std::vector<std::string> kinds { "platform_release", "platform_support_ended", "game_release",
         "player_console_release", "player_console_support_ended", "popular_genre", "game_releases", "game_awards",
-        "companies_new", "company_went_bankrupt", "rebranding", "project_announcement", "catastrophe",
-        "crisis_ended" };
+        "companies_new", "company_went_bankrupt", "rebranding", "project_announcement", "catastrophe", "crisis_ended" };
     ASSERT_EQ(NewsPreviews::Styles().size(), kinds.size());
     std::vector<std::pair<Color, Color>> gradients;
     for (const std::string& kind : kinds) {
@@ -148,8 +147,7 @@ TEST_F(NewsAppTest, AQuartersReleasesGiveAButtonPerGameThatOpensItsCard)
     // The player's fifth game beside a rival's: each button leads to its own.
     for (int i = 0; i < 5; ++i)
         CompanyDataController::AddGame(PlayerGame(i == 4 ? "Harbour <b>Lights" : "Early", 7.4f));
-    const std::int32_t mixed
-        = Post("game_releases", "icon.gameplay", { "True.False", "4", quarter.parameters[1] });
+    const std::int32_t mixed = Post("game_releases", "icon.gameplay", { "True.False", "4", quarter.parameters[1] });
     panel.OpenNew(mixed);
     ASSERT_EQ(panel.products.size(), 2u);
     EXPECT_EQ(panel.products[0].label, RichText::Escape("Harbour <b>Lights") + "  |  7.4<sprite=4>")
@@ -167,8 +165,8 @@ TEST_F(NewsAppTest, AQuartersReleasesGiveAButtonPerGameThatOpensItsCard)
     panel.OpenNew(Post("companies_new", "", { "Owlbear" }));
     EXPECT_EQ(panel.ProductClick(0), std::nullopt);
     EXPECT_EQ(panel.icon, "icon.news") << "no icon of its own and none of its kind";
-    EXPECT_THROW(NewPanel::Products(News::GetNew(Post("game_releases", "", { "True", "fourth" }))),
-        std::invalid_argument);
+    EXPECT_THROW(
+        NewPanel::Products(News::GetNew(Post("game_releases", "", { "True", "fourth" }))), std::invalid_argument);
 }
 
 TEST_F(NewsAppTest, OpeningAnItemMarksItReadAndTheFlagsSurviveALoad)
@@ -231,7 +229,8 @@ TEST_F(NewsAppTest, TheCardDescribesARivalsGameAndThePlayersAlike)
 
     NewGamePanel card;
     card.ShowGameInfo(rival);
-    EXPECT_EQ(card.titleText, "<b>" + RichText::Escape("Moss <i>Run") + "</b>\n<alpha=#AA><size=80%>by no_such_studio\n");
+    EXPECT_EQ(
+        card.titleText, "<b>" + RichText::Escape("Moss <i>Run") + "</b>\n<alpha=#AA><size=80%>by no_such_studio\n");
     EXPECT_EQ(card.logo, CustomImageController::GetDefaultGameLogo("space")) << "a blank logo is its theme's";
     ASSERT_EQ(card.themes.size(), 2u);
     EXPECT_EQ(card.themes[1].icon, "theme.pirates");
