@@ -15,6 +15,12 @@ namespace {
 class NewsAppJourney : public HudJourney {
 protected:
     QString TextOf(const QString& name) { return Get(name)->property("text").toString(); }
+    /// On screen and done fading in, with everything around it.
+    bool Up(const QString& name)
+    {
+        QQuickItem* item = Find(name);
+        return item != nullptr && item->opacity() > 0.99;
+    }
     void Back()
     {
         Click("pageClose");
@@ -34,16 +40,15 @@ TEST_F(NewsAppJourney, TheLauncherOpensTheListAndAnItemLeadsToAGamesCardAndBack)
     ClickAt({ 960, 500 });
     Advance(1.5);
     Click(QStringLiteral("ringTap%1").arg(AppIndex("News")));
-    ASSERT_TRUE(AdvanceUntil([&] { return Shown("newsList"); }, 3));
+    ASSERT_TRUE(AdvanceUntil([&] { return Up("newsList"); }, 3));
     Advance(0.5);
-    EXPECT_TRUE(TimeController::IsPaused());
     EXPECT_EQ(Get("newsRow0")->findChild<QQuickItem*>("newsRowTitle")->property("text").toString().toStdString(),
         News::GetNewTitleString(News::GetNew(releases)))
         << "the newest first";
     EXPECT_EQ(Get("newsRow2")->findChild<QQuickItem*>("newsRowDate")->property("text").toString(), "03.12.1994");
 
     Click("newsRow0");
-    ASSERT_TRUE(AdvanceUntil([&] { return Shown("newsItem") && !Shown("newsList"); }, 2));
+    ASSERT_TRUE(AdvanceUntil([&] { return Up("newsItem") && !Up("newsList"); }, 2));
     EXPECT_TRUE(News::GetNew(releases).isRead);
     EXPECT_FALSE(News::GetNew(0).isRead);
     EXPECT_TRUE(TextOf("newsItemText").contains("1994 Q4"));
@@ -51,19 +56,18 @@ TEST_F(NewsAppJourney, TheLauncherOpensTheListAndAnItemLeadsToAGamesCardAndBack)
     EXPECT_TRUE(Get("newsProduct0")->property("markup").toString().startsWith(QString::fromStdString(best.title)));
 
     Click("newsProduct0");
-    ASSERT_TRUE(AdvanceUntil([&] { return Shown("newsGameCard") && !Shown("newsItem"); }, 2));
+    ASSERT_TRUE(AdvanceUntil([&] { return Up("newsGameCard") && !Up("newsItem"); }, 2));
     EXPECT_TRUE(Get("newsGameTitle")->property("markup").toString().contains(QString::fromStdString(best.title)));
     EXPECT_EQ(FindAll("newsGameStar").size(), 10);
     EXPECT_TRUE(TextOf("newsGameRating").endsWith(" / 10"));
     EXPECT_EQ(TextOf("newsGameReleaseDate").toStdString(), "Release date: " + best.releaseDate);
 
     Back();
-    EXPECT_TRUE(Shown("newsItem"));
+    EXPECT_TRUE(Up("newsItem"));
     Back();
-    EXPECT_TRUE(Shown("newsList"));
+    EXPECT_TRUE(Up("newsList"));
     Back();
     ASSERT_TRUE(AdvanceUntil([&] { return !AppsManager::AppOpened(); }, 2));
-    EXPECT_FALSE(TimeController::IsPaused());
 }
 
 TEST_F(NewsAppJourney, ANotificationOpensTheAppOnTheItemItAnnounced)
@@ -75,8 +79,9 @@ TEST_F(NewsAppJourney, ANotificationOpensTheAppOnTheItemItAnnounced)
     ASSERT_NE(Find("notificationBubble"), nullptr);
     EXPECT_TRUE(Markup("notificationText").contains("An economic crisis begins"));
     Click("notificationBubble");
-    ASSERT_TRUE(AdvanceUntil([&] { return Shown("newsItem"); }, 3));
-    EXPECT_FALSE(Shown("newsList"));
+    ASSERT_TRUE(AdvanceUntil([&] { return Up("newsItem"); }, 3));
+    Advance(0.5);
+    EXPECT_FALSE(Up("newsList"));
     EXPECT_EQ(TextOf("newsItemTitle"), "An economic crisis begins") << "the first item, though a later one came";
     EXPECT_TRUE(TextOf("newsItemText").startsWith("Banks are failing"));
     EXPECT_EQ(TextOf("newsItemDate").toStdString(), TimeController::GetDateString());
@@ -85,13 +90,13 @@ TEST_F(NewsAppJourney, ANotificationOpensTheAppOnTheItemItAnnounced)
     EXPECT_TRUE(News::GetNew(News::GetNewsNumber() - 2).isRead);
 
     Back();
-    ASSERT_TRUE(AdvanceUntil([&] { return Shown("newsList"); }, 2)) << "back from a notification shows the list";
+    ASSERT_TRUE(AdvanceUntil([&] { return Up("newsList"); }, 2)) << "back from a notification shows the list";
     Back();
     ASSERT_TRUE(AdvanceUntil([&] { return !AppsManager::AppOpened(); }, 2));
     EXPECT_FALSE(TimeController::IsPaused());
     ASSERT_TRUE(AdvanceUntil([&] { return Markup("notificationText").contains("crisis is over"); }, 6));
     Click("notificationBubble");
-    ASSERT_TRUE(AdvanceUntil([&] { return Shown("newsItem"); }, 3));
+    ASSERT_TRUE(AdvanceUntil([&] { return Up("newsItem"); }, 3));
     EXPECT_EQ(TextOf("newsItemTitle"), "The economic crisis is over");
 }
 

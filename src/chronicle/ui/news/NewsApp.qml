@@ -81,7 +81,7 @@ AppFrame {
                 anchors.margins: Theme.gap
                 count: newsScreen.count
                 columns: 2
-                rowsVisible: Math.ceil(height / (cellHeight + spacingY)) + 1
+                rowsVisible: Math.max(1, Math.ceil(height / (cellHeight + spacingY)) + 1)
                 spacingX: Theme.gap
                 spacingY: Theme.gap
                 cellWidth: (width - spacingX) / 2

@@ -100,6 +100,9 @@ void NewsAppScreen::open()
 QVariantMap NewsAppScreen::row(int row) const
 {
     QVariantMap map;
+    // The list's spare cells stand beyond the feed until they are needed.
+    if (row < 0 || !News::Exists() || row >= News::GetNewsNumber())
+        return map;
     Guarded("news row", [&map, row] {
         NewPrefab prefab;
         prefab.UpdateContent(row);

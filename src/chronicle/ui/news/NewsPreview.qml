@@ -23,6 +23,13 @@ Item {
         ground.requestPaint();
     }
 
+    // Tells the picture's own size, by which the card cuts it.
+    Image {
+        id: probe
+        visible: false
+        source: preview.pictureSource
+        onStatusChanged: ground.requestPaint()
+    }
     Canvas {
         id: ground
         objectName: "newsPreviewGround"
@@ -49,11 +56,10 @@ Item {
             fill.addColorStop(1, preview.style.color2 ?? Theme.glass);
             ctx.fillStyle = fill;
             ctx.fillRect(0, 0, w, h);
-            if (preview.pictureSource !== "" && isImageLoaded(preview.pictureSource)) {
+            if (preview.pictureSource !== "" && isImageLoaded(preview.pictureSource) && probe.implicitWidth > 0) {
                 // The picture covers the card, cut evenly at the longer sides.
-                const picture = createImageData(preview.pictureSource);
-                const scale = Math.max(w / picture.width, h / picture.height);
-                const pw = picture.width * scale, ph = picture.height * scale;
+                const scale = Math.max(w / probe.implicitWidth, h / probe.implicitHeight);
+                const pw = probe.implicitWidth * scale, ph = probe.implicitHeight * scale;
                 ctx.drawImage(preview.pictureSource, (w - pw) / 2, (h - ph) / 2, pw, ph);
             }
         }
