@@ -84,7 +84,8 @@ AppFrame {
                 rowsVisible: Math.max(1, Math.ceil(height / (cellHeight + spacingY)) + 1)
                 spacingX: Theme.gap
                 spacingY: Theme.gap
-                cellWidth: (width - spacingX) / 2
+                // Clear of the scroll bar at the right edge.
+                cellWidth: (width - spacingX - Theme.unit * 2) / 2
                 cellHeight: Theme.unit * 19
                 delegate: NewsRow {
                     screen: newsScreen
@@ -207,7 +208,7 @@ AppFrame {
         objectName: "newsGameCard"
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, Theme.unit * 190)
-        height: Math.min(parent.height, Theme.unit * 92)
+        height: Math.min(parent.height, implicitHeight)
         visible: false
         game: newsScreen.card
     }

@@ -8,8 +8,11 @@ GlassPanel {
     id: card
     property var game: ({})
 
+    implicitHeight: Math.max(previewSide.contentHeight, details.implicitHeight) + Theme.gap * 3
+
     Item {
         id: previewSide
+        readonly property real contentHeight: date.y + date.height
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
@@ -89,6 +92,7 @@ GlassPanel {
             font.weight: Font.Bold
         }
         KitText {
+            id: date
             objectName: "newsGameReleaseDate"
             anchors.top: stars.bottom
             anchors.topMargin: Theme.gap
@@ -99,6 +103,7 @@ GlassPanel {
     }
 
     Column {
+        id: details
         anchors.left: previewSide.right
         anchors.leftMargin: Theme.gap * 1.5
         anchors.right: parent.right
