@@ -45,8 +45,8 @@ TEST_F(NewsScreenshots, EveryKindOfNewsInTheList)
     News::AddNew("popular_genre", "popular_genre_title", "popular_genre_text", "genre.rpg", { "genre_rpg" });
     News::AddNew("game_awards", "game_rewards_title", "game_rewards_text", "feature.achievements",
         { "1995", "Harbour Lights", "Moss Run", "Under Blade", "Halcyon 32", "Solvane" });
-    News::AddNew("companies_new", "company_established_title", "company_established_description",
-        "company.nightjar", { "Nightjar" });
+    News::AddNew("companies_new", "company_established_title", "company_established_description", "company.nightjar",
+        { "Nightjar" });
     News::AddNew("company_went_bankrupt", "company_went_bankrupt_title", "company_went_bankrupt_description",
         "company.bluefen", { "Bluefen" });
     News::AddNew("rebranding", "company_rebranding_title", "company_rebranding_text",

@@ -31,6 +31,7 @@ AppFrame {
     }
 
     readonly property var pages: [listPage, itemPage, cardPage]
+    readonly property var head: newsScreen.itemHead
     property Item currentPage: listPage
     function showView(instantly) {
         const next = app.pages[newsScreen.view];
@@ -142,7 +143,7 @@ AppFrame {
                 KitText {
                     objectName: "newsItemTitle"
                     width: parent.width
-                    text: newsScreen.itemHead.title ?? ""
+                    text: app.head.title ?? ""
                     font.pixelSize: Theme.sizeHeading
                     font.weight: Font.Bold
                     wrapMode: Text.WordWrap
