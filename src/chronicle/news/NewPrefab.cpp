@@ -32,12 +32,7 @@ void NewPrefab::UpdateContent(std::int32_t row)
     title = News::GetNewTitleString(item);
     date = item.date;
 
-    const NewPreviewData& style = NewsPreviews::Style(item.type);
-    usePreviewSprite = style.usePreviewSprite;
-    previewSpriteKey = style.usePreviewSprite ? style.previewSpriteKey : std::string();
-    gradientColor1 = style.gradientColor1;
-    gradientColor2 = style.gradientColor2;
-    gradientAngle = style.gradientAngle;
+    style = NewsPreviews::Style(item.type);
 
     console = ConsoleOf(item);
     if (!console.empty()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/saves/SerializableDictionary.h"
+#include "chronicle/news/NewPreviewData.h"
 
 #include <cstdint>
 #include <string>
@@ -27,11 +27,8 @@ public:
     std::int32_t id = -1;
     std::string title;
     std::string date;
-    bool usePreviewSprite = false;
-    std::string previewSpriteKey;
-    Color gradientColor1;
-    Color gradientColor2;
-    float gradientAngle = 0;
+    /// The look of the item's kind: its gradient, or its picture when it uses one.
+    NewPreviewData style;
     bool showIcon = false;
     std::string icon;
     /// The title of the player's console drawn in place of the icon, or empty.

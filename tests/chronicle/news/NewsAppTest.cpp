@@ -61,17 +61,16 @@ TEST_F(NewsAppTest, RowsShowTheNewestFirstInTheirKindsLook)
     row.UpdateContent(0);
     EXPECT_EQ(row.title, News::GetNewTitleString(News::GetNew(blank)));
     EXPECT_EQ(row.date, News::GetNew(blank).date);
-    EXPECT_FALSE(row.usePreviewSprite);
+    EXPECT_EQ(row.style.newType, "game_release");
+    EXPECT_FALSE(row.style.usePreviewSprite);
     EXPECT_TRUE(row.showIcon) << "a blank icon falls back to the kind's";
     EXPECT_EQ(row.icon, NewsPreviews::Style("game_release").iconKey);
-    EXPECT_EQ(row.gradientColor1, NewsPreviews::Style("game_release").gradientColor1);
     row.UpdateContent(1);
-    EXPECT_TRUE(row.usePreviewSprite);
-    EXPECT_EQ(row.previewSpriteKey, NewsPreviews::Style("crisis_ended").previewSpriteKey);
+    EXPECT_TRUE(row.style.usePreviewSprite);
+    EXPECT_EQ(row.style.newType, "crisis_ended");
     EXPECT_EQ(row.icon, "icon.dollar");
     row.UpdateContent(2);
-    EXPECT_FALSE(row.usePreviewSprite);
-    EXPECT_TRUE(row.previewSpriteKey.empty());
+    EXPECT_FALSE(row.style.usePreviewSprite);
     EXPECT_EQ(row.icon, "platform.ps");
     EXPECT_THROW(row.UpdateContent(3), std::out_of_range);
 }

@@ -109,11 +109,12 @@ QVariantMap NewsAppScreen::row(int row) const
         map["id"] = prefab.id;
         map["title"] = Q(prefab.title);
         map["date"] = Q(prefab.date);
-        map["usePicture"] = prefab.usePreviewSprite;
-        map["picture"] = Q(prefab.previewSpriteKey);
-        map["color1"] = ToQColor(prefab.gradientColor1);
-        map["color2"] = ToQColor(prefab.gradientColor2);
-        map["angle"] = prefab.gradientAngle;
+        const NewPreviewData& style = prefab.style;
+        map["usePicture"] = style.usePreviewSprite;
+        map["picture"] = style.usePreviewSprite ? Q(style.previewSpriteKey) : QString();
+        map["color1"] = ToQColor(style.gradientColor1);
+        map["color2"] = ToQColor(style.gradientColor2);
+        map["angle"] = style.gradientAngle;
         map["showIcon"] = prefab.showIcon;
         map["icon"] = Q(prefab.icon);
         map["console"] = ConsoleLayers(prefab.console);
