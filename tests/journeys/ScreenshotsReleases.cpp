@@ -4,12 +4,15 @@
 #include "core/company/CompanyDataController.h"
 #include "core/company/PlayerConsole.h"
 #include "core/data/CompanyGame.h"
+#include "core/finances/FinancesController.h"
 #include "core/time/TimeController.h"
 #include "interface/desktop/AppsManager.h"
+#include "interface/hud/UIController.h"
 #include "market/names/GameReleasesController.h"
 
 #include <QDir>
 #include <QStringList>
+#include <chrono>
 
 namespace brannoch::testing {
 namespace {
@@ -129,6 +132,28 @@ TEST_F(ReleaseScreenshots, EveryKindOfNewsInTheNewsApp)
     Click("newsRow4");
     Advance(1.5);
     Shoot("news-item-console");
+}
+
+TEST_F(ReleaseScreenshots, TheNewsOfATwentyYearCareer)
+{
+    // Twenty years of the world's news, without the player's own games: the list is long and scrolls.
+    ASSERT_TRUE(EnterNewGame(1));
+    // Enough money for twenty years of rent and salaries.
+    FinancesController::AddMoney(50'000'000'000, FinancesController::IncomeType::Game);
+    const auto started = std::chrono::steady_clock::now();
+    while (TimeController::Year() < 2015 && std::chrono::steady_clock::now() - started < std::chrono::seconds(150))
+        TimeController::Instance().Tick();
+    for (int i = 0; i < 40 && UIController::Instance().OverlayPanelsCount() > 0; ++i) {
+        UIController::Instance().CloseOverlayPanel();
+        Advance(0.5);
+    }
+    Advance(1);
+    ASSERT_TRUE(AppsManager::OpenApp("News"));
+    Advance(1.5);
+    Shoot("news-list-career");
+    Drag("newsRows", { 0, -1400 });
+    Advance(1);
+    Shoot("news-list-career-scrolled");
 }
 
 } // namespace
