@@ -147,7 +147,9 @@ GlassPanel {
                     NewsTile {
                         required property var modelData
                         objectName: tiles.objectName + "Tile"
-                        width: (tiles.width - Theme.unit * 2) / 3
+                        // Two theme or genre tiles share the row; the platforms take three.
+                        readonly property int perRow: tiles.index === 2 ? 3 : 2
+                        width: (tiles.width - Theme.unit * (perRow - 1)) / perRow
                         entry: modelData
                     }
                 }

@@ -64,11 +64,13 @@ Item {
             }
         }
     }
+    // Over a picture the icon keeps to a corner, so that the picture shows.
     Image {
         objectName: "newsPreviewIcon"
-        anchors.centerIn: parent
-        width: Math.min(parent.width, parent.height) * 0.55
+        width: Math.min(parent.width, parent.height) * (preview.usePicture ? 0.3 : 0.55)
         height: width
+        x: preview.usePicture ? Theme.unit * 1.5 : (parent.width - width) / 2
+        y: preview.usePicture ? parent.height - height - Theme.unit * 1.5 : (parent.height - height) / 2
         sourceSize.width: width
         sourceSize.height: height
         fillMode: Image.PreserveAspectFit
