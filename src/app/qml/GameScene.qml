@@ -142,6 +142,11 @@ Item {
             active: game.loaded
             sourceComponent: EngineDesigner {}
         }
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: NewsApp {}
+        }
         // The history app leads into the consoles history, which opens over the apps.
         Loader {
             anchors.fill: parent
@@ -193,12 +198,6 @@ Item {
             anchors.fill: parent
             active: game.loaded
             sourceComponent: CompaniesRevenuePanel {}
-        }
-        Loader {
-            parent: hudOverlays.queuedScreens
-            anchors.fill: parent
-            active: game.loaded
-            sourceComponent: NewsReader {}
         }
         Loader {
             parent: hudOverlays.queuedScreens
