@@ -158,6 +158,11 @@ Item {
                 }
             }
         }
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: ReportsApp {}
+        }
     }
 
     Item {
@@ -206,6 +211,12 @@ Item {
             anchors.fill: parent
             active: game.loaded
             sourceComponent: GameAwardsPanel {}
+        }
+        Loader {
+            parent: hudOverlays.queuedScreens
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: EndYearPanel {}
         }
         Loader {
             anchors.fill: parent

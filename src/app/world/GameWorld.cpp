@@ -20,6 +20,7 @@
 #include "chronicle/actions/EventsHistoryController.h"
 #include "chronicle/actions/RecentActionsController.h"
 #include "chronicle/news/News.h"
+#include "chronicle/reports/EndYearPanel.h"
 #include "core/balance/BalanceValuesController.h"
 #include "core/balance/Conversions.h"
 #include "core/balance/GameBalanceAlgorithms.h"
@@ -125,6 +126,7 @@ GameWorld::GameWorld()
     , _awardsLink(std::make_unique<AwardsLink>(*this))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
+    , _endYear(std::make_unique<EndYearPanel>())
 {
     GameProgress::Connect(this);
     MarketWorld::Connect(this);

@@ -37,6 +37,7 @@ class DataManager;
 class DevelopmentController;
 class DevelopmentTools;
 class EmployeesController;
+class EndYearPanel;
 class EmployeesWorkday;
 class FinancesController;
 class GameReleasesController;
@@ -138,6 +139,7 @@ public:
     RandomEventsLink& RandomEvents() { return *_randomEventsLink; }
     /// The yearly awards and their ceremony.
     AwardsLink& Awards() { return *_awardsLink; }
+    EndYearPanel& EndYear() { return *_endYear; }
     /// The studio's money, fans and research points, for the developer tools and the studies.
     AccountsLink& Accounts() { return *_accountsLink; }
     /// Makes the catalogue from the built-in genres and loads it.
@@ -298,6 +300,7 @@ private:
     std::unique_ptr<AwardsLink> _awardsLink;
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
+    std::unique_ptr<EndYearPanel> _endYear;
 };
 
 } // namespace brannoch

@@ -1,5 +1,6 @@
 #include "app/world/PeriodSteps.h"
 
+#include "chronicle/reports/EndYearPanel.h"
 #include "core/company/CompanyDataController.h"
 #include "core/finances/FinancesController.h"
 #include "core/market/GameStateController.h"
@@ -126,6 +127,11 @@ DaySteps PeriodSteps()
             [] {
                 if (EmployeesController::Exists())
                     EmployeesController::Instance().YearlyUpdate();
+            } },
+        { "EndYearPanel",
+            [] {
+                if (EndYearPanel::Exists())
+                    EndYearPanel::Instance().ShowNewYearAnimation();
             } },
     };
     // After the day: the HUD's refresh.
