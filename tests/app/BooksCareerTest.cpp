@@ -56,12 +56,13 @@ TEST_F(BooksCareerTest, EveryYearTheIncomeLessTheExpensesIsTheChangeInTheBalance
     player.PlayYears(2);
     SavesController::Save();
     ASSERT_TRUE(player.Reenter()) << "the books survive a save and a load";
-    player.PlayYears(1);
+    player.PlayYears(3);
     ASSERT_FALSE(player.GetCareer().bankrupt);
     ASSERT_GE(player.GetCareer().gamesReleased, 2);
 
     const std::vector<Reports::YearReport>& years = Reports::Instance().Data().yearReports;
-    ASSERT_EQ(years.size(), 4u);
+    ASSERT_GE(years.size(), 4u);
+    EXPECT_EQ(years.size(), static_cast<std::size_t>(TimeController::Year() - TimeController::StartYear() + 1));
     std::int64_t sold = 0;
     for (std::size_t i = 0; i < years.size(); ++i) {
         const Reports::YearReport& year = years[i];

@@ -67,13 +67,13 @@ TEST(StatisticsPieChartsTest, FiveGamesListThreeAndOtherFourGamesListAll)
         Window({ { "A", 5000 }, { "B", 4000 }, { "C", 3000 }, { "D", 2000 }, { "E", 1000 } }), {});
     ASSERT_TRUE(five.income.shown);
     EXPECT_EQ(five.income.values, (std::vector<std::int64_t> { 5000, 4000, 3000, 3000 }));
-    EXPECT_EQ(five.income.legend.back(), LanguageController::GetCapString("other") + ": 3.00k$");
-    EXPECT_EQ(five.income.total, LanguageController::GetCapString("monthly_income") + ": 15.0k$");
+    EXPECT_EQ(five.income.legend.back(), LanguageController::GetCapString("other") + ": 3k$");
+    EXPECT_EQ(five.income.total, LanguageController::GetCapString("monthly_income") + ": 15k$");
 
     const StatisticsPieCharts four
         = StatisticsPieCharts::Of(Window({ { "A", 5000 }, { "B", 4000 }, { "C", 3000 }, { "D", 2000 } }), {});
     EXPECT_EQ(four.income.values, (std::vector<std::int64_t> { 5000, 4000, 3000, 2000 }));
-    EXPECT_EQ(four.income.legend[0], "A: 5.00k$");
+    EXPECT_EQ(four.income.legend[0], "A: 5k$");
 }
 
 TEST(StatisticsPieChartsTest, AYoungWindowShowsOfficeAndSalariesAndNoSales)
@@ -84,7 +84,7 @@ TEST(StatisticsPieChartsTest, AYoungWindowShowsOfficeAndSalariesAndNoSales)
     const StatisticsPieCharts charts = StatisticsPieCharts::Of(Data {}, studio);
     EXPECT_TRUE(charts.expenses.shown);
     EXPECT_EQ(charts.expenses.values, (std::vector<std::int64_t> { 45'000, 20'000 }));
-    EXPECT_EQ(charts.expenses.legend[1], LanguageController::GetCapString("office") + ": 20.0k$");
+    EXPECT_EQ(charts.expenses.legend[1], LanguageController::GetCapString("office") + ": 20k$");
     EXPECT_FALSE(charts.income.shown);
     EXPECT_FALSE(charts.copies.shown);
 
@@ -125,8 +125,8 @@ TEST(StatisticsValuesTest, FillsTheTotalsAndTheThreeBars)
     studio.gameProgress = 42.26F;
     const StatisticsValues values = StatisticsValues::Of(data, studio);
     EXPECT_EQ(values.labels[0], LanguageController::GetCapString("time_spent") + ": 2h 5m");
-    EXPECT_EQ(values.labels[1], LanguageController::GetCapString("company_price") + ": 2.50M$");
-    EXPECT_EQ(values.labels[2], LanguageController::GetCapString("total_earned") + ": 12.3M$");
+    EXPECT_EQ(values.labels[1], LanguageController::GetCapString("company_price") + ": 2.5m$");
+    EXPECT_EQ(values.labels[2], LanguageController::GetCapString("total_earned") + ": 12.3m$");
     EXPECT_EQ(values.labels[5], LanguageController::GetCapString("games_released") + ": 2");
     EXPECT_EQ(values.labels[7], LanguageController::GetCapString("total_bugs_fixed") + ": 12,345");
     EXPECT_EQ(values.technologies.label, "33%");
