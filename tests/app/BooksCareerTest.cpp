@@ -80,8 +80,9 @@ TEST_F(BooksCareerTest, EveryYearTheIncomeLessTheExpensesIsTheChangeInTheBalance
         // The report as the app shows it agrees with the books, but for the cut to thousands of each line.
         const YearReportSummary summary = YearReportSummary::Of(year, {}, {});
         EXPECT_LE(std::abs(summary.profit - (Sum(year.income) - Sum(year.expenses))),
-            1000 * static_cast<std::int64_t>(year.incomeGames.Count() + year.incomeOther.Count()
-                + year.expensesCategories.Count()))
+            1000
+                * static_cast<std::int64_t>(
+                    year.incomeGames.Count() + year.incomeOther.Count() + year.expensesCategories.Count()))
             << year.year;
     }
     EXPECT_GT(sold, 0) << "the released games sold";

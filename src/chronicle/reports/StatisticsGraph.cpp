@@ -48,7 +48,8 @@ std::vector<std::int64_t> StatisticsGraph::Values(const Data& data, int series, 
 {
     if (series < 0 || series >= 6 || range < 0 || range >= 3)
         series = range = 0;
-    const std::vector<std::int64_t>& values = data.*Fields[static_cast<std::size_t>(range)][static_cast<std::size_t>(series)];
+    const std::vector<std::int64_t>& values
+        = data.*Fields[static_cast<std::size_t>(range)][static_cast<std::size_t>(series)];
     if (values.empty())
         return {};
     return { values.begin(), values.end() - 1 };

@@ -27,7 +27,8 @@ std::string Money(std::int64_t value)
 StatisticsValues StatisticsValues::Of(const StatisticsController::StatisticsData& data, const Studio& studio)
 {
     StatisticsValues values;
-    values.labels[0] = fmt::format("{0}: {1}h {2}m", Cap("time_spent"), data.minutesInGame / 60, data.minutesInGame % 60);
+    values.labels[0]
+        = fmt::format("{0}: {1}h {2}m", Cap("time_spent"), data.minutesInGame / 60, data.minutesInGame % 60);
     values.labels[1] = Cap("company_price") + ": " + Money(studio.companyPrice);
     values.labels[2] = Cap("total_earned") + ": " + Money(data.totalEarned);
     values.labels[3] = Cap("total_spent") + ": " + Money(data.totalSpent);
@@ -39,14 +40,15 @@ StatisticsValues StatisticsValues::Of(const StatisticsController::StatisticsData
     values.labels[9] = Cap("game_progress");
 
     const float share = studio.technologies > 0
-        ? std::clamp(static_cast<float>(studio.technologiesResearched) / static_cast<float>(studio.technologies), 0.F, 1.F)
+        ? std::clamp(
+            static_cast<float>(studio.technologiesResearched) / static_cast<float>(studio.technologies), 0.F, 1.F)
         : 0.F;
     values.technologies = { share, fmt::format("{}%", static_cast<int>(share * 100)) };
 
     // The panel only fills while a game has been released, but an empty list must not divide by zero.
-    const double mean = studio.ratings.empty()
-        ? 0.0
-        : std::accumulate(studio.ratings.begin(), studio.ratings.end(), 0.0) / static_cast<double>(studio.ratings.size());
+    const double mean = studio.ratings.empty() ? 0.0
+                                               : std::accumulate(studio.ratings.begin(), studio.ratings.end(), 0.0)
+            / static_cast<double>(studio.ratings.size());
     const double rounded = std::round(mean * 10) / 10;
     values.rating = { std::clamp(static_cast<float>(rounded / 10), 0.F, 1.F), fmt::format("{:.1f}", rounded) };
 

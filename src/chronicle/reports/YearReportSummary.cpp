@@ -71,8 +71,8 @@ YearReportSummary YearReportSummary::Of(
 
     summary.profit = income.total - expenses.total;
     summary.tone = ToneOf(summary.profit);
-    const std::string profit = LanguageController::GetCapString("profit") + ": "
-        + (summary.profit > 0 ? "+" : "") + Thousands(summary.profit) + "$";
+    const std::string profit = LanguageController::GetCapString("profit") + ": " + (summary.profit > 0 ? "+" : "")
+        + Thousands(summary.profit) + "$";
     static constexpr Color White { 1, 1, 1, 1 };
     const Color& colour
         = summary.tone == Tone::Loss ? expensesColor : (summary.tone == Tone::Gain ? incomeColor : White);

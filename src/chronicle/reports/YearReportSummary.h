@@ -18,7 +18,8 @@ public:
     /// Whether the profit is below, at or above zero, which sets its colour.
     enum class Tone { Loss, Even, Gain };
 
-    static YearReportSummary Of(const Reports::YearReport& report, const Color& incomeColor, const Color& expensesColor);
+    static YearReportSummary Of(
+        const Reports::YearReport& report, const Color& incomeColor, const Color& expensesColor);
     /// The income lines before condensing: the products' sales, then each other source under its localised name.
     static std::vector<CondensedAmounts::Entry> IncomeEntries(const Reports::YearReport& report);
     static Tone ToneOf(std::int64_t profit);

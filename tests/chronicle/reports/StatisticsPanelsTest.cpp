@@ -106,8 +106,7 @@ TEST(StatisticsPieChartsTest, CopiesCutToNothingHideTheirRingAndOwnedRivalsShowA
     StatisticsPieCharts::Studio studio;
     EXPECT_EQ(StatisticsPieCharts::Of(data, studio).income.values.front(), 1'000'000) << "no rival is owned";
     studio.ownedCompanies = 1;
-    EXPECT_EQ(StatisticsPieCharts::Of(data, studio).income.values,
-        (std::vector<std::int64_t> { 30'000, 8'000 }));
+    EXPECT_EQ(StatisticsPieCharts::Of(data, studio).income.values, (std::vector<std::int64_t> { 30'000, 8'000 }));
 }
 
 TEST(StatisticsValuesTest, FillsTheTotalsAndTheThreeBars)

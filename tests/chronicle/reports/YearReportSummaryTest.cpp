@@ -109,8 +109,9 @@ TEST(YearReportSummaryTest, ProfitTakesTheColourOfItsSignAndBalancesShowInThousa
             StringUtility::ColorString(LanguageController::GetCapString("profit") + ": " + c.profit, c.colour))
             << c.profit;
         EXPECT_EQ(summary.balance, "1,234,000$ -> -20,000$");
-        EXPECT_EQ(summary.expenseLines, "• " + LanguageController::GetCapString("salary") + ": -"
-                + StringUtility::FormatInt(c.expenses, true) + "$");
+        EXPECT_EQ(summary.expenseLines,
+            "• " + LanguageController::GetCapString("salary") + ": -" + StringUtility::FormatInt(c.expenses, true)
+                + "$");
     }
 }
 

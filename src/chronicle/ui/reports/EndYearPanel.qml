@@ -142,9 +142,10 @@ Item {
             id: content
             anchors.fill: parent
 
+            // Darker than other screens' scrim: the year stands alone over the studio.
             Rectangle {
                 anchors.fill: parent
-                color: Theme.scrim
+                color: Qt.rgba(Theme.ground.r, Theme.ground.g, Theme.ground.b, 0.88)
             }
             // Play below takes no taps, wheels or hovers while the screen shows; the report read over it does.
             MouseArea {

@@ -167,37 +167,49 @@ AppFrame {
             visible: block.shown
             anchors.top: blockCaption.bottom
             anchors.topMargin: Theme.unit * 2
-            width: Math.min(block.width * 0.42, 170)
+            width: Math.min(block.width * 0.5, Theme.unit * 18)
             height: width
         }
-        Column {
+        KitText {
             visible: block.shown
             anchors.left: ring.right
             anchors.leftMargin: Theme.unit * 2
             anchors.right: parent.right
             anchors.verticalCenter: ring.verticalCenter
-            spacing: Theme.unit / 2
-            Repeater {
-                model: block.chart.legend || []
-                delegate: KitText {
-                    required property string modelData
-                    required property int index
-                    width: parent.width
-                    text: modelData
-                    color: ring.colors[index % ring.colors.length]
-                    font.pixelSize: Theme.sizeSmall
-                    elide: Text.ElideRight
-                }
-            }
+            text: block.chart.total || ""
+            wrapMode: Text.WordWrap
+            font.weight: Font.DemiBold
         }
-        KitText {
+        Column {
             visible: block.shown
             anchors.top: ring.bottom
             anchors.topMargin: Theme.unit * 2
-            width: parent.width
-            text: block.chart.total || ""
-            secondary: true
-            elide: Text.ElideRight
+            anchors.left: parent.left
+            anchors.right: parent.right
+            spacing: Theme.unit / 2
+            Repeater {
+                model: block.chart.legend || []
+                delegate: Row {
+                    id: legendLine
+                    required property string modelData
+                    required property int index
+                    width: parent.width
+                    spacing: Theme.unit
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Theme.unit * 1.5
+                        height: width
+                        radius: width / 2
+                        color: ring.colors[legendLine.index % ring.colors.length]
+                    }
+                    KitText {
+                        width: parent.width - Theme.unit * 2.5
+                        text: legendLine.modelData
+                        font.pixelSize: Theme.sizeSmall
+                        elide: Text.ElideRight
+                    }
+                }
+            }
         }
         Column {
             objectName: "reportsNoSales"
@@ -257,7 +269,7 @@ AppFrame {
         property string lines
         property string total
         property var months: []
-        property color tint: Theme.money
+        property color accent: Theme.money
         property string prefix
         signal fullScreen
         elevation: 1
@@ -308,7 +320,7 @@ AppFrame {
             anchors.topMargin: Theme.unit * 2
             markup: money.total
             font.weight: Font.Bold
-            color: money.tint
+            color: money.accent
         }
         ColumnChart {
             anchors.left: parent.left
@@ -320,7 +332,7 @@ AppFrame {
             anchors.topMargin: Theme.unit * 3
             anchors.bottomMargin: Theme.unit
             values: money.months
-            color: money.tint
+            color: money.accent
         }
         MonthRow {
             id: monthRow
@@ -377,7 +389,7 @@ AppFrame {
                 id: graphPanel
                 objectName: "reportsGraph"
                 width: parent.leftWidth
-                height: parent.height * 0.5 - Theme.gap / 2
+                height: parent.height * 0.42 - Theme.gap / 2
                 elevation: 1
 
                 Row {
@@ -422,6 +434,8 @@ AppFrame {
                         objectName: "reportsGraphChart"
                         anchors.fill: parent
                         useTexts: true
+                        // The short values only where a column has room for them.
+                        minTextSize: Theme.unit * 9
                         color: Theme.accent
                     }
                 }
@@ -498,15 +512,21 @@ AppFrame {
                     anchors.fill: parent
                     anchors.margins: Theme.unit * 4
                     spacing: Theme.unit
-                    Repeater {
-                        // Time, value, earned, spent, technologies, games, bugs, awards; the captions go with the bars.
-                        model: [0, 1, 2, 3, 5, 7, 8]
-                        delegate: KitText {
-                            required property int modelData
-                            width: parent.width
-                            text: values.labels[modelData] || ""
-                            font.pixelSize: Theme.sizeSmall
-                            elide: Text.ElideRight
+                    Grid {
+                        width: parent.width
+                        columns: 2
+                        rowSpacing: Theme.unit / 2
+                        columnSpacing: Theme.gap
+                        Repeater {
+                            // Time, value, earned, spent, games, bugs, awards; the captions go with the bars.
+                            model: [0, 1, 2, 3, 5, 7, 8]
+                            delegate: KitText {
+                                required property int modelData
+                                width: (valuesPanel.width - Theme.unit * 8 - Theme.gap) / 2
+                                text: values.labels[modelData] || ""
+                                font.pixelSize: Theme.sizeSmall
+                                elide: Text.ElideRight
+                            }
                         }
                     }
                     Item {
@@ -547,6 +567,7 @@ AppFrame {
 
                 Flickable {
                     id: listsScroll
+                    objectName: "reportsListsScroll"
                     anchors.fill: parent
                     anchors.margins: Theme.unit * 4
                     contentHeight: lists.height
@@ -606,7 +627,7 @@ AppFrame {
                 lines: screen.incomeLines
                 total: screen.incomeTotal
                 months: screen.incomeMonths
-                tint: screen.incomeColor
+                accent: screen.incomeColor
                 onFullScreen: screen.yearReportGraphFullScreenClick(false)
             }
             MoneyColumn {
@@ -617,7 +638,7 @@ AppFrame {
                 lines: screen.expenseLines
                 total: screen.expenseTotal
                 months: screen.expenseMonths
-                tint: screen.expensesColor
+                accent: screen.expensesColor
                 onFullScreen: screen.yearReportGraphFullScreenClick(true)
             }
         }
@@ -693,6 +714,7 @@ AppFrame {
             anchors.top: fullHeading.bottom
             anchors.bottom: fullMonths.top
             anchors.margins: Theme.unit * 5
+            anchors.bottomMargin: Theme.unit
             useTexts: true
             values: screen.fullGraphExpenses ? screen.expenseMonths : screen.incomeMonths
             color: screen.fullGraphExpenses ? Theme.bad : Theme.money

@@ -60,8 +60,7 @@ ReportsAppScreen::ReportsAppScreen(QObject* parent)
         _connections.push_back(
             TimeController::Instance().dailyUpdateEndedEvent.connect([this] { Q_EMIT availabilityChanged(); }));
     if (EndYearPanel::Exists())
-        _connections.push_back(
-            EndYearPanel::Instance().onYearReportRequested.connect([this] { ShowEndYearReport(); }));
+        _connections.push_back(EndYearPanel::Instance().onYearReportRequested.connect([this] { ShowEndYearReport(); }));
 }
 
 ReportsAppScreen::~ReportsAppScreen()
@@ -164,8 +163,8 @@ void ReportsAppScreen::gameAnalysisReportButtonClick(int id)
             row["title2"] = Q(combo.useLocalization2 ? Cap(combo.key2) : combo.key2);
             row["icon2"] = Q(combo.icon2);
             row["importance"] = importance;
-            row["value"]
-                = importance ? CompatibilityCircle::NormalizeImportanceWeight(combo.compatibility) : combo.compatibility;
+            row["value"] = importance ? CompatibilityCircle::NormalizeImportanceWeight(combo.compatibility)
+                                      : combo.compatibility;
             _analysisRows.push_back(row);
         }
     });
