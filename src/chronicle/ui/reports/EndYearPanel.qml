@@ -68,7 +68,7 @@ Item {
             duration: 1500
         }
         ScriptAction {
-            script: digits.rest = false
+            script: root.flipDigits()
         }
         PauseAnimation {
             duration: 2500
@@ -76,6 +76,9 @@ Item {
         ScriptAction {
             script: root.showResults()
         }
+    }
+    function flipDigits() {
+        digits.rest = false;
     }
     function showResults() {
         screen.showYearResults();

@@ -60,6 +60,10 @@ AppFrame {
             app.app.close();
     }
 
+    function drawGraph() {
+        graphChart.values = graph.values;
+    }
+
     readonly property var pages: [mainPage, yearPage, analysisPage, collectionPage, fullGraphPage]
     property Item currentPage: mainPage
     function showView(view, instantly) {
@@ -88,7 +92,7 @@ AppFrame {
             duration: Theme.fast
         }
         ScriptAction {
-            script: graphChart.values = graph.values
+            script: app.drawGraph()
         }
         NumberAnimation {
             target: graphGroup
@@ -223,7 +227,9 @@ AppFrame {
                 font.pixelSize: Theme.sizeTitle
             }
             KitText {
-                anchors.horizontalCenter: parent.horizontalCenter
+                width: block.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
                 text: Texts.cap("reports_no_sales")
                 secondary: true
             }
