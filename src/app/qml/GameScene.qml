@@ -161,6 +161,11 @@ Item {
         Loader {
             anchors.fill: parent
             active: game.loaded
+            sourceComponent: AchievementsApp {}
+        }
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
             sourceComponent: ReportsApp {}
         }
     }

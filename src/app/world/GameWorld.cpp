@@ -17,8 +17,10 @@
 #include "app/world/SalesLink.h"
 #include "app/world/SandboxLink.h"
 #include "app/world/TutorialLink.h"
+#include "chronicle/achievements/Achievements.h"
 #include "chronicle/actions/EventsHistoryController.h"
 #include "chronicle/actions/RecentActionsController.h"
+#include "chronicle/leaderboards/LeaderboardsController.h"
 #include "chronicle/news/News.h"
 #include "chronicle/reports/EndYearPanel.h"
 #include "chronicle/reports/Reports.h"
@@ -130,6 +132,8 @@ GameWorld::GameWorld()
     , _reports(std::make_unique<Reports>())
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
+    , _achievements(std::make_unique<Achievements>(Achievements::SceneDefinitions()))
+    , _leaderboards(std::make_unique<LeaderboardsController>())
     , _endYear(std::make_unique<EndYearPanel>())
 {
     GameProgress::Connect(this);

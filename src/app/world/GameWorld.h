@@ -23,6 +23,7 @@
 namespace brannoch {
 
 class AccountsLink;
+class Achievements;
 class AnalysisController;
 class AwardsLink;
 class ClockLink;
@@ -44,6 +45,7 @@ class GameReleasesController;
 class GameStateController;
 class HudLink;
 class IncrementalFeaturesSelectionController;
+class LeaderboardsController;
 class MarketingLink;
 class CompaniesAppLink;
 class News;
@@ -144,6 +146,9 @@ public:
     EndYearPanel& EndYear() { return *_endYear; }
     /// The studio's money, fans and research points, for the developer tools and the studies.
     AccountsLink& Accounts() { return *_accountsLink; }
+    /// The achievements and their app's state.
+    Achievements& StudioAchievements() { return *_achievements; }
+    LeaderboardsController& Leaderboards() { return *_leaderboards; }
     /// The play statistics: totals, the company's figures by period and the last 30 days.
     StatisticsController& Statistics() { return *_statistics; }
     /// The yearly books, the analyses of released games and the collections from bought rivals.
@@ -308,6 +313,8 @@ private:
     std::unique_ptr<Reports> _reports;
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
+    std::unique_ptr<Achievements> _achievements;
+    std::unique_ptr<LeaderboardsController> _leaderboards;
     std::unique_ptr<EndYearPanel> _endYear;
 };
 
