@@ -1,5 +1,6 @@
 #include "journeys/HudJourney.h"
 
+#include "chronicle/reports/EndYearPanel.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/Game.h"
 #include "core/finances/FinancesController.h"
@@ -30,8 +31,11 @@ protected:
     void RunToTheAwardDay()
     {
         const int year = TimeController::Year();
+        // The year-end screen would stand first in the queue; it has a journey of its own.
+        EndYearPanel::Instance().onShowRequested.block(true);
         while (!AwardsController::Instance().AfterEffectsPending() && TimeController::Year() <= year + 1)
             TimeController::Instance().Tick();
+        EndYearPanel::Instance().onShowRequested.block(false);
         ASSERT_TRUE(AwardsController::Instance().AfterEffectsPending());
     }
     bool CeremonyShown() { return ScreenShown("gameAwardsPanel"); }

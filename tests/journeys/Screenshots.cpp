@@ -1,6 +1,7 @@
 // One picture of every screen and state, written when BRANNOCH_SCREENSHOTS names a folder (scripts/screenshots).
 #include "chronicle/actions/RecentActionsController.h"
 #include "chronicle/news/News.h"
+#include "chronicle/reports/EndYearPanel.h"
 #include "core/company/CompanyDataController.h"
 #include "core/company/PlayerConsole.h"
 #include "core/data/Game.h"
@@ -2049,8 +2050,11 @@ TEST_F(Screenshots, AwardsCeremony)
         CompanyDataController::AddGame(game);
     }
     const int year = TimeController::Year();
+    // The year-end screen would stand first in the queue.
+    EndYearPanel::Instance().onShowRequested.block(true);
     while (!AwardsController::Instance().AfterEffectsPending() && TimeController::Year() <= year + 1)
         TimeController::Instance().Tick();
+    EndYearPanel::Instance().onShowRequested.block(false);
     ASSERT_TRUE(AwardsController::Instance().AfterEffectsPending());
     Advance(2.2);
     Shoot("awards-title-card");

@@ -168,6 +168,11 @@ Item {
             active: game.loaded
             sourceComponent: AchievementsApp {}
         }
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: ReportsApp {}
+        }
     }
 
     Item {
@@ -210,6 +215,12 @@ Item {
             anchors.fill: parent
             active: game.loaded
             sourceComponent: GameAwardsPanel {}
+        }
+        Loader {
+            parent: hudOverlays.queuedScreens
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: EndYearPanel {}
         }
         Loader {
             anchors.fill: parent

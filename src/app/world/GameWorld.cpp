@@ -22,6 +22,7 @@
 #include "chronicle/actions/RecentActionsController.h"
 #include "chronicle/leaderboards/LeaderboardsController.h"
 #include "chronicle/news/News.h"
+#include "chronicle/reports/EndYearPanel.h"
 #include "chronicle/reports/Reports.h"
 #include "chronicle/statistics/StatisticsController.h"
 #include "core/balance/BalanceValuesController.h"
@@ -133,6 +134,7 @@ GameWorld::GameWorld()
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
     , _achievements(std::make_unique<Achievements>(Achievements::SceneDefinitions()))
     , _leaderboards(std::make_unique<LeaderboardsController>())
+    , _endYear(std::make_unique<EndYearPanel>())
 {
     GameProgress::Connect(this);
     MarketWorld::Connect(this);

@@ -38,6 +38,7 @@ class DataManager;
 class DevelopmentController;
 class DevelopmentTools;
 class EmployeesController;
+class EndYearPanel;
 class EmployeesWorkday;
 class FinancesController;
 class GameReleasesController;
@@ -142,6 +143,7 @@ public:
     RandomEventsLink& RandomEvents() { return *_randomEventsLink; }
     /// The yearly awards and their ceremony.
     AwardsLink& Awards() { return *_awardsLink; }
+    EndYearPanel& EndYear() { return *_endYear; }
     /// The studio's money, fans and research points, for the developer tools and the studies.
     AccountsLink& Accounts() { return *_accountsLink; }
     /// The achievements and their app's state.
@@ -313,6 +315,7 @@ private:
     std::vector<sigc::connection> _links;
     std::unique_ptr<Achievements> _achievements;
     std::unique_ptr<LeaderboardsController> _leaderboards;
+    std::unique_ptr<EndYearPanel> _endYear;
 };
 
 } // namespace brannoch

@@ -2,6 +2,7 @@
 
 #include "chronicle/achievements/Achievements.h"
 #include "chronicle/leaderboards/LeaderboardsController.h"
+#include "chronicle/reports/EndYearPanel.h"
 #include "chronicle/reports/Reports.h"
 #include "chronicle/statistics/StatisticsController.h"
 #include "core/company/CompanyDataController.h"
@@ -157,6 +158,11 @@ DaySteps PeriodSteps()
             [] {
                 if (EmployeesController::Exists())
                     EmployeesController::Instance().YearlyUpdate();
+            } },
+        { "EndYearPanel",
+            [] {
+                if (EndYearPanel::Exists())
+                    EndYearPanel::Instance().ShowNewYearAnimation();
             } },
     };
     // After the day: the HUD's refresh.
