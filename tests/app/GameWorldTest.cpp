@@ -337,21 +337,21 @@ TEST_F(GameWorldTest, AnAnalysisRunsThroughSavesAndTheDaysAndRaisesResearchMeanw
     game.platforms = { "pc" };
     CompanyDataController::AddGame(game);
     world->Analysis().AnalyseGame(CompanyDataController::GetGameForUpdate(0));
-    ASSERT_TRUE(world->HasActiveAnalysis());
+    ASSERT_TRUE(AnalysisController::HasActiveAnalysis());
     const int research = Researches::GetResearchPoints();
     PlayDays(2);
     SavesController::Save();
     Leave();
 
     Enter();
-    EXPECT_TRUE(world->HasActiveAnalysis());
+    EXPECT_TRUE(AnalysisController::HasActiveAnalysis());
     EXPECT_TRUE(CompanyDataController::GetGame(0).analysisMade);
     std::string revealed;
     world->Analysis().AnalysisFinished().connect(
         [&revealed](const std::string& title, const std::vector<AnalysisFinding>&) { revealed = title; });
     PlayDays(AnalysisController::MaxAnalysisDays);
     EXPECT_EQ(revealed, "Orbit Courier");
-    EXPECT_FALSE(world->HasActiveAnalysis());
+    EXPECT_FALSE(AnalysisController::HasActiveAnalysis());
     EXPECT_GT(Researches::GetResearchPoints(), research);
     EXPECT_TRUE(AnalysisController::CheckThemeAndGenre("space", "action"));
     SavesController::Save();
@@ -391,7 +391,7 @@ TEST_F(GameWorldTest, PreProductionAndProductionMoveTheProjectOnAndSurviveALoad)
     int queued = 0;
     auto preShown = PreProductionStageController::Instance().onStarted.connect([&] { ++queued; });
     auto productionShown = ProductionStageController::Instance().onStarted.connect([&] { ++queued; });
-    world->StartPreProductionStage();
+    PreProductionStageController::Instance().StartPreProductionStage();
     PreProductionStageController& pre = PreProductionStageController::Instance();
     ASSERT_EQ(pre.CurrentPage(), PreProductionStageController::Page::KeyFeatures);
     EXPECT_FALSE(pre.ConfirmFeaturesClick()) << "both pools need a choice";
@@ -462,7 +462,7 @@ TEST_F(GameWorldTest, AProductionTheStudioCannotPayForWaits)
         FinancesController::ExpenseType::Development, true));
     int queued = 0;
     auto shown = ProductionStageController::Instance().onStarted.connect([&] { ++queued; });
-    world->StartProductionStage();
+    ProductionStageController::Instance().StartProductionStage();
     EXPECT_EQ(queued, 0);
     EXPECT_TRUE(project.paused) << "the project waits until the studio can pay the least production";
     shown.disconnect();

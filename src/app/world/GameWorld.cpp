@@ -1,22 +1,29 @@
 #include "app/world/GameWorld.h"
 
 #include "app/world/AccountsLink.h"
+#include "app/world/AnalysisLink.h"
 #include "app/world/AwardsLink.h"
 #include "app/world/ClockLink.h"
 #include "app/world/CompaniesAppLink.h"
 #include "app/world/CompaniesLink.h"
 #include "app/world/ConsoleReleaseLink.h"
 #include "app/world/ConsolesLink.h"
+#include "app/world/DevelopmentLink.h"
+#include "app/world/GameReleaseLink.h"
 #include "app/world/HudLink.h"
 #include "app/world/LoadOrder.h"
 #include "app/world/MarketingLink.h"
 #include "app/world/OfficesLink.h"
 #include "app/world/PeriodSteps.h"
+#include "app/world/ProjectCardsLink.h"
 #include "app/world/RandomEventsLink.h"
+#include "app/world/RatingLink.h"
 #include "app/world/ReleasesLink.h"
 #include "app/world/SalesLink.h"
 #include "app/world/SandboxLink.h"
+#include "app/world/SideProcessLink.h"
 #include "app/world/TutorialLink.h"
+#include "app/world/WorkdayLink.h"
 #include "chronicle/achievements/Achievements.h"
 #include "chronicle/actions/EventsHistoryController.h"
 #include "chronicle/actions/RecentActionsController.h"
@@ -26,7 +33,6 @@
 #include "chronicle/reports/Reports.h"
 #include "chronicle/statistics/StatisticsController.h"
 #include "core/balance/BalanceValuesController.h"
-#include "core/balance/Conversions.h"
 #include "core/balance/GameBalanceAlgorithms.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
@@ -57,14 +63,10 @@
 #include "interface/desktop/AppsManager.h"
 #include "interface/desktop/CircularMenu.h"
 #include "interface/hud/UIController.h"
-#include "interface/tutorial/TutorialController.h"
-#include "market/awards/AwardsController.h"
 #include "market/companies/CompaniesController.h"
-#include "market/marketing/MarketingController.h"
 #include "market/names/GameReleasesController.h"
 #include "market/sales/SalesController.h"
 #include "platform/files/FileSystem.h"
-#include "platform/log/Log.h"
 #include "platform/time/Tweener.h"
 #include "studio/contracts/ContractTasks.h"
 #include "studio/employees/EmployeesController.h"
@@ -88,29 +90,36 @@ GameWorld::GameWorld()
     , _sandboxLink(std::make_unique<SandboxLink>(*_accountsLink))
     , _officesLink(std::make_unique<OfficesLink>(*this, *_accountsLink))
     , _hudLink(std::make_unique<HudLink>(*this))
+    , _developmentLink(std::make_unique<DevelopmentLink>(*this))
+    , _workdayLink(std::make_unique<WorkdayLink>(*this))
+    , _sideProcessLink(std::make_unique<SideProcessLink>(*this))
+    , _analysisLink(std::make_unique<AnalysisLink>(*this))
+    , _projectCardsLink(std::make_unique<ProjectCardsLink>(*this, *_hudLink))
+    , _ratingLink(std::make_unique<RatingLink>())
+    , _gameReleaseLink(std::make_unique<GameReleaseLink>(*this))
     , _finances(std::make_unique<FinancesController>(*this))
     , _clock(std::make_unique<TimeController>(PeriodSteps(), _clockLink.get()))
     , _company(std::make_unique<CompanyDataController>(*this))
     , _market(std::make_unique<GameStateController>())
     , _research(std::make_unique<Researches>())
-    , _development(std::make_unique<DevelopmentController>(*this))
+    , _development(std::make_unique<DevelopmentController>(*_developmentLink))
     , _offices(std::make_unique<OfficesController>())
     , _employees(std::make_unique<EmployeesController>())
-    , _workday(std::make_unique<EmployeesWorkday>(*this))
+    , _workday(std::make_unique<EmployeesWorkday>(*_workdayLink))
     , _tools(std::make_unique<DevelopmentTools>(_accountsLink.get()))
     , _tasks(std::make_unique<ContractTasks>(*this))
     , _upgrades(std::make_unique<Upgrades>(*_accountsLink))
-    , _developmentDay(std::make_unique<SideProcessDay>(*this, *_tasks))
-    , _analysis(std::make_unique<AnalysisController>(*this))
-    , _cards(std::make_unique<ProjectCards>(*this, *_tasks, *_developmentDay, Tweener::Instance()))
-    , _rating(std::make_unique<RatingController>(*this))
+    , _developmentDay(std::make_unique<SideProcessDay>(*_sideProcessLink, *_tasks))
+    , _analysis(std::make_unique<AnalysisController>(*_analysisLink))
+    , _cards(std::make_unique<ProjectCards>(*_projectCardsLink, *_tasks, *_developmentDay, Tweener::Instance()))
+    , _rating(std::make_unique<RatingController>(*_ratingLink))
     , _reviews(std::make_unique<ReviewsController>())
-    , _incrementalFeatures(std::make_unique<IncrementalFeaturesSelectionController>(*this))
-    , _prototyping(std::make_unique<PrototypingStageController>(*this))
+    , _incrementalFeatures(std::make_unique<IncrementalFeaturesSelectionController>(*_developmentLink))
+    , _prototyping(std::make_unique<PrototypingStageController>(*_developmentLink))
     , _preProduction(std::make_unique<PreProductionStageController>())
     , _production(std::make_unique<ProductionStageController>())
-    , _postProduction(std::make_unique<PostProductionStageController>(*this))
-    , _release(std::make_unique<ReleaseStageController>(*this))
+    , _postProduction(std::make_unique<PostProductionStageController>(*_developmentLink))
+    , _release(std::make_unique<ReleaseStageController>(*_gameReleaseLink))
     , _marketingLink(std::make_unique<MarketingLink>(*this))
     , _salesLink(std::make_unique<SalesLink>(*this))
     , _sales(std::make_unique<SalesController>(*_salesLink))
@@ -314,97 +323,6 @@ float GameWorld::ConsoleStaffSpeed() const
     return StaffSpeed(false, false, true);
 }
 
-// The staff's working day.
-
-WorkdayServices::TaskTargets GameWorld::GetTask(const std::string& key) const
-{
-    const ContractTask& task = ContractTasks::GetTask(key);
-    return { task.technology, task.design };
-}
-
-void GameWorld::BugFixed()
-{
-    if (StatisticsController::Loaded())
-        StatisticsController::BugFixed();
-}
-
-void GameWorld::UpdateProgressBars()
-{
-    _offices->UpdateProgressBars();
-}
-
-void GameWorld::VisualizePointsGeneration(int index, int technology, int design, int bugs, int research)
-{
-    _offices->VisualizePointsGeneration(index, technology, design, bugs, research);
-}
-
-void GameWorld::VisualizeTaskPoints(int index, int technology, int design, int research)
-{
-    _offices->VisualizeTaskPoints(index, technology, design, research);
-}
-
-void GameWorld::VisualizeConsolePointsGeneration(int index, int technology, int design, int bugs, int research)
-{
-    _offices->VisualizeConsolePointsGeneration(index, technology, design, bugs, research);
-}
-
-void GameWorld::AddResearchPoints(std::int32_t points)
-{
-    _accountsLink->AddResearchPoints(points);
-}
-
-std::vector<Employee>& GameWorld::Team()
-{
-    return EmployeesController::GetEmployees();
-}
-
-float GameWorld::ReduceEnergy(float energy, std::int32_t age, std::int32_t design, std::int32_t technology)
-{
-    return _workday->ReduceEnergy(energy, age, design, technology);
-}
-
-std::int32_t GameWorld::GetResearchPoints(std::int32_t technology, std::int32_t design, float energy)
-{
-    return _workday->GetResearchPoints(technology, design, energy);
-}
-
-std::int32_t GameWorld::GetResearchingCooldown(std::int32_t technology, std::int32_t design)
-{
-    return _workday->GetResearchingCooldown(technology, design);
-}
-
-float GameWorld::ConsoleStaffSpeed(bool activeOnly) const
-{
-    return StaffSpeed(activeOnly, false, true);
-}
-
-bool GameWorld::HasActiveAnalysis() const
-{
-    return AnalysisController::HasActiveAnalysis();
-}
-
-void GameWorld::VisualizePointsGeneration(std::size_t employee, std::int32_t researchPoints)
-{
-    if (OfficesController::Exists())
-        OfficesController::Instance().VisualizePointsGeneration(
-            Conversions::Narrow(static_cast<std::int64_t>(employee)), 0, 0, 0, researchPoints);
-}
-
-void GameWorld::UpdateDevelopmentProcess()
-{
-    _developmentDay->UpdateDevelopmentProcess();
-}
-
-void GameWorld::UpdateTask()
-{
-    _developmentDay->UpdateTask();
-}
-
-void GameWorld::UpdateConsoleDevelopment()
-{
-    _developmentDay->UpdateConsoleDevelopment();
-}
-
 // The progress that unlock conditions read.
 
 float GameWorld::CharacterLevel() const
@@ -493,7 +411,7 @@ void GameWorld::ReportAction(const std::string& type, std::vector<std::string> p
     RecentActionsController::ReportAction(*action, std::move(parameters));
 }
 
-// The development day.
+// The studio's speed factor.
 
 float GameWorld::StaffSpeed(bool activeOnly, bool postProduction, bool forConsole) const
 {
@@ -509,94 +427,7 @@ float GameWorld::StaffSpeed(bool activeOnly, bool postProduction, bool forConsol
     return GameBalanceAlgorithms::GetEmployeesDevelopmentTimeDecrease(studio, activeOnly, postProduction, forConsole);
 }
 
-bool GameWorld::AnyEmployeeWorking() const
-{
-    return EmployeesController::CheckWorkingEmployees();
-}
-
-void GameWorld::EmployeesUpdate()
-{
-    _workday->EmployeesUpdate(_development->ProjectMultipliers());
-}
-
-bool GameWorld::AwardsShown() const
-{
-    return AwardsController::AwardsShown();
-}
-
-void GameWorld::StartPrototypingMiniGame()
-{
-    _prototyping->StartPrototypingMiniGame();
-}
-
-void GameWorld::FinishPrototypingStage()
-{
-    _prototyping->FinishPrototypingStage();
-}
-
-void GameWorld::StartPreProductionStage()
-{
-    _preProduction->StartPreProductionStage();
-}
-
-void GameWorld::StartProductionStage()
-{
-    _production->StartProductionStage();
-}
-
-void GameWorld::LogStageCompleted(const std::string& stage)
-{
-    Log::Info("Stage completed: " + stage);
-}
-
-bool GameWorld::StartPostProduction()
-{
-    return _postProduction->StartPostProduction();
-}
-
-void GameWorld::ReleaseGame()
-{
-    _release->ReleaseGame();
-}
-
-std::int32_t GameWorld::AnticheatSalesBoost(const std::string& key) const
-{
-    return PostProductionStageController::GetAnticheatSalesBoost(key);
-}
-
-float GameWorld::RecommendedPrice(const Game& game) const
-{
-    return SalesController::GetGameRecommendedPrice(game);
-}
-
-void GameWorld::AddSaleGame()
-{
-    _sales->AddSaleGame();
-}
-
-void GameWorld::LogGameReleased(float rating, int platforms)
-{
-    Log::Info(fmt::format("Game released: rating {}, {} platforms", rating, platforms));
-}
-
-void GameWorld::LogGameFirstRelease(float rating, int platforms)
-{
-    Log::Info(fmt::format("First game released: rating {}, {} platforms", rating, platforms));
-}
-
 // The development cards of the main screen.
-
-void GameWorld::ProjectChanged(bool aspects)
-{
-    _cards->Project().UpdateValue();
-    if (aspects)
-        _cards->Project().EnableAspectsPanel();
-}
-
-void GameWorld::RefreshCards()
-{
-    _cards->StartUpdateValue();
-}
 
 void GameWorld::EnableDevelopmentProcessPanel()
 {
@@ -611,44 +442,6 @@ void GameWorld::EnableConsoleDevelopmentPanel()
 void GameWorld::DisableDevelopmentPanel()
 {
     _cards->Project().Disable();
-}
-
-bool GameWorld::ClockPaused() const
-{
-    return !TimeController::Exists() || TimeController::IsPaused();
-}
-
-std::int32_t GameWorld::FeatureCompatibilityRate(
-    const std::vector<const GameFeature*>& features, const std::vector<std::string>& genres) const
-{
-    return PrototypingStageController::CalculateFeatureCompatibilityRate(features, genres).rate;
-}
-
-std::int32_t GameWorld::KeyFeaturesCompatibilityRate(const Game& game) const
-{
-    return PreProductionStageController::CalculateKeyFeaturesCompatibilityRate(&game);
-}
-
-// Marketing's answers to the HUD and the project cards.
-
-bool GameWorld::CurrentProjectAnnounced() const
-{
-    return _hudLink->CheckCurrentProjectAnnounced();
-}
-
-void GameWorld::TryMoveTutorialPage(int page)
-{
-    TutorialController::TryMoveNextPage(page);
-}
-
-void GameWorld::ReleaseButtonShown()
-{
-    TutorialController::TryMoveNextPage(TutorialController::TimelinePage);
-}
-
-std::int32_t GameWorld::CurrentProjectHype() const
-{
-    return MarketingController::Exists() ? MarketingController::GetCurrentProjectHype() : 0;
 }
 
 } // namespace brannoch

@@ -6,14 +6,6 @@
 #include "core/market/MarketWorld.h"
 #include "core/saves/GameSceneSaves.h"
 #include "core/scenes/DataLoadingOrderController.h"
-#include "development/analysis/AnalysisServices.h"
-
-#include "development/cards/ProjectCardServices.h"
-#include "development/day/DevelopmentServices.h"
-#include "development/process/DevelopmentDayServices.h"
-#include "development/rating/RatingServices.h"
-#include "development/release/ReleaseServices.h"
-#include "development/workday/WorkdayServices.h"
 #include "studio/finances/ActionReports.h"
 
 #include <memory>
@@ -25,6 +17,7 @@ namespace brannoch {
 class AccountsLink;
 class Achievements;
 class AnalysisController;
+class AnalysisLink;
 class AwardsLink;
 class ClockLink;
 class CompaniesController;
@@ -36,11 +29,13 @@ class ConsolesLink;
 class ContractTasks;
 class DataManager;
 class DevelopmentController;
+class DevelopmentLink;
 class DevelopmentTools;
 class EmployeesController;
 class EndYearPanel;
 class EmployeesWorkday;
 class FinancesController;
+class GameReleaseLink;
 class GameReleasesController;
 class GameStateController;
 class HudLink;
@@ -52,11 +47,14 @@ class News;
 class OfficesLink;
 class PrototypingStageController;
 class SideProcessDay;
+class SideProcessLink;
 class OfficesController;
 class ProjectCards;
+class ProjectCardsLink;
 class PreProductionStageController;
 class ProductionStageController;
 class RatingController;
+class RatingLink;
 class PostProductionStageController;
 class RandomEventsLink;
 class RecentActionsController;
@@ -73,22 +71,17 @@ class TimeController;
 class TutorialLink;
 class UIController;
 class Upgrades;
+class WorkdayLink;
 
-/// The studio's world in the game scene: it owns the scene's components, answers what each of them asks of the
-/// others, and loads them from the slot in the fixed order. Made with the scene's page and gone with it, so leaving
-/// the game leaves nothing behind. Parts of the studio that the scene does not hold answer as an empty studio would.
+/// The studio's world in the game scene: it owns the scene's components and the links that answer what each of them
+/// asks of the others, and loads them from the slot in the fixed order. Made with the scene's page and gone with it, so
+/// leaving the game leaves nothing behind. Parts of the studio that the scene does not hold answer as an empty studio
+/// would.
 class GameWorld final : public FinancesServices,
                         public CompanyServices,
                         public GameProgress,
                         public MarketWorld,
-                        public DevelopmentServices,
-                        public WorkdayServices,
-                        public ActionReports,
-                        public DevelopmentDayServices,
-                        public AnalysisServices,
-                        public ProjectCardServices,
-                        public RatingServices,
-                        public ReleaseServices {
+                        public ActionReports {
 public:
     GameWorld();
     ~GameWorld() override;
@@ -183,17 +176,6 @@ public:
     // ActionReports (and the release's): the deed by its type's name; throws std::invalid_argument for another.
     void ReportAction(const std::string& type, std::vector<std::string> parameters) override;
 
-    // DevelopmentDayServices: the staff work on the side with their working day's formulas. The points they earn,
-    // here and in the working day, go to the studio's wallet.
-    void AddResearchPoints(std::int32_t points) override;
-    std::vector<Employee>& Team() override;
-    float ReduceEnergy(float energy, std::int32_t age, std::int32_t design, std::int32_t technology) override;
-    std::int32_t GetResearchPoints(std::int32_t technology, std::int32_t design, float energy) override;
-    std::int32_t GetResearchingCooldown(std::int32_t technology, std::int32_t design) override;
-    bool HasActiveAnalysis() const override;
-    float ConsoleStaffSpeed(bool activeOnly) const override;
-    void VisualizePointsGeneration(std::size_t employee, std::int32_t researchPoints) override;
-
     // GameProgress
     float CharacterLevel() const override;
     bool IsTechnologyResearched(const std::string& key) const override;
@@ -212,51 +194,9 @@ public:
     void StopConsoleSales(const std::string& title) override;
     void AddNew(const MarketNews& news) override;
 
-    // DevelopmentServices
-    float StaffSpeed(bool activeOnly, bool postProduction, bool forConsole) const override;
-    bool AnyEmployeeWorking() const override;
-    bool AwardsShown() const override;
-    void StartPrototypingMiniGame() override;
-    void FinishPrototypingStage() override;
-    void StartProductionStage() override;
-    bool StartPostProduction() override;
-    void StartPreProductionStage() override;
-    void ReleaseGame() override;
-    void LogStageCompleted(const std::string& stage) override;
-    void ProjectChanged(bool aspects) override;
-    void RefreshCards() override;
-    void EmployeesUpdate() override;
-    void UpdateDevelopmentProcess() override;
-    void UpdateTask() override;
-    void UpdateConsoleDevelopment() override;
-    // WorkdayServices
-    void BugFixed() override;
-    TaskTargets GetTask(const std::string& key) const override;
-    void UpdateProgressBars() override;
-    void VisualizePointsGeneration(int index, int technology, int design, int bugs, int research) override;
-    void VisualizeTaskPoints(int index, int technology, int design, int research) override;
-    void VisualizeConsolePointsGeneration(int index, int technology, int design, int bugs, int research) override;
-
-    // RatingServices: the price is the shop's recommended price.
-    std::int32_t FeatureCompatibilityRate(
-        const std::vector<const GameFeature*>& features, const std::vector<std::string>& genres) const override;
-    std::int32_t KeyFeaturesCompatibilityRate(const Game& game) const override;
-    std::int32_t AnticheatSalesBoost(const std::string& key) const override;
-    float RecommendedPrice(const Game& game) const override;
-
-    // ReleaseServices. The analytics and the chronicle are not in the scene yet: the release is only logged.
-    float GetGameRecommendedPrice(const Game& game) const override { return RecommendedPrice(game); }
-    void AddSaleGame() override;
-    void CloseProjectCard() override { DisableDevelopmentPanel(); }
-    void LogGameReleased(float rating, int platforms) override;
-    void LogGameFirstRelease(float rating, int platforms) override;
-    void SetUserProperty(const std::string&, const std::string&) override { }
-    void TryMoveTutorialPage(int page) override;
-    // ProjectCardServices.
-    bool ClockPaused() const override;
-    bool CurrentProjectAnnounced() const override;
-    std::int32_t CurrentProjectHype() const override;
-    void ReleaseButtonShown() override;
+    /// How much faster than one person the staff works: the studio's speed factor that the development, the
+    /// analyses, the side process and the console project share.
+    float StaffSpeed(bool activeOnly, bool postProduction, bool forConsole) const;
 
 private:
     // The hold on the save service is made first and let go last: nothing of a scene that is not whole reaches
@@ -269,6 +209,13 @@ private:
     std::unique_ptr<SandboxLink> _sandboxLink;
     std::unique_ptr<OfficesLink> _officesLink;
     std::unique_ptr<HudLink> _hudLink;
+    std::unique_ptr<DevelopmentLink> _developmentLink;
+    std::unique_ptr<WorkdayLink> _workdayLink;
+    std::unique_ptr<SideProcessLink> _sideProcessLink;
+    std::unique_ptr<AnalysisLink> _analysisLink;
+    std::unique_ptr<ProjectCardsLink> _projectCardsLink;
+    std::unique_ptr<RatingLink> _ratingLink;
+    std::unique_ptr<GameReleaseLink> _gameReleaseLink;
     std::unique_ptr<FinancesController> _finances;
     std::unique_ptr<TimeController> _clock;
     std::unique_ptr<CompanyDataController> _company;

@@ -8,7 +8,7 @@ namespace brannoch {
 
 std::int32_t SalesLink::CurrentProjectHype() const
 {
-    return _world.CurrentProjectHype();
+    return MarketingController::Exists() ? MarketingController::GetCurrentProjectHype() : 0;
 }
 
 std::int32_t SalesLink::GamesOnSaleEffectiveness() const

@@ -2,9 +2,11 @@
 
 #include "core/balance/Conversions.h"
 #include "core/company/StudioBests.h"
+#include "core/company/StudioConsoleProject.h"
+#include "core/company/StudioContract.h"
+#include "core/company/StudioSideProcess.h"
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
-#include "core/text/LanguageController.h"
 
 #include <algorithm>
 #include <cctype>
@@ -471,56 +473,38 @@ void CompanyDataController::AddDevelopmentProcess(const std::string& title, bool
     const std::string& progressString, const std::string& finishedString, const std::string& icon, int duration,
     bool generateResearchPoints)
 {
-    CompanyData& data = Record();
-    data.hasDevelopmentProcess = true;
-    data.developmentProcessDaysPassed = 0;
-    data.developmentProcessDuration = duration;
-    data.developmentProcessTitleLocalized = localizeTitle;
-    data.developmentProcessTitle = title;
-    data.developmentProcessProgressText = progressString;
-    data.developmentProcessIcon = icon;
-    data.developmentProcessFinishedText = finishedString;
-    data.developmentProcessGenerateResearchPoints = generateResearchPoints;
+    StudioSideProcess::Start(
+        Record(), title, localizeTitle, progressString, finishedString, icon, duration, generateResearchPoints);
     Instance()._services.EnableDevelopmentProcessPanel();
     NotifyAppMenuStateChanged();
 }
 
 bool CompanyDataController::DevelopmentProcessDailyUpdate()
 {
-    CompanyData& data = Record();
-    if (!data.hasDevelopmentProcess)
+    if (!StudioSideProcess::DailyUpdate(Record()))
         return false;
-    data.developmentProcessDaysPassed += 1;
-    if (data.developmentProcessDaysPassed < data.developmentProcessDuration)
-        return false;
-    data.hasDevelopmentProcess = false;
     NotifyAppMenuStateChanged();
     return true;
 }
 
 float CompanyDataController::GetDevelopmentProcessProgress()
 {
-    const CompanyData& data = Record();
-    if (data.developmentProcessDuration == 0)
-        return 0;
-    return static_cast<float>(data.developmentProcessDaysPassed) / static_cast<float>(data.developmentProcessDuration);
+    return StudioSideProcess::Progress(Record());
 }
 
 std::string CompanyDataController::GetDevelopmentProcessTitle()
 {
-    const CompanyData& data = Record();
-    return data.developmentProcessTitleLocalized ? LanguageController::GetCapString(data.developmentProcessTitle)
-                                                 : data.developmentProcessTitle;
+    return StudioSideProcess::Title(Record());
 }
 
 std::string CompanyDataController::GetDevelopmentProcessProgressString()
 {
-    return LanguageController::GetCapString(Record().developmentProcessProgressText);
+    return StudioSideProcess::ProgressText(Record());
 }
 
 std::string CompanyDataController::GetDevelopmentProcessFinishedText()
 {
-    return LanguageController::GetCapString(Record().developmentProcessFinishedText);
+    return StudioSideProcess::FinishedText(Record());
 }
 
 std::string CompanyDataController::GetDevelopmentProcessIcon()
@@ -544,18 +528,13 @@ TaskInfo& CompanyDataController::GetTaskInfo()
 
 void CompanyDataController::AddTask(const std::string& key)
 {
-    CompanyData& data = Record();
-    data.hasTask = true;
-    data.taskInfo = TaskInfo();
-    data.taskInfo.key = key;
+    StudioContract::Start(Record(), key);
     NotifyAppMenuStateChanged();
 }
 
 void CompanyDataController::FinishTask()
 {
-    CompanyData& data = Record();
-    data.taskInfo = TaskInfo();
-    data.hasTask = false;
+    StudioContract::Finish(Record());
     NotifyAppMenuStateChanged();
 }
 
@@ -571,15 +550,7 @@ ConsoleProjectInfo& CompanyDataController::GetConsoleProjectInfo()
 void CompanyDataController::AddConsoleProject(PlayerConsole console, int days)
 {
     CompanyDataController& self = Instance();
-    const float speed = self._services.ConsoleStaffSpeed();
-    if (days <= 0 || !(speed > 0))
-        throw std::invalid_argument("A console project needs days and a staff speed above 0");
-    ConsoleProjectInfo info;
-    info.hasProject = true;
-    info.console = std::move(console);
-    info.progress = 0;
-    info.addProgress = 100.0f / static_cast<float>(days) / speed;
-    self._companyData.consoleProjectInfo = std::move(info);
+    StudioConsoleProject::Start(self._companyData, std::move(console), days, self._services.ConsoleStaffSpeed());
     self._services.EnableConsoleDevelopmentPanel();
     NEW_PROJECT_STARTED_EVENT().emit();
     NotifyAppMenuStateChanged();

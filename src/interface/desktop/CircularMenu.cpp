@@ -23,20 +23,12 @@ namespace brannoch {
 namespace {
 using Channel = AnimationTarget::Channel;
 
-constexpr std::size_t KeyCount = CircularMenu::Keys.size();
-
 CircularMenu* instance = nullptr;
-
-std::function<bool()>& HighlightResearchesSource()
-{
-    static std::function<bool()> source;
-    return source;
-}
 } // namespace
 
 void CircularMenu::SetHighlightResearchesSource(std::function<bool()> source)
 {
-    HighlightResearchesSource() = std::move(source);
+    LauncherHighlights::SetResearchesSource(std::move(source));
 }
 
 CircularMenu::CircularMenu(Animations& animations, Services services)
@@ -162,124 +154,16 @@ void CircularMenu::RefreshMenuState(bool animate)
     if (!RingShown() && !_alwaysVisibleBottomMode)
         return;
     ShowCancelButtons();
-    const std::function<bool()>& highlightSource
-        = _services.highlightResearches ? _services.highlightResearches : HighlightResearchesSource();
-    const bool highlight = highlightSource && highlightSource();
-    LauncherParts::SetShown(
-        _alwaysVisibleBottomMode ? bottomModeResearchesHighlightObject : researchesHighlightObject, highlight);
-    LauncherParts::SetShown(
-        _alwaysVisibleBottomMode ? researchesHighlightObject : bottomModeResearchesHighlightObject, false);
+    _highlights.Refresh();
 
     if (_alwaysVisibleBottomMode)
         _bar.Refresh();
     else
-        RefreshRing(animate);
+        _ring.Refresh(animate);
 
     if (_alwaysVisibleBottomMode && hideHomeButtonInAlwaysVisibleMode && homeButton) {
         _animations.Stop(*homeButton);
         homeButton->SetActive(false);
-    }
-}
-
-void CircularMenu::RefreshRing(bool animate)
-{
-    Tweener& tweener = _animations.Tweens();
-    LauncherParts::SetShown(ring, true);
-    if (!animate && ring && tweener.HasTweens(ring->Key(Channel::Scale))) {
-        // The ring is still popping up: only the locks and which buttons show change now.
-        for (std::size_t i = 0; i < std::min(buttons.size(), KeyCount); ++i) {
-            MenuAppButton& entry = *buttons[i];
-            const bool unlocked = LauncherParts::Unlocked(Keys[i]);
-            LauncherParts::SetShown(entry.button, unlocked);
-            if (!unlocked || !entry.locker)
-                continue;
-            _animations.Stop(*entry.locker);
-            entry.locker->SetActive(true);
-            const float lock = AppsManager::CheckAppAvailability(Keys[i]) ? 0.0f : 1.0f;
-            Motion::Scale(tweener, *entry.locker, { lock, lock, lock }, 0.25f, Ease::InOutQuad);
-        }
-        return;
-    }
-
-    std::size_t unlocked = 0;
-    for (const char* key : Keys)
-        unlocked += LauncherParts::Unlocked(key) ? 1 : 0;
-    const ButtonsPanel* arrangement = nullptr;
-    if (!buttonsPanels.empty()) {
-        const std::size_t index = std::clamp<std::size_t>(unlocked, 1, buttonsPanels.size()) - 1;
-        arrangement = &buttonsPanels[index];
-    }
-    if (ring && arrangement) {
-        const Vec2 centre { ring->Position().x + ring->Size().x / 2, ring->Position().y + ring->Size().y / 2 };
-        ring->SetSize(arrangement->background);
-        PlaceRing(centre);
-    }
-    if (ring && animate) {
-        ring->SetScale({ 0, 0, 1 });
-        Motion::Scale(tweener, *ring, { 1, 1, 1 }, 0.2f, Ease::OutQuad);
-    }
-
-    const float d = 0.6f / static_cast<float>(std::max<std::size_t>(buttons.size(), 1));
-    std::size_t placed = 0;
-    std::size_t skipped = 0;
-    for (std::size_t i = 0; i < std::min(buttons.size(), KeyCount); ++i) {
-        MenuAppButton& entry = *buttons[i];
-        if (!LauncherParts::Unlocked(Keys[i])) {
-            LauncherParts::SetShown(entry.button, false);
-            ++skipped;
-            continue;
-        }
-        if (entry.locker)
-            _animations.Stop(*entry.locker);
-        LauncherParts::SetShown(entry.button, true);
-        if (entry.button)
-            _animations.Stop(*entry.button);
-        LauncherParts::SetShown(entry.locker, true);
-        const std::size_t position = i - skipped;
-        if (!arrangement || position >= arrangement->buttonPositions.size()) {
-            Log::Warning(fmt::format("CircularMenu: Invalid button position index {0} (i={1}, skipped={2}). "
-                                     "Max index = {3}",
-                position, i, skipped, arrangement ? static_cast<long>(arrangement->buttonPositions.size()) - 1 : -1));
-            continue;
-        }
-        const ButtonsPanel::Marker& marker = arrangement->buttonPositions[position];
-        if (entry.button) {
-            AnimatedElement& button = *entry.button;
-            if (animate) {
-                const float start = d * static_cast<float>(placed) + 0.2f;
-                button.SetPosition({ 0, 0 });
-                button.SetScale({ 0, 0, 0 });
-                Motion::Move(tweener, button, marker.position, 0.2f, Ease::OutQuad, start);
-                Motion::Scale(tweener, button, marker.scale, 0.2f, Ease::OutQuad, start);
-                tweener.Delay(
-                    button.Key(Channel::Text), d * static_cast<float>(placed) + 0.05f, [this] { buttonSound.Play(); },
-                    button.AliveGuard());
-            } else {
-                Motion::Move(tweener, button, marker.position, 0.2f, Ease::OutQuad);
-                Motion::Scale(tweener, button, marker.scale, 0.2f, Ease::OutQuad);
-            }
-        }
-        if (entry.locker) {
-            const float lock = AppsManager::CheckAppAvailability(Keys[i]) ? 0.0f : 1.0f;
-            Motion::Scale(tweener, *entry.locker, { lock, lock, lock }, 0.25f, Ease::InOutQuad);
-        }
-        ++placed;
-    }
-
-    if (arrangement) {
-        for (const ButtonsPanel::Marker& marker : arrangement->buttonPositions)
-            LauncherParts::SetShown(marker.element, false);
-    }
-    if (homeButton && _tutorial.LetHomeButtonShow()) {
-        homeButton->SetActive(true);
-        if (!_homeHold.HomeButtonHolding()) {
-            if (animate) {
-                const float after = d * static_cast<float>(std::min(unlocked, buttons.size())) + 0.2f;
-                Motion::MoveY(tweener, *homeButton, HomeShownY, 0.5f, Ease::OutBack, after);
-            } else {
-                Motion::MoveY(tweener, *homeButton, HomeShownY, 0.2f, Ease::OutQuad);
-            }
-        }
     }
 }
 
@@ -300,17 +184,6 @@ bool CircularMenu::CancelDialogShown() const
     return cancelDevelopmentPanel && cancelDevelopmentPanel->IsEnabled();
 }
 
-void CircularMenu::PlaceRing(Vec2 centre)
-{
-    if (!ring)
-        return;
-    const Vec2 size = ring->Size();
-    Vec2 topLeft { centre.x - size.x / 2, centre.y - size.y / 2 };
-    if (_services.clampToSafeArea)
-        topLeft = _services.clampToSafeArea(topLeft, size);
-    ring->SetPosition(topLeft);
-}
-
 void CircularMenu::ShowMenuAtPosition(Vec2 position)
 {
     if (_alwaysVisibleBottomMode) {
@@ -326,7 +199,7 @@ void CircularMenu::ShowMenuAtPosition(Vec2 position)
     if (ring) {
         _animations.Stop(*ring);
         ring->SetActive(true);
-        PlaceRing(position);
+        _ring.Place(position);
     }
     RefreshMenuState(true);
     _tutorial.RingOpened();

@@ -3,8 +3,10 @@
 #include "interface/animation/AnimatedElement.h"
 #include "interface/audio/AudioData.h"
 #include "interface/desktop/LauncherBar.h"
+#include "interface/desktop/LauncherHighlights.h"
 #include "interface/desktop/LauncherHomeHold.h"
 #include "interface/desktop/LauncherLayoutChoice.h"
+#include "interface/desktop/LauncherRing.h"
 #include "interface/desktop/LauncherServices.h"
 #include "interface/desktop/LauncherTutorialGates.h"
 #include "interface/desktop/SubmenuOption.h"
@@ -176,8 +178,6 @@ public:
 private:
     bool TutorialFinishedSetting() const;
     void ShowCancelButtons();
-    void RefreshRing(bool animate);
-    void PlaceRing(Vec2 centre);
     void OpenSubmenu(App& app, const std::string& key, const std::vector<SubmenuOption>& entries);
     void StartupRefresh();
 
@@ -189,6 +189,8 @@ private:
     LauncherHomeHold _homeHold { *this, _animations, _services };
     LauncherLayoutChoice _layoutChoice { *this, _animations };
     LauncherBar _bar { *this, _animations };
+    LauncherRing _ring { *this, _animations, _services, _tutorial };
+    LauncherHighlights _highlights { *this, _services };
 
     bool _alwaysVisibleBottomMode = false;
     bool _isActive = false;

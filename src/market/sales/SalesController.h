@@ -1,5 +1,6 @@
 #pragma once
 
+#include "market/sales/SalesCopies.h"
 #include "market/sales/SalesPopularity.h"
 
 #include <cstddef>
@@ -60,10 +61,7 @@ public:
     };
 
     /// What one product's day brought.
-    struct DaySale {
-        std::int64_t revenue = 0;
-        std::int64_t fans = 0;
-    };
+    using DaySale = SalesCopies::DaySale;
 
     /// `services` must outlive the controller.
     explicit SalesController(SalesServices& services);
@@ -114,18 +112,37 @@ public:
     /// Moves the comeback multiplier by one day.
     static void UpdateSaveCompanyMultiplier();
     /// Sells one game's day: copies, revenue, profit and a day more on sale.
-    static DaySale UpdateSaleGame(Game& game, std::int32_t marketingEffectiveness);
-    static DaySale UpdateSaleConsole(PlayerConsole& console, std::int32_t marketingEffectiveness);
+    static DaySale UpdateSaleGame(Game& game, std::int32_t marketingEffectiveness)
+    {
+        return SalesCopies::UpdateSaleGame(game, marketingEffectiveness);
+    }
+    static DaySale UpdateSaleConsole(PlayerConsole& console, std::int32_t marketingEffectiveness)
+    {
+        return SalesCopies::UpdateSaleConsole(console, marketingEffectiveness);
+    }
     static std::int64_t GetGameDailyCopiesSold(float rating, std::int32_t technology, std::int32_t design,
         std::int32_t popularity, std::int32_t daysOnSale, std::int32_t marketingEffectiveness,
         std::int32_t localizationReach = 40, std::int32_t anticheatSalesBoost = 0, bool trendingGenre = false,
-        bool trendingTheme = false, bool cloudTrading = false);
+        bool trendingTheme = false, bool cloudTrading = false)
+    {
+        return SalesCopies::GetGameDailyCopiesSold(rating, technology, design, popularity, daysOnSale,
+            marketingEffectiveness, localizationReach, anticheatSalesBoost, trendingGenre, trendingTheme, cloudTrading);
+    }
     /// A console's day in play: never more than the copies still in stock, and none without stock.
-    static std::int64_t GetConsoleDailyCopiesSold(const PlayerConsole& console, std::int32_t marketingEffectiveness);
+    static std::int64_t GetConsoleDailyCopiesSold(const PlayerConsole& console, std::int32_t marketingEffectiveness)
+    {
+        return SalesCopies::GetConsoleDailyCopiesSold(console, marketingEffectiveness);
+    }
     /// The same demand without any stock limit, for the console sales simulation.
-    static std::int64_t GetConsoleDailyDemand(const PlayerConsole& console, std::int32_t marketingEffectiveness);
+    static std::int64_t GetConsoleDailyDemand(const PlayerConsole& console, std::int32_t marketingEffectiveness)
+    {
+        return SalesCopies::GetConsoleDailyDemand(console, marketingEffectiveness);
+    }
     /// Revenue of copies at a price, exact on the price's decimal digits, cut to a whole number.
-    static std::int64_t GameRevenue(std::int64_t copies, float price);
+    static std::int64_t GameRevenue(std::int64_t copies, float price)
+    {
+        return SalesCopies::GameRevenue(copies, price);
+    }
     /// One game's weekly popularity change; true when it fell below the stopping threshold.
     static bool UpdateGamePopularity(Game& game, float platformsPopularity, float marketingEffectiveness)
     {

@@ -436,6 +436,31 @@ TEST_F(CircularMenuTest, TheCancelDialogStepsBackToTheRing)
     EXPECT_TRUE(ring.active);
 }
 
+TEST_F(CircularMenuTest, TheResearchHighlightFollowsTheGameInTheLayoutInUseOnly)
+{
+    FakeElement ringGlow, barGlow;
+    ringGlow.active = false;
+    barGlow.active = true;
+    menu->researchesHighlightObject = &ringGlow;
+    menu->bottomModeResearchesHighlightObject = &barGlow;
+    bool due = true;
+    CircularMenu::SetHighlightResearchesSource([&due] { return due; });
+    struct Reset {
+        ~Reset() { CircularMenu::SetHighlightResearchesSource({}); }
+    } reset;
+
+    menu->ShowMenuAtPosition({ 700, 300 });
+    EXPECT_TRUE(ringGlow.active);
+    EXPECT_FALSE(barGlow.active);
+    UseBar();
+    menu->RefreshMenuState(false);
+    EXPECT_TRUE(barGlow.active);
+    EXPECT_FALSE(ringGlow.active) << "the ring's highlight goes with the ring";
+    due = false;
+    menu->RefreshMenuState(false);
+    EXPECT_FALSE(barGlow.active);
+}
+
 } // namespace
 
 } // namespace brannoch::testing

@@ -159,7 +159,7 @@ TEST_F(SalePanelTest, TheAnalysisButtonAnalysesAGameOnceWhileTheStaffIsFree)
     EXPECT_FALSE(card.PatchButtonActive()) << "nothing to patch";
     ASSERT_TRUE(card.AnalysisButtonClick());
     EXPECT_TRUE(CompanyDataController::GetGame(id).analysisMade);
-    EXPECT_TRUE(world->HasActiveAnalysis());
+    EXPECT_TRUE(AnalysisController::HasActiveAnalysis());
     EXPECT_FALSE(card.AnalysisButtonActive());
     EXPECT_FALSE(card.AnalysisButtonClick());
 }
