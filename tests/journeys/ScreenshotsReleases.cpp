@@ -2,28 +2,17 @@
 
 #include "core/data/CompanyGame.h"
 #include "core/time/TimeController.h"
+#include "journeys/ScreenshotJourney.h"
 #include "market/names/GameReleasesController.h"
 
-#include <QDir>
 #include <QStringList>
 
 namespace brannoch::testing {
 namespace {
 
 /// Pictures of the rival releases, into the folder BRANNOCH_SCREENSHOTS names.
-class ReleaseScreenshots : public Journey {
+class ReleaseScreenshots : public ScreenshotJourney<> {
 protected:
-    void SetUp() override
-    {
-        _folder = qEnvironmentVariable("BRANNOCH_SCREENSHOTS");
-        if (_folder.isEmpty())
-            GTEST_SKIP() << "set BRANNOCH_SCREENSHOTS to a folder";
-        QDir().mkpath(_folder);
-        Journey::SetUp();
-    }
-    void Shoot(const QString& name) { Screenshot(_folder + "/" + name + ".png"); }
-
-    QString _folder;
 };
 
 TEST_F(ReleaseScreenshots, TheQuartersReleasesAndTheRivalLogos)

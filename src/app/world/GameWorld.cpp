@@ -55,6 +55,7 @@
 #include "interface/tutorial/TutorialController.h"
 #include "market/awards/AwardsController.h"
 #include "market/companies/CompaniesController.h"
+#include "market/companies/CompanyValue.h"
 #include "market/marketing/MarketingController.h"
 #include "market/names/GameReleasesController.h"
 #include "market/sales/SalesController.h"
@@ -218,7 +219,7 @@ std::int64_t GameWorld::DebtAddMoney(int type, int sum) const
 
 std::int64_t GameWorld::CompanyPrice() const
 {
-    return CompaniesController::GetCompanyPrice();
+    return CompanyValue::GetCompanyPrice();
 }
 
 int GameWorld::Difficulty() const

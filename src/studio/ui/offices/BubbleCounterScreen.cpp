@@ -62,8 +62,14 @@ void BubbleCounterScreen::setTarget(QQuickItem* target)
 
 void BubbleCounterScreen::Register()
 {
-    if (_counter >= 0 && static_cast<std::size_t>(_counter) < Counters)
-        Targets()[static_cast<std::size_t>(_counter)] = _target;
+    if (_counter < 0 || static_cast<std::size_t>(_counter) >= Counters)
+        return;
+    Targets()[static_cast<std::size_t>(_counter)] = _target;
+    // A card that appears shows only the losses still to come.
+    Guarded("Registering a counter", [this] {
+        if (OfficesController::Exists())
+            _losses = OfficesController::Instance().Counter(static_cast<PointsCounter>(_counter)).Losses();
+    });
 }
 
 void BubbleCounterScreen::setValue(int value)
@@ -84,6 +90,10 @@ void BubbleCounterScreen::Frame()
         const BubblesPool& pool = OfficesController::Instance().Counter(static_cast<PointsCounter>(_counter));
         const int value = static_cast<int>(pool.CurrentPoints());
         const bool bubbleLanded = pool.RecentBubbles() > _recent;
+        if (pool.Losses() != _losses) {
+            _losses = pool.Losses();
+            Q_EMIT lost(QStringLiteral("-") + QString::number(pool.LastLoss()));
+        }
         if (value == _value && pool.RecentBubbles() == _recent)
             return;
         _value = value;

@@ -42,6 +42,8 @@ Q_SIGNALS:
     void valueChanged();
     /// A bubble landed: the card may play its sound.
     void landed();
+    /// The counter lost points at once: the card shows them leaving as a bubble with `text` ("-12").
+    void lost(const QString& text);
 
 private:
     void Register();
@@ -51,6 +53,7 @@ private:
     QPointer<QQuickItem> _target;
     int _value = 0;
     int _recent = 0;
+    int _losses = 0;
     qreal _swell = 1;
     qreal _imageOpacity = 200.0 / 255;
     sigc::connection _frame;
