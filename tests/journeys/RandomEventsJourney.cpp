@@ -9,6 +9,7 @@
 #include "market/events/RandomEventPanel.h"
 #include "market/events/RandomEventsController.h"
 #include "studio/employees/EmployeesController.h"
+#include "studio/offices/OfficesController.h"
 
 #include <QStringList>
 
@@ -60,6 +61,7 @@ protected:
     /// Two staff a little way into a game's production, its card on screen.
     void ProjectInProduction()
     {
+        OfficesController::Instance().UpdateOffice(2); // the garage has a single desk
         StaffOf(2);
         GameProject& project = StartStageProject("Small", 2);
         project.stageProgress = 60;

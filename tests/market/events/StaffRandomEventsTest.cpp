@@ -5,6 +5,7 @@
 #include "core/data/Game.h"
 #include "market/sales/SalesController.h"
 #include "studio/offices/OfficesController.h"
+#include "support/StageProject.h"
 
 #include <algorithm>
 #include <functional>
@@ -65,12 +66,7 @@ void ReleaseGameToday()
 void ProjectWithAMistakeToMake()
 {
     testing::EventFixture::StaffOf(2);
-    Game game;
-    game.title = "Copper Tides";
-    game.gameSize = "Small";
-    CompanyDataController::SetGameProject(game);
-    GameProject& project = *CompanyDataController::GetCurrentProject();
-    project.stage = 2;
+    GameProject& project = testing::StartStageProject("Small", 2);
     project.stageProgress = 25;
     project.game.design = 900;
     project.game.technology = 450;
