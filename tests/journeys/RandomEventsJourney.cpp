@@ -141,10 +141,14 @@ TEST_F(RandomEventsJourney, AMistakeOnTheProjectShowsItsLossLeavingTheCardsCount
     ASSERT_EQ(Get("projectDesignCounter")->property("value").toInt(), 900);
     StrikeTomorrow("employee_mistake");
     RunClockUntilTheEvent();
-    ASSERT_TRUE(AdvanceUntil([&] { return LossBubbles().size() == 2; }, 1));
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("randomEventClose"); }, 4));
+    EXPECT_TRUE(LossBubbles().isEmpty()) << "not under the dialog, where the player would miss them";
     const Game& game = CompanyDataController::GetCurrentProject()->game;
-    EXPECT_EQ(Get("projectDesignCounter")->property("value").toInt(), game.design);
-    EXPECT_EQ(Get("projectTechnologyCounter")->property("value").toInt(), game.technology);
+    EXPECT_LT(game.design, 900);
+    EXPECT_EQ(Find("projectDesignCounter", false)->property("value").toInt(), game.design) << "the clock stands still";
+    EXPECT_EQ(Find("projectTechnologyCounter", false)->property("value").toInt(), game.technology);
+    Click("randomEventClose");
+    ASSERT_TRUE(AdvanceUntil([&] { return LossBubbles().size() == 2; }, 2)) << "once the dialog has gone";
     for (const QString& label : LossBubbles())
         EXPECT_TRUE(label.startsWith('-') && label.size() > 1) << label.toStdString();
     EXPECT_TRUE(AdvanceUntil([&] { return LossBubbles().isEmpty(); }, 3)) << "the bubbles melt away";
@@ -179,7 +183,9 @@ TEST_F(RandomEventScreenshots, MistakeLoss)
     ProjectInProduction();
     StrikeTomorrow("employee_mistake");
     RunClockUntilTheEvent();
-    ASSERT_TRUE(AdvanceUntil([&] { return FindAll("lossBubble").size() == 2; }, 1));
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("randomEventClose"); }, 4));
+    Click("randomEventClose");
+    ASSERT_TRUE(AdvanceUntil([&] { return LossBubbles().size() == 2; }, 2));
     Advance(0.45);
     Shoot("random-event-mistake-loss");
 }

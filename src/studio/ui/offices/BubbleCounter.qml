@@ -24,9 +24,15 @@ Item {
         id: pool
         target: root
         // A bubble's seat lies 100 below the point where it pops up.
-        onLost: text => lossTemplate.createObject(root, {
-            seatX: root.width / 2, seatY: root.height / 2 - 100, label: text
-        })
+        onLost: text => {
+            const bubble = lossTemplate.createObject(root, {
+                seatX: root.width / 2, seatY: root.height / 2 - 100, label: text
+            });
+            bubble.finished.connect(() => {
+                bubble.visible = false;
+                bubble.destroy();
+            });
+        }
     }
 
     Component {
@@ -39,7 +45,6 @@ Item {
             rise: Theme.control
             appear: 0.35
             wait: 0.9
-            onFinished: destroy()
         }
     }
 

@@ -72,6 +72,16 @@ void BubbleCounterScreen::Register()
     });
 }
 
+bool BubbleCounterScreen::Seen() const
+{
+    if (!_target || !_target->window())
+        return false;
+    for (const QQuickItem* item = _target; item; item = item->parentItem())
+        if (!item->isVisible() || item->opacity() < 0.5)
+            return false;
+    return true;
+}
+
 void BubbleCounterScreen::setValue(int value)
 {
     Guarded("Setting a counter", [this, value] {
@@ -90,7 +100,8 @@ void BubbleCounterScreen::Frame()
         const BubblesPool& pool = OfficesController::Instance().Counter(static_cast<PointsCounter>(_counter));
         const int value = static_cast<int>(pool.CurrentPoints());
         const bool bubbleLanded = pool.RecentBubbles() > _recent;
-        if (pool.Losses() != _losses) {
+        // A loss while a dialog covers the card waits until the card shows again, so that the player sees it go.
+        if (pool.Losses() != _losses && Seen()) {
             _losses = pool.Losses();
             Q_EMIT lost(QStringLiteral("-") + QString::number(pool.LastLoss()));
         }

@@ -42,12 +42,15 @@ Q_SIGNALS:
     void valueChanged();
     /// A bubble landed: the card may play its sound.
     void landed();
-    /// The counter lost points at once: the card shows them leaving as a bubble with `text` ("-12").
+    /// The counter lost points at once: the card shows them leaving as a bubble with `text` ("-12"), as soon as
+    /// the counter is on screen.
     void lost(const QString& text);
 
 private:
     void Register();
     void Frame();
+    /// The counter is on screen: it and every item it stands in show, none faded out.
+    bool Seen() const;
 
     int _counter = -1;
     QPointer<QQuickItem> _target;
