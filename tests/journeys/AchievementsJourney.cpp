@@ -11,6 +11,7 @@
 #include "core/time/TimeController.h"
 #include "interface/desktop/App.h"
 #include "interface/desktop/AppsManager.h"
+#include "journeys/ScreenshotJourney.h"
 #include "menu/CompanyCreationController.h"
 #include "support/FakeGameService.h"
 
@@ -142,25 +143,23 @@ TEST_F(AchievementsJourney, ASandboxCompanyHasNoAchievementsButton)
 }
 
 /// Pictures of the app on a new company and a few years on, into the folder BRANNOCH_SCREENSHOTS names.
-TEST_F(AchievementsJourney, Screenshots)
+class AchievementsScreenshots : public ScreenshotJourney<AchievementsJourney> { };
+
+TEST_F(AchievementsScreenshots, ANewCompanyAndAFewYearsOn)
 {
-    const QString folder = qEnvironmentVariable("BRANNOCH_SCREENSHOTS");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "set BRANNOCH_SCREENSHOTS to a folder";
-    QDir().mkpath(folder);
     ASSERT_TRUE(EnterNewGame(1));
     OpenFromLauncher();
     Advance(1);
-    Screenshot(folder + "/achievements-new.png");
+    Shoot("achievements-new");
     CloseApp();
     PlayACareer();
     OpenFromLauncher();
     Advance(1);
-    Screenshot(folder + "/achievements-career.png");
+    Shoot("achievements-career");
     QQuickItem* list = Get("achievementsList");
     list->setProperty("contentY", list->property("contentHeight").toDouble() - list->height());
     Advance(0.5);
-    Screenshot(folder + "/achievements-career-end.png");
+    Shoot("achievements-career-end");
 }
 
 } // namespace

@@ -3,11 +3,10 @@
 #include "core/finances/FinancesController.h"
 #include "core/scenes/ScenesController.h"
 #include "core/time/TimeController.h"
+#include "journeys/ScreenshotJourney.h"
 #include "market/events/RandomEventPanel.h"
 #include "market/events/RandomEventsController.h"
 #include "studio/offices/OfficesController.h"
-
-#include <QDir>
 
 namespace brannoch::testing {
 namespace {
@@ -80,21 +79,7 @@ TEST_F(MarketEventsJourney, ADonationIsChosenWithTheMouseAndTheMoneyStaysGivenAf
 }
 
 /// Pictures of two money and market events into the folder BRANNOCH_SCREENSHOTS names.
-class MarketEventScreenshots : public MarketEventsJourney {
-protected:
-    void SetUp() override
-    {
-        _folder = qEnvironmentVariable("BRANNOCH_SCREENSHOTS");
-        if (_folder.isEmpty())
-            GTEST_SKIP() << "set BRANNOCH_SCREENSHOTS to a folder";
-        QDir().mkpath(_folder);
-        MarketEventsJourney::SetUp();
-    }
-    void Shoot(const QString& name) { Screenshot(_folder + "/" + name + ".png"); }
-
-private:
-    QString _folder;
-};
+class MarketEventScreenshots : public ScreenshotJourney<MarketEventsJourney> { };
 
 TEST_F(MarketEventScreenshots, Charity)
 {

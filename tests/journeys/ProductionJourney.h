@@ -2,39 +2,17 @@
 
 #include "journeys/HudJourney.h"
 
-#include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
 #include "core/data/GameFeature.h"
 #include "core/finances/FinancesController.h"
 #include "development/preproduction/PreProductionStageController.h"
 #include "development/production/ProductionStageController.h"
+#include "support/StageProject.h"
 
 #include <QQuickWindow>
 #include <QTest>
 
 namespace brannoch::testing {
-
-/// A game project of the first genre and theme at the end of `stage`, with three prototyping features, and the
-/// money for what follows.
-inline GameProject& StartStageProject(const std::string& size, int stage)
-{
-    Game game;
-    game.title = "Lantern Keep";
-    game.gameSize = size;
-    game.engine = -1;
-    game.genres = { DataManager::GetGenreKeys().front() };
-    game.themes = { DataManager::GetThemeKeys().front() };
-    CompanyDataController::SetGameProject(game);
-    GameProject& project = *CompanyDataController::GetCurrentProject();
-    project.stage = stage;
-    project.stageProgress = 100;
-    for (const GameFeature* feature : DataManager::GetPrototypingFeatures()) {
-        if (project.prototypingFeatures.size() < 3)
-            project.prototypingFeatures.push_back(feature->key);
-    }
-    FinancesController::AddMoney(3'000'000, FinancesController::IncomeType::Game);
-    return project;
-}
 
 /// The game scene with a game project at the end of a stage, ready for pre-production or production.
 class ProductionJourney : public HudJourney {

@@ -1,13 +1,17 @@
-#include "journeys/HudJourney.h"
+#include "journeys/ProductionJourney.h"
 
+#include "core/company/GameProject.h"
 #include "core/finances/FinancesController.h"
 #include "core/scenes/ScenesController.h"
 #include "core/time/TimeController.h"
+#include "development/cards/ProjectCards.h"
+#include "journeys/ScreenshotJourney.h"
 #include "market/events/RandomEventPanel.h"
 #include "market/events/RandomEventsController.h"
 #include "studio/employees/EmployeesController.h"
+#include "studio/offices/OfficesController.h"
 
-#include <QDir>
+#include <QStringList>
 
 namespace brannoch::testing {
 namespace {
@@ -54,6 +58,26 @@ protected:
         ASSERT_TRUE(AdvanceUntil([&] { return Shown("randomEventCard"); }, 10));
     }
     QString Typed(const QString& name) { return Markup(name); }
+    /// Two staff a little way into a game's production, its card on screen.
+    void ProjectInProduction()
+    {
+        OfficesController::Instance().UpdateOffice(2); // the garage has a single desk
+        StaffOf(2);
+        GameProject& project = StartStageProject("Small", 2);
+        project.stageProgress = 60;
+        project.game.design = 900;
+        project.game.technology = 450;
+        ProjectCards::Instance().Project().StartUpdateValue();
+        Advance(0.4);
+    }
+    /// The labels of the bubbles leaving the card's counters.
+    QStringList LossBubbles()
+    {
+        QStringList labels;
+        for (QQuickItem* bubble : FindAll("lossBubble"))
+            labels.append(bubble->property("label").toString());
+        return labels;
+    }
 };
 
 TEST_F(RandomEventsJourney, ADilemmaIsAnsweredWithTheMouseAndTheSchedulerKeepsItsStateThroughALoad)
@@ -111,22 +135,27 @@ TEST_F(RandomEventsJourney, APlainEventOffersOnlyItsCloseButton)
     EXPECT_EQ(EmployeesController::GetEmployeesNumber(), 3);
 }
 
-/// Pictures of the event dialog into the folder BRANNOCH_SCREENSHOTS names.
-class RandomEventScreenshots : public RandomEventsJourney {
-protected:
-    void SetUp() override
-    {
-        _folder = qEnvironmentVariable("BRANNOCH_SCREENSHOTS");
-        if (_folder.isEmpty())
-            GTEST_SKIP() << "set BRANNOCH_SCREENSHOTS to a folder";
-        QDir().mkpath(_folder);
-        RandomEventsJourney::SetUp();
-    }
-    void Shoot(const QString& name) { Screenshot(_folder + "/" + name + ".png"); }
+TEST_F(RandomEventsJourney, AMistakeOnTheProjectShowsItsLossLeavingTheCardsCounters)
+{
+    ProjectInProduction();
+    ASSERT_EQ(Get("projectDesignCounter")->property("value").toInt(), 900);
+    StrikeTomorrow("employee_mistake");
+    RunClockUntilTheEvent();
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("randomEventClose"); }, 4));
+    EXPECT_TRUE(LossBubbles().isEmpty()) << "not under the dialog, where the player would miss them";
+    const Game& game = CompanyDataController::GetCurrentProject()->game;
+    EXPECT_LT(game.design, 900);
+    EXPECT_EQ(Find("projectDesignCounter", false)->property("value").toInt(), game.design) << "the clock stands still";
+    EXPECT_EQ(Find("projectTechnologyCounter", false)->property("value").toInt(), game.technology);
+    Click("randomEventClose");
+    ASSERT_TRUE(AdvanceUntil([&] { return LossBubbles().size() == 2; }, 2)) << "once the dialog has gone";
+    for (const QString& label : LossBubbles())
+        EXPECT_TRUE(label.startsWith('-') && label.size() > 1) << label.toStdString();
+    EXPECT_TRUE(AdvanceUntil([&] { return LossBubbles().isEmpty(); }, 3)) << "the bubbles melt away";
+}
 
-private:
-    QString _folder;
-};
+/// Pictures of the event dialog into the folder BRANNOCH_SCREENSHOTS names.
+class RandomEventScreenshots : public ScreenshotJourney<RandomEventsJourney> { };
 
 TEST_F(RandomEventScreenshots, PlainEvent)
 {
@@ -147,6 +176,18 @@ TEST_F(RandomEventScreenshots, FourChoiceDilemma)
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("randomEventChoice3"); }, 4));
     Advance(0.5);
     Shoot("random-event-dilemma");
+}
+
+TEST_F(RandomEventScreenshots, MistakeLoss)
+{
+    ProjectInProduction();
+    StrikeTomorrow("employee_mistake");
+    RunClockUntilTheEvent();
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("randomEventClose"); }, 4));
+    Click("randomEventClose");
+    ASSERT_TRUE(AdvanceUntil([&] { return LossBubbles().size() == 2; }, 2));
+    Advance(0.45);
+    Shoot("random-event-mistake-loss");
 }
 
 TEST_F(RandomEventScreenshots, Response)

@@ -14,6 +14,7 @@
 #include "core/time/TimeController.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/hud/UIController.h"
+#include "journeys/ScreenshotJourney.h"
 #include "market/companies/CompaniesController.h"
 
 #include <QDir>
@@ -221,20 +222,7 @@ TEST_F(ReportsJourney, ANewCompanyFindsTheReportsLockedAndTheYearEndWithoutARepo
 
 /// The reports app and the year-end screen of a long career and of a new company, into the folder
 /// BRANNOCH_SCREENSHOTS names.
-class ReportsScreenshots : public ReportsJourney {
-protected:
-    void SetUp() override
-    {
-        _folder = qEnvironmentVariable("BRANNOCH_SCREENSHOTS");
-        if (_folder.isEmpty())
-            GTEST_SKIP() << "set BRANNOCH_SCREENSHOTS to a folder";
-        QDir().mkpath(_folder);
-        ReportsJourney::SetUp();
-    }
-    void Shot(const QString& name) { Screenshot(_folder + "/" + name + ".png"); }
-
-    QString _folder;
-};
+class ReportsScreenshots : public ScreenshotJourney<ReportsJourney> { };
 
 /// Twenty years of books and the statistics that go with them, written into the slot between two visits.
 void WriteLongCareer()
@@ -377,19 +365,19 @@ TEST_F(ReportsScreenshots, LongCareer)
         TimeController::Instance().Tick();
     ASSERT_TRUE(AdvanceUntil([&] { return EndYearShown(); }, 5));
     Advance(2.2);
-    Shot("reports-year-end-flipping");
+    Shoot("reports-year-end-flipping");
     Advance(1.2);
-    Shot("reports-year-end-flip");
+    Shoot("reports-year-end-flip");
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("endYearReport"); }, 10));
-    Shot("reports-year-end-results");
+    Shoot("reports-year-end-results");
     Click("endYearReport");
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("reportsYearReport"); }, 3));
     Advance(0.5);
-    Shot("reports-year-report");
+    Shoot("reports-year-report");
     Click("reportsIncomeFullScreen");
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("reportsFullGraph"); }, 2));
     Advance(0.5);
-    Shot("reports-full-graph");
+    Shoot("reports-full-graph");
     Back();
     Back();
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("endYearResults"); }, 3));
@@ -398,21 +386,21 @@ TEST_F(ReportsScreenshots, LongCareer)
     Advance(1);
     OpenFromLauncher();
     Advance(1);
-    Shot("reports-main");
+    Shoot("reports-main");
     // The analyses and collections stand below twenty years of reports.
     QQuickItem* lists = Get("reportsListsScroll");
     lists->setProperty("contentY", lists->property("contentHeight").toReal() - lists->height());
     Advance(0.3);
-    Shot("reports-main-lists");
+    Shoot("reports-main-lists");
     Click("reportsAnalysis_0");
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("reportsAnalysis"); }, 2));
     Advance(0.5);
-    Shot("reports-analysis");
+    Shoot("reports-analysis");
     Back();
     Click("reportsCollection_0");
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("reportsCollection"); }, 2));
     Advance(0.5);
-    Shot("reports-collection");
+    Shoot("reports-collection");
 }
 
 TEST_F(ReportsScreenshots, NewCompany)
@@ -424,7 +412,7 @@ TEST_F(ReportsScreenshots, NewCompany)
     for (int day = 0; day < 120; ++day)
         TimeController::Instance().Tick();
     OpenFromLauncher();
-    Shot("reports-main-new");
+    Shoot("reports-main-new");
     Back();
     ASSERT_TRUE(AdvanceUntil([&] { return !AppsManager::AppOpened(); }, 2));
     EndYearPanel::Instance().onShowRequested.block(false);
@@ -434,11 +422,11 @@ TEST_F(ReportsScreenshots, NewCompany)
     ASSERT_TRUE(AdvanceUntil([&] { return EndYearShown(); }, 5));
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("endYearClose"); }, 10));
     Advance(0.5);
-    Shot("reports-year-end-new");
+    Shoot("reports-year-end-new");
     Click("endYearReport");
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("reportsYearReport"); }, 3));
     Advance(0.5);
-    Shot("reports-year-report-new");
+    Shoot("reports-year-report-new");
 }
 
 } // namespace

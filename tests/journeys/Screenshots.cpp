@@ -23,6 +23,7 @@
 #include "journeys/Journey.h"
 #include "journeys/ProductionJourney.h"
 #include "journeys/SaveSlotsJourney.h"
+#include "journeys/ScreenshotJourney.h"
 #include "market/marketing/MarketingController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/files/Paths.h"
@@ -63,20 +64,15 @@
 
 namespace brannoch::testing {
 
-class Screenshots : public Journey {
+class Screenshots : public ScreenshotJourney<> {
 protected:
     void SetUp() override
     {
-        _folder = qEnvironmentVariable("BRANNOCH_SCREENSHOTS");
-        if (_folder.isEmpty())
-            GTEST_SKIP() << "set BRANNOCH_SCREENSHOTS to a folder";
-        QDir().mkpath(_folder);
         // The start-up scene's pictures begin at start-up; every other screen at the main menu.
         if (QString(::testing::UnitTest::GetInstance()->current_test_info()->name()).startsWith("Startup"))
             firstScene = "Startup";
-        Journey::SetUp();
+        ScreenshotJourney::SetUp();
     }
-    void Shoot(const QString& name) { Screenshot(_folder + "/" + name + ".png"); }
     void ResizeTo(QSize size)
     {
         Window()->resize(size);
@@ -142,9 +138,6 @@ protected:
         Advance(0.5);
         Shoot(name);
     }
-
-private:
-    QString _folder;
 };
 
 TEST_F(Screenshots, StartupSplash)

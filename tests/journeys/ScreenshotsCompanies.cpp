@@ -5,30 +5,22 @@
 #include "core/data/DataManager.h"
 #include "core/finances/FinancesController.h"
 #include "interface/desktop/AppsManager.h"
+#include "journeys/ScreenshotJourney.h"
 #include "market/companies/CompaniesController.h"
 #include "market/names/GameReleasesController.h"
 
-#include <QDir>
 #include <QVariantMap>
 
 namespace brannoch::testing {
 namespace {
 
 /// Pictures of the companies app's levels, into the folder BRANNOCH_SCREENSHOTS names.
-class CompaniesScreenshots : public Journey {
+class CompaniesScreenshots : public ScreenshotJourney<> {
 protected:
-    void SetUp() override
-    {
-        _folder = qEnvironmentVariable("BRANNOCH_SCREENSHOTS");
-        if (_folder.isEmpty())
-            GTEST_SKIP() << "set BRANNOCH_SCREENSHOTS to a folder";
-        QDir().mkpath(_folder);
-        Journey::SetUp();
-    }
     void Shoot(const QString& name)
     {
         Advance(1);
-        Screenshot(_folder + "/" + name + ".png");
+        ScreenshotJourney::Shoot(name);
     }
     void Back() { Press("pageClose"); }
     void Press(const QString& name)
@@ -36,8 +28,6 @@ protected:
         Click(name);
         Advance(0.8);
     }
-
-    QString _folder;
 };
 
 TEST_F(CompaniesScreenshots, CompaniesApp)

@@ -6,31 +6,20 @@
 #include "development/cards/ProjectCards.h"
 #include "development/consoles/ConsoleCreationController.h"
 #include "interface/desktop/AppsManager.h"
+#include "journeys/ScreenshotJourney.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/offices/OfficesController.h"
 #include "studio/research/Researches.h"
 
-#include <QDir>
 #include <QQuickWindow>
 
 namespace brannoch::testing {
 namespace {
 
 /// Pictures of the console designer's pages and the console card, into the folder BRANNOCH_SCREENSHOTS names.
-class ConsoleScreenshots : public Journey {
+class ConsoleScreenshots : public ScreenshotJourney<> {
 protected:
-    void SetUp() override
-    {
-        _folder = qEnvironmentVariable("BRANNOCH_SCREENSHOTS");
-        if (_folder.isEmpty())
-            GTEST_SKIP() << "set BRANNOCH_SCREENSHOTS to a folder";
-        QDir().mkpath(_folder);
-        Journey::SetUp();
-    }
-    void Shoot(const QString& name) { Screenshot(_folder + "/" + name + ".png"); }
     void Research(const std::string& key) { Researches::Instance().ResearchNextLevel(key); }
-
-    QString _folder;
 };
 
 TEST_F(ConsoleScreenshots, ConsoleDesigner)

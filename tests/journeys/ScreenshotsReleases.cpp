@@ -8,9 +8,9 @@
 #include "core/time/TimeController.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/hud/UIController.h"
+#include "journeys/ScreenshotJourney.h"
 #include "market/names/GameReleasesController.h"
 
-#include <QDir>
 #include <QStringList>
 #include <chrono>
 
@@ -18,20 +18,7 @@ namespace brannoch::testing {
 namespace {
 
 /// Pictures of the rival releases and the news that tells of them, into the folder BRANNOCH_SCREENSHOTS names.
-class ReleaseScreenshots : public Journey {
-protected:
-    void SetUp() override
-    {
-        _folder = qEnvironmentVariable("BRANNOCH_SCREENSHOTS");
-        if (_folder.isEmpty())
-            GTEST_SKIP() << "set BRANNOCH_SCREENSHOTS to a folder";
-        QDir().mkpath(_folder);
-        Journey::SetUp();
-    }
-    void Shoot(const QString& name) { Screenshot(_folder + "/" + name + ".png"); }
-
-    QString _folder;
-};
+class ReleaseScreenshots : public ScreenshotJourney<> { };
 
 TEST_F(ReleaseScreenshots, TheQuartersReleasesAndTheRivalLogos)
 {

@@ -64,6 +64,8 @@
 #include "interface/desktop/CircularMenu.h"
 #include "interface/hud/UIController.h"
 #include "market/companies/CompaniesController.h"
+#include "market/companies/CompanyValue.h"
+#include "market/marketing/MarketingController.h"
 #include "market/names/GameReleasesController.h"
 #include "market/sales/SalesController.h"
 #include "platform/files/FileSystem.h"
@@ -248,7 +250,7 @@ std::int64_t GameWorld::DebtAddMoney(int type, int sum) const
 
 std::int64_t GameWorld::CompanyPrice() const
 {
-    return CompaniesController::GetCompanyPrice();
+    return CompanyValue::GetCompanyPrice();
 }
 
 int GameWorld::Difficulty() const

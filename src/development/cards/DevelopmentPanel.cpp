@@ -133,6 +133,16 @@ void DevelopmentPanel::UpdateValue()
     onChanged.emit(true);
 }
 
+void DevelopmentPanel::ShowLoss(std::int64_t design, std::int64_t technology)
+{
+    if (OfficesController::Exists()) {
+        OfficesController& offices = OfficesController::Instance();
+        offices.Counter(PointsCounter::ProjectDesign).AddValue(-design);
+        offices.Counter(PointsCounter::ProjectTechnology).AddValue(-technology);
+    }
+    UpdateValue();
+}
+
 void DevelopmentPanel::EnableAspectsPanel()
 {
     if (!CompanyDataController::HasProject())

@@ -50,6 +50,9 @@ public:
     void StartUpdateValue();
     /// Moves the card to the project's state of today.
     void UpdateValue();
+    /// The project lost points at once (a mistake on it): the design and technology counters drop by them, each
+    /// loss leaving its counter as a bubble of its own, and the card moves to the project's state.
+    void ShowLoss(std::int64_t design, std::int64_t technology);
     /// Shows the small aspect bars, filled at once.
     void EnableAspectsPanel();
     /// The project was released or cancelled: the card shrinks away.

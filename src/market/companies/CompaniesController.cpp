@@ -3,31 +3,26 @@
 #include "core/balance/BalanceValuesController.h"
 #include "core/data/DataLoader.h"
 #include "core/finances/FinancesController.h"
-#include "core/math/CustomMath.h"
-#include "core/random/GameRandom.h"
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
 #include "core/text/StringUtility.h"
 #include "core/time/TimeController.h"
 #include "market/companies/CompaniesServices.h"
+#include "market/companies/CompanyAcquisitions.h"
+#include "market/companies/CompanyGrowth.h"
+#include "market/companies/CompanyValue.h"
+#include "market/companies/Saturating.h"
 #include "market/sales/SalesController.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fmt/format.h>
-#include <limits>
 #include <stdexcept>
 
 namespace brannoch {
 
 namespace {
 CompaniesController* instance = nullptr;
-
-constexpr std::int64_t MaxMoney = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t MinMoney = std::numeric_limits<std::int64_t>::min();
-/// Days a company must have existed before its revenue follows the market.
-constexpr std::int32_t GrownUpDays = 365;
 
 /// The data table "companies".
 struct CompaniesTable {
@@ -66,67 +61,6 @@ std::string Normalized(const std::string& name)
     std::string text = first < last ? std::string(first, last) : std::string();
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
-}
-
-/// A product of money and a real, truncated toward zero and held at the 64-bit range: values that grow for
-/// decades stop at the top instead of wrapping.
-std::int64_t SaturatingTruncate(double value)
-{
-    if (std::isnan(value))
-        throw std::out_of_range("A company figure is not a number");
-    if (value >= 9223372036854775807.0)
-        return MaxMoney;
-    if (value <= -9223372036854775808.0)
-        return MinMoney;
-    return static_cast<std::int64_t>(value);
-}
-
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b)
-{
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        return b > 0 ? MaxMoney : MinMoney;
-    return sum;
-}
-
-std::int64_t SaturatingMultiply(std::int64_t a, std::int64_t b)
-{
-    std::int64_t product = 0;
-    if (__builtin_mul_overflow(a, b, &product))
-        return (a < 0) != (b < 0) ? MinMoney : MaxMoney;
-    return product;
-}
-
-std::int32_t SaturatingAdd32(std::int32_t a, std::int32_t b)
-{
-    std::int32_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        return b > 0 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
-    return sum;
-}
-
-/// trunc(3/4 × value), exact for every 64-bit value.
-std::int64_t ThreeQuarters(std::int64_t value)
-{
-    return value / 4 * 3 + value % 4 * 3 / 4;
-}
-
-std::int64_t MarketSum(const std::vector<Company>& companies)
-{
-    std::int64_t sum = 0;
-    for (const Company& company : companies)
-        sum = SaturatingAdd(sum, company.companyPrice);
-    return sum;
-}
-
-/// The most valuable company, the first among equals; none for an empty market.
-const Company* TopCompany(const std::vector<Company>& companies)
-{
-    const Company* top = nullptr;
-    for (const Company& company : companies)
-        if (!top || company.companyPrice > top->companyPrice)
-            top = &company;
-    return top;
 }
 
 /// A list that lacks months gets them as zeros in front, so the newest month stays the last.
@@ -351,60 +285,6 @@ void CompaniesController::EstablishCompany()
 
 // Growth of the market.
 
-double CompaniesController::CalculateAverageGrowth(const std::vector<std::int64_t>& revenue)
-{
-    double sum = 0;
-    int pairs = 0;
-    for (std::size_t i = 0; i + 1 < revenue.size(); ++i) {
-        if (revenue[i] <= 0)
-            continue;
-        sum += static_cast<double>(revenue[i + 1]) / static_cast<double>(revenue[i]);
-        ++pairs;
-    }
-    return pairs == 0 ? 1.0 : sum / pairs;
-}
-
-double CompaniesController::CalculateRecentReleasesMultiplier(const Company& company) const
-{
-    const std::int32_t today = Today();
-    double multiplier = 1;
-    if (!company.games.empty())
-        if (const std::optional<std::int32_t> released = Services().RivalGameReleaseDays(company.games.back())) {
-            const std::int32_t days = today - *released;
-            multiplier = days <= 29 ? 1.05 : days <= 59 ? 1.025 : 1.0;
-        }
-    if (!company.consoles.empty())
-        if (const std::optional<std::int32_t> released = Services().PlatformReleaseDays(company.consoles.back())) {
-            const std::int32_t days = today - *released;
-            multiplier *= days <= 29 ? 1.1 : days <= 59 ? 1.075 : days <= 89 ? 1.05 : days <= 119 ? 1.025 : 1.0;
-        }
-    return multiplier;
-}
-
-void CompaniesController::UpdateCompanyRevenue(Company& company, double crisisGrowth)
-{
-    const double average = CalculateAverageGrowth(company.revenue);
-    const double releases = CalculateRecentReleasesMultiplier(company);
-    const float random = GameRandom::Range(BalanceValuesController::GetFloat("company_growth_random_factor_min", 0.98f),
-        BalanceValuesController::GetFloat("company_growth_random_factor_max", 1.03f));
-    const double growth = std::clamp(average * crisisGrowth * releases * random,
-        BalanceValuesController::GetDouble("company_growth_multiplier_min", 0.97),
-        BalanceValuesController::GetDouble("company_growth_multiplier_max", 1.05));
-
-    const bool grownUp = Today() - TimeController::GetDateDays(company.establishmentDate) >= GrownUpDays;
-    if (grownUp && !company.revenue.empty()) {
-        const std::int64_t last = company.revenue.back();
-        company.revenue.erase(company.revenue.begin());
-        company.revenue.push_back(SaturatingTruncate(growth * static_cast<double>(last)));
-    }
-    company.companyPrice = SaturatingTruncate(growth * static_cast<double>(company.companyPrice));
-    company.fans = SaturatingTruncate(growth * static_cast<double>(company.fans));
-
-    const std::int64_t lastRevenue = company.revenue.empty() ? 0 : company.revenue.back();
-    if (company.fans < 1 || company.companyPrice < 1 || lastRevenue < 1)
-        BankruptCompanies.push_back(company);
-}
-
 void CompaniesController::UpdateCompaniesRevenues()
 {
     if (!_companies || _companies->empty())
@@ -417,15 +297,16 @@ void CompaniesController::UpdateCompaniesRevenues()
     if (growthMin > growthMax || marketMin > marketMax)
         throw std::invalid_argument("A rival growth minimum lies above its maximum");
 
-    const std::int64_t playerPrice = GetCompanyPrice();
-    const Company* formerTop = TopCompany(*_companies);
+    const std::int64_t playerPrice = CompanyValue::GetCompanyPrice();
+    const Company* formerTop = CompanyValue::TopCompany(*_companies);
     const std::string formerTopKey = formerTop->key;
     const std::string formerTopTitle = formerTop->title;
-    const std::int64_t formerSum = MarketSum(*_companies);
+    const std::int64_t formerSum = CompanyValue::MarketSum(*_companies);
     const double crisisGrowth = std::pow(static_cast<double>(SalesController::CrisisMultiplier()), 0.1);
 
     for (Company& company : *_companies)
-        UpdateCompanyRevenue(company, crisisGrowth);
+        if (CompanyGrowth::UpdateCompanyRevenue(company, crisisGrowth))
+            BankruptCompanies.push_back(company);
     const std::vector<Company> bankrupt = std::move(BankruptCompanies);
     BankruptCompanies.clear();
     for (const Company& company : bankrupt)
@@ -434,33 +315,16 @@ void CompaniesController::UpdateCompaniesRevenues()
         return;
 
     if (formerSum > 0) {
-        const double ratio = static_cast<double>(MarketSum(*_companies)) / static_cast<double>(formerSum);
-        CorrectMarket(ratio, marketMin * crisisGrowth, marketMax * crisisGrowth);
+        const double ratio = static_cast<double>(CompanyValue::MarketSum(*_companies)) / static_cast<double>(formerSum);
+        CompanyGrowth::CorrectMarket(*_companies, ratio, marketMin * crisisGrowth, marketMax * crisisGrowth);
     }
     PostTopCompanyNews(playerPrice, formerTopKey, formerTopTitle);
-}
-
-void CompaniesController::CorrectMarket(double ratio, double low, double high)
-{
-    if (ratio >= low && ratio <= high)
-        return;
-    const double correction = std::clamp(low / ratio, low, high);
-    const std::int32_t today = Today();
-    for (Company& company : *_companies) {
-        if (today - TimeController::GetDateDays(company.establishmentDate) < GrownUpDays)
-            continue;
-        if (company.revenue.size() >= 2)
-            company.revenue.back()
-                = SaturatingTruncate(correction * static_cast<double>(company.revenue[company.revenue.size() - 2]));
-        company.companyPrice = SaturatingTruncate(correction * static_cast<double>(company.companyPrice));
-        company.fans = SaturatingTruncate(correction * static_cast<double>(company.fans));
-    }
 }
 
 void CompaniesController::PostTopCompanyNews(
     std::int64_t playerPrice, const std::string& formerKey, const std::string& formerTitle)
 {
-    const Company& top = *TopCompany(*_companies);
+    const Company& top = *CompanyValue::TopCompany(*_companies);
     const bool playerOnTop = playerPrice >= top.companyPrice;
     CompaniesServices& services = Services();
     const auto post = [&services](std::string icon, std::vector<std::string> parameters,
@@ -506,33 +370,10 @@ bool CompaniesController::StartCheckNameUnique(const std::string& name)
 
 // Owned companies.
 
-std::int32_t CompaniesController::GetMonthlyResearchPointsGeneration(std::int64_t monthlyRevenue)
-{
-    if (monthlyRevenue < 10'000'000)
-        return 5;
-    if (monthlyRevenue < 25'000'000)
-        return 10;
-    if (monthlyRevenue < 50'000'000)
-        return 15;
-    if (monthlyRevenue < 100'000'000)
-        return 20;
-    return 25;
-}
-
 void CompaniesController::UpdateBoughtCompanies()
 {
-    if (!_companies)
-        return;
-    for (const Company& company : *_companies) {
-        if (!company.bought)
-            continue;
-        const std::int64_t revenue = company.revenue.empty() ? 0 : company.revenue.back();
-        _data.companiesRevenues.Set(
-            company.key, SaturatingAdd(_data.companiesRevenues.Get(company.key, 0), revenue / 3));
-        _data.companiesResearchPoints.Set(company.key,
-            SaturatingAdd32(
-                _data.companiesResearchPoints.Get(company.key, 0), GetMonthlyResearchPointsGeneration(revenue)));
-    }
+    if (_companies)
+        CompanyAcquisitions::Accrue(*_companies, _data.companiesRevenues, _data.companiesResearchPoints);
 }
 
 void CompaniesController::CollectCompaniesRevenue()
@@ -545,7 +386,8 @@ void CompaniesController::CollectCompaniesRevenue()
     FinancesController::AddMoney(money, FinancesController::IncomeType::Companies);
     services.AddResearchPoints(points);
     if (TimeController::Exists())
-        services.AddCompanyIncomeReport(GetQuarterLabel(TimeController::Month(), TimeController::Year()),
+        services.AddCompanyIncomeReport(
+            CompanyAcquisitions::GetQuarterLabel(TimeController::Month(), TimeController::Year()),
             _data.companiesRevenues, _data.companiesResearchPoints);
     services.SetLastCollectedCompanyRevenue(money);
     _data.companiesRevenues.Clear();
@@ -554,116 +396,18 @@ void CompaniesController::CollectCompaniesRevenue()
 
 std::int64_t CompaniesController::GetAccruedRevenue() const
 {
-    std::int64_t money = 0;
-    for (const auto& [key, revenue] : _data.companiesRevenues)
-        money = SaturatingAdd(money, revenue);
-    return money;
+    return CompanyAcquisitions::AccruedRevenue(_data.companiesRevenues);
 }
 
 std::int32_t CompaniesController::GetAccruedResearchPoints() const
 {
-    std::int32_t points = 0;
-    for (const auto& [key, researchPoints] : _data.companiesResearchPoints)
-        points = SaturatingAdd32(points, researchPoints);
-    return points;
-}
-
-std::string CompaniesController::GetQuarterLabel(int month, int year)
-{
-    switch (month) {
-    case 1:
-        return fmt::format("{0} Q4", year - 1);
-    case 7:
-        return fmt::format("{0} Q2", year);
-    case 10:
-        return fmt::format("{0} Q3", year);
-    default:
-        return fmt::format("{0} Q1", year);
-    }
+    return CompanyAcquisitions::AccruedResearchPoints(_data.companiesResearchPoints);
 }
 
 void CompaniesController::ShowCompaniesRevenue()
 {
     if (!_data.companiesRevenues.Empty())
         onShowCompaniesRevenue.emit();
-}
-
-std::int64_t CompaniesController::GetSalePrice(const Company& company)
-{
-    return std::max<std::int64_t>(0, company.companyPrice / 2);
-}
-
-// The player's studio among the rivals.
-
-std::int64_t CompaniesController::GetCompanyPrice()
-{
-    const CompaniesServices& services = Services();
-    std::int64_t value = std::max<std::int64_t>(0, FinancesController::Balance());
-    value = SaturatingAdd(value, SaturatingMultiply(2, services.PlayerLastYearRevenue()));
-    value = SaturatingAdd(value, SaturatingMultiply(10, FinancesController::Fans()));
-    value = SaturatingAdd(value, services.OfficePrice());
-    value = SaturatingAdd(value, services.TechnologiesValue() / 4);
-    value = SaturatingAdd(value, ThreeQuarters(GetOwnedCompaniesPriceSum()));
-    value = SaturatingAdd(value, services.CompanyUpgradesValue() / 4);
-    return value / 1000 * 1000;
-}
-
-std::int64_t CompaniesController::GetAnnualRevenue(const Company& company)
-{
-    std::int64_t sum = 0;
-    for (const std::int64_t month : company.revenue)
-        sum = SaturatingAdd(sum, month);
-    return sum;
-}
-
-namespace {
-float Share(std::int64_t revenue, std::int64_t playerRevenue)
-{
-    std::int64_t total = playerRevenue;
-    for (const Company& company : CompaniesController::GetCompanies())
-        total = SaturatingAdd(total, CompaniesController::GetAnnualRevenue(company));
-    if (total == 0)
-        return 0;
-    const long double share = static_cast<long double>(revenue) / static_cast<long double>(total) * 100.0L;
-    return CustomMath::Round(static_cast<float>(share), 1);
-}
-} // namespace
-
-float CompaniesController::GetMarketShare(const Company& company)
-{
-    return Share(GetAnnualRevenue(company), Services().PlayerLastYearRevenue());
-}
-
-float CompaniesController::GetPlayerMarketShare()
-{
-    const std::int64_t player = Services().PlayerLastYearRevenue();
-    return Share(player, player);
-}
-
-std::int64_t CompaniesController::GetMaxCompanyPrice()
-{
-    const std::vector<Company>* companies = ActiveCompanies();
-    if (!companies || companies->empty())
-        return 1;
-    return std::max(TopCompany(*companies)->companyPrice, GetCompanyPrice());
-}
-
-std::int64_t CompaniesController::GetMaxCompanyFans()
-{
-    std::int64_t most = FinancesController::Fans();
-    if (const std::vector<Company>* companies = ActiveCompanies())
-        for (const Company& company : *companies)
-            most = std::max(most, company.fans);
-    return most;
-}
-
-std::int64_t CompaniesController::GetMaxCompanyAnnualRevenue()
-{
-    std::int64_t most = Services().PlayerLastYearRevenue();
-    if (const std::vector<Company>* companies = ActiveCompanies())
-        for (const Company& company : *companies)
-            most = std::max(most, GetAnnualRevenue(company));
-    return most;
 }
 
 // The directory.
@@ -774,7 +518,7 @@ std::int64_t CompaniesController::GetOwnedCompaniesPriceSum()
     if (companies)
         for (const Company& company : *companies)
             if (company.bought)
-                sum = SaturatingAdd(sum, company.companyPrice);
+                sum = Saturating::Add(sum, company.companyPrice);
     return sum;
 }
 

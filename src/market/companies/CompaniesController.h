@@ -19,8 +19,8 @@ class CompaniesServices;
 /// ones that went bankrupt. Every day it founds the next company whose date has come, every month it grows the
 /// market, buries the companies that ran dry and reports a change at the top, and every quarter it opens the owned
 /// companies' income report. It also keeps the directory through which whatever names, files or counts rivals asks
-/// about them, and it measures the player's studio against them. One lives in the game scene; its static operations
-/// reach it, and until it is open they answer as a world without rivals.
+/// about them; `CompanyValue` measures the player's studio against them. One lives in the game scene; its static
+/// operations reach it, and until it is open they answer as a world without rivals.
 class CompaniesController {
 public:
     static constexpr const char* FileKey = "companies_data";
@@ -97,20 +97,14 @@ public:
     /// The next company to found: its founding day count and key; (-1, "") when none waits.
     const std::pair<std::int32_t, std::string>& NextCompanyRelease() const { return _nextCompanyRelease; }
     const std::vector<Company>& FutureCompanies() const { return _futureCompanies; }
-    /// Growth, bankruptcies, market correction and the news of a change at the top.
+    /// Growth (`CompanyGrowth`), bankruptcies, market correction and the news of a change at the top.
     void UpdateCompaniesRevenues();
-    /// The mean growth between consecutive months whose earlier revenue is above 0; 1 when there is none.
-    static double CalculateAverageGrowth(const std::vector<std::int64_t>& revenue);
-    /// How much the company's newest game and platform lift its growth.
-    double CalculateRecentReleasesMultiplier(const Company& company) const;
     /// Companies found bankrupt during the running monthly step; empty between steps.
     std::vector<Company> BankruptCompanies;
     /// Whether the text, trimmed and lower-cased, is no title of the data table, whatever the row's date.
     static bool StartCheckNameUnique(const std::string& name);
 
-    // Owned companies.
-    /// Research points an owned company yields a month at that monthly revenue.
-    static std::int32_t GetMonthlyResearchPointsGeneration(std::int64_t monthlyRevenue);
+    // Owned companies (`CompanyAcquisitions`).
     /// Each owned company accrues a third of its last monthly revenue and its research points.
     void UpdateBoughtCompanies();
     /// Pays out the accrued money and research points, books the quarter and clears the accruals.
@@ -120,29 +114,9 @@ public:
     std::int64_t GetAccruedRevenue() const;
     std::int32_t GetAccruedResearchPoints() const;
     const IntDictionary& CompaniesResearchPoints() const { return _data.companiesResearchPoints; }
-    /// The label of the quarter a collection in that month pays for, for instance "2000 Q4" in January 2001.
-    static std::string GetQuarterLabel(int month, int year);
     /// Asks for the income report when anything has accrued; the report's screen listens.
     void ShowCompaniesRevenue();
     sigc::signal<void()> onShowCompaniesRevenue;
-    /// What the player gets for selling an owned company: half its value, never below 0.
-    static std::int64_t GetSalePrice(const Company& company);
-
-    // The player's studio among the rivals.
-    /// The player's company value in whole thousands.
-    static std::int64_t GetCompanyPrice();
-    /// The company's share of the market's annual revenue in percent with one decimal; 0 for an empty market.
-    static float GetMarketShare(const Company& company);
-    /// The player's studio's share of the market's annual revenue.
-    static float GetPlayerMarketShare();
-    /// The larger of the most valuable rival's value and the player's; 1 without rivals.
-    static std::int64_t GetMaxCompanyPrice();
-    /// The larger of the most rival fans and the player's.
-    static std::int64_t GetMaxCompanyFans();
-    /// The larger of the highest rival annual revenue and the player's last twelve months.
-    static std::int64_t GetMaxCompanyAnnualRevenue();
-    /// The sum of a company's twelve monthly revenues, held at the 64-bit range.
-    static std::int64_t GetAnnualRevenue(const Company& company);
 
     // The directory.
     /// Replaces the directory with the loaded rivals (active ones in their order) and the bankrupt keys.
@@ -171,16 +145,17 @@ public:
     static std::int32_t GetOwnedCompaniesCount();
     static std::int64_t GetOwnedCompaniesPriceSum();
 
-private:
+    // What the market's other subjects (`CompanyGrowth`, `CompanyValue`) read.
     /// The open directory's active companies; none while no directory is open.
     static std::vector<Company>* ActiveCompanies();
+    /// The scene's services; without them, answers as a world in which the player's studio is its money and fans.
     static CompaniesServices& Services();
+    /// Today's day count; 0 without a clock.
     static std::int32_t Today();
 
+private:
     void UpdateNextCompanyRelease();
-    void UpdateCompanyRevenue(Company& company, double crisisGrowth);
     void BankruptCompany(const Company& company);
-    void CorrectMarket(double ratio, double low, double high);
     void PostTopCompanyNews(std::int64_t playerPrice, const std::string& formerKey, const std::string& formerTitle);
     void Save() const;
 

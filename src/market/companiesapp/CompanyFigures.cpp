@@ -3,6 +3,8 @@
 #include "core/data/Company.h"
 #include "core/time/TimeController.h"
 #include "market/companies/CompaniesController.h"
+#include "market/companies/CompanyValue.h"
+#include "market/companies/Saturating.h"
 
 #include <algorithm>
 #include <limits>
@@ -47,15 +49,12 @@ std::int32_t CompanyFigures::Rank(std::int64_t player, std::span<const std::int6
 
 std::int64_t CompanyFigures::RevenueSum(const Company& company)
 {
-    return CompaniesController::GetAnnualRevenue(company);
+    return CompanyValue::GetAnnualRevenue(company);
 }
 
 std::int64_t CompanyFigures::SaturatingAdd(std::int64_t a, std::int64_t b)
 {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-    return sum;
+    return Saturating::Add(a, b);
 }
 
 } // namespace brannoch

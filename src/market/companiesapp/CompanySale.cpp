@@ -3,12 +3,13 @@
 #include "core/data/Company.h"
 #include "core/finances/FinancesController.h"
 #include "market/companies/CompaniesController.h"
+#include "market/companies/CompanyAcquisitions.h"
 
 namespace brannoch {
 
 std::int64_t CompanySale::SalePrice(const Company& company)
 {
-    return CompaniesController::GetSalePrice(company);
+    return CompanyAcquisitions::GetSalePrice(company);
 }
 
 bool CompanySale::Sell(const std::string& companyKey)

@@ -4,17 +4,14 @@
 #include "core/finances/FinancesController.h"
 #include "core/math/ArrayUtility.h"
 #include "core/random/GameRandom.h"
-#include "core/text/Format.h"
-#include "core/text/StringUtility.h"
 #include "core/time/TimeController.h"
 #include "interface/audio/AudioController.h"
-#include "interface/audio/HapticController.h"
+#include "interface/audio/Feedback.h"
+#include "market/events/EventRules.h"
 #include "market/events/RandomEventsController.h"
-#include "market/events/RandomEventsServices.h"
 #include "market/events/catalogue/RivalShocks.h"
 #include "market/marketing/MarketingController.h"
 #include "market/sales/SalesController.h"
-#include "studio/employees/EmployeesController.h"
 #include "studio/offices/OfficesController.h"
 
 #include <algorithm>
@@ -32,24 +29,9 @@ namespace {
 
 using Income = FinancesController::IncomeType;
 using Expense = FinancesController::ExpenseType;
-using Answer = std::pair<bool, std::string>;
+using Answer = EventRules::Answer;
 
 constexpr const char* CrisisEndedKey = "economic_crisis_ended";
-
-std::string Text(const std::string& key)
-{
-    return RandomEventsController::GetString(key);
-}
-
-template <typename... Args> std::string Text(const std::string& key, const Args&... arguments)
-{
-    return Format(RandomEventsController::GetString(key), arguments...);
-}
-
-std::string Money(std::int64_t amount)
-{
-    return StringUtility::ToFormattedString(amount);
-}
 
 /// A whole number from `min` to `max`, both included.
 std::int32_t Whole(std::int32_t min, std::int32_t max)
@@ -57,75 +39,22 @@ std::int32_t Whole(std::int32_t min, std::int32_t max)
     return GameRandom::Range(min, max + 1);
 }
 
-// The answers of the choice buttons.
-void ClickFeedback()
-{
-    AudioController::PlayClickSound();
-    HapticController::PlayError();
-}
-
-void ErrorFeedback()
-{
-    HapticController::PlayError();
-    AudioController::PlayErrorSound();
-}
-
-void SuccessFeedback()
-{
-    HapticController::PlaySuccess();
-    AudioController::PlaySound("success");
-}
-
-/// A dilemma's button index; one the dialog does not show throws.
-std::int32_t CheckButton(std::int32_t button, std::size_t count)
-{
-    if (button < 0 || static_cast<std::size_t>(button) >= count)
-        throw std::out_of_range("The dilemma has no button " + std::to_string(button));
-    return button;
-}
-
 std::int32_t TotalDays()
 {
     return TimeController::TotalDays();
-}
-std::int64_t Balance()
-{
-    return FinancesController::Balance();
 }
 std::int32_t ReleasedGames()
 {
     return CompanyDataController::GetGamesNumber();
 }
-std::int32_t Staff()
-{
-    return EmployeesController::GetEmployeesNumber();
-}
-
-std::vector<std::int32_t> GamesOnSale()
-{
-    return SalesController::Exists() ? SalesController::Instance().GetGamesOnSaleIDs() : std::vector<std::int32_t> {};
-}
 
 /// Every game on sale gets a new popularity from its current one.
 template <typename Change> void ChangeGamesOnSale(Change&& change)
 {
-    for (const std::int32_t id : GamesOnSale()) {
+    for (const std::int32_t id : EventRules::GamesOnSale()) {
         Game& game = CompanyDataController::GetGameForUpdate(id);
         game.popularity = change(game.popularity);
     }
-}
-
-void PostNews(RandomEventsController& scheduler, const std::string& type, const std::string& title,
-    const std::string& text, const std::string& icon)
-{
-    if (RandomEventsServices* services = scheduler.Services())
-        services->AddNew({ type, title, text, icon, {}, {}, false });
-}
-
-void Report(RandomEventsController& scheduler, const std::string& title)
-{
-    if (RandomEventsServices* services = scheduler.Services())
-        services->ReportAction("RandomEvent", { title });
 }
 
 RandomEvent Event(std::string key, std::int32_t weight, std::string background = {}, Color32 colour = {})
@@ -159,17 +88,18 @@ RandomEvent StrangeFile()
     RandomEvent event = Event("strange_file", 3);
     event.SingleCall = true;
     event.IsDilemma = true;
-    const std::int64_t reward = StrangeFileReward(Balance());
+    const std::int64_t reward = StrangeFileReward(EventRules::Balance());
     event.CheckCanInvokeFunction = [] { return TotalDays() > 500 && ReleasedGames() > 4; };
-    event.InvokeAndGetText = [] { return Text("strange_file_text"); };
-    event.DilemmaTextFunction = [] { return std::vector<std::string> { Text("yes"), Text("no") }; };
+    event.InvokeAndGetText = [] { return EventRules::Text("strange_file_text"); };
+    event.DilemmaTextFunction = [] {
+        return std::vector<std::string> { EventRules::Text("yes"), EventRules::Text("no") };
+    };
     event.DilemmaButtonAction = [reward](std::int32_t button) -> Answer {
-        if (CheckButton(button, 2) == 0) {
-            FinancesController::AddMoney(reward, Income::RandomEvents);
-            AudioController::PlaySound("money");
-            return { true, Text("strange_file_response", Money(reward)) };
+        if (EventRules::CheckButton(button, 2) == 0) {
+            EventRules::Earn(reward, Income::RandomEvents);
+            return { true, EventRules::Text("strange_file_response", EventRules::Money(reward)) };
         }
-        ClickFeedback();
+        EventRules::ClickFeedback();
         return { true, {} };
     };
     return event;
@@ -178,14 +108,15 @@ RandomEvent StrangeFile()
 RandomEvent OfficeFire()
 {
     RandomEvent event = Event("officer_fire", 5, "random_event.office_fire", { 160, 130, 130, 255 });
-    event.CheckCanInvokeFunction = [] { return OfficesController::GetOfficeCapacity() > 1 && Balance() > 0; };
+    event.CheckCanInvokeFunction
+        = [] { return OfficesController::GetOfficeCapacity() > 1 && EventRules::Balance() > 0; };
     event.InvokeAndGetText = [] {
         const std::int64_t cost
             = std::clamp<std::int64_t>(OfficesController::GetOffice().price / 10, 100000, 1000000) / 1000 * 1000;
         // An office that cannot pay is spared the bill; the text speaks of the damage either way.
         FinancesController::RemoveMoney(cost, Expense::EmergencyExpenses);
         AudioController::PlaySound("fire");
-        return Text("fire_event_text", Money(cost));
+        return EventRules::Text("fire_event_text", EventRules::Money(cost));
     };
     return event;
 }
@@ -194,17 +125,19 @@ RandomEvent EcologicalCatastrophe(RandomEventsController& scheduler)
 {
     RandomEvent event
         = Event("ecological_catastrophe", 3, "random_event.ecological_catastrophe", { 200, 200, 200, 255 });
-    event.CheckCanInvokeFunction = [] { return TotalDays() > 500 && Balance() > 1000000; };
+    event.CheckCanInvokeFunction = [] { return TotalDays() > 500 && EventRules::Balance() > 1000000; };
     event.InvokeAndGetText = [&scheduler] {
         AudioController::PlaySound("fire");
-        PostNews(scheduler, "catastrophe", "ecological_catastrophe_title", "ecological_catastrophe_text", "icon.hype");
+        EventRules::PostNews(
+            scheduler, "catastrophe", "ecological_catastrophe_title", "ecological_catastrophe_text", "icon.hype");
         if (Whole(0, 1) == 0)
-            return Text("ecological_catastrophe_no_damage");
-        Report(scheduler, "ecological_catastrophe_title");
-        const std::int64_t loss = std::min<std::int64_t>(100000LL * Whole(1, 100), Balance() / 10) / 1000 * 1000;
+            return EventRules::Text("ecological_catastrophe_no_damage");
+        EventRules::Report(scheduler, "ecological_catastrophe_title");
+        const std::int64_t loss
+            = std::min<std::int64_t>(100000LL * Whole(1, 100), EventRules::Balance() / 10) / 1000 * 1000;
         FinancesController::RemoveMoney(loss, Expense::EmergencyExpenses);
         RivalShocks::Catastrophe(loss);
-        return Text("ecological_catastrophe_damage", Money(loss));
+        return EventRules::Text("ecological_catastrophe_damage", EventRules::Money(loss));
     };
     return event;
 }
@@ -215,9 +148,8 @@ RandomEvent TaxDeduction()
     event.CheckCanInvokeFunction = [] { return TotalDays() > 365 && ReleasedGames() > 3; };
     event.InvokeAndGetText = [] {
         const std::int64_t amount = 10000LL * Whole(5, 50);
-        FinancesController::AddMoney(amount, Income::RandomEvents);
-        AudioController::PlaySound("money");
-        return Text("tax_deduction", Money(amount));
+        EventRules::Earn(amount, Income::RandomEvents);
+        return EventRules::Text("tax_deduction", EventRules::Money(amount));
     };
     return event;
 }
@@ -233,31 +165,31 @@ RandomEvent Charity()
 {
     RandomEvent event = Event("charity", 15, "random_event.charity", White);
     event.IsDilemma = true;
-    event.CheckCanInvokeFunction = [] { return Balance() >= 1000000; };
-    event.InvokeAndGetText = [] { return Text("charity_event_text"); };
+    event.CheckCanInvokeFunction = [] { return EventRules::Balance() >= 1000000; };
+    event.InvokeAndGetText = [] { return EventRules::Text("charity_event_text"); };
     event.DilemmaTextFunction = [] {
         std::vector<std::string> texts;
         for (const Donation& donation : Donations)
-            texts.push_back(Text("spend_x", Money(donation.money)));
-        texts.push_back(Text("no"));
+            texts.push_back(EventRules::Text("spend_x", EventRules::Money(donation.money)));
+        texts.push_back(EventRules::Text("no"));
         return texts;
     };
     event.DilemmaButtonAction = [](std::int32_t button) -> Answer {
-        if (CheckButton(button, Donations.size() + 1) == static_cast<std::int32_t>(Donations.size())) {
-            ClickFeedback();
+        if (EventRules::CheckButton(button, Donations.size() + 1) == static_cast<std::int32_t>(Donations.size())) {
+            EventRules::ClickFeedback();
             return { true, {} };
         }
         const Donation& donation = Donations.at(static_cast<std::size_t>(button));
         // The dialog gives every refused choice its error feedback; given here as well, it would sound twice.
         if (!FinancesController::RemoveMoney(donation.money, Expense::Charity))
             return { false, {} };
-        ClickFeedback();
+        EventRules::ClickFeedback();
         FinancesController::AddFans(donation.fans);
         ChangeGamesOnSale(
             [&donation](std::int32_t popularity) { return std::clamp(popularity + donation.popularity, 0, 100); });
         if (MarketingController::CheckCurrentProjectAnnounced())
             MarketingController::AddGameHype(donation.popularity);
-        return { true, Text("charity_event_response", Money(donation.fans)) };
+        return { true, EventRules::Text("charity_event_response", EventRules::Money(donation.fans)) };
     };
     return event;
 }
@@ -278,10 +210,9 @@ RandomEvent BigInvestor()
     RandomEvent event = Event("big_investor", 5, "random_event.finances", White);
     event.CheckCanInvokeFunction = [] { return ReleasedGames() > 2; };
     event.InvokeAndGetText = [] {
-        const std::int64_t amount = InvestorAmount(Balance(), TotalDays() < 500);
-        AudioController::PlaySound("money");
-        FinancesController::AddMoney(amount, Income::Investments);
-        return Text("big_investor", Money(amount));
+        const std::int64_t amount = InvestorAmount(EventRules::Balance(), TotalDays() < 500);
+        EventRules::Earn(amount, Income::Investments);
+        return EventRules::Text("big_investor", EventRules::Money(amount));
     };
     return event;
 }
@@ -294,23 +225,26 @@ RandomEvent EcologicalCertification()
     RandomEvent event = Event("ecological_certification", 10, "random_event.ecology", { 90, 130, 90, 255 });
     event.SingleCall = true;
     event.IsDilemma = true;
-    event.CheckCanInvokeFunction = [] { return TotalDays() > 1000 && Balance() >= CertificationPrice; };
+    event.CheckCanInvokeFunction = [] { return TotalDays() > 1000 && EventRules::Balance() >= CertificationPrice; };
     event.InvokeAndGetText = [] {
         AudioController::PlaySound("nature");
-        return Text("ecological_certification_text");
+        return EventRules::Text("ecological_certification_text");
     };
     event.DilemmaTextFunction = [] {
-        return std::vector<std::string> { Text("yes") + " (-" + Money(CertificationPrice) + "$)", Text("no") };
+        return std::vector<std::string> {
+            EventRules::Text("yes") + " (-" + EventRules::Money(CertificationPrice) + "$)", EventRules::Text("no")
+        };
     };
     event.DilemmaButtonAction = [](std::int32_t button) -> Answer {
-        if (CheckButton(button, 2) == 0) {
+        if (EventRules::CheckButton(button, 2) == 0) {
             if (!FinancesController::RemoveMoney(CertificationPrice, Expense::Certification))
                 return { false, {} };
             FinancesController::AddFans(CertificationFans);
-            ClickFeedback();
-            return { true, Text("ecological_certification_completed", Money(CertificationFans)) };
+            EventRules::ClickFeedback();
+            return { true,
+                EventRules::Text("ecological_certification_completed", EventRules::Money(CertificationFans)) };
         }
-        ClickFeedback();
+        EventRules::ClickFeedback();
         return { true, {} };
     };
     return event;
@@ -322,31 +256,31 @@ RandomEvent StartupInvestment()
 {
     RandomEvent event = Event("startup_investement", 15, "random_event.finances", White);
     event.IsDilemma = true;
-    event.CheckCanInvokeFunction = [] { return Balance() > 1000000; };
-    event.InvokeAndGetText = [] { return Text("startup_investment_text"); };
+    event.CheckCanInvokeFunction = [] { return EventRules::Balance() > 1000000; };
+    event.InvokeAndGetText = [] { return EventRules::Text("startup_investment_text"); };
     event.DilemmaTextFunction = [] {
         std::vector<std::string> texts;
         for (const std::int64_t stake : Stakes)
-            texts.push_back(Text("invest_x", Money(stake)));
-        texts.push_back(Text("no"));
+            texts.push_back(EventRules::Text("invest_x", EventRules::Money(stake)));
+        texts.push_back(EventRules::Text("no"));
         return texts;
     };
     event.DilemmaButtonAction = [](std::int32_t button) -> Answer {
-        if (CheckButton(button, Stakes.size() + 1) == static_cast<std::int32_t>(Stakes.size())) {
-            ClickFeedback();
+        if (EventRules::CheckButton(button, Stakes.size() + 1) == static_cast<std::int32_t>(Stakes.size())) {
+            EventRules::ClickFeedback();
             return { true, {} };
         }
         const std::int64_t stake = Stakes.at(static_cast<std::size_t>(button));
         if (!FinancesController::RemoveMoney(stake, Expense::Investments))
             return { false, {} };
         if (Whole(0, 9) < 5) {
-            ErrorFeedback();
-            return { true, Text("startup_failed") };
+            Feedback::Error();
+            return { true, EventRules::Text("startup_failed") };
         }
         const std::int64_t payout = stake * Whole(2, 4);
         FinancesController::AddMoney(payout, Income::Investments);
-        SuccessFeedback();
-        return { true, Text("startup_succeeded", Money(payout)) };
+        Feedback::Success();
+        return { true, EventRules::Text("startup_succeeded", EventRules::Money(payout)) };
     };
     return event;
 }
@@ -354,16 +288,16 @@ RandomEvent StartupInvestment()
 RandomEvent SocialMedia()
 {
     RandomEvent event = Event("social_media", 10, "random_event.social_media", { 140, 120, 160, 255 });
-    event.CheckCanInvokeFunction = [] { return TimeController::Year() >= 2000 && !GamesOnSale().empty(); };
+    event.CheckCanInvokeFunction = [] { return TimeController::Year() >= 2000 && !EventRules::GamesOnSale().empty(); };
     event.InvokeAndGetText = [] {
-        const std::vector<std::int32_t> onSale = GamesOnSale();
+        const std::vector<std::int32_t> onSale = EventRules::GamesOnSale();
         // The lucky game is the interface's pick, not the simulation's.
         const std::int32_t id = ArrayUtility::GetRandomElement(std::span<const std::int32_t>(onSale));
         Game& game = CompanyDataController::GetGameForUpdate(id);
         // The boost never exceeds what the game already has; the weekly step brings it back under 100.
         const std::int32_t boost = std::min(5 * Whole(2, 5), game.popularity);
         game.popularity += boost;
-        return Text("social_media", game.title, std::to_string(boost));
+        return EventRules::Text("social_media", game.title, std::to_string(boost));
     };
     return event;
 }
@@ -378,11 +312,11 @@ RandomEvent EconomicCrisis(RandomEventsController& scheduler)
         data.timerActionKey = CrisisEndedKey;
         const float crisis = GameRandom::Range(0.75f, 0.8f);
         SalesController::SetCrisisMultiplier(crisis);
-        PostNews(
+        EventRules::PostNews(
             scheduler, "catastrophe", "economic_crisis_started_title", "economic_crisis_started_text", "icon.dollar");
-        Report(scheduler, "economic_crisis_started_title");
+        EventRules::Report(scheduler, "economic_crisis_started_title");
         RivalShocks::Crisis(crisis);
-        return Text("economic_crisis");
+        return EventRules::Text("economic_crisis");
     };
     return event;
 }
@@ -390,27 +324,29 @@ RandomEvent EconomicCrisis(RandomEventsController& scheduler)
 void EndEconomicCrisis(RandomEventsController& scheduler)
 {
     SalesController::SetCrisisMultiplier(1);
-    PostNews(scheduler, "crisis_ended", "economic_crisis_ended_title", "economic_crisis_ended_text", "icon.dollar");
-    Report(scheduler, "economic_crisis_ended_title");
+    EventRules::PostNews(
+        scheduler, "crisis_ended", "economic_crisis_ended_title", "economic_crisis_ended_text", "icon.dollar");
+    EventRules::Report(scheduler, "economic_crisis_ended_title");
     RandomEvent message = Event(CrisisEndedKey, 0);
     message.CheckCanInvokeFunction = [] { return true; };
-    message.InvokeAndGetText = [] { return Text(CrisisEndedKey); };
-    if (RandomEventsServices* services = scheduler.Services())
-        services->ShowRandomEvent(message);
+    message.InvokeAndGetText = [] { return EventRules::Text(CrisisEndedKey); };
+    EventRules::Show(scheduler, message);
 }
 
 RandomEvent DataLeak()
 {
     RandomEvent event = Event("data_leak", 5);
-    event.CheckCanInvokeFunction
-        = [] { return Balance() > 1000000 && Staff() >= 4 && FinancesController::Fans() >= 1000; };
+    event.CheckCanInvokeFunction = [] {
+        return EventRules::Balance() > 1000000 && EventRules::StaffCount() >= 4 && FinancesController::Fans() >= 1000;
+    };
     event.InvokeAndGetText = [] {
-        const std::int64_t money = std::min<std::int64_t>(100000LL * Whole(1, 10), Balance() / 5) / 100000 * 100000;
+        const std::int64_t money
+            = std::min<std::int64_t>(100000LL * Whole(1, 10), EventRules::Balance() / 5) / 100000 * 100000;
         FinancesController::RemoveMoney(money, Expense::EmergencyExpenses);
         const std::int64_t fans = std::max<std::int64_t>(
             std::min<std::int64_t>(10000LL * Whole(1, 5), FinancesController::Fans() / 5) / 1000 * 1000, 1000);
         FinancesController::RemoveFans(fans);
-        return Text("data_leak_text", Money(money), Money(fans));
+        return EventRules::Text("data_leak_text", EventRules::Money(money), EventRules::Money(fans));
     };
     return event;
 }
@@ -421,25 +357,26 @@ RandomEvent FinancialScandal()
 {
     RandomEvent event = Event("financial_scandal", 5);
     event.IsDilemma = true;
-    event.CheckCanInvokeFunction = [] { return Balance() >= 1000000 && Staff() > 3; };
-    event.InvokeAndGetText = [] { return Text("financial_scandal_text"); };
+    event.CheckCanInvokeFunction = [] { return EventRules::Balance() >= 1000000 && EventRules::StaffCount() > 3; };
+    event.InvokeAndGetText = [] { return EventRules::Text("financial_scandal_text"); };
     event.DilemmaTextFunction = [] {
-        return std::vector<std::string> { Text("cover_up", Money(CoverUpPrice)), Text("ignore_scandal") };
+        return std::vector<std::string> { EventRules::Text("cover_up", EventRules::Money(CoverUpPrice)),
+            EventRules::Text("ignore_scandal") };
     };
     event.DilemmaButtonAction = [](std::int32_t button) -> Answer {
-        if (CheckButton(button, 2) == 0) {
+        if (EventRules::CheckButton(button, 2) == 0) {
             if (!FinancesController::RemoveMoney(CoverUpPrice, Expense::EmergencyExpenses))
                 return { false, {} };
             const std::int64_t lost = std::min<std::int64_t>(FinancesController::Fans(), 10000);
             FinancesController::RemoveFans(lost);
-            ClickFeedback();
-            return { true, Text("financial_scandal_cover", Money(lost)) };
+            EventRules::ClickFeedback();
+            return { true, EventRules::Text("financial_scandal_cover", EventRules::Money(lost)) };
         }
         const std::int64_t lost = std::min<std::int64_t>(FinancesController::Fans(), 25000);
         FinancesController::RemoveFans(lost);
         ChangeGamesOnSale([](std::int32_t popularity) { return std::max(popularity - 10, 1); });
-        ClickFeedback();
-        return { true, Text("financial_scandal_ignore", Money(lost)) };
+        EventRules::ClickFeedback();
+        return { true, EventRules::Text("financial_scandal_ignore", EventRules::Money(lost)) };
     };
     return event;
 }
@@ -461,10 +398,9 @@ RandomEvent GovernmentGrant()
     event.SingleCall = true;
     event.CheckCanInvokeFunction = [] { return ReleasedGames() > 4; };
     event.InvokeAndGetText = [] {
-        const std::int64_t amount = GrantAmount(Balance());
-        AudioController::PlaySound("money");
-        FinancesController::AddMoney(amount, Income::RandomEvents);
-        return Text("government_grant", Money(amount));
+        const std::int64_t amount = GrantAmount(EventRules::Balance());
+        EventRules::Earn(amount, Income::RandomEvents);
+        return EventRules::Text("government_grant", EventRules::Money(amount));
     };
     return event;
 }

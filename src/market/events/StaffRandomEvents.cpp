@@ -6,14 +6,11 @@
 #include "core/finances/FinancesController.h"
 #include "core/random/GameRandom.h"
 #include "core/random/GlobalRandom.h"
-#include "core/text/Format.h"
-#include "core/text/StringUtility.h"
 #include "core/time/TimeController.h"
 #include "development/cards/DevelopmentPanel.h"
-#include "interface/audio/AudioController.h"
-#include "interface/audio/HapticController.h"
+#include "interface/audio/Feedback.h"
+#include "market/events/EventRules.h"
 #include "market/events/RandomEventsController.h"
-#include "market/events/RandomEventsServices.h"
 #include "market/sales/SalesController.h"
 #include "platform/time/Tweener.h"
 #include "studio/employees/EmployeesController.h"
@@ -51,24 +48,9 @@ struct RaiseOffer {
 constexpr std::array<RaiseOffer, 3> RaiseOffers { { { "(+15%)", 61, 115 }, { "(+30%)", 31, 130 },
     { "(+50%)", 11, 150 } } };
 
-std::string Text(const std::string& key)
-{
-    return RandomEventsController::GetString(key);
-}
-
-std::string Money(std::int64_t amount)
-{
-    return StringUtility::ToFormattedString(amount);
-}
-
-std::string Whole(float value)
+std::string WholeText(float value)
 {
     return std::to_string(static_cast<std::int64_t>(value));
-}
-
-std::int32_t StaffCount()
-{
-    return EmployeesController::Exists() ? EmployeesController::GetEmployeesNumber() : 0;
 }
 
 bool TeamFree()
@@ -76,40 +58,17 @@ bool TeamFree()
     return CompanyDataController::Exists() && CompanyDataController::CheckTeamFree();
 }
 
-std::int64_t Balance()
-{
-    return FinancesController::Exists() ? FinancesController::Balance() : 0;
-}
-
-void ClickFeedback()
-{
-    AudioController::PlayClickSound();
-    HapticController::PlayError();
-}
-
-void ErrorFeedback()
-{
-    HapticController::PlayError();
-    AudioController::PlayErrorSound();
-}
-
-void SuccessFeedback()
-{
-    HapticController::PlaySuccess();
-    AudioController::PlaySound("success");
-}
-
 /// The name, age, salary and the two skills, as the resignation and the retirement texts name them.
 std::string EmployeeText(const std::string& key, const Employee& employee)
 {
-    return Format(Text(key), employee.name, std::to_string(employee.age), Money(employee.salary),
-        Whole(employee.technology), Whole(employee.design));
+    return EventRules::Text(key, employee.name, std::to_string(employee.age), EventRules::Money(employee.salary),
+        WholeText(employee.technology), WholeText(employee.design));
 }
 
 /// The staff member at a drawn index from 1 to the last: never the player's own character.
 std::size_t DrawStaffIndex()
 {
-    return static_cast<std::size_t>(GameRandom::Range(1, StaffCount()));
+    return static_cast<std::size_t>(GameRandom::Range(1, EventRules::StaffCount()));
 }
 
 void Fire(const Employee& leaving)
@@ -132,15 +91,6 @@ void RaiseAllSalaries(std::int64_t percent)
         employee.salary = employee.salary * percent / 100;
 }
 
-/// A plain message without weight, condition or picture, as the follow-ups of an event show it.
-RandomEvent Message(std::string text)
-{
-    RandomEvent message;
-    message.CheckCanInvokeFunction = [] { return true; };
-    message.InvokeAndGetText = [text = std::move(text)] { return text; };
-    return message;
-}
-
 RandomEvent EmployeeQuit()
 {
     // Held from the dialog's opening to the click; the clock stands still in between.
@@ -149,38 +99,38 @@ RandomEvent EmployeeQuit()
     event.Key = "employee_quit";
     event.Probability = 10;
     event.IsDilemma = true;
-    event.CheckCanInvokeFunction = [] { return StaffCount() >= QuitMinimumStaff; };
+    event.CheckCanInvokeFunction = [] { return EventRules::StaffCount() >= QuitMinimumStaff; };
     event.InvokeAndGetText = [leaving] {
         const Employee& employee = EmployeesController::GetEmployees().at(DrawStaffIndex());
         *leaving = employee;
         return EmployeeText("employee_quit", employee);
     };
     event.DilemmaTextFunction = [] {
-        std::vector<std::string> texts { Text("accept_resignation") };
+        std::vector<std::string> texts { EventRules::Text("accept_resignation") };
         for (const RaiseOffer& offer : RaiseOffers)
-            texts.push_back(Text("suggest_higher_salary") + offer.label);
+            texts.push_back(EventRules::Text("suggest_higher_salary") + offer.label);
         return texts;
     };
-    event.DilemmaButtonAction = [leaving](std::int32_t button) -> std::pair<bool, std::string> {
+    event.DilemmaButtonAction = [leaving](std::int32_t button) -> EventRules::Answer {
         if (!leaving->has_value())
             throw std::logic_error("The resignation was answered before it was shown");
         const Employee employee = **leaving;
         if (button == 0) {
-            ClickFeedback();
+            EventRules::ClickFeedback();
             Fire(employee);
             return { true, "" };
         }
         const RaiseOffer& offer = RaiseOffers.at(static_cast<std::size_t>(button - 1));
         if (GameRandom::Range(0, 100) < offer.refusalBelow) {
             Fire(employee);
-            ErrorFeedback();
-            return { true, Format(Text("higher_salary_denied"), employee.name) };
+            Feedback::Error();
+            return { true, EventRules::Text("higher_salary_denied", employee.name) };
         }
         std::vector<Employee>& staff = EmployeesController::GetEmployees();
         if (const auto it = std::find(staff.begin(), staff.end(), employee); it != staff.end())
             it->salary = it->salary * offer.factor / 100'000 * 1000;
-        SuccessFeedback();
-        return { true, Format(Text("higher_salary_accepted"), employee.name) };
+        Feedback::Success();
+        return { true, EventRules::Text("higher_salary_accepted", employee.name) };
     };
     return event;
 }
@@ -191,7 +141,7 @@ RandomEvent EmployeeMistake()
     event.Key = "employee_mistake";
     event.Probability = 10;
     event.CheckCanInvokeFunction = [] {
-        if (!CompanyDataController::Exists() || !CompanyDataController::HasProject() || StaffCount() <= 1)
+        if (!CompanyDataController::Exists() || !CompanyDataController::HasProject() || EventRules::StaffCount() <= 1)
             return false;
         const GameProject* project = CompanyDataController::GetCurrentProject();
         return project && project->stage >= 0 && project->stage <= 2 && !project->paused
@@ -204,14 +154,16 @@ RandomEvent EmployeeMistake()
         project.stageProgress -= lost;
         const float share = std::clamp(lost / (before + static_cast<float>(project.stage) * 100.0f), 0.0f, 1.0f);
         Game& game = project.game;
-        game.design -= static_cast<std::int32_t>(share * static_cast<float>(game.design));
-        game.technology -= static_cast<std::int32_t>(share * static_cast<float>(game.technology));
-        Tweener::Instance().Delay(&mistakeRefresh, MistakeRefreshDelay, [] {
+        const auto designLoss = static_cast<std::int32_t>(share * static_cast<float>(game.design));
+        const auto technologyLoss = static_cast<std::int32_t>(share * static_cast<float>(game.technology));
+        game.design -= designLoss;
+        game.technology -= technologyLoss;
+        Tweener::Instance().Delay(&mistakeRefresh, MistakeRefreshDelay, [designLoss, technologyLoss] {
             if (DevelopmentPanel::Exists())
-                DevelopmentPanel::Instance().UpdateValue();
+                DevelopmentPanel::Instance().ShowLoss(designLoss, technologyLoss);
         });
         const Employee& culprit = EmployeesController::GetEmployees().at(DrawStaffIndex());
-        return Format(Text("employee_mistake"), culprit.name, game.title, Whole(lost));
+        return EventRules::Text("employee_mistake", culprit.name, game.title, WholeText(lost));
     };
     return event;
 }
@@ -229,18 +181,20 @@ std::int64_t TeamBuildingPrice(std::int32_t staff)
 
 RandomEvent TeamBuilding(RandomEventsController& scheduler)
 {
-    const std::int64_t price = TeamBuildingPrice(StaffCount());
+    const std::int64_t price = TeamBuildingPrice(EventRules::StaffCount());
     RandomEvent event;
     event.Key = "teambuilding_training";
     event.Probability = 10;
     event.IsDilemma = true;
-    event.CheckCanInvokeFunction = [price] { return StaffCount() > 1 && TeamFree() && Balance() >= price; };
-    event.InvokeAndGetText = [] { return Text("teambuilding_training"); };
+    event.CheckCanInvokeFunction
+        = [price] { return EventRules::StaffCount() > 1 && TeamFree() && EventRules::Balance() >= price; };
+    event.InvokeAndGetText = [] { return EventRules::Text("teambuilding_training"); };
     event.DilemmaTextFunction = [price] {
-        return std::vector<std::string> { Text("yes") + " (-" + Money(price) + "$)", Text("no") };
+        return std::vector<std::string> { EventRules::Text("yes") + " (-" + EventRules::Money(price) + "$)",
+            EventRules::Text("no") };
     };
-    event.DilemmaButtonAction = [&scheduler, price](std::int32_t button) -> std::pair<bool, std::string> {
-        ClickFeedback();
+    event.DilemmaButtonAction = [&scheduler, price](std::int32_t button) -> EventRules::Answer {
+        EventRules::ClickFeedback();
         if (button == 1)
             return { true, "" };
         if (!FinancesController::RemoveMoney(price, Expense::Studies))
@@ -295,12 +249,13 @@ RandomEvent NotFoundBug(RandomEventsController& scheduler)
     event.InvokeAndGetText = [gameId] {
         const std::vector<std::int32_t> ids = SalesController::Instance().GetGamesOnSaleIDs();
         *gameId = ids.at(static_cast<std::size_t>(GlobalRandom::Range(0, static_cast<std::int32_t>(ids.size()))));
-        return Format(Text("not_found_bug_text"), CompanyDataController::GetGame(*gameId).title);
+        return EventRules::Text("not_found_bug_text", CompanyDataController::GetGame(*gameId).title);
     };
     event.DilemmaTextFunction = [] {
-        return std::vector<std::string> { Format(Text("fix_bug"), Money(BugFixPrice)), Text("ignore_bug") };
+        return std::vector<std::string> { EventRules::Text("fix_bug", EventRules::Money(BugFixPrice)),
+            EventRules::Text("ignore_bug") };
     };
-    event.DilemmaButtonAction = [&scheduler, gameId](std::int32_t button) -> std::pair<bool, std::string> {
+    event.DilemmaButtonAction = [&scheduler, gameId](std::int32_t button) -> EventRules::Answer {
         Game& game = CompanyDataController::GetGameForUpdate(*gameId);
         if (button == 0) {
             if (!FinancesController::RemoveMoney(BugFixPrice, Expense::Development))
@@ -310,15 +265,15 @@ RandomEvent NotFoundBug(RandomEventsController& scheduler)
             scheduler.Data().developmentProcessParams = { std::to_string(*gameId) };
             CompanyDataController::AddDevelopmentProcess(
                 "bug_fix", true, "in_progress", "finished", "icon.polish", BugFixDays, true);
-            ClickFeedback();
+            EventRules::ClickFeedback();
             return { true, "" };
         }
         if (button != 1)
             throw std::out_of_range("The fault in a release has two answers");
         const std::int32_t loss = 5 * GameRandom::Range(1, 4);
         game.popularity = std::max(game.popularity - loss, 1);
-        ClickFeedback();
-        return { true, Format(Text("not_found_bug_ignore"), std::to_string(loss)) };
+        EventRules::ClickFeedback();
+        return { true, EventRules::Text("not_found_bug_ignore", std::to_string(loss)) };
     };
     return event;
 }
@@ -339,8 +294,7 @@ void BugFixed(RandomEventsController& scheduler)
     Game& game = CompanyDataController::GetGameForUpdate(id);
     const std::int32_t rise = 5 * GameRandom::Range(1, 3);
     game.popularity = std::min(game.popularity + rise, 100);
-    if (RandomEventsServices* services = scheduler.Services())
-        services->ShowRandomEvent(Message(Format(Text("not_found_bug_fixed"), std::to_string(rise))));
+    EventRules::Show(scheduler, EventRules::Message(EventRules::Text("not_found_bug_fixed", std::to_string(rise))));
 }
 
 std::int64_t StrikeCompensation()
@@ -356,33 +310,32 @@ RandomEvent EmployeeStrike()
     event.Key = "employee_strike";
     event.Probability = 1;
     event.IsDilemma = true;
-    event.CheckCanInvokeFunction = [] { return StaffCount() >= StrikeMinimumStaff && TeamFree(); };
-    event.InvokeAndGetText = [] { return Text("employee_strike_text"); };
+    event.CheckCanInvokeFunction = [] { return EventRules::StaffCount() >= StrikeMinimumStaff && TeamFree(); };
+    event.InvokeAndGetText = [] { return EventRules::Text("employee_strike_text"); };
     event.DilemmaTextFunction = [compensation] {
-        return std::vector<std::string> { Format(Text("offer_compensation"), Money(compensation)),
-            Format(Text("offer_salary_increase"), "15"), Format(Text("offer_salary_increase"), "30"),
-            Text("ignore_strike") };
+        return std::vector<std::string> { EventRules::Text("offer_compensation", EventRules::Money(compensation)),
+            EventRules::Text("offer_salary_increase", "15"), EventRules::Text("offer_salary_increase", "30"),
+            EventRules::Text("ignore_strike") };
     };
-    event.DilemmaButtonAction = [compensation](std::int32_t button) -> std::pair<bool, std::string> {
-        if (button < 0 || button > 3)
-            throw std::out_of_range("The strike has four answers");
-        ClickFeedback();
+    event.DilemmaButtonAction = [compensation](std::int32_t button) -> EventRules::Answer {
+        EventRules::CheckButton(button, 4);
+        EventRules::ClickFeedback();
         if (button == 3) {
             StartStrike();
             return { true, "" };
         }
-        if (button == 0 && Balance() < compensation)
+        if (button == 0 && EventRules::Balance() < compensation)
             return { false, "" };
         const std::int32_t successBelow = button == 2 ? 90 : 60;
         if (GameRandom::Range(0, 100) >= successBelow) {
             StartStrike();
-            return { true, Text("strike_offer_denied") };
+            return { true, EventRules::Text("strike_offer_denied") };
         }
         if (button == 0)
             FinancesController::RemoveMoney(compensation, Expense::EmergencyExpenses);
         else
             RaiseAllSalaries(button == 1 ? 115 : 130);
-        return { true, Text("strike_offer_accepted") };
+        return { true, EventRules::Text("strike_offer_accepted") };
     };
     return event;
 }

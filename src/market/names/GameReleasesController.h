@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,18 +12,14 @@
 
 namespace brannoch {
 
-struct GameGenre;
-struct GameTheme;
 class ReleasesServices;
 
-/// The rival games of the market and the names the world invents. A quarter at a time the games the table dates in
-/// the quarter just ended come out; a thin quarter is filled with games of invented studios. Each released game gets
-/// a title no other product has, platforms of the current market and a graphics technology that fits its size and
-/// year and keeps pace with the player, and goes to its developer and its platforms; a news item then presents the
-/// quarter's best releases, the player's included. Company growth, news and awards look the games up here.
-///
-/// The name generator (titles for a theme and a genre, small studios' names) also serves the player's new-game
-/// wizard. Neither name is checked for uniqueness; the callers ask again when they need one.
+/// The rival games of the market. A quarter at a time the games the table dates in the quarter just ended come
+/// out; a thin quarter is filled with games of invented studios (`FillerReleases`). Each released game gets a title
+/// no other product has, platforms of the current market and a graphics technology that fits its size and year and
+/// keeps pace with the player (`ReleasePlatforms`), and goes to its developer and its platforms; a news item then
+/// presents the quarter's best releases, the player's included. Company growth, news and awards look the games up
+/// here.
 ///
 /// One lives in the game scene; its static operations reach it and, while there is none, answer as a market
 /// without rival games.
@@ -39,9 +34,6 @@ public:
             field("games", self.games);
         }
     };
-
-    /// Where a date lies against the quarter just ended.
-    enum class QuarterPlace { Earlier, Inside, Later };
 
     /// One game of the quarter's news item.
     struct ReleaseEntry {
@@ -93,45 +85,12 @@ public:
     static std::vector<std::int32_t> GetPlayerLastYearReleases();
 
     // The rules of a release, each on its own.
-    /// The date against the quarter before the current month (`month` 1 to 12). A date of fewer than three parts
-    /// counts as earlier; throws std::invalid_argument for a part that is no whole number.
-    static QuarterPlace CheckDateInLastQuarter(const std::string& date, int month, int year);
-    /// The title as it is when the player's name check accepts it, else its first accepted variant, else the title
-    /// with a number.
-    static std::string GetGameTitle(const std::string& title);
-    /// The sizes of the games generated for a quarter with that many Small, Medium and AAA releases, in order.
-    static std::vector<std::string> GetAdditionalReleaseSizes(int small, int medium, int aaa);
-    /// How many platforms a game of that size gets in that year.
-    static std::size_t GetPlatformsCount(const std::string& gameSize, int year);
-    /// The platforms for a game of that size from the developer, from the market's platforms of today.
-    static std::vector<std::string> GetPlatforms(const std::string& gameSize, const std::string& developer, int year);
-    /// The graphics technologies the player has without a gap, counting "2d_level_1", which every studio has.
-    static int GetResearchedGraphicsLevel();
-    /// The graphics technology key for a game of that size in that year against the player's level.
-    static std::string GetGraphicsTechnology(const std::string& gameSize, int year, int researchedLevel);
     /// The key itself, else the first of the key with "_2", "_3" ... that no released, table or quarter's game has.
     std::string GetUniqueKey(const std::string& key, const std::vector<CompanyGame>& quarter) const;
     /// The entries best rated first (the player's first among equals), at most five.
     static std::vector<ReleaseEntry> GetBestReleases(std::vector<ReleaseEntry> entries);
 
-    // The name generator.
-    /// Picks an index from 0 to `count` - 1.
-    using Draw = std::function<std::int32_t(std::int32_t count)>;
-
-    /// Draws from the interface's shared generator.
-    static std::string GenerateGameName(const GameTheme& theme, const GameGenre& genre);
-    static std::string GenerateStudioName();
-
-    /// The same with the draws taken from `draw`, in the order: word, pattern, then the pattern's own words.
-    static std::string GenerateGameName(const GameTheme& theme, const GameGenre& genre, const Draw& draw);
-    static std::string GenerateStudioName(const Draw& draw);
-
-    /// "deep_sea" gives "Deep sea".
-    static std::string ThemeWord(const std::string& themeKey);
-
 private:
-    /// A generated game of an invented studio, dated in the quarter just ended.
-    CompanyGame GenerateGame(const std::string& gameSize, const std::vector<CompanyGame>& quarter) const;
     bool KeyTaken(const std::string& key, const std::vector<CompanyGame>& quarter) const;
     void Release(CompanyGame game);
     void PostNews(const std::vector<CompanyGame>& released, const std::vector<std::int32_t>& playerGames) const;

@@ -24,6 +24,10 @@ void BubblesPool::AddValue(std::int64_t value)
 {
     _current += value;
     _target += value;
+    if (value < 0) {
+        ++_losses;
+        _lastLoss = -value;
+    }
 }
 
 bool BubblesPool::BubbleReachedPool(std::int64_t value, Ticket ticket)

@@ -14,7 +14,7 @@ public:
     using Ticket = std::uint32_t;
 
     void SetValue(std::int64_t value);
-    /// Changes the figure at once (a random event takes points away).
+    /// Changes the figure at once (a random event takes points away); a loss is kept for the card to show.
     void AddValue(std::int64_t value);
     /// A bubble arrived; false when it was voided by a later SetValue.
     bool BubbleReachedPool(std::int64_t value, Ticket ticket);
@@ -31,6 +31,10 @@ public:
     std::int64_t CurrentPoints() const { return _current; }
     std::int64_t TargetPoints() const { return _target; }
     std::int32_t RecentBubbles() const { return _recent; }
+    /// How many losses the counter has taken, and the size of the last one: the card shows each as a bubble of
+    /// its own leaving the figure.
+    std::int32_t Losses() const { return _losses; }
+    std::int64_t LastLoss() const { return _lastLoss; }
     /// The counter's scale while bubbles land, and the opacity of its picture.
     float Scale() const;
     float ImageOpacity() const;
@@ -42,6 +46,8 @@ private:
     double _sinceStep = 0;
     double _returnIn = 0;
     Ticket _ticket = 0;
+    std::int32_t _losses = 0;
+    std::int64_t _lastLoss = 0;
 };
 
 } // namespace brannoch

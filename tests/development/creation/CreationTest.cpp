@@ -1,6 +1,6 @@
 #include "development/creation/Creation.h"
 #include "development/creation/PickerTiles.h"
-#include "market/names/GameReleasesController.h"
+#include "market/names/GameNameGenerator.h"
 
 #include "core/balance/GameBalanceAlgorithms.h"
 #include "core/company/CompanyDataController.h"
@@ -437,7 +437,7 @@ TEST_F(CreationTest, ANameIsProposedFromTheChosenThemeAndGenre)
     creation.SelectGenre("strategy");
     ASSERT_TRUE(creation.CanGenerateName());
     creation.SetNameSource([](const GameTheme& theme, const GameGenre& genre) {
-        return GameReleasesController::GenerateGameName(theme, genre);
+        return GameNameGenerator::GenerateGameName(theme, genre);
     });
     CompanyDataController::AddGame(Released("Pirates: Conquest"));
     for (int i = 0; i < 20; ++i) {

@@ -6,6 +6,9 @@
 #include "core/saves/RecordJson.h"
 #include "core/time/TimeController.h"
 #include "market/companies/CompaniesServices.h"
+#include "market/companies/CompanyAcquisitions.h"
+#include "market/companies/CompanyGrowth.h"
+#include "market/companies/CompanyValue.h"
 #include "market/sales/SalesController.h"
 
 #include <gtest/gtest.h>
@@ -217,16 +220,16 @@ TEST_F(RivalsTest, GrowthFollowsAgeRevenueAndReleases)
     services.platforms["box"] = TimeController::GetDateDays() - 100;
     Load({ young, old });
 
-    EXPECT_DOUBLE_EQ(CompaniesController::CalculateAverageGrowth({ 100, 110, 121, 0 }), (1.1 + 1.1 + 0.0) / 3);
-    EXPECT_DOUBLE_EQ(CompaniesController::CalculateAverageGrowth({ 0, 0, 5 }), 1.0);
-    EXPECT_DOUBLE_EQ(CompaniesController::CalculateAverageGrowth({ 5 }), 1.0);
-    EXPECT_DOUBLE_EQ(rivals.CalculateRecentReleasesMultiplier(old), 1.05 * 1.025);
-    EXPECT_DOUBLE_EQ(rivals.CalculateRecentReleasesMultiplier(young), 1.0);
+    EXPECT_DOUBLE_EQ(CompanyGrowth::CalculateAverageGrowth({ 100, 110, 121, 0 }), (1.1 + 1.1 + 0.0) / 3);
+    EXPECT_DOUBLE_EQ(CompanyGrowth::CalculateAverageGrowth({ 0, 0, 5 }), 1.0);
+    EXPECT_DOUBLE_EQ(CompanyGrowth::CalculateAverageGrowth({ 5 }), 1.0);
+    EXPECT_DOUBLE_EQ(CompanyGrowth::CalculateRecentReleasesMultiplier(old), 1.05 * 1.025);
+    EXPECT_DOUBLE_EQ(CompanyGrowth::CalculateRecentReleasesMultiplier(young), 1.0);
     services.games["hit"] -= 30;
     services.platforms["box"] -= 30;
-    EXPECT_DOUBLE_EQ(rivals.CalculateRecentReleasesMultiplier(old), 1.025);
+    EXPECT_DOUBLE_EQ(CompanyGrowth::CalculateRecentReleasesMultiplier(old), 1.025);
     services.games["hit"] -= 30;
-    EXPECT_DOUBLE_EQ(rivals.CalculateRecentReleasesMultiplier(old), 1.0);
+    EXPECT_DOUBLE_EQ(CompanyGrowth::CalculateRecentReleasesMultiplier(old), 1.0);
     services.games["hit"] = TimeController::GetDateDays() - 10;
     services.platforms["box"] = TimeController::GetDateDays() - 100;
 
@@ -234,7 +237,7 @@ TEST_F(RivalsTest, GrowthFollowsAgeRevenueAndReleases)
     // The young company's months stay while its value and fans grow.
     const Company& grownYoung = *CompaniesController::GetCompany("young");
     EXPECT_EQ(grownYoung.revenue, rising);
-    const double youngGrowth = CompaniesController::CalculateAverageGrowth(rising) * static_cast<double>(1.02f);
+    const double youngGrowth = CompanyGrowth::CalculateAverageGrowth(rising) * static_cast<double>(1.02f);
     EXPECT_EQ(grownYoung.fans, static_cast<std::int64_t>(youngGrowth * 1000));
     EXPECT_EQ(grownYoung.companyPrice, static_cast<std::int64_t>(youngGrowth * 1000000));
     // The old one is held at the growth maximum of 1.05; the market grew too fast, so its new month is the last.
@@ -385,7 +388,7 @@ TEST_F(RivalsTest, OwnedCompaniesAccrueAndPayAtTheQuarter)
         { 24999999, 10 }, { 25000000, 15 }, { 49999999, 15 }, { 50000000, 20 }, { 99999999, 20 }, { 100000000, 25 },
         { Max, 25 } };
     for (const auto& [revenue, expected] : points)
-        EXPECT_EQ(CompaniesController::GetMonthlyResearchPointsGeneration(revenue), expected) << revenue;
+        EXPECT_EQ(CompanyAcquisitions::GetMonthlyResearchPointsGeneration(revenue), expected) << revenue;
 
     Company owned = Rival("owned", 900000000, 1000, Flat(10000000));
     owned.bought = true;
@@ -421,7 +424,7 @@ TEST_F(RivalsTest, OwnedCompaniesAccrueAndPayAtTheQuarter)
     const std::vector<std::pair<int, const char*>> labels { { 1, "2000 Q4" }, { 2, "2001 Q1" }, { 4, "2001 Q1" },
         { 7, "2001 Q2" }, { 10, "2001 Q3" }, { 12, "2001 Q1" } };
     for (const auto& [month, label] : labels)
-        EXPECT_EQ(CompaniesController::GetQuarterLabel(month, 2001), label) << month;
+        EXPECT_EQ(CompanyAcquisitions::GetQuarterLabel(month, 2001), label) << month;
 }
 
 TEST_F(RivalsTest, ARefusedOfferBlocksForItsDays)
@@ -443,15 +446,15 @@ TEST_F(RivalsTest, ThePlayersValueCountsTheStudioInWholeThousands)
     Load({ owned, Rival("other", 3000000, 50, Flat(250000)) });
 
     SetBalance(-5000000);
-    EXPECT_EQ(CompaniesController::GetCompanyPrice(), 0) << "a debt counts as nothing";
+    EXPECT_EQ(CompanyValue::GetCompanyPrice(), 0) << "a debt counts as nothing";
     SetBalance(1234);
-    EXPECT_EQ(CompaniesController::GetCompanyPrice(), 1000);
+    EXPECT_EQ(CompanyValue::GetCompanyPrice(), 1000);
 
     // Owned companies count three quarters of their value.
     CompaniesController::GetCompany("owned")->companyPrice = 2000000;
-    EXPECT_EQ(CompaniesController::GetCompanyPrice(), 1501000);
+    EXPECT_EQ(CompanyValue::GetCompanyPrice(), 1501000);
     CompaniesController::GetCompany("owned")->companyPrice = 2004000;
-    EXPECT_EQ(CompaniesController::GetCompanyPrice(), 1501000 + 3000);
+    EXPECT_EQ(CompanyValue::GetCompanyPrice(), 1501000 + 3000);
 
     SetBalance(0);
     CompaniesController::GetCompany("owned")->companyPrice = 0;
@@ -460,20 +463,20 @@ TEST_F(RivalsTest, ThePlayersValueCountsTheStudioInWholeThousands)
     services.office = 40000;
     services.technologies = 100000;
     services.upgrades = 8000;
-    EXPECT_EQ(CompaniesController::GetCompanyPrice(), 2000000 + 3000 + 40000 + 25000 + 2000);
+    EXPECT_EQ(CompanyValue::GetCompanyPrice(), 2000000 + 3000 + 40000 + 25000 + 2000);
 
     // The market: the rival's 3,000,000 a year against the player's 1,000,000.
-    EXPECT_FLOAT_EQ(CompaniesController::GetMarketShare(*CompaniesController::GetCompany("other")), 75.0f);
-    EXPECT_FLOAT_EQ(CompaniesController::GetPlayerMarketShare(), 25.0f);
-    EXPECT_EQ(CompaniesController::GetMaxCompanyAnnualRevenue(), 3000000);
-    EXPECT_EQ(CompaniesController::GetMaxCompanyFans(), 300);
-    EXPECT_EQ(CompaniesController::GetMaxCompanyPrice(), 3000000);
+    EXPECT_FLOAT_EQ(CompanyValue::GetMarketShare(*CompaniesController::GetCompany("other")), 75.0f);
+    EXPECT_FLOAT_EQ(CompanyValue::GetPlayerMarketShare(), 25.0f);
+    EXPECT_EQ(CompanyValue::GetMaxCompanyAnnualRevenue(), 3000000);
+    EXPECT_EQ(CompanyValue::GetMaxCompanyFans(), 300);
+    EXPECT_EQ(CompanyValue::GetMaxCompanyPrice(), 3000000);
 
     services.lastYear = 0;
     Load({});
-    EXPECT_EQ(CompaniesController::GetMaxCompanyPrice(), 1);
-    EXPECT_EQ(CompaniesController::GetMaxCompanyFans(), 300);
-    EXPECT_FLOAT_EQ(CompaniesController::GetPlayerMarketShare(), 0.0f);
+    EXPECT_EQ(CompanyValue::GetMaxCompanyPrice(), 1);
+    EXPECT_EQ(CompanyValue::GetMaxCompanyFans(), 300);
+    EXPECT_FLOAT_EQ(CompanyValue::GetPlayerMarketShare(), 0.0f);
 }
 
 TEST_F(RivalsTest, FiguresHoldAtTheEdgeOfTheRangeAndPricesAtZero)
@@ -494,14 +497,14 @@ TEST_F(RivalsTest, FiguresHoldAtTheEdgeOfTheRangeAndPricesAtZero)
         EXPECT_GT(CompaniesController::GetCompany(key)->revenue.back(), 0);
     }
     EXPECT_EQ(CompaniesController::GetOwnedCompaniesPriceSum(), Max);
-    EXPECT_EQ(CompaniesController::GetAnnualRevenue(*CompaniesController::GetCompany("huge")), Max);
-    EXPECT_GT(CompaniesController::GetCompanyPrice(), 0);
+    EXPECT_EQ(CompanyValue::GetAnnualRevenue(*CompaniesController::GetCompany("huge")), Max);
+    EXPECT_GT(CompanyValue::GetCompanyPrice(), 0);
     EXPECT_GT(rivals.CompaniesRevenues().Get("huge", 0), 0);
-    EXPECT_GT(CompaniesController::GetMarketShare(*CompaniesController::GetCompany("huge")), 0.0f);
+    EXPECT_GT(CompanyValue::GetMarketShare(*CompaniesController::GetCompany("huge")), 0.0f);
 
     // A rival left with a negative value sells for nothing, not for a charge.
-    EXPECT_EQ(CompaniesController::GetSalePrice(Rival("sunk", -5000)), 0);
-    EXPECT_EQ(CompaniesController::GetSalePrice(Rival("half", 5001)), 2500);
+    EXPECT_EQ(CompanyAcquisitions::GetSalePrice(Rival("sunk", -5000)), 0);
+    EXPECT_EQ(CompanyAcquisitions::GetSalePrice(Rival("half", 5001)), 2500);
 }
 
 TEST_F(RivalsTest, ARecordSurvivesItsText)

@@ -3,6 +3,7 @@
 #include "chronicle/ChronicleFixture.h"
 #include "core/saves/SavesController.h"
 #include "core/time/TimeController.h"
+#include "market/companies/CompanyValue.h"
 
 #include <algorithm>
 
@@ -72,8 +73,8 @@ TEST_F(RivalsCareerTest, EightyYearsOfRivalsNeitherWrapNorFail)
             ASSERT_EQ(company.revenue.size(), CompaniesController::RevenueMonths) << company.key;
             ASSERT_LE(company.priceHistory.size(), CompaniesController::PriceHistoryLength) << company.key;
         }
-        ASSERT_GE(CompaniesController::GetCompanyPrice(), 0);
-        ASSERT_GE(CompaniesController::GetMaxCompanyPrice(), 1);
+        ASSERT_GE(CompanyValue::GetCompanyPrice(), 0);
+        ASSERT_GE(CompanyValue::GetMaxCompanyPrice(), 1);
     }
     EXPECT_TRUE(rivals.FutureCompanies().empty()) << "every company of the table was founded";
     EXPECT_EQ(CompaniesController::GetCompanies().size() + rivals.BankruptedCompanies().size(), founded);

@@ -4,6 +4,8 @@
 #include "core/company/GameProject.h"
 #include "core/data/Game.h"
 #include "market/sales/SalesController.h"
+#include "studio/offices/OfficesController.h"
+#include "support/StageProject.h"
 
 #include <algorithm>
 #include <functional>
@@ -58,6 +60,16 @@ void ReleaseGameToday()
     CompanyDataController::AddGame(game);
     SalesController::Instance().AddSaleGame();
     CompanyDataController::GetGameForUpdate(0).popularity = 50;
+}
+
+/// Two staff on a game in its second stage, a quarter of the way through it.
+void ProjectWithAMistakeToMake()
+{
+    testing::EventFixture::StaffOf(2);
+    GameProject& project = testing::StartStageProject("Small", 2);
+    project.stageProgress = 25;
+    project.game.design = 900;
+    project.game.technology = 450;
 }
 
 /// The resignation with a raise: the employee either leaves or stays on a raise rounded down to a thousand.
@@ -117,19 +129,7 @@ const std::vector<EventCase>& Cases()
             [](const Before& before) { CheckRaise(before, 130); } },
         { "QuitRaise50", "employee_quit", 3, [] { StaffOfSalary(5, 10'500); },
             [](const Before& before) { CheckRaise(before, 150); } },
-        { "Mistake", "employee_mistake", -1,
-            [] {
-                testing::EventFixture::StaffOf(2);
-                Game game;
-                game.title = "Copper Tides";
-                game.gameSize = "Small";
-                CompanyDataController::SetGameProject(game);
-                GameProject& project = *CompanyDataController::GetCurrentProject();
-                project.stage = 2;
-                project.stageProgress = 25;
-                project.game.design = 900;
-                project.game.technology = 450;
-            },
+        { "Mistake", "employee_mistake", -1, [] { ProjectWithAMistakeToMake(); },
             [](const Before&) {
                 const GameProject& project = *CompanyDataController::GetCurrentProject();
                 const float lost = 25 - project.stageProgress;
@@ -234,6 +234,29 @@ TEST_F(StaffRandomEventsTest, TheConditionsAskForTheRightStudio)
     SaveAndLoad();
     EXPECT_FALSE(Invoke("teambuilding_training")) << "the price of 250,000 is out of reach";
     EXPECT_FALSE(Invoke("employee_retirement")) << "nobody is old enough";
+}
+
+TEST_F(StaffRandomEventsTest, AMistakeTakesItsPointsOffTheCardsCountersAQuarterSecondLater)
+{
+    ProjectWithAMistakeToMake();
+    SaveAndLoad();
+    BubblesPool& design = OfficesController::Instance().Counter(PointsCounter::ProjectDesign);
+    BubblesPool& technology = OfficesController::Instance().Counter(PointsCounter::ProjectTechnology);
+    ASSERT_EQ(design.TargetPoints(), 900) << "the card shows the project";
+    ASSERT_EQ(technology.TargetPoints(), 450);
+
+    ASSERT_TRUE(Invoke("employee_mistake"));
+    Wait(0.2f);
+    EXPECT_EQ(design.Losses(), 0) << "not before a quarter of a second";
+    Wait(0.1f);
+    const Game& game = CompanyDataController::GetCurrentProject()->game;
+    ASSERT_LT(game.design, 900);
+    EXPECT_EQ(design.Losses(), 1);
+    EXPECT_EQ(design.LastLoss(), 900 - game.design);
+    EXPECT_EQ(design.CurrentPoints(), game.design) << "the figure drops at once";
+    EXPECT_EQ(technology.Losses(), 1);
+    EXPECT_EQ(technology.LastLoss(), 450 - game.technology);
+    EXPECT_EQ(technology.CurrentPoints(), game.technology);
 }
 
 TEST_F(StaffRandomEventsTest, AFixTheBalanceCannotCoverIsRefusedAndTheDialogStaysOpen)

@@ -3,6 +3,7 @@
 #include "core/data/GameGenre.h"
 #include "core/data/GameTheme.h"
 #include "core/random/GlobalRandom.h"
+#include "market/names/GameNameGenerator.h"
 
 #include <deque>
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ struct ScriptedDraws {
     std::deque<std::int32_t> indices;
     std::vector<std::int32_t> counts;
 
-    GameReleasesController::Draw Draw()
+    GameNameGenerator::Draw Draw()
     {
         return [this](std::int32_t count) {
             counts.push_back(count);
@@ -65,7 +66,7 @@ TEST(GameReleasesController, EachPatternBuildsItsTitle)
     };
     for (const Case& c : cases) {
         ScriptedDraws draws { c.draws, {} };
-        EXPECT_EQ(GameReleasesController::GenerateGameName(Theme("pirates"), Genre(c.genre), draws.Draw()), c.title);
+        EXPECT_EQ(GameNameGenerator::GenerateGameName(Theme("pirates"), Genre(c.genre), draws.Draw()), c.title);
         EXPECT_EQ(draws.counts, c.counts) << c.title;
         EXPECT_TRUE(draws.indices.empty()) << c.title;
     }
@@ -73,30 +74,29 @@ TEST(GameReleasesController, EachPatternBuildsItsTitle)
 
 TEST(GameReleasesController, ThemeKeysBecomeOneCapitalisedPhrase)
 {
-    EXPECT_EQ(GameReleasesController::ThemeWord("deep_sea"), "Deep sea");
-    EXPECT_EQ(GameReleasesController::ThemeWord("post_apocalypse"), "Post apocalypse");
+    EXPECT_EQ(GameNameGenerator::ThemeWord("deep_sea"), "Deep sea");
+    EXPECT_EQ(GameNameGenerator::ThemeWord("post_apocalypse"), "Post apocalypse");
     ScriptedDraws draws { { 0, 2 }, {} };
-    EXPECT_EQ(
-        GameReleasesController::GenerateGameName(Theme("deep_sea"), Genre("casual"), draws.Draw()), "Deep sea: Fun");
+    EXPECT_EQ(GameNameGenerator::GenerateGameName(Theme("deep_sea"), Genre("casual"), draws.Draw()), "Deep sea: Fun");
 }
 
 TEST(GameReleasesController, StudioNamesHaveTwoOrThreeWordsAndEndWithAnEnding)
 {
     ScriptedDraws twoWords { { 1, 0, 1 }, {} };
-    EXPECT_EQ(GameReleasesController::GenerateStudioName(twoWords.Draw()), "Dark Games");
+    EXPECT_EQ(GameNameGenerator::GenerateStudioName(twoWords.Draw()), "Dark Games");
     EXPECT_EQ(twoWords.counts, (std::vector<std::int32_t> { 5, 18, 15 }));
     ScriptedDraws noun { { 3, 3, 14 }, {} };
-    EXPECT_EQ(GameReleasesController::GenerateStudioName(noun.Draw()), "Nova Realm");
+    EXPECT_EQ(GameNameGenerator::GenerateStudioName(noun.Draw()), "Nova Realm");
     ScriptedDraws threeWords { { 4, 2, 0, 5 }, {} };
-    EXPECT_EQ(GameReleasesController::GenerateStudioName(threeWords.Draw()), "Pixel Void Forge");
+    EXPECT_EQ(GameNameGenerator::GenerateStudioName(threeWords.Draw()), "Pixel Void Forge");
     EXPECT_EQ(threeWords.counts, (std::vector<std::int32_t> { 5, 18, 17, 15 }));
 
     GlobalRandom::Seed(5);
     for (int i = 0; i < 200; ++i) {
-        const std::string name = GameReleasesController::GenerateStudioName();
+        const std::string name = GameNameGenerator::GenerateStudioName();
         const auto words = std::count(name.begin(), name.end(), ' ') + 1;
         EXPECT_TRUE(words == 2 || words == 3) << name;
-        EXPECT_FALSE(GameReleasesController::GenerateGameName(Theme("space"), Genre("strategy")).empty());
+        EXPECT_FALSE(GameNameGenerator::GenerateGameName(Theme("space"), Genre("strategy")).empty());
     }
     GlobalRandom::SeedFromEntropy();
 }
@@ -104,8 +104,7 @@ TEST(GameReleasesController, StudioNamesHaveTwoOrThreeWordsAndEndWithAnEnding)
 TEST(GameReleasesController, ADrawOutsideItsListThrows)
 {
     ScriptedDraws draws { { 47 }, {} };
-    EXPECT_THROW(
-        GameReleasesController::GenerateGameName(Theme("space"), Genre("action"), draws.Draw()), std::out_of_range);
+    EXPECT_THROW(GameNameGenerator::GenerateGameName(Theme("space"), Genre("action"), draws.Draw()), std::out_of_range);
 }
 
 } // namespace

@@ -12,7 +12,10 @@
 #include "core/scenes/ScenesController.h"
 #include "core/time/TimeController.h"
 #include "market/companies/CompaniesController.h"
+#include "market/names/FillerReleases.h"
 #include "market/names/GameReleasesController.h"
+#include "market/names/ReleaseCalendar.h"
+#include "market/names/ReleasePlatforms.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/Tweener.h"
 #include "studio/research/Researches.h"
@@ -24,7 +27,7 @@
 namespace brannoch {
 namespace {
 
-using Place = GameReleasesController::QuarterPlace;
+using Place = ReleaseCalendar::QuarterPlace;
 using Entry = GameReleasesController::ReleaseEntry;
 
 TEST(RivalReleaseRules, TheLastQuarterIsTheThreeMonthsBeforeThisOne)
@@ -52,8 +55,8 @@ TEST(RivalReleaseRules, TheLastQuarterIsTheThreeMonthsBeforeThisOne)
         { "", 4, 2001, Place::Earlier },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GameReleasesController::CheckDateInLastQuarter(c.date, c.month, c.year), c.place) << c.date;
-    EXPECT_THROW(GameReleasesController::CheckDateInLastQuarter("01.xx.2001", 4, 2001), std::invalid_argument);
+        EXPECT_EQ(ReleaseCalendar::CheckDateInLastQuarter(c.date, c.month, c.year), c.place) << c.date;
+    EXPECT_THROW(ReleaseCalendar::CheckDateInLastQuarter("01.xx.2001", 4, 2001), std::invalid_argument);
 }
 
 TEST(RivalReleaseRules, AThinQuarterIsFilledSmallAndMediumFirst)
@@ -75,7 +78,7 @@ TEST(RivalReleaseRules, AThinQuarterIsFilledSmallAndMediumFirst)
         { 4, 4, 4, {} },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GameReleasesController::GetAdditionalReleaseSizes(c.small, c.medium, c.aaa), c.generated)
+        EXPECT_EQ(FillerReleases::GetAdditionalReleaseSizes(c.small, c.medium, c.aaa), c.generated)
             << c.small << " " << c.medium << " " << c.aaa;
 }
 
@@ -102,18 +105,18 @@ TEST(RivalReleaseRules, GraphicsFitSizeAndYearAndKeepPaceWithThePlayer)
         { "AAA", 2030, 1, "3d_level_5" },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GameReleasesController::GetGraphicsTechnology(c.size, c.year, c.researched), c.technology)
+        EXPECT_EQ(ReleasePlatforms::GetGraphicsTechnology(c.size, c.year, c.researched), c.technology)
             << c.size << " " << c.year << " " << c.researched;
 }
 
 TEST(RivalReleaseRules, PlatformCountsGrowWithTheYears)
 {
-    EXPECT_EQ(GameReleasesController::GetPlatformsCount("Small", 1997), 1u);
-    EXPECT_EQ(GameReleasesController::GetPlatformsCount("Small", 1998), 2u);
-    EXPECT_EQ(GameReleasesController::GetPlatformsCount("Small", 2000), 3u);
-    EXPECT_EQ(GameReleasesController::GetPlatformsCount("Medium", 1997), 2u);
-    EXPECT_EQ(GameReleasesController::GetPlatformsCount("Medium", 1998), 3u);
-    EXPECT_EQ(GameReleasesController::GetPlatformsCount("AAA", 1995), 3u);
+    EXPECT_EQ(ReleasePlatforms::GetPlatformsCount("Small", 1997), 1u);
+    EXPECT_EQ(ReleasePlatforms::GetPlatformsCount("Small", 1998), 2u);
+    EXPECT_EQ(ReleasePlatforms::GetPlatformsCount("Small", 2000), 3u);
+    EXPECT_EQ(ReleasePlatforms::GetPlatformsCount("Medium", 1997), 2u);
+    EXPECT_EQ(ReleasePlatforms::GetPlatformsCount("Medium", 1998), 3u);
+    EXPECT_EQ(ReleasePlatforms::GetPlatformsCount("AAA", 1995), 3u);
 }
 
 TEST(RivalReleaseRules, TheNewsPresentsTheFiveBestWithThePlayerFirstAmongEquals)
@@ -231,7 +234,7 @@ TEST_F(RivalReleasesTest, AQuarterReleasesItsTableGamesFillsTheRestAndPresentsTh
         EXPECT_FALSE(filler.logo.empty());
         EXPECT_GE(filler.rating, 7.0f);
         EXPECT_LE(filler.rating, 9.5f);
-        EXPECT_EQ(GameReleasesController::CheckDateInLastQuarter(filler.releaseDate, 4, 1995), Place::Inside);
+        EXPECT_EQ(ReleaseCalendar::CheckDateInLastQuarter(filler.releaseDate, 4, 1995), Place::Inside);
         EXPECT_THAT(filler.developer, ::testing::Not(::testing::IsEmpty()));
     }
     for (const CompanyGame& game : released) {
@@ -312,26 +315,26 @@ TEST_F(RivalReleasesTest, PlatformsComeFromTheMarketAndTheDevelopersOwnFirst)
         return DataManager::CheckPlatform(key) && DataManager::GetPlatform(key).producer == maker;
     });
 
-    EXPECT_EQ(GameReleasesController::GetPlatforms("Small", maker, 1997), std::vector<std::string> { *own });
-    EXPECT_EQ(GameReleasesController::GetPlatforms("Small", "Quiet Fern Games", 1997),
-        std::vector<std::string> { market[0] });
-    const std::vector<std::string> medium = GameReleasesController::GetPlatforms("Medium", maker, 1997);
+    EXPECT_EQ(ReleasePlatforms::GetPlatforms("Small", maker, 1997), std::vector<std::string> { *own });
+    EXPECT_EQ(
+        ReleasePlatforms::GetPlatforms("Small", "Quiet Fern Games", 1997), std::vector<std::string> { market[0] });
+    const std::vector<std::string> medium = ReleasePlatforms::GetPlatforms("Medium", maker, 1997);
     ASSERT_EQ(medium.size(), 2u);
     EXPECT_EQ(medium[0], *own);
     EXPECT_EQ(medium[1], *own == market[0] ? market[1] : market[0]);
-    EXPECT_EQ(GameReleasesController::GetPlatforms("AAA", maker, 1997).size(), std::min<std::size_t>(3, market.size()));
+    EXPECT_EQ(ReleasePlatforms::GetPlatforms("AAA", maker, 1997).size(), std::min<std::size_t>(3, market.size()));
 }
 
 TEST_F(RivalReleasesTest, ThePlayersGraphicsResearchCountsFromTheFirstLevel)
 {
     Found();
-    EXPECT_EQ(GameReleasesController::GetResearchedGraphicsLevel(), 1) << "every studio starts on the first level";
+    EXPECT_EQ(ReleasePlatforms::GetResearchedGraphicsLevel(), 1) << "every studio starts on the first level";
     Researches::Instance().ResearchNextLevel("graphics_technology_2d_level_2");
-    EXPECT_EQ(GameReleasesController::GetResearchedGraphicsLevel(), 2);
+    EXPECT_EQ(ReleasePlatforms::GetResearchedGraphicsLevel(), 2);
     Researches::Instance().ResearchNextLevel("graphics_technology_3d_level_1");
-    EXPECT_EQ(GameReleasesController::GetResearchedGraphicsLevel(), 2) << "a level skipped ends the count";
+    EXPECT_EQ(ReleasePlatforms::GetResearchedGraphicsLevel(), 2) << "a level skipped ends the count";
     Researches::Instance().ResearchAllTechnologies();
-    EXPECT_EQ(GameReleasesController::GetResearchedGraphicsLevel(),
+    EXPECT_EQ(ReleasePlatforms::GetResearchedGraphicsLevel(),
         static_cast<int>(DataManager::GRAPHICS_TECHNOLOGIES.size()) - 1);
 }
 

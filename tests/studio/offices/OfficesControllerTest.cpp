@@ -173,8 +173,13 @@ TEST(BubblesPoolTest, CountsQuicklyWhenFarAndSlowlyAtTheEnd)
     EXPECT_EQ(pool.CurrentPoints(), 125);
     EXPECT_LT(stepTimes[1] - stepTimes[0], stepTimes[24] - stepTimes[23]);
 
-    pool.AddValue(-12);
+    pool.AddValue(5);
+    EXPECT_EQ(pool.Losses(), 0) << "a gain is no loss";
+    pool.AddValue(-17);
     EXPECT_EQ(pool.CurrentPoints(), 113);
+    EXPECT_EQ(pool.TargetPoints(), 113);
+    EXPECT_EQ(pool.Losses(), 1);
+    EXPECT_EQ(pool.LastLoss(), 17) << "the card shows it leaving the figure";
     for (int i = 0; i < 10; ++i)
         pool.BubbleReachedPool(1, pool.CurrentTicket());
     EXPECT_FLOAT_EQ(pool.Scale(), 1.15f);

@@ -7,6 +7,7 @@
 #include "core/data/Game.h"
 #include "development/ui/consoles/ConsoleDesignPreviewController.h"
 #include "interface/desktop/AppsManager.h"
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
 #include "market/names/GameReleasesController.h"
@@ -16,11 +17,6 @@
 namespace brannoch {
 
 namespace {
-QColor ToQColor(const Color& color)
-{
-    return QColor::fromRgbF(color.r, color.g, color.b, color.a);
-}
-
 /// The colour of the audience icon on the game card.
 QColor AudienceColor(const std::string& audience)
 {

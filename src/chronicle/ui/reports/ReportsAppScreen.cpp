@@ -8,6 +8,7 @@
 #include "core/time/TimeController.h"
 #include "development/compatibility/CompatibilityCircle.h"
 #include "interface/desktop/AppsManager.h"
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
 #include "market/companies/CompaniesController.h"
@@ -23,11 +24,6 @@ namespace {
 constexpr const char* AppKey = "Reports";
 constexpr Color IncomeColor { 150.F / 255, 1, 200.F / 255, 1 };
 constexpr Color ExpensesColor { 1, 150.F / 255, 150.F / 255, 1 };
-
-QColor ToQColor(const Color& colour)
-{
-    return QColor::fromRgbF(colour.r, colour.g, colour.b, colour.a);
-}
 
 QVariantList Months(const std::vector<std::int64_t>& months)
 {

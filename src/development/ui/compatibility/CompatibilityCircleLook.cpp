@@ -1,6 +1,7 @@
 #include "CompatibilityCircleLook.h"
 
 #include "development/compatibility/CompatibilityCircle.h"
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 
 #include <algorithm>
@@ -62,7 +63,9 @@ void CompatibilityCircleLook::Update()
         const CompatibilityCircle::Look look = _importance >= 0
             ? CompatibilityCircle::ForImportance(_importance, ModeOf(_mode))
             : CompatibilityCircle::ForValue(_value, ModeOf(_mode));
-        _colour = QColor::fromRgbF(look.colour.r, look.colour.g, look.colour.b, 1);
+        // The circle is always drawn opaque.
+        _colour = ToQColor(look.colour);
+        _colour.setAlphaF(1);
         _face = static_cast<int>(look.face);
         _text = QString::fromStdString(look.text);
         _percent = QString::fromStdString(CompatibilityCircle::ValueText(_value));

@@ -7,6 +7,7 @@
 #include "development/consoles/ConsoleCreationController.h"
 #include "interface/animation/Animations.h"
 #include "interface/desktop/AppsManager.h"
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/animation/QuickElement.h"
 #include "platform/time/Tweener.h"
@@ -22,17 +23,6 @@ using Designer = ConsoleCreationController;
 QString Q(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-QColor ToQColor(const Color& color)
-{
-    return QColor::fromRgbF(color.r, color.g, color.b, color.a);
-}
-
-Color FromQColor(const QColor& color)
-{
-    return { static_cast<float>(color.redF()), static_cast<float>(color.greenF()), static_cast<float>(color.blueF()),
-        static_cast<float>(color.alphaF()) };
 }
 
 /// "-50,000$ & +3d & -2,000$/w": what a tile costs.

@@ -3,6 +3,7 @@
 #include "core/company/CompanyDataController.h"
 #include "development/consoles/ConsoleCreationController.h"
 #include "development/consoles/ConsolePicture.h"
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "platform/log/Log.h"
 
@@ -16,11 +17,6 @@ namespace brannoch {
 namespace {
 const char* const PreviewUrl = "qrc:/qt/qml/Brannoch/Development/ui/consoles/ConsoleDesignPreview.qml";
 const char* const PreviewMarker = "consoleDesignPreview";
-
-QColor ToQColor(const Color& color)
-{
-    return QColor::fromRgbF(color.r, color.g, color.b, color.a);
-}
 
 bool IsPreview(const QQuickItem* item)
 {

@@ -11,7 +11,7 @@
 #include "interface/desktop/AppsManager.h"
 #include "interface/tutorial/TutorialController.h"
 #include "interface/ui/ScreenGuard.h"
-#include "market/names/GameReleasesController.h"
+#include "market/names/GameNameGenerator.h"
 #include "studio/research/Researches.h"
 
 #include <QPointer>
@@ -69,7 +69,7 @@ CreationScreen::CreationScreen(QObject* parent)
 {
     Guarded("Watching the studio for the new-game app", [this] {
         _creation.SetNameSource([](const GameTheme& theme, const GameGenre& genre) {
-            return GameReleasesController::GenerateGameName(theme, genre);
+            return GameNameGenerator::GenerateGameName(theme, genre);
         });
         _menuConnection
             = CompanyDataController::APP_MENU_STATE_CHANGED_EVENT().connect([this] { Q_EMIT menuChanged(); });

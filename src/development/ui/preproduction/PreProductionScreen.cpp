@@ -4,6 +4,7 @@
 #include "core/data/Employee.h"
 #include "core/text/LanguageController.h"
 #include "development/preproduction/PreProductionStageController.h"
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
 #include "studio/employees/EmployeesController.h"
@@ -47,7 +48,7 @@ QVariantMap Card(int index, std::int32_t used)
     card["design"] = std::clamp(employee->design / best, 0.0f, 1.0f);
     card["energy"] = std::clamp(energy / 100.0, 0.0, 1.0);
     card["energyText"] = Q(fmt::format("{}", energy));
-    card["energyColor"] = QColor(colour.r, colour.g, colour.b, colour.a);
+    card["energyColor"] = ToQColor(colour);
     card["overloaded"] = energy < 0;
     return card;
 }

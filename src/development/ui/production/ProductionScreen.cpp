@@ -8,6 +8,7 @@
 #include "core/text/StringUtility.h"
 #include "development/production/ProductionStageController.h"
 #include "interface/layout/UIUtils.h"
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
 
@@ -166,8 +167,7 @@ void ProductionScreen::Refresh()
     _canContinue = quote.refusal == Controller::Refusal::None;
     _compatibility = stage.Compatibility();
     const Color colour = UIUtils::GetCompatibilityColor(_compatibility);
-    _compatibilityColor = stage.SelectedFeatures().empty() ? QColor::fromRgbF(1, 0, 0)
-                                                           : QColor::fromRgbF(colour.r, colour.g, colour.b, colour.a);
+    _compatibilityColor = stage.SelectedFeatures().empty() ? QColor::fromRgbF(1, 0, 0) : ToQColor(colour);
     const std::int32_t extra = first ? stage.ExtraPrototypingSlots() : stage.ExtraFeatureSlots();
     _badgeText = extra > 0 ? Q(fmt::format("+{}", extra)) : QString();
     _category = stage.SelectedCategory();

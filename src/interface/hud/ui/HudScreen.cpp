@@ -3,6 +3,7 @@
 #include "QuickRing.h"
 
 #include "interface/hud/UIController.h"
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/animation/QuickElement.h"
 
@@ -26,11 +27,6 @@ std::vector<ElementRef> ElementsOf(const QVariant& value)
     return elements;
 }
 
-Color ColourOf(const QColor& colour)
-{
-    return { static_cast<float>(colour.redF()), static_cast<float>(colour.greenF()), static_cast<float>(colour.blueF()),
-        static_cast<float>(colour.alphaF()) };
-}
 } // namespace
 
 HudScreen::HudScreen(QObject* parent)
@@ -100,8 +96,8 @@ void HudScreen::ApplyColours()
 {
     if (!_available || !UIController::Exists())
         return;
-    UIController::Instance().expenseColor = ColourOf(_expenseColor);
-    UIController::Instance().incomeColor = ColourOf(_incomeColor);
+    UIController::Instance().expenseColor = FromQColor(_expenseColor);
+    UIController::Instance().incomeColor = FromQColor(_incomeColor);
 }
 
 void HudScreen::attach(const QVariantMap& items)

@@ -1,6 +1,7 @@
 #include "interface/ui/animation/AnimationsBridge.h"
 
 #include "interface/animation/Animations.h"
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/animation/QuickElement.h"
 #include "platform/time/Tweener.h"
@@ -156,11 +157,8 @@ void AnimationsBridge::pageSwitch(
 
 void AnimationsBridge::pulse(QQuickItem* target, const QColor& color)
 {
-    On("Animations.pulse", target, [&](QuickElement& e) {
-        Animations::Instance().PulseColorAnimation(e,
-            { static_cast<float>(color.redF()), static_cast<float>(color.greenF()), static_cast<float>(color.blueF()),
-                static_cast<float>(color.alphaF()) });
-    });
+    On("Animations.pulse", target,
+        [&](QuickElement& e) { Animations::Instance().PulseColorAnimation(e, FromQColor<Rgba>(color)); });
 }
 
 void AnimationsBridge::countNumber(

@@ -1,5 +1,7 @@
 #include "interface/ui/animation/QuickElement.h"
 
+#include "interface/ui/ScreenColour.h"
+
 #include <QColor>
 #include <QPointF>
 
@@ -55,8 +57,7 @@ Rgba QuickElement::Color() const
     if (!color.isValid())
         return { 1, 1, 1, Alpha() };
     const QColor c = color.value<QColor>();
-    return { static_cast<float>(c.redF()), static_cast<float>(c.greenF()), static_cast<float>(c.blueF()),
-        static_cast<float>(c.alphaF()) };
+    return FromQColor<Rgba>(c);
 }
 
 void QuickElement::SetColor(Rgba color)
@@ -67,7 +68,7 @@ void QuickElement::SetColor(Rgba color)
         SetAlpha(color.a);
         return;
     }
-    _item->setProperty("color", QColor::fromRgbF(color.r, color.g, color.b, color.a));
+    _item->setProperty("color", ToQColor(color));
 }
 
 Vec3 QuickElement::Scale() const

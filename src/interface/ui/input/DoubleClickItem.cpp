@@ -1,5 +1,6 @@
 #include "interface/ui/input/DoubleClickItem.h"
 
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/animation/QuickElement.h"
 #include "platform/time/Tweener.h"
@@ -29,9 +30,7 @@ void DoubleClickItem::Apply()
 {
     _button->colorAnimation = _cue;
     _button->colorAnimationTarget = _target ? QuickElement::For(_target) : nullptr;
-    _button->colorAnimationTargetColor
-        = { static_cast<float>(_armedColor.redF()), static_cast<float>(_armedColor.greenF()),
-              static_cast<float>(_armedColor.blueF()), static_cast<float>(_armedColor.alphaF()) };
+    _button->colorAnimationTargetColor = FromQColor<Rgba>(_armedColor);
     _button->disableDelay = static_cast<float>(_delay);
 }
 

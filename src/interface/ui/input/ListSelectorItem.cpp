@@ -1,5 +1,6 @@
 #include "interface/ui/input/ListSelectorItem.h"
 
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/animation/QuickElement.h"
 #include "platform/time/Tweener.h"
@@ -7,12 +8,6 @@
 namespace brannoch {
 
 namespace {
-
-Rgba ToRgba(const QColor& c)
-{
-    return { static_cast<float>(c.redF()), static_cast<float>(c.greenF()), static_cast<float>(c.blueF()),
-        static_cast<float>(c.alphaF()) };
-}
 
 AnimatedElement* ElementOf(QQuickItem* item)
 {
@@ -38,8 +33,8 @@ void ListSelectorItem::Apply()
     _selector->downButton = ElementOf(_previous);
     _selector->upButton = ElementOf(_next);
     _selector->anchorPosAnimTarget = ElementOf(_marker);
-    _selector->activeButtonColor = ToRgba(_active);
-    _selector->inactiveButtonColor = ToRgba(_inactive);
+    _selector->activeButtonColor = FromQColor<Rgba>(_active);
+    _selector->inactiveButtonColor = FromQColor<Rgba>(_inactive);
     if (_complete)
         Guarded("ListSelector.settings", [this] { _selector->Start(); });
     Q_EMIT itemChanged();

@@ -1,5 +1,6 @@
 #include "interface/ui/input/ToggleItem.h"
 
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/animation/QuickElement.h"
 #include "platform/time/Tweener.h"
@@ -7,12 +8,6 @@
 namespace brannoch {
 
 namespace {
-
-Rgba ToRgba(const QColor& c)
-{
-    return { static_cast<float>(c.redF()), static_cast<float>(c.greenF()), static_cast<float>(c.blueF()),
-        static_cast<float>(c.alphaF()) };
-}
 
 AnimatedElement* ElementOf(QQuickItem* item)
 {
@@ -36,8 +31,8 @@ void ToggleItem::Apply()
 {
     _toggle->targetImage = ElementOf(_image);
     _toggle->useImage = _toggle->targetImage != nullptr;
-    _toggle->enabledColor = ToRgba(_enabledColor);
-    _toggle->disabledColor = ToRgba(_disabledColor);
+    _toggle->enabledColor = FromQColor<Rgba>(_enabledColor);
+    _toggle->disabledColor = FromQColor<Rgba>(_disabledColor);
     _toggle->cg = ElementOf(_group);
     _toggle->useCg = _toggle->cg != nullptr;
     _toggle->checkmarkImage = ElementOf(_checkmark);

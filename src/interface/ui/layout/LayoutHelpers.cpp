@@ -2,6 +2,7 @@
 
 #include "interface/layout/DynamicRowCountSetter.h"
 #include "interface/layout/UIUtils.h"
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 
 namespace brannoch {
@@ -13,7 +14,7 @@ LayoutHelpers::LayoutHelpers(QObject* parent)
 QColor LayoutHelpers::compatibilityColor(int compatibility) const
 {
     const Color colour = UIUtils::GetCompatibilityColor(compatibility);
-    return QColor::fromRgbF(colour.r, colour.g, colour.b, colour.a);
+    return ToQColor(colour);
 }
 
 int LayoutHelpers::gridRows(qreal height, qreal paddingTop, qreal paddingBottom, qreal cellHeight, qreal spacing) const

@@ -5,6 +5,7 @@
 #include "core/text/FontsController.h"
 #include "core/text/LanguageController.h"
 #include "interface/logo/LogoAngles.h"
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "platform/time/Tweener.h"
 
@@ -17,17 +18,6 @@ namespace brannoch {
 namespace {
 /// How long after a drag's end its release still counts as part of the drag, not as a tap.
 constexpr float TapGuardSeconds = 0.25f;
-
-QColor ToQColor(const Color& c)
-{
-    return QColor::fromRgbF(c.r, c.g, c.b, c.a);
-}
-
-Color FromQColor(const QColor& c)
-{
-    return { static_cast<float>(c.redF()), static_cast<float>(c.greenF()), static_cast<float>(c.blueF()),
-        static_cast<float>(c.alphaF()) };
-}
 
 QString AngleText(int angle)
 {

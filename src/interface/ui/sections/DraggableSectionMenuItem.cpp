@@ -2,9 +2,9 @@
 
 #include "interface/sections/DraggableSectionMenu.h"
 #include "interface/sections/DraggableSectionMenuSelectionHighlighter.h"
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/animation/QuickElement.h"
-#include "interface/ui/sections/SectionColors.h"
 #include "platform/time/Tweener.h"
 
 #include <cstddef>
@@ -75,9 +75,9 @@ void DraggableSectionMenuItem::Build()
         _menu->sectionGraphics.push_back(QuickElement::For(_graphics[i]));
         _menu->duplicateGraphics.push_back(QuickElement::For(_duplicates[i]));
     }
-    _menu->selectedColor = ToRgba(_selectedColor);
-    _menu->deselctedColor = ToRgba(_deselectedColor);
-    _menu->disabledColor = ToRgba(_disabledColor);
+    _menu->selectedColor = FromQColor<Rgba>(_selectedColor);
+    _menu->deselctedColor = FromQColor<Rgba>(_deselectedColor);
+    _menu->disabledColor = FromQColor<Rgba>(_disabledColor);
     _menu->sectionChangeDelay = static_cast<float>(_sectionChangeDelay);
     _menu->active = isVisible();
     FollowSection(_menu->onSectionChanged);

@@ -2,9 +2,9 @@
 
 #include "interface/sections/DraggableSectionMenuSelectionHighlighter.h"
 #include "interface/sections/ResizableDraggableSectionMenu.h"
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/animation/QuickElement.h"
-#include "interface/ui/sections/SectionColors.h"
 #include "platform/time/Tweener.h"
 
 #include <cstddef>
@@ -64,8 +64,8 @@ void ResizableDraggableSectionMenuItem::Build()
         _menu->sectionTitles.push_back(QuickElement::For(s.title));
         _menu->sectionIcons.push_back(QuickElement::For(s.icon));
     }
-    _menu->selectedColor = ToRgba(_selectedColor);
-    _menu->deselctedColor = ToRgba(_deselectedColor);
+    _menu->selectedColor = FromQColor<Rgba>(_selectedColor);
+    _menu->deselctedColor = FromQColor<Rgba>(_deselectedColor);
     _menu->deselectedWidth = static_cast<float>(_narrowWidth);
     _menu->padding = static_cast<float>(_padding);
     _menu->spacing = static_cast<float>(_spacing);

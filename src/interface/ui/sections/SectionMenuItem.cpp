@@ -1,9 +1,9 @@
 #include "interface/ui/sections/SectionMenuItem.h"
 
 #include "interface/sections/SectionMenuSelector.h"
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/animation/QuickElement.h"
-#include "interface/ui/sections/SectionColors.h"
 #include "platform/time/Tweener.h"
 
 #include <QMetaObject>
@@ -72,10 +72,10 @@ void SectionMenuItem::Build()
     menu->changeSizeDelta = _changeSize;
     menu->targetSizeDelta = { static_cast<float>(_targetSize.width()), static_cast<float>(_targetSize.height()) };
     menu->defaultSizeDelta = { static_cast<float>(_defaultSize.width()), static_cast<float>(_defaultSize.height()) };
-    menu->activeColor = ToRgba(_activeColor);
-    menu->inactiveColor = ToRgba(_inactiveColor);
-    menu->iconActiveColor = ToRgba(_iconActiveColor);
-    menu->iconInactiveColor = ToRgba(_iconInactiveColor);
+    menu->activeColor = FromQColor<Rgba>(_activeColor);
+    menu->inactiveColor = FromQColor<Rgba>(_inactiveColor);
+    menu->iconActiveColor = FromQColor<Rgba>(_iconActiveColor);
+    menu->iconInactiveColor = FromQColor<Rgba>(_iconInactiveColor);
     menu->playSound = _playSound;
     menu->layoutGroupSetDirty = _row != nullptr;
     menu->relayoutRow = [row = _row] {

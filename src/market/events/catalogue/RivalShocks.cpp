@@ -1,24 +1,16 @@
 #include "market/events/catalogue/RivalShocks.h"
 
 #include "market/companies/CompaniesController.h"
+#include "market/companies/Saturating.h"
 
 #include <cmath>
 #include <fmt/format.h>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
 namespace brannoch {
 
 namespace {
-
-std::int64_t SaturatingDifference(std::int64_t value, std::int64_t amount)
-{
-    std::int64_t difference = 0;
-    if (__builtin_sub_overflow(value, amount, &difference))
-        return amount > 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
-    return difference;
-}
 
 template <typename Change> void ForEachRival(Change&& change)
 {
@@ -32,7 +24,7 @@ template <typename Change> void ForEachRival(Change&& change)
 void RivalShocks::Catastrophe(std::int64_t loss)
 {
     ForEachRival([loss](Company& company) {
-        company.companyPrice = SaturatingDifference(company.companyPrice / 100 * 99, loss);
+        company.companyPrice = Saturating::Subtract(company.companyPrice / 100 * 99, loss);
         if (!company.revenue.empty())
             company.revenue.back() = company.revenue.back() / 100 * 95;
     });

@@ -15,9 +15,11 @@
 #include "core/time/TimeController.h"
 #include "interface/audio/Feedback.h"
 #include "interface/tutorial/TutorialController.h"
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
 #include "market/companies/CompaniesController.h"
+#include "market/companies/CompanyValue.h"
 #include "market/companiesapp/CompaniesAppServices.h"
 #include "market/companiesapp/CompaniesRanking.h"
 #include "market/companiesapp/CompanyFigures.h"
@@ -44,11 +46,6 @@ std::string Text(const std::string& key)
 std::string Short(std::int64_t value)
 {
     return StringUtility::ToFormattedString3Symbols(value);
-}
-
-QColor ToQColor(const Color& colour)
-{
-    return QColor::fromRgbF(colour.r, colour.g, colour.b, colour.a);
 }
 
 /// A bar's fill: the figure over the market's largest, nothing for an empty market.
@@ -143,7 +140,7 @@ QString CompaniesAppScreen::cardTitle() const
 
 std::int64_t CompaniesAppScreen::PlayerValue() const
 {
-    return CompaniesController::GetCompanyPrice();
+    return CompanyValue::GetCompanyPrice();
 }
 
 Company CompaniesAppScreen::PlayerRecord() const
@@ -182,9 +179,9 @@ void CompaniesAppScreen::UpdateList()
     const std::vector<Company> rivals = CompaniesController::GetCompanies();
     const Company player = PlayerRecord();
     const std::int32_t today = Today();
-    const std::int64_t maxPrice = CompaniesController::GetMaxCompanyPrice();
-    const std::int64_t maxFans = CompaniesController::GetMaxCompanyFans();
-    const std::int64_t maxIncome = CompaniesController::GetMaxCompanyAnnualRevenue();
+    const std::int64_t maxPrice = CompanyValue::GetMaxCompanyPrice();
+    const std::int64_t maxFans = CompanyValue::GetMaxCompanyFans();
+    const std::int64_t maxIncome = CompanyValue::GetMaxCompanyAnnualRevenue();
 
     _rowCompanies.clear();
     _rowPlayer.clear();
@@ -300,8 +297,7 @@ void CompaniesAppScreen::ShowCompanyInfo()
     const std::int32_t today = Today();
     const std::int64_t income = CompanyFigures::AnnualIncome(_card, today);
     _cardSubtitle = _cardPlayer ? playerEstablished() : Q(_card.country);
-    const float share
-        = _cardPlayer ? CompaniesController::GetPlayerMarketShare() : CompaniesController::GetMarketShare(_card);
+    const float share = _cardPlayer ? CompanyValue::GetPlayerMarketShare() : CompanyValue::GetMarketShare(_card);
     std::string state = fmt::format("• {0}: {1}$\n• {2}: {3}\n• {4}: {5}$\n• {6}: {7}%", Cap("company_price"),
         Short(_card.companyPrice), Cap("fans_number"), Short(_card.fans), Cap("annual_income"),
         StringUtility::ToFormattedString(income, true), Cap("market_share"), fmt::format("{:.1f}", share));

@@ -7,6 +7,7 @@
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
 #include "market/companies/CompaniesController.h"
+#include "market/companies/CompanyAcquisitions.h"
 #include "market/companiesapp/CompaniesAppServices.h"
 
 #include <fmt/format.h>
@@ -73,7 +74,7 @@ void CompanyBuyPanel::initCompanyBuyPanel(const QString& companyKey)
         const std::int64_t revenue = company ? CompanyPurchase::LastRevenue(*company) : 0;
         _monthlyIncomeText = Q(fmt::format("{0}: {1} & {2}{3}", Cap("expected_monthly_income"),
             StringUtility::ToFormattedString3Symbols(revenue / 3),
-            CompaniesController::GetMonthlyResearchPointsGeneration(revenue), "<sprite=2>"));
+            CompanyAcquisitions::GetMonthlyResearchPointsGeneration(revenue), "<sprite=2>"));
     });
     Q_EMIT changed();
 }

@@ -3,6 +3,7 @@
 #include "core/sprites/RuntimeSpritesController.h"
 #include "core/text/FontsController.h"
 #include "interface/audio/Feedback.h"
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
 #include "interface/ui/import/ImageLoadingController.h"
@@ -15,21 +16,6 @@
 #include <memory>
 
 namespace brannoch {
-
-namespace {
-
-QColor ToQColor(const Color& colour)
-{
-    return QColor::fromRgbF(colour.r, colour.g, colour.b, colour.a);
-}
-
-Color FromQColor(const QColor& colour)
-{
-    return { static_cast<float>(colour.redF()), static_cast<float>(colour.greenF()), static_cast<float>(colour.blueF()),
-        static_cast<float>(colour.alphaF()) };
-}
-
-} // namespace
 
 CompanyRebrandingPanel::CompanyRebrandingPanel(QObject* parent)
     : QObject(parent)

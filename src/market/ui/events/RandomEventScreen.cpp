@@ -1,6 +1,7 @@
 #include "RandomEventScreen.h"
 
 #include "interface/hud/OverlayPanel.h"
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
 #include "interface/ui/animation/QuickElement.h"
@@ -66,7 +67,7 @@ QString RandomEventScreen::background() const
 QColor RandomEventScreen::backgroundColor() const
 {
     const Color32 colour = Panel() ? Panel()->BackgroundColor() : RandomEventPanel::DefaultBackgroundColor;
-    return QColor(colour.r, colour.g, colour.b, colour.a);
+    return ToQColor(colour);
 }
 
 QStringList RandomEventScreen::choices() const

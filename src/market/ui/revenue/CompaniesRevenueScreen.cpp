@@ -6,6 +6,7 @@
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
 #include "market/companies/CompaniesController.h"
+#include "market/companies/CompanyAcquisitions.h"
 
 #include <QVariantMap>
 #include <algorithm>
@@ -40,7 +41,7 @@ void CompaniesRevenueScreen::opened()
             return;
         const CompaniesController& rivals = CompaniesController::Instance();
         const std::string quarter = TimeController::Exists()
-            ? CompaniesController::GetQuarterLabel(TimeController::Month(), TimeController::Year())
+            ? CompanyAcquisitions::GetQuarterLabel(TimeController::Month(), TimeController::Year())
             : std::string();
         _title = Q(quarter + "  |  " + LanguageController::Localize("companies_income_report", true));
 

@@ -5,6 +5,7 @@
 #include "core/text/FontsController.h"
 #include "core/text/LanguageController.h"
 #include "interface/audio/Feedback.h"
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/import/ImageLoadingController.h"
 #include "menu/CompanyCreationController.h"
@@ -21,15 +22,6 @@
 namespace brannoch {
 
 namespace {
-QColor ToQColor(const Color& colour)
-{
-    return QColor::fromRgbF(colour.r, colour.g, colour.b, colour.a);
-}
-Color FromQColor(const QColor& colour)
-{
-    return { static_cast<float>(colour.redF()), static_cast<float>(colour.greenF()), static_cast<float>(colour.blueF()),
-        static_cast<float>(colour.alphaF()) };
-}
 QStringList Numbered(int count)
 {
     QStringList items;

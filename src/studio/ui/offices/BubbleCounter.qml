@@ -3,7 +3,8 @@ import Brannoch.Kit
 import Brannoch.Studio
 
 // A card's figure that the office's bubbles fly into: it counts up to what arrives and swells while bubbles land.
-// `counter` names which one it is (technology, design or bugs of the project, the console or the contract).
+// `counter` names which one it is (technology, design or bugs of the project, the console or the contract). Points
+// taken away at once leave the figure as a bubble of their own, in the colour of a loss.
 Item {
     id: root
 
@@ -22,6 +23,29 @@ Item {
     BubbleCounterScreen {
         id: pool
         target: root
+        // A bubble's seat lies 100 below the point where it pops up.
+        onLost: text => {
+            const bubble = lossTemplate.createObject(root, {
+                seatX: root.width / 2, seatY: root.height / 2 - 100, label: text
+            });
+            bubble.finished.connect(() => {
+                bubble.visible = false;
+                bubble.destroy();
+            });
+        }
+    }
+
+    Component {
+        id: lossTemplate
+        Bubble {
+            objectName: "lossBubble"
+            z: 1
+            research: true
+            colour: Theme.bad
+            rise: Theme.control
+            appear: 0.35
+            wait: 0.9
+        }
     }
 
     Row {

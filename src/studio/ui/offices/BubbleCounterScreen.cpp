@@ -62,8 +62,24 @@ void BubbleCounterScreen::setTarget(QQuickItem* target)
 
 void BubbleCounterScreen::Register()
 {
-    if (_counter >= 0 && static_cast<std::size_t>(_counter) < Counters)
-        Targets()[static_cast<std::size_t>(_counter)] = _target;
+    if (_counter < 0 || static_cast<std::size_t>(_counter) >= Counters)
+        return;
+    Targets()[static_cast<std::size_t>(_counter)] = _target;
+    // A card that appears shows only the losses still to come.
+    Guarded("Registering a counter", [this] {
+        if (OfficesController::Exists())
+            _losses = OfficesController::Instance().Counter(static_cast<PointsCounter>(_counter)).Losses();
+    });
+}
+
+bool BubbleCounterScreen::Seen() const
+{
+    if (!_target || !_target->window())
+        return false;
+    for (const QQuickItem* item = _target; item; item = item->parentItem())
+        if (!item->isVisible() || item->opacity() < 0.5)
+            return false;
+    return true;
 }
 
 void BubbleCounterScreen::setValue(int value)
@@ -84,6 +100,11 @@ void BubbleCounterScreen::Frame()
         const BubblesPool& pool = OfficesController::Instance().Counter(static_cast<PointsCounter>(_counter));
         const int value = static_cast<int>(pool.CurrentPoints());
         const bool bubbleLanded = pool.RecentBubbles() > _recent;
+        // A loss while a dialog covers the card waits until the card shows again, so that the player sees it go.
+        if (pool.Losses() != _losses && Seen()) {
+            _losses = pool.Losses();
+            Q_EMIT lost(QStringLiteral("-") + QString::number(pool.LastLoss()));
+        }
         if (value == _value && pool.RecentBubbles() == _recent)
             return;
         _value = value;

@@ -42,15 +42,21 @@ Q_SIGNALS:
     void valueChanged();
     /// A bubble landed: the card may play its sound.
     void landed();
+    /// The counter lost points at once: the card shows them leaving as a bubble with `text` ("-12"), as soon as
+    /// the counter is on screen.
+    void lost(const QString& text);
 
 private:
     void Register();
     void Frame();
+    /// The counter is on screen: it and every item it stands in show, none faded out.
+    bool Seen() const;
 
     int _counter = -1;
     QPointer<QQuickItem> _target;
     int _value = 0;
     int _recent = 0;
+    int _losses = 0;
     qreal _swell = 1;
     qreal _imageOpacity = 200.0 / 255;
     sigc::connection _frame;
