@@ -19,6 +19,8 @@
 #include "app/world/TutorialLink.h"
 #include "chronicle/actions/EventsHistoryController.h"
 #include "chronicle/actions/RecentActionsController.h"
+#include "chronicle/history/EnginesHistory.h"
+#include "chronicle/history/History.h"
 #include "chronicle/news/News.h"
 #include "core/balance/BalanceValuesController.h"
 #include "core/balance/Conversions.h"
@@ -125,6 +127,8 @@ GameWorld::GameWorld()
     , _awardsLink(std::make_unique<AwardsLink>(*this))
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
+    , _history(std::make_unique<History>())
+    , _enginesHistory(std::make_unique<EnginesHistory>())
 {
     GameProgress::Connect(this);
     MarketWorld::Connect(this);

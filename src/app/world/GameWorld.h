@@ -29,6 +29,7 @@ class ClockLink;
 class CompaniesController;
 class CompaniesLink;
 class EventsHistoryController;
+class EnginesHistory;
 class CompanyDataController;
 class ConsoleReleaseLink;
 class ConsolesLink;
@@ -41,6 +42,7 @@ class EmployeesWorkday;
 class FinancesController;
 class GameReleasesController;
 class GameStateController;
+class History;
 class HudLink;
 class IncrementalFeaturesSelectionController;
 class MarketingLink;
@@ -298,6 +300,8 @@ private:
     std::unique_ptr<AwardsLink> _awardsLink;
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
+    std::unique_ptr<History> _history;
+    std::unique_ptr<EnginesHistory> _enginesHistory;
 };
 
 } // namespace brannoch

@@ -3,10 +3,8 @@
 #include "ConsoleDesignPreviewController.h"
 
 #include "core/company/CompanyDataController.h"
-#include "core/text/LanguageController.h"
-#include "core/text/StringUtility.h"
 #include "development/consoles/history/ConsolesHistory.h"
-#include "development/release/ReleaseStageController.h"
+#include "development/history/HistoryListViewGamePrefab.h"
 #include "interface/animation/Animations.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/ui/ScreenGuard.h"
@@ -25,7 +23,7 @@ bool Live()
     return ConsolesHistory::Exists() && CompanyDataController::Exists();
 }
 
-constexpr int SortCount = 6;
+constexpr int SortCount = HistoryListViewGamePrefab::SortCount;
 
 enum View { Details = 0, Features = 1, Statistics = 2, List = 3, Analysis = 4 };
 } // namespace
@@ -87,7 +85,7 @@ QStringList ConsolesHistoryScreen::sortNames()
 {
     QStringList names;
     for (int sort = 0; sort < SortCount; ++sort)
-        names.push_back(Q(Cap(fmt::format("consoles_history_sort_{}", sort))));
+        names.push_back(Q(Cap(fmt::format("history_sort_{}", sort))));
     return names;
 }
 
@@ -188,7 +186,7 @@ void ConsolesHistoryScreen::Show()
     _featureRows.clear();
     for (const ConsolesHistory::FeatureRow& row : features.rows) {
         QVariantMap entry;
-        entry["title"] = Q(LanguageController::HasString(row.key) ? Cap(row.key) : row.key);
+        entry["title"] = Q(row.title);
         entry["icon"] = Q(row.icon);
         _featureRows.push_back(entry);
     }
@@ -250,14 +248,10 @@ void ConsolesHistoryScreen::FillList()
 {
     _listRows.clear();
     for (const int id : ConsolesHistory::SortedIds(_sort)) {
-        const PlayerConsole& console = CompanyDataController::GetConsole(id);
-        QVariantMap row;
-        row["id"] = id;
-        row["title"] = Q(console.title);
-        row["date"] = Q(console.releaseDate);
-        row["rating"] = Q(ConsolesHistory::RatingText(console.rating));
-        row["profit"] = Q(StringUtility::FormatInt(console.profit, true) + "$");
-        _listRows.push_back(row);
+        const HistoryListViewGamePrefab row
+            = HistoryListViewGamePrefab::Init(CompanyDataController::GetConsole(id), id);
+        _listRows.push_back(QVariantMap { { "id", row.id }, { "title", Q(row.titleText) },
+            { "date", Q(row.releaseDateText) }, { "profit", Q(row.profitText) }, { "rating", Q(row.ratingText) } });
     }
 }
 
