@@ -1,6 +1,7 @@
 #include "app/world/AwardsLink.h"
 
 #include "app/world/GameWorld.h"
+#include "chronicle/statistics/StatisticsController.h"
 #include "core/data/CompanyGame.h"
 #include "interface/hud/UIController.h"
 #include "market/awards/AwardsController.h"
@@ -43,7 +44,7 @@ std::vector<std::int32_t> AwardsLink::PlayerLastYearReleases() const
 
 std::vector<std::int64_t> AwardsLink::PlayerRevenues() const
 {
-    return {};
+    return StatisticsController::GetLastYearRevenues();
 }
 
 std::int64_t AwardsLink::PlayerCompanyValue() const
@@ -67,9 +68,10 @@ void AwardsLink::AddNew(const MarketNews& news)
     _world.AddNew(news);
 }
 
-void AwardsLink::AwardsWon(std::int32_t /*count*/)
+void AwardsLink::AwardsWon(std::int32_t count)
 {
-    // The statistics keep the count once they join the scene.
+    if (StatisticsController::Loaded())
+        StatisticsController::AwardsWon(count);
 }
 
 void AwardsLink::ReportException(const std::string& message)

@@ -10,7 +10,7 @@ class AwardsController;
 class GameWorld;
 
 /// The yearly awards in the game scene: it owns them and answers what they ask of the rival releases, the player
-/// company's figures, the shop, the HUD and the news feed. The statistics do not keep the awards count yet.
+/// company's figures, the shop, the HUD, the news feed and the statistics, which count the awards won.
 class AwardsLink final : public AwardsServices {
 public:
     explicit AwardsLink(GameWorld& world);

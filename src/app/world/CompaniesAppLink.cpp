@@ -2,6 +2,7 @@
 
 #include "app/world/GameWorld.h"
 #include "chronicle/news/News.h"
+#include "chronicle/statistics/StatisticsController.h"
 
 namespace brannoch {
 
@@ -39,6 +40,16 @@ std::vector<CompanyNewsEntry> CompaniesAppLink::NewsEntries(const std::vector<st
         entries.push_back({ News::GetNewTitleString(item), item.date, News::GetNewText(item) });
     }
     return entries;
+}
+
+std::vector<std::int64_t> CompaniesAppLink::PlayerMonthlyRevenues() const
+{
+    return StatisticsController::GetLastYearRevenues();
+}
+
+std::vector<std::int64_t> CompaniesAppLink::PlayerPriceHistory() const
+{
+    return StatisticsController::GetLastYearCompanyPrices();
 }
 
 } // namespace brannoch

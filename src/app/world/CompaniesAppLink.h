@@ -18,9 +18,9 @@ public:
     void PostNews(const MarketNews& news) override;
     void ReportAction(const std::string& type, std::vector<std::string> parameters) override;
     std::vector<CompanyNewsEntry> NewsEntries(const std::vector<std::int32_t>& ids) const override;
-    /// The statistics keep no monthly history yet: the player's record shows none.
-    std::vector<std::int64_t> PlayerMonthlyRevenues() const override { return {}; }
-    std::vector<std::int64_t> PlayerPriceHistory() const override { return {}; }
+    /// The statistics' last twelve months of revenue and of company value.
+    std::vector<std::int64_t> PlayerMonthlyRevenues() const override;
+    std::vector<std::int64_t> PlayerPriceHistory() const override;
 
 private:
     GameWorld& _world;

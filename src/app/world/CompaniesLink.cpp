@@ -1,6 +1,8 @@
 #include "app/world/CompaniesLink.h"
 
 #include "app/world/GameWorld.h"
+#include "chronicle/reports/Reports.h"
+#include "chronicle/statistics/StatisticsController.h"
 #include "core/company/CompanyDataController.h"
 #include "core/market/GameStateController.h"
 #include "core/time/TimeController.h"
@@ -19,6 +21,29 @@ std::string CompaniesLink::PlayerCompanyName() const
 std::string CompaniesLink::PlayerLogoKey() const
 {
     return CompanyDataController::Exists() ? CompanyDataController::GetCompanyLogoKey() : std::string();
+}
+
+std::int64_t CompaniesLink::PlayerLastYearRevenue() const
+{
+    std::int64_t sum = 0;
+    for (const std::int64_t month : StatisticsController::GetLastYearRevenues()) {
+        if (__builtin_add_overflow(sum, month, &sum))
+            return month > 0 ? INT64_MAX : INT64_MIN;
+    }
+    return sum;
+}
+
+void CompaniesLink::AddCompanyIncomeReport(
+    const std::string& quarter, const LongDictionary& revenues, const IntDictionary& researchPoints)
+{
+    if (Reports::Exists())
+        Reports::AddCompanyIncomeReport(quarter, revenues, researchPoints);
+}
+
+void CompaniesLink::SetLastCollectedCompanyRevenue(std::int64_t revenue)
+{
+    if (StatisticsController::Loaded())
+        StatisticsController::SetLastCollectedCompanyRevenue(revenue);
 }
 
 std::int64_t CompaniesLink::OfficePrice() const

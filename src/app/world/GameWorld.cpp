@@ -22,6 +22,8 @@
 #include "chronicle/history/EnginesHistory.h"
 #include "chronicle/history/History.h"
 #include "chronicle/news/News.h"
+#include "chronicle/reports/Reports.h"
+#include "chronicle/statistics/StatisticsController.h"
 #include "core/balance/BalanceValuesController.h"
 #include "core/balance/Conversions.h"
 #include "core/balance/GameBalanceAlgorithms.h"
@@ -125,6 +127,8 @@ GameWorld::GameWorld()
     , _randomEventsLink(std::make_unique<RandomEventsLink>(*this))
     , _companiesAppLink(std::make_unique<CompaniesAppLink>(*this))
     , _awardsLink(std::make_unique<AwardsLink>(*this))
+    , _statistics(std::make_unique<StatisticsController>())
+    , _reports(std::make_unique<Reports>())
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
     , _history(std::make_unique<History>())
@@ -154,6 +158,17 @@ GameWorld::GameWorld()
             reveal.title, reveal.description, "icon.research", [] { AppsManager::OpenApp("Researches"); });
     }));
     StaffActions::SetStudyWallet(_accountsLink.get());
+    // A finished analysis goes into the books with its three pairs.
+    _links.push_back(_analysis->AnalysisFinished().connect(
+        [](const std::string& title, const std::vector<AnalysisFinding>& findings) {
+            Reports::GameAnalysisReport report;
+            report.gameTitle = title;
+            for (const AnalysisFinding& finding : findings) {
+                report.combos.emplace_back(finding.key1, finding.icon1, finding.key2, finding.icon2,
+                    finding.compatibility, finding.useLocalization1, finding.useLocalization2, finding.isImportance);
+            }
+            Reports::AddGameAnalysisReport(std::move(report));
+        }));
     GameRandom::SetGameStateSource([]() -> std::optional<GameRandom::GameState> {
         if (!TimeController::Exists() || !FinancesController::Exists() || !CompanyDataController::Exists())
             return std::nullopt;
@@ -303,6 +318,12 @@ WorkdayServices::TaskTargets GameWorld::GetTask(const std::string& key) const
 {
     const ContractTask& task = ContractTasks::GetTask(key);
     return { task.technology, task.design };
+}
+
+void GameWorld::BugFixed()
+{
+    if (StatisticsController::Loaded())
+        StatisticsController::BugFixed();
 }
 
 void GameWorld::UpdateProgressBars()

@@ -65,6 +65,8 @@ class Researches;
 class ReviewsController;
 class SalesController;
 class SalesLink;
+class StatisticsController;
+class Reports;
 class SandboxLink;
 class TimeController;
 class TutorialLink;
@@ -142,6 +144,10 @@ public:
     AwardsLink& Awards() { return *_awardsLink; }
     /// The studio's money, fans and research points, for the developer tools and the studies.
     AccountsLink& Accounts() { return *_accountsLink; }
+    /// The play statistics: totals, the company's figures by period and the last 30 days.
+    StatisticsController& Statistics() { return *_statistics; }
+    /// The yearly books, the analyses of released games and the collections from bought rivals.
+    Reports& Books() { return *_reports; }
     /// Makes the catalogue from the built-in genres and loads it.
     void LoadCatalogue();
 
@@ -219,7 +225,7 @@ public:
     void UpdateTask() override;
     void UpdateConsoleDevelopment() override;
     // WorkdayServices
-    void BugFixed() override { }
+    void BugFixed() override;
     TaskTargets GetTask(const std::string& key) const override;
     void UpdateProgressBars() override;
     void VisualizePointsGeneration(int index, int technology, int design, int bugs, int research) override;
@@ -298,6 +304,8 @@ private:
     std::unique_ptr<RandomEventsLink> _randomEventsLink;
     std::unique_ptr<CompaniesAppLink> _companiesAppLink;
     std::unique_ptr<AwardsLink> _awardsLink;
+    std::unique_ptr<StatisticsController> _statistics;
+    std::unique_ptr<Reports> _reports;
     std::unique_ptr<DataLoadingOrderController> _order;
     std::vector<sigc::connection> _links;
     std::unique_ptr<History> _history;

@@ -8,6 +8,8 @@
 #include "chronicle/actions/EventsHistoryController.h"
 #include "chronicle/actions/RecentActionsController.h"
 #include "chronicle/news/News.h"
+#include "chronicle/reports/Reports.h"
+#include "chronicle/statistics/StatisticsController.h"
 #include "core/balance/BalanceValuesController.h"
 #include "core/company/CompanyDataController.h"
 #include "core/finances/FinancesController.h"
@@ -65,6 +67,8 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
                 world.Sales().StartScene();
                 world.Sales().LoadData();
             } },
+        { "statistics", [&world] { world.Statistics().LoadData(); } },
+        { "yearly books", [&world] { world.Books().LoadData(); } },
         { "contract tasks", [&world] { world.Tasks().LoadData(); } },
         { "development", [&world] { world.Development().LoadData(); } },
         { "offices",

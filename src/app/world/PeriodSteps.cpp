@@ -1,5 +1,7 @@
 #include "app/world/PeriodSteps.h"
 
+#include "chronicle/reports/Reports.h"
+#include "chronicle/statistics/StatisticsController.h"
 #include "core/company/CompanyDataController.h"
 #include "core/finances/FinancesController.h"
 #include "core/market/GameStateController.h"
@@ -69,6 +71,11 @@ DaySteps PeriodSteps()
                 if (AnalysisController::Exists())
                     AnalysisController::Instance().DailyUpdate();
             } },
+        { "StatisticsController",
+            [] {
+                if (StatisticsController::Loaded())
+                    StatisticsController::DailyUpdate();
+            } },
         { "RandomEventsController",
             [] {
                 if (RandomEventsController::Exists())
@@ -88,6 +95,11 @@ DaySteps PeriodSteps()
                     SalesController::Instance().WeeklyUpdate();
             } },
         { "GameStateController", [] { GameStateController::Instance().UpdatePlatformsPopularity(); } },
+        { "StatisticsController",
+            [] {
+                if (StatisticsController::Loaded())
+                    StatisticsController::WeeklyUpdate();
+            } },
         { "ShopApp",
             [] {
                 if (ContractTasks::Exists())
@@ -106,6 +118,11 @@ DaySteps PeriodSteps()
                 if (CompaniesController::Exists())
                     CompaniesController::Instance().MonthlyUpdate();
             } },
+        { "StatisticsController",
+            [] {
+                if (StatisticsController::Loaded())
+                    StatisticsController::MonthlyUpdate();
+            } },
     };
     // Quarterly, after the monthly steps: rival releases, rival companies.
     steps.quarterly = {
@@ -122,6 +139,16 @@ DaySteps PeriodSteps()
     };
     // Yearly: reports, statistics, employees, the new-year screen; the clock then notes the year for error reports.
     steps.yearly = {
+        { "Reports",
+            [] {
+                if (Reports::Exists())
+                    Reports::Instance().YearUpdate();
+            } },
+        { "StatisticsController",
+            [] {
+                if (StatisticsController::Loaded())
+                    StatisticsController::YearlyUpdate();
+            } },
         { "EmployeesController",
             [] {
                 if (EmployeesController::Exists())

@@ -144,6 +144,7 @@ private:
     void OnMoneyRemoved(std::int64_t amount, FinancesController::ExpenseType type);
     void OnCopiesSold(std::int64_t copies, std::int64_t revenue, const std::string& title);
     void Save() const;
+    static StatisticsData& Record();
     static void ClosePeriod(Period period);
     static std::vector<std::int64_t> LastYearWindow(std::vector<std::int64_t> StatisticsData::*series);
 

@@ -11,7 +11,9 @@
 #include "core/time/TimeController.h"
 #include "platform/time/Tweener.h"
 
+#include <array>
 #include <stdexcept>
+#include <string_view>
 
 namespace brannoch {
 
@@ -57,6 +59,22 @@ FinancesController& FinancesController::Instance()
 bool FinancesController::Exists()
 {
     return _instance != nullptr;
+}
+
+std::string FinancesController::IncomeKey(IncomeType type)
+{
+    static constexpr std::array<std::string_view, 12> names { "Game", "Companies", "Investments", "RandomEvents",
+        "Awards", "Debts", "DevelopmentTools", "Tasks", "PropertySale", "Consoles", "Shop", "Sandbox" };
+    return StringUtility::ConvertToKey(names.at(static_cast<std::size_t>(type)));
+}
+
+std::string FinancesController::ExpenseKey(ExpenseType type)
+{
+    static constexpr std::array<std::string_view, 19> names { "Development", "Office", "Salary", "Researching",
+        "Upgrades", "EmployeesSearch", "Marketing", "EmergencyExpenses", "Charity", "Certification", "Investments",
+        "Debts", "DevelopmentTools", "Studies", "GamesMaintenance", "ConsolesCreation", "ConsolesManufacturing",
+        "ConsolesMaintenance", "Sandbox" };
+    return StringUtility::ConvertToKey(names.at(static_cast<std::size_t>(type)));
 }
 
 sigc::signal<void(std::int64_t)>& FinancesController::OnBalanceChanged()

@@ -56,6 +56,10 @@ public:
         Sandbox
     };
 
+    /// The type's name as the books and statistics key it: "RandomEvents" becomes "random_events".
+    static std::string IncomeKey(IncomeType type);
+    static std::string ExpenseKey(ExpenseType type);
+
     /// The stored record "finances_data".
     struct SaveData {
         std::int64_t balance = 0;
