@@ -2,9 +2,9 @@
 #include "journeys/HudJourney.h"
 
 #include "core/company/CompanyDataController.h"
-#include "interface/logo/CustomImageController.h"
 #include "core/time/TimeController.h"
 #include "development/rating/RatingController.h"
+#include "interface/logo/CustomImageController.h"
 #include "market/sales/SalesController.h"
 
 namespace brannoch::testing {
@@ -64,7 +64,7 @@ TEST_F(HistoryJourney, BothHistoriesOpenFromTheLauncherAndHoldTheClock)
     ClickWhenShown("submenuEntryTap0", 3);
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("gamesHistoryPage"); }, 3));
     Advance(0.5);
-    EXPECT_EQ(TimeController::Instance().PanelLayers(), 1);
+    EXPECT_TRUE(TimeController::IsPaused());
     EXPECT_EQ(Get("gamesHistoryCounter")->property("text").toString(), "2 / 2") << "the newest first";
     EXPECT_EQ(Get("gamesHistoryTitle")->property("text").toString(), "Tin {0} <b>Lighthouse</b>");
 
@@ -132,6 +132,7 @@ TEST_F(HistoryJourney, BothHistoriesOpenFromTheLauncherAndHoldTheClock)
     Advance(0.3);
     Click("notificationText");
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("gamesHistoryPage"); }, 3));
+    Advance(0.5);
     EXPECT_EQ(Get("gamesHistoryCounter")->property("text").toString(), "2 / 3") << "not the newest";
     Click("pageClose");
     Advance(1);

@@ -2045,7 +2045,8 @@ TEST_F(Screenshots, GamesAndEnginesHistories)
         engine.name = names[i];
         engine.codingLevel = static_cast<std::int32_t>(i * 3);
         engine.graphicsLevel = static_cast<std::int32_t>(i * 2 + 1);
-        engine.graphicsTechnologies = i == 0 ? std::vector<std::int32_t> { 0, 1, 2 } : std::vector<std::int32_t> { 1, 2, 3, 4, 5 };
+        engine.graphicsTechnologies
+            = i == 0 ? std::vector<std::int32_t> { 0, 1, 2 } : std::vector<std::int32_t> { 1, 2, 3, 4, 5 };
         engine.supportedFeatures = { DataManager::GetFeatures().front().key, DataManager::GetFeatures().back().key };
         engine.releaseDate = i == 0 ? "02.02.1997" : "11.09.2004";
         CompanyDataController::AddEngine(engine);
@@ -2054,13 +2055,16 @@ TEST_F(Screenshots, GamesAndEnginesHistories)
     const char* sizes[] = { "Small", "Medium", "AAA" };
     for (int year = 0; year < 20; ++year) {
         Game game;
-        game.title = year == 19 ? "Copper Comet: The Long Voyage Home Deluxe Anniversary Edition" : "Tidewrack Saga " + std::to_string(year + 1);
+        game.title = year == 19 ? "Copper Comet: The Long Voyage Home Deluxe Anniversary Edition"
+                                : "Tidewrack Saga " + std::to_string(year + 1);
         game.themes = { themes[year % 4], themes[(year + 1) % 4] };
         game.genres = { "action", "adventure" };
-        game.platforms = year == 19 ? std::vector<std::string> { "pc", "halcyon_two", "fox_spark", "vela_aurora" } : std::vector<std::string> { "pc" };
+        game.platforms = year == 19 ? std::vector<std::string> { "pc", "halcyon_two", "fox_spark", "vela_aurora" }
+                                    : std::vector<std::string> { "pc" };
         game.gameSize = sizes[year % 3];
         game.targetAudience = year % 2 == 0 ? "adults" : "kids";
-        game.graphicsTechnology = std::string(DataManager::GRAPHICS_TECHNOLOGIES[static_cast<std::size_t>(1 + year % 8)]);
+        game.graphicsTechnology
+            = std::string(DataManager::GRAPHICS_TECHNOLOGIES[static_cast<std::size_t>(1 + year % 8)]);
         game.engine = year < 10 ? 0 : 1;
         game.technology = 200 + year * 60;
         game.design = 180 + year * 50;
@@ -2075,13 +2079,15 @@ TEST_F(Screenshots, GamesAndEnginesHistories)
         game.expenses = 600'000 + year * 120'000;
         game.revenue = { 120'000, 340'000, 510'000, 430'000, 300'000, 180'000, 90'000, 40'000 };
         game.mechanicsAndFeatures = { DataManager::GetFeatures().front().key, DataManager::GetFeatures().back().key };
-        game.keyConceptFeatures = { DataManager::GetKeyFeatures().front().key, DataManager::GetKeyFeatures().back().key };
+        game.keyConceptFeatures
+            = { DataManager::GetKeyFeatures().front().key, DataManager::GetKeyFeatures().back().key };
         game.soundTechnology = "stereo";
         game.cloudFeatures = { "cloud_saves" };
         game.logo = CustomImageController::GetDefaultGameLogo(themes[year % 4]);
         game.releaseDate = "14.03." + std::to_string(1996 + year);
         if (year == 19)
-            game.awards = { "game_of_the_year." + std::to_string(1996 + year), "best_medium_game." + std::to_string(1996 + year) };
+            game.awards = { "game_of_the_year." + std::to_string(1996 + year),
+                "best_medium_game." + std::to_string(1996 + year) };
         RatingController::CalculateRatingsAndReviews(game);
         game.ratingAnalysis = RatingController::GetRatingAnalysisString();
         CompanyDataController::AddGame(game);

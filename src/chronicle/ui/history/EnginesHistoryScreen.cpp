@@ -93,8 +93,7 @@ bool EnginesHistoryScreen::open()
     Guarded("opening the engines history", [this, &done] {
         if (!Live() || !EnginesHistory::Instance().OpenEnginesHistory())
             return;
-        ++_fadeSerial;
-        _faded = false;
+        _fade.Instant();
         Show();
         AppsManager::PlayOpenAppAnim(*_transition);
         done = true;
@@ -113,34 +112,27 @@ void EnginesHistoryScreen::select(int id)
 {
     if (!Live() || id < 0 || id >= count())
         return;
-    // The info area fades out, changes while it is out of sight, and fades back in.
-    _faded = true;
-    const int serial = ++_fadeSerial;
-    Tweener::Instance().Delay(this, FadeSeconds, [this, id, serial] {
-        if (serial != _fadeSerial)
-            return;
-        Guarded("showing an engine of the history", [this, id] {
-            if (Live() && EnginesHistory::Instance().EngineListValueChanged(id))
-                Show();
-            _faded = false;
-        });
-        Q_EMIT changed();
-    });
-    Q_EMIT changed();
+    _fade.Change(
+        this,
+        [this, id] {
+            Guarded("showing an engine of the history", [this, id] {
+                if (Live() && EnginesHistory::Instance().EngineListValueChanged(id))
+                    Show();
+            });
+        },
+        [this] { Q_EMIT changed(); });
 }
 
 void EnginesHistoryScreen::previous()
 {
-    const int n = count();
-    if (n > 1)
-        select((selected() + n - 1) % n);
+    if (count() > 1)
+        select(HistoryViewRows::Step(selected(), count(), -1));
 }
 
 void EnginesHistoryScreen::next()
 {
-    const int n = count();
-    if (n > 1)
-        select((selected() + 1) % n);
+    if (count() > 1)
+        select(HistoryViewRows::Step(selected(), count(), 1));
 }
 
 void EnginesHistoryScreen::Show()

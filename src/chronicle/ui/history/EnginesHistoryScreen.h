@@ -1,5 +1,6 @@
 #pragma once
 
+#include "development/ui/history/HistoryViewRows.h"
 #include "interface/desktop/ToolTransition.h"
 
 #include <QObject>
@@ -28,8 +29,6 @@ class EnginesHistoryScreen : public QObject {
     Q_PROPERTY(QVariantMap info READ info NOTIFY changed)
 
 public:
-    static constexpr float FadeSeconds = 0.25f;
-
     explicit EnginesHistoryScreen(QObject* parent = nullptr);
     ~EnginesHistoryScreen() override;
 
@@ -41,7 +40,7 @@ public:
     bool available() const;
     int count() const;
     int selected() const;
-    bool faded() const { return _faded; }
+    bool faded() const { return _fade.Faded(); }
     QVariantMap info() const { return _info; }
 
     /// Opens on the newest engine; false when there is none.
@@ -62,8 +61,7 @@ private:
     QPointer<QQuickItem> _content;
     std::unique_ptr<ToolTransition> _transition;
     sigc::connection _menuChanged;
-    bool _faded = false;
-    int _fadeSerial = 0;
+    HistoryViewRows::Fade _fade;
     QVariantMap _info;
 };
 

@@ -422,6 +422,7 @@ AppFrame {
 
         // Features: the engine and the two key features, then a row for everything that went in.
         Item {
+            id: featuresView
             objectName: "gamesHistoryFeatures"
             anchors.fill: parent
             anchors.bottomMargin: Theme.control + Theme.gap
@@ -432,7 +433,7 @@ AppFrame {
                 spacing: Theme.gap
                 GlassPanel {
                     objectName: "gamesHistoryEngine"
-                    visible: parent.parent.f.engineShown === true
+                    visible: featuresView.f.engineShown === true
                     width: 520
                     height: Theme.control + Theme.unit * 2
                     radius: Theme.radiusInner
@@ -455,11 +456,11 @@ AppFrame {
                         anchors.verticalCenter: parent.verticalCenter
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
-                        text: Texts.cap("games_history_engine") + ": " + (parent.parent.parent.f.engine || "")
+                        text: Texts.cap("games_history_engine") + ": " + (featuresView.f.engine || "")
                     }
                 }
                 Repeater {
-                    model: parent.parent.f.keyFeatures || []
+                    model: featuresView.f.keyFeatures || []
                     HistoryTile {
                         required property int index
                         required property var modelData
@@ -474,7 +475,7 @@ AppFrame {
                 objectName: "gamesHistoryNoFeatures"
                 anchors.top: featuresHead.bottom
                 anchors.topMargin: Theme.gap
-                visible: (parent.f.rows || []).length === 0
+                visible: (featuresView.f.rows || []).length === 0
                 text: Texts.cap("games_history_no_features")
                 secondary: true
             }

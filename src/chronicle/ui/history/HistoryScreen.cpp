@@ -6,6 +6,7 @@
 #include "core/sprites/RuntimeSpritesController.h"
 #include "core/text/RichText.h"
 #include "development/creation/PickerTiles.h"
+#include "development/ui/history/HistoryViewRows.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
@@ -30,24 +31,11 @@ QColor Colour(std::uint32_t rgba)
     return QColor((rgba >> 24) & 0xFF, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, rgba & 0xFF);
 }
 
-template <std::size_t N> QVariantList Floats(const std::array<float, N>& values)
-{
-    QVariantList list;
-    for (const float value : values)
-        list.push_back(value);
-    return list;
-}
-
 QVariantMap Tile(const std::string& title, const std::string& icon)
 {
     return QVariantMap { { "title", Q(title) }, { "icon", Q(icon) } };
 }
 
-QVariantMap FeatureRow(const HistoryGameFeaturePrefab& row)
-{
-    return QVariantMap { { "title", Q(row.title) }, { "icon", Q(row.icon) }, { "level", Q(row.levelText) },
-        { "levelShown", row.levelShown } };
-}
 } // namespace
 
 HistoryScreen::HistoryScreen(QObject* parent)
@@ -58,8 +46,7 @@ HistoryScreen::HistoryScreen(QObject* parent)
     if (History::Exists())
         _historyChanged = History::Instance().onChanged.connect([this] {
             Guarded("showing a game of the history", [this] {
-                _faded = false;
-                ++_fadeSerial;
+                _fade.Instant();
                 Fill();
             });
             Q_EMIT changed();
@@ -125,8 +112,7 @@ void HistoryScreen::opened()
         _view = Left;
         _awardsOpen = false;
         _analysisOpen = false;
-        _faded = false;
-        ++_fadeSerial;
+        _fade.Instant();
         if (Live() && History::Instance().Open())
             Fill();
     });
@@ -135,41 +121,32 @@ void HistoryScreen::opened()
 
 void HistoryScreen::select(int id)
 {
-    Guarded("paging the games history", [this, id] {
-        if (!Live() || id < 0 || id >= count())
-            return;
-        // The page fades out, changes while it is out of sight, and fades back in.
-        _faded = true;
-        const int serial = ++_fadeSerial;
-        Tweener::Instance().Delay(this, FadeSeconds, [this, id, serial] {
-            if (serial != _fadeSerial)
-                return;
+    if (!Live() || id < 0 || id >= count())
+        return;
+    _fade.Change(
+        this,
+        [this, id] {
             Guarded("showing a game of the history", [this, id] {
                 if (Live() && History::Instance().GameListValueChanged(id)) {
                     _view = Left;
                     _awardsOpen = false;
                     Fill();
                 }
-                _faded = false;
             });
-            Q_EMIT changed();
-        });
-    });
-    Q_EMIT changed();
+        },
+        [this] { Q_EMIT changed(); });
 }
 
 void HistoryScreen::previous()
 {
-    const int n = count();
-    if (n > 1)
-        select((selected() + n - 1) % n);
+    if (count() > 1)
+        select(HistoryViewRows::Step(selected(), count(), -1));
 }
 
 void HistoryScreen::next()
 {
-    const int n = count();
-    if (n > 1)
-        select((selected() + 1) % n);
+    if (count() > 1)
+        select(HistoryViewRows::Step(selected(), count(), 1));
 }
 
 void HistoryScreen::Fill()
@@ -221,10 +198,10 @@ void HistoryScreen::Fill()
     map["designText"] = Q(page.designText);
     map["technologyBar"] = page.technologyBar;
     map["designBar"] = page.designBar;
-    map["aspectBars"] = Floats(page.aspectBars);
+    map["aspectBars"] = HistoryViewRows::Floats(page.aspectBars);
     map["awardsShown"] = page.awardsShown;
     map["awardsText"] = Q(page.awardsText);
-    map["stars"] = Floats(page.stars);
+    map["stars"] = HistoryViewRows::Floats(page.stars);
     map["ratingText"] = Q(page.ratingText);
     map["statsText"] = Q(page.statsText);
     _page = map;
@@ -245,7 +222,7 @@ void HistoryScreen::Fill()
     featuresMap["keyFeatures"] = keys;
     QVariantList rows;
     for (const HistoryGameFeaturePrefab& row : features.rows)
-        rows.push_back(FeatureRow(row));
+        rows.push_back(HistoryViewRows::FeatureRow(row));
     featuresMap["rows"] = rows;
     _features = featuresMap;
 
@@ -257,8 +234,7 @@ void HistoryScreen::Fill()
     if (statistics) {
         _revenueText = Q(statistics->revenueText);
         _expensesText = Q(statistics->expensesText);
-        for (const std::int64_t week : statistics->weeks)
-            _weeks.push_back(static_cast<double>(week));
+        _weeks = HistoryViewRows::Weeks(statistics->weeks);
     }
     FillAnalysis();
 }
@@ -318,10 +294,8 @@ void HistoryScreen::setSort(int sort)
 void HistoryScreen::FillList()
 {
     _listRows.clear();
-    for (const HistoryListViewGamePrefab& row : History::ListRows(_sort)) {
-        _listRows.push_back(QVariantMap { { "id", row.id }, { "title", Q(row.titleText) },
-            { "date", Q(row.releaseDateText) }, { "profit", Q(row.profitText) }, { "rating", Q(row.ratingText) } });
-    }
+    for (const HistoryListViewGamePrefab& row : History::ListRows(_sort))
+        _listRows.push_back(HistoryViewRows::ListRow(row));
 }
 
 void HistoryScreen::openFromList(int id)
@@ -331,8 +305,7 @@ void HistoryScreen::openFromList(int id)
             return;
         // The list names the game by its title; the first with that title is the one shown, without a fade.
         if (History::Instance().OpenGameFromList(CompanyDataController::GetGame(id).title)) {
-            ++_fadeSerial;
-            _faded = false;
+            _fade.Instant();
             _view = Left;
             _awardsOpen = false;
             Fill();
@@ -370,8 +343,8 @@ void HistoryScreen::FillAnalysis()
     const int id = History::Instance().Selected();
     if (id < 0 || id >= count())
         return;
-    for (const History::AnalysisRow& row : History::AnalysisRows(History::Instance().SelectedGame(), _analysisSection))
-        _analysisRows.push_back(QVariantMap { { "text", Q(row.text) }, { "hasBar", row.hasBar }, { "bar", row.bar } });
+    _analysisRows
+        = HistoryViewRows::AnalysisRows(History::AnalysisRows(History::Instance().SelectedGame(), _analysisSection));
 }
 
 void HistoryScreen::toggleAwards()

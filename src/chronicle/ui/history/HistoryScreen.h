@@ -1,5 +1,7 @@
 #pragma once
 
+#include "development/ui/history/HistoryViewRows.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -43,8 +45,6 @@ class HistoryScreen : public QObject {
     Q_PROPERTY(QVariantList analysisRows READ analysisRows NOTIFY changed)
 
 public:
-    static constexpr float FadeSeconds = 0.25f;
-
     explicit HistoryScreen(QObject* parent = nullptr);
     ~HistoryScreen() override;
 
@@ -52,7 +52,7 @@ public:
     QVariantList submenu() const;
     int count() const;
     int selected() const;
-    bool faded() const { return _faded; }
+    bool faded() const { return _fade.Faded(); }
     QVariantMap page() const { return _page; }
     QString previewPicture() const { return _previewPicture; }
     bool previewIsText() const { return _previewIsText; }
@@ -105,8 +105,7 @@ private:
 
     sigc::connection _menuChanged;
     sigc::connection _historyChanged;
-    bool _faded = false;
-    int _fadeSerial = 0;
+    HistoryViewRows::Fade _fade;
     QVariantMap _page;
     QString _previewPicture;
     bool _previewIsText = false;

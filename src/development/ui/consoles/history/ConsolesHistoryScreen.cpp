@@ -1,6 +1,7 @@
 #include "ConsolesHistoryScreen.h"
 
 #include "ConsoleDesignPreviewController.h"
+#include "development/ui/history/HistoryViewRows.h"
 
 #include "core/company/CompanyDataController.h"
 #include "development/consoles/history/ConsolesHistory.h"
@@ -143,16 +144,12 @@ void ConsolesHistoryScreen::select(int id)
 
 void ConsolesHistoryScreen::previous()
 {
-    const int n = count();
-    if (n > 0)
-        select((selected() + n - 1) % n);
+    select(HistoryViewRows::Step(selected(), count(), -1));
 }
 
 void ConsolesHistoryScreen::next()
 {
-    const int n = count();
-    if (n > 0)
-        select((selected() + 1) % n);
+    select(HistoryViewRows::Step(selected(), count(), 1));
 }
 
 void ConsolesHistoryScreen::Show()
@@ -166,14 +163,8 @@ void ConsolesHistoryScreen::Show()
     map["designText"] = Q(details.designText);
     map["technologyBar"] = details.technologyBar;
     map["designBar"] = details.designBar;
-    QVariantList aspects;
-    for (const float bar : details.aspectBars)
-        aspects.push_back(bar);
-    map["aspectBars"] = aspects;
-    QVariantList stars;
-    for (const float star : details.stars)
-        stars.push_back(star);
-    map["stars"] = stars;
+    map["aspectBars"] = HistoryViewRows::Floats(details.aspectBars);
+    map["stars"] = HistoryViewRows::Floats(details.stars);
     map["ratingText"] = Q(details.ratingText);
     map["statsText"] = Q(details.statsText);
     map["awardsText"] = Q(details.awardsText);
@@ -184,12 +175,8 @@ void ConsolesHistoryScreen::Show()
 
     const ConsolesHistory::Features features = ConsolesHistory::FeaturesOf(console);
     _featureRows.clear();
-    for (const ConsolesHistory::FeatureRow& row : features.rows) {
-        QVariantMap entry;
-        entry["title"] = Q(row.title);
-        entry["icon"] = Q(row.icon);
-        _featureRows.push_back(entry);
-    }
+    for (const ConsolesHistory::FeatureRow& row : features.rows)
+        _featureRows.push_back(HistoryViewRows::FeatureRow(row));
     _graphicsRows = static_cast<int>(features.graphicsRows);
     _featuresTitleShown = features.showTitle;
 
@@ -201,8 +188,7 @@ void ConsolesHistoryScreen::Show()
     if (statistics) {
         _revenueText = Q(statistics->revenueText);
         _expensesText = Q(statistics->expensesText);
-        for (const std::int64_t week : statistics->weeks)
-            _weeks.push_back(static_cast<double>(week));
+        _weeks = HistoryViewRows::Weeks(statistics->weeks);
     }
     FillAnalysis();
 }
@@ -292,13 +278,7 @@ void ConsolesHistoryScreen::FillAnalysis()
     if (ConsolesHistory::Instance().Selected() < 0)
         return;
     const PlayerConsole& console = ConsolesHistory::Instance().SelectedConsole();
-    for (const ConsolesHistory::AnalysisRow& row : ConsolesHistory::AnalysisRows(console, _analysisSection)) {
-        QVariantMap map;
-        map["text"] = Q(row.text);
-        map["hasBar"] = row.hasBar;
-        map["bar"] = row.bar;
-        _analysisRows.push_back(map);
-    }
+    _analysisRows = HistoryViewRows::AnalysisRows(ConsolesHistory::AnalysisRows(console, _analysisSection));
 }
 
 void ConsolesHistoryScreen::back()
