@@ -2063,8 +2063,10 @@ TEST_F(Screenshots, GamesAndEnginesHistories)
                                     : std::vector<std::string> { "pc" };
         game.gameSize = sizes[year % 3];
         game.targetAudience = year % 2 == 0 ? "adults" : "kids";
-        game.graphicsTechnology
-            = std::string(DataManager::GRAPHICS_TECHNOLOGIES[static_cast<std::size_t>(1 + year % 8)]);
+        // The one before the last is all text: it has no picture.
+        game.graphicsTechnology = year == 18
+            ? std::string("text")
+            : std::string(DataManager::GRAPHICS_TECHNOLOGIES[static_cast<std::size_t>(1 + year % 8)]);
         game.engine = year < 10 ? 0 : 1;
         game.technology = 200 + year * 60;
         game.design = 180 + year * 50;
@@ -2081,7 +2083,7 @@ TEST_F(Screenshots, GamesAndEnginesHistories)
         game.mechanicsAndFeatures = { DataManager::GetFeatures().front().key, DataManager::GetFeatures().back().key };
         game.keyConceptFeatures
             = { DataManager::GetKeyFeatures().front().key, DataManager::GetKeyFeatures().back().key };
-        game.soundTechnology = "stereo";
+        game.soundTechnology = "sound_surround_audio";
         game.cloudFeatures = { "cloud_saves" };
         game.logo = CustomImageController::GetDefaultGameLogo(themes[year % 4]);
         game.releaseDate = "14.03." + std::to_string(1996 + year);

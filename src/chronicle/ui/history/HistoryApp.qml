@@ -377,6 +377,7 @@ AppFrame {
                     icon: "insights"
                     text: Texts.cap("games_history_analyse")
                     tooltip: Texts.cap("games_history_analyse_tip")
+                    tooltipEndsAtRight: true
                     onClicked: history.analyse()
                 }
             }

@@ -24,6 +24,8 @@ Item {
 
     Row {
         id: pager
+        // Its tooltips stand over the pages.
+        z: 1
         spacing: Theme.gap
         visible: !frame.listOpen
         KitButton {
