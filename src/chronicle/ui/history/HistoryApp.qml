@@ -288,7 +288,7 @@ AppFrame {
                         }
                     }
                     LogoImage {
-                        anchors.left: parent.left
+                        anchors.right: parent.right
                         anchors.bottom: parent.bottom
                         anchors.margins: Theme.gap
                         width: parent.height * 0.38
@@ -495,7 +495,7 @@ AppFrame {
                     columnSpacing: Theme.gap * 2
                     rowSpacing: Theme.unit
                     Repeater {
-                        model: history.features.rows || []
+                        model: featuresView.f.rows || []
                         HistoryFeatureRow {
                             required property int index
                             required property var modelData
