@@ -226,16 +226,7 @@ void HistoryScreen::Fill()
     featuresMap["rows"] = rows;
     _features = featuresMap;
 
-    const auto statistics = History::StatisticsOf(game);
-    _hasStatistics = statistics.has_value();
-    _weeks.clear();
-    _revenueText.clear();
-    _expensesText.clear();
-    if (statistics) {
-        _revenueText = Q(statistics->revenueText);
-        _expensesText = Q(statistics->expensesText);
-        _weeks = HistoryViewRows::Weeks(statistics->weeks);
-    }
+    _statistics = HistoryViewRows::StatisticsOf(History::StatisticsOf(game));
     FillAnalysis();
 }
 
@@ -255,7 +246,7 @@ void HistoryScreen::closeFeatures()
 
 bool HistoryScreen::openStatistics()
 {
-    if (_view != Left || !_hasStatistics)
+    if (_view != Left || !_statistics.shown)
         return false;
     _view = Statistics;
     Q_EMIT changed();

@@ -60,10 +60,10 @@ public:
     int view() const { return _view; }
     bool awardsOpen() const { return _awardsOpen; }
     QVariantMap features() const { return _features; }
-    bool hasStatistics() const { return _hasStatistics; }
-    QString revenueText() const { return _revenueText; }
-    QString expensesText() const { return _expensesText; }
-    QVariantList weeks() const { return _weeks; }
+    bool hasStatistics() const { return _statistics.shown; }
+    QString revenueText() const { return _statistics.revenueText; }
+    QString expensesText() const { return _statistics.expensesText; }
+    QVariantList weeks() const { return _statistics.weeks; }
     int sort() const { return _sort; }
     static QStringList sortNames();
     QString listTitle() const;
@@ -113,10 +113,7 @@ private:
     int _view = 0;
     bool _awardsOpen = false;
     QVariantMap _features;
-    bool _hasStatistics = false;
-    QString _revenueText;
-    QString _expensesText;
-    QVariantList _weeks;
+    HistoryViewRows::Statistics _statistics;
     int _sort = 0;
     QVariantList _listRows;
     bool _analysisOpen = false;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace brannoch {
@@ -38,6 +39,25 @@ public:
             list.push_back(QVariantMap {
                 { "text", QString::fromStdString(row.text) }, { "hasBar", row.hasBar }, { "bar", row.bar } });
         return list;
+    }
+    /// The statistics page of an entry that has earned something.
+    struct Statistics {
+        bool shown = false;
+        QString revenueText;
+        QString expensesText;
+        QVariantList weeks;
+    };
+    /// Nothing to show for none.
+    template <typename Figures> static Statistics StatisticsOf(const std::optional<Figures>& figures)
+    {
+        Statistics statistics;
+        if (!figures)
+            return statistics;
+        statistics.shown = true;
+        statistics.revenueText = QString::fromStdString(figures->revenueText);
+        statistics.expensesText = QString::fromStdString(figures->expensesText);
+        statistics.weeks = Weeks(figures->weeks);
+        return statistics;
     }
     /// The entry a step away from `selected` among `count`, wrapping at both ends.
     static int Step(int selected, int count, int step);

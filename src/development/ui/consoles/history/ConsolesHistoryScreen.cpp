@@ -180,16 +180,7 @@ void ConsolesHistoryScreen::Show()
     _graphicsRows = static_cast<int>(features.graphicsRows);
     _featuresTitleShown = features.showTitle;
 
-    const auto statistics = ConsolesHistory::StatisticsOf(console);
-    _hasStatistics = statistics.has_value();
-    _weeks.clear();
-    _revenueText.clear();
-    _expensesText.clear();
-    if (statistics) {
-        _revenueText = Q(statistics->revenueText);
-        _expensesText = Q(statistics->expensesText);
-        _weeks = HistoryViewRows::Weeks(statistics->weeks);
-    }
+    _statistics = HistoryViewRows::StatisticsOf(ConsolesHistory::StatisticsOf(console));
     FillAnalysis();
 }
 
@@ -202,7 +193,7 @@ void ConsolesHistoryScreen::openFeatures()
 
 bool ConsolesHistoryScreen::openStatistics()
 {
-    if (_view != Details || !_hasStatistics)
+    if (_view != Details || !_statistics.shown)
         return false;
     _view = Statistics;
     Q_EMIT changed();
