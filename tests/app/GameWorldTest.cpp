@@ -2,6 +2,7 @@
 
 #include "app/world/CompaniesLink.h"
 
+#include "chronicle/achievements/Achievements.h"
 #include "chronicle/actions/EventsHistoryController.h"
 #include "chronicle/actions/RecentActionsController.h"
 #include "chronicle/news/News.h"
@@ -163,6 +164,8 @@ TEST_F(GameWorldTest, PlaySaveLoadAndSaveAgainGivesTheSameFiles)
     const auto actions = world->RecentActions().Actions();
     EXPECT_FALSE(actions.empty()) << "the loan was reported";
     const auto events = world->EventsHistory().Events();
+    // The achievements sample the studio at load; a sample of today's changes makes the reloaded files alike.
+    Achievements::DailyUpdate();
     SavesController::Save();
     Leave();
     const auto first = SlotFiles(0);
@@ -585,6 +588,8 @@ TEST_F(GameWorldTest, AReleasedGameSellsAndItsSalesSurviveASaveAndALoad)
     ASSERT_FALSE(world->Feed().Items().empty());
     EXPECT_EQ(world->Feed().Items().back().title, "company_first_game_title") << "the first game is in the news";
     EXPECT_EQ(world->Feed().Items().back().parameters.at(1), "Brine Lanterns");
+    // The studio's progress counts the achievements of its own day only from the next sample, as the load's.
+    Achievements::DailyUpdate();
     SavesController::Save();
     Leave();
     const auto first = SlotFiles(0);

@@ -1,7 +1,6 @@
 #include "journeys/HudJourney.h"
 
 #include "chronicle/actions/RecentActionsController.h"
-#include "chronicle/news/News.h"
 #include "core/saves/SavesController.h"
 #include "core/time/TimeController.h"
 #include "interface/hud/UIController.h"
@@ -12,30 +11,6 @@ class ChronicleJourney : public HudJourney {
 protected:
     QString TextOf(const QString& name) { return Get(name)->property("text").toString(); }
 };
-
-TEST_F(ChronicleJourney, ANewsNotificationOpensTheItemItAnnounced)
-{
-    TimeController::Instance().ClickTimeButton(TimeController::SpeedNormal);
-    News::AddNew("catastrophe", "economic_crisis_started_title", "economic_crisis_started_text", "icon.dollar");
-    News::AddNew("crisis_ended", "economic_crisis_ended_title", "economic_crisis_ended_text");
-    Advance(0.7);
-    ASSERT_NE(Find("notificationBubble"), nullptr);
-    EXPECT_TRUE(Markup("notificationText").contains("An economic crisis begins"));
-    Click("notificationBubble");
-    ASSERT_TRUE(AdvanceUntil([&] { return Find("newsReaderTitle") != nullptr; }, 3));
-    EXPECT_EQ(TextOf("newsReaderTitle"), "An economic crisis begins") << "the first item, though a later one came";
-    EXPECT_TRUE(TextOf("newsReaderText").startsWith("Banks are failing"));
-    EXPECT_EQ(TextOf("newsReaderDate").toStdString(), TimeController::GetDateString());
-    EXPECT_TRUE(TimeController::IsPaused()) << "reading holds the clock";
-
-    Click("newsReaderClose");
-    ASSERT_TRUE(AdvanceUntil([&] { return Find("newsReaderTitle") == nullptr; }, 3));
-    EXPECT_FALSE(TimeController::IsPaused());
-    ASSERT_TRUE(AdvanceUntil([&] { return Markup("notificationText").contains("crisis is over"); }, 6));
-    Click("notificationBubble");
-    ASSERT_TRUE(AdvanceUntil([&] { return Find("newsReaderTitle") != nullptr; }, 3));
-    EXPECT_EQ(TextOf("newsReaderTitle"), "The economic crisis is over");
-}
 
 TEST_F(ChronicleJourney, TheAssistantGreetsWithTheFiveNewestDeeds)
 {

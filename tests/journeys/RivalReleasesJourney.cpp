@@ -29,20 +29,22 @@ TEST_F(RivalReleasesJourney, TheFirstQuarterEndsWithItsReleasesInTheNewsAndTheyS
 
     ASSERT_TRUE(AdvanceUntil([&] { return Markup("notificationText").contains("Game releases of 1995 Q1"); }, 30));
     Click("notificationBubble");
-    ASSERT_TRUE(AdvanceUntil([&] { return Find("newsReaderTitle") != nullptr; }, 3));
-    EXPECT_EQ(TextOf("newsReaderTitle"), "Game releases of 1995 Q1");
-    EXPECT_TRUE(TextOf("newsReaderText").contains("came out in 1995 Q1"));
-    // The best five of the quarter, each with its studio and rating.
-    const QList<QQuickItem*> titles = FindAll("newsReaderReleaseTitle");
-    ASSERT_EQ(titles.size(), 5);
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("newsItemTitle") != nullptr; }, 3));
+    EXPECT_EQ(TextOf("newsItemTitle"), "Game releases of 1995 Q1");
+    EXPECT_TRUE(TextOf("newsItemText").contains("came out in 1995 Q1"));
+    // The best five of the quarter, each with its rating.
     std::set<QString> names;
     for (const CompanyGame& game : released)
         names.insert(QString::fromStdString(game.title));
-    for (QQuickItem* title : titles)
-        EXPECT_TRUE(names.count(title->property("text").toString()))
-            << title->property("text").toString().toStdString();
-    Click("newsReaderClose");
-    ASSERT_TRUE(AdvanceUntil([&] { return Find("newsReaderTitle") == nullptr; }, 3));
+    for (int index = 0; index < 5; ++index) {
+        const QString label = Get(QStringLiteral("newsProduct%1").arg(index))->property("markup").toString();
+        EXPECT_TRUE(names.count(label.section("  |  ", 0, 0))) << label.toStdString();
+    }
+    EXPECT_EQ(Find("newsProduct5"), nullptr);
+    Click("pageClose");
+    Advance(0.8);
+    Click("pageClose");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("newsItemTitle") == nullptr && Find("newsList") == nullptr; }, 3));
 
     ScenesController::LoadMainMenu();
     ASSERT_TRUE(AdvanceUntil(

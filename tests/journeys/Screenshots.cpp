@@ -1730,7 +1730,7 @@ TEST_F(Screenshots, SaleCards)
     Shoot("sale-cards");
 }
 
-TEST_F(Screenshots, WelcomeBackAndNewsReader)
+TEST_F(Screenshots, WelcomeBackAndNewsItem)
 {
     PlayNewCompany();
     Advance(0.5);
@@ -1753,7 +1753,7 @@ TEST_F(Screenshots, WelcomeBackAndNewsReader)
     Shoot("news-notification");
     Click("notificationBubble");
     Advance(1);
-    Shoot("news-reader");
+    Shoot("news-item");
 }
 
 TEST_F(Screenshots, SongToast)

@@ -142,6 +142,11 @@ Item {
             active: game.loaded
             sourceComponent: EngineDesigner {}
         }
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: NewsApp {}
+        }
         // The history app leads into the engines and consoles histories, which open over the apps.
         Loader {
             anchors.fill: parent
@@ -161,6 +166,11 @@ Item {
                     anchors.fill: parent
                 }
             }
+        }
+        Loader {
+            anchors.fill: parent
+            active: game.loaded
+            sourceComponent: AchievementsApp {}
         }
     }
 
@@ -192,12 +202,6 @@ Item {
             anchors.fill: parent
             active: game.loaded
             sourceComponent: CompaniesRevenuePanel {}
-        }
-        Loader {
-            parent: hudOverlays.queuedScreens
-            anchors.fill: parent
-            active: game.loaded
-            sourceComponent: NewsReader {}
         }
         Loader {
             parent: hudOverlays.queuedScreens

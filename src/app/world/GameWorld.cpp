@@ -17,10 +17,12 @@
 #include "app/world/SalesLink.h"
 #include "app/world/SandboxLink.h"
 #include "app/world/TutorialLink.h"
+#include "chronicle/achievements/Achievements.h"
 #include "chronicle/actions/EventsHistoryController.h"
 #include "chronicle/actions/RecentActionsController.h"
 #include "chronicle/history/EnginesHistory.h"
 #include "chronicle/history/History.h"
+#include "chronicle/leaderboards/LeaderboardsController.h"
 #include "chronicle/news/News.h"
 #include "chronicle/reports/Reports.h"
 #include "chronicle/statistics/StatisticsController.h"
@@ -133,6 +135,8 @@ GameWorld::GameWorld()
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
     , _history(std::make_unique<History>())
     , _enginesHistory(std::make_unique<EnginesHistory>())
+    , _achievements(std::make_unique<Achievements>(Achievements::SceneDefinitions()))
+    , _leaderboards(std::make_unique<LeaderboardsController>())
 {
     GameProgress::Connect(this);
     MarketWorld::Connect(this);

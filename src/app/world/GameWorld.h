@@ -23,6 +23,7 @@
 namespace brannoch {
 
 class AccountsLink;
+class Achievements;
 class AnalysisController;
 class AwardsLink;
 class ClockLink;
@@ -45,6 +46,7 @@ class GameStateController;
 class History;
 class HudLink;
 class IncrementalFeaturesSelectionController;
+class LeaderboardsController;
 class MarketingLink;
 class CompaniesAppLink;
 class News;
@@ -144,6 +146,9 @@ public:
     AwardsLink& Awards() { return *_awardsLink; }
     /// The studio's money, fans and research points, for the developer tools and the studies.
     AccountsLink& Accounts() { return *_accountsLink; }
+    /// The achievements and their app's state.
+    Achievements& StudioAchievements() { return *_achievements; }
+    LeaderboardsController& Leaderboards() { return *_leaderboards; }
     /// The play statistics: totals, the company's figures by period and the last 30 days.
     StatisticsController& Statistics() { return *_statistics; }
     /// The yearly books, the analyses of released games and the collections from bought rivals.
@@ -310,6 +315,8 @@ private:
     std::vector<sigc::connection> _links;
     std::unique_ptr<History> _history;
     std::unique_ptr<EnginesHistory> _enginesHistory;
+    std::unique_ptr<Achievements> _achievements;
+    std::unique_ptr<LeaderboardsController> _leaderboards;
 };
 
 } // namespace brannoch

@@ -5,6 +5,7 @@
 #include "app/world/MarketingLink.h"
 #include "app/world/RandomEventsLink.h"
 #include "app/world/TutorialLink.h"
+#include "chronicle/achievements/Achievements.h"
 #include "chronicle/actions/EventsHistoryController.h"
 #include "chronicle/actions/RecentActionsController.h"
 #include "chronicle/news/News.h"
@@ -74,6 +75,7 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
         { "offices",
             [&world] { world.Offices().LoadData(SavesController::GetDifficulty() == SaveInfo::Difficulty::Hard); } },
         { "news feed", [&world] { world.Feed().LoadData(); } },
+        { "achievements", [&world] { world.StudioAchievements().LoadData(); } },
         { "recent actions", [&world] { world.RecentActions().Start(); } },
         { "console designs", [&world] { world.Consoles().Designer().LoadData(); } },
         { "tutorial progress", [&world] { world.Tutorial().Controller().LoadData(); } },

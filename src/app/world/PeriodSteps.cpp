@@ -1,5 +1,7 @@
 #include "app/world/PeriodSteps.h"
 
+#include "chronicle/achievements/Achievements.h"
+#include "chronicle/leaderboards/LeaderboardsController.h"
 #include "chronicle/reports/Reports.h"
 #include "chronicle/statistics/StatisticsController.h"
 #include "core/company/CompanyDataController.h"
@@ -81,6 +83,8 @@ DaySteps PeriodSteps()
                 if (RandomEventsController::Exists())
                     RandomEventsController::Instance().DailyUpdate();
             } },
+        { "Achievements", [] { Achievements::DailyUpdate(); } },
+        { "LeaderboardsController", [] { LeaderboardsController::DailyUpdate(); } },
     };
     // Weekly: marketing, sales, platform popularity, statistics, the finances app's contract offers.
     steps.weekly = {

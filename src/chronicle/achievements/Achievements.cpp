@@ -1,0 +1,404 @@
+#include "chronicle/achievements/Achievements.h"
+
+#include "chronicle/statistics/StatisticsController.h"
+#include "core/company/CompanyDataController.h"
+#include "core/data/DataManager.h"
+#include "core/data/Game.h"
+#include "core/finances/FinancesController.h"
+#include "core/saves/DictionarySetting.h"
+#include "core/saves/RecordJson.h"
+#include "core/saves/SavesController.h"
+#include "core/text/LanguageController.h"
+#include "core/time/TimeController.h"
+#include "core/utility/FileUtility.h"
+#include "interface/desktop/AppsManager.h"
+#include "interface/hud/UIController.h"
+#include "market/awards/AwardsController.h"
+#include "market/companies/CompaniesController.h"
+#include "market/marketing/MarketingController.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/Paths.h"
+#include "platform/log/Log.h"
+#include "platform/services/GameService.h"
+#include "studio/employees/EmployeesController.h"
+#include "studio/offices/OfficesController.h"
+#include "studio/research/Researches.h"
+
+#include <algorithm>
+#include <cctype>
+#include <numeric>
+#include <stdexcept>
+
+namespace brannoch {
+
+namespace {
+
+Achievements* instance = nullptr;
+
+template <typename Value> void RaiseTo(SerializableDictionary<Value>& map, const std::string& key, Value current)
+{
+    map.Set(key, std::max(map.Get(key, Value {}), current));
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& key)
+{
+    return std::find(list.begin(), list.end(), key) != list.end();
+}
+
+bool HasAward(const std::vector<Game>& games, const std::string& category)
+{
+    return std::any_of(games.begin(), games.end(), [&category](const Game& game) {
+        return std::any_of(game.awards.begin(), game.awards.end(),
+            [&category](const std::string& award) { return award.substr(0, award.find('.')) == category; });
+    });
+}
+
+std::string ServiceId(const Achievement& definition)
+{
+    const bool blank = std::all_of(definition.googlePlayIdOverride.begin(), definition.googlePlayIdOverride.end(),
+        [](unsigned char c) { return std::isspace(c) != 0; });
+    return blank ? definition.key : definition.googlePlayIdOverride;
+}
+
+std::string Squeezed(const std::string& name)
+{
+    std::string squeezed;
+    for (const char c : name) {
+        if (std::isspace(static_cast<unsigned char>(c)) == 0)
+            squeezed += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return squeezed;
+}
+
+} // namespace
+
+Achievements::Achievements(std::vector<Achievement> definitions)
+    : _definitions(std::move(definitions))
+{
+    if (instance)
+        throw std::logic_error("The game scene has one set of achievements");
+    for (std::size_t i = 0; i < _definitions.size(); ++i)
+        _byKey[_definitions[i].key] = i;
+    std::string keys;
+    for (const Achievement& definition : _definitions)
+        keys += definition.key + "\n";
+    Log::Info("Achievements:\n" + keys);
+    instance = this;
+}
+
+Achievements::~Achievements()
+{
+    _saveConnection.disconnect();
+    *_alive = false;
+    instance = nullptr;
+}
+
+Achievements& Achievements::Instance()
+{
+    if (!instance)
+        throw std::logic_error("There are no achievements outside the game scene");
+    return *instance;
+}
+
+bool Achievements::Exists()
+{
+    return instance != nullptr;
+}
+
+std::vector<Achievement> Achievements::SceneDefinitions()
+{
+    const auto path = Paths::Resources() / "GameData" / "Scene" / "achievements.json";
+    const std::string text = FileUtility::RetryIO([&path] { return FileSystem::Current().ReadFile(path); });
+    return RecordJson::FromText<Table>(text).achievements;
+}
+
+bool Achievements::Off()
+{
+    return SavesController::SandboxEnabled() || SavesController::CustomDataFiles();
+}
+
+const Achievement* Achievements::Find(const std::string& key) const
+{
+    const auto it = _byKey.find(key);
+    return it == _byKey.end() ? nullptr : &_definitions[it->second];
+}
+
+Achievement::Values Achievements::Values() const
+{
+    return { _data.achievementsProgress, _data.longValues, _data.intValues, _data.floatValues };
+}
+
+void Achievements::LoadData()
+{
+    SaveData data;
+    std::string json;
+    if (SavesController::TryGetFile(FileKey, json))
+        data = RecordJson::FromText<SaveData>(json);
+    FloatDictionary shared;
+    if (DictionarySetting::TryRead(SharedSettingKey, shared)) {
+        for (const Achievement& definition : _definitions) {
+            if (const float* best = shared.Find(definition.key); best && definition.isShared)
+                RaiseTo(data.achievementsProgress, definition.key, *best);
+        }
+    }
+    // The targets are checked before anything is kept, so a failed load leaves the scene as it was.
+    for (const char* key : LoadedTargets) {
+        if (!Find(key))
+            throw std::runtime_error(std::string("The achievement \"") + key + "\" is missing");
+    }
+    _data = std::move(data);
+    DictionarySetting::TryRead(ReportedSettingKey, _reportedProgress);
+    MigrateReportedProgressKeysFromLegacyGoogleIds();
+    for (const Achievement& definition : _definitions) {
+        const float progress = Progress(definition.key);
+        if (progress > _reportedProgress.Get(definition.key, 0.0f))
+            ReportProgress(definition, progress);
+    }
+    _saveConnection.disconnect();
+    _saveConnection = SavesController::OnSaveEvent().connect([this] { Save(); });
+    SetLoadedTargets();
+    if (!_data.boolValues.Get("brannoch", false) && CompanyDataController::Exists()) {
+        const std::vector<Game>& games = CompanyDataController::GetGamesList();
+        _data.boolValues.Set("brannoch", std::any_of(games.begin(), games.end(), CheckGameIsBrannoch));
+    }
+    Sample();
+}
+
+void Achievements::MigrateReportedProgressKeysFromLegacyGoogleIds()
+{
+    if (_reportedProgress.Empty())
+        return;
+    for (const Achievement& definition : _definitions) {
+        if (_reportedProgress.Contains(definition.key))
+            return;
+    }
+    // Earlier versions kept the service's identifiers: what was collected then has been reported.
+    for (const Achievement& definition : _definitions) {
+        const float progress = Progress(definition.key);
+        if (progress >= 1.0f)
+            _reportedProgress.Set(definition.key, progress);
+    }
+}
+
+void Achievements::SetLoadedTargets()
+{
+    const auto set = [this](const std::string& key, std::int64_t target) {
+        for (Achievement& definition : _definitions) {
+            if (definition.key == key)
+                definition.longAndIntValue = target;
+        }
+    };
+    set("buy_all_companies",
+        CompaniesController::Exists() ? static_cast<std::int64_t>(CompaniesController::GetCompanies().size()) : 0);
+    set("max_office_level", OfficesController::Exists() ? OfficesController::GetMaxOfficeLevel() : 0);
+    set("unlock_all_themes", DataManager::Exists() ? static_cast<std::int64_t>(DataManager::GetThemesNumber()) : 0);
+    set("research_all_technologies", Researches::Exists() ? Researches::GetTechnologiesNumber() : 0);
+}
+
+void Achievements::Save() const
+{
+    FloatDictionary best;
+    if (DictionarySetting::TryRead(SharedSettingKey, best)) {
+        for (const auto& [key, progress] : _data.achievementsProgress)
+            RaiseTo(best, key, progress);
+    } else {
+        best = _data.achievementsProgress;
+    }
+    DictionarySetting::Write(SharedSettingKey, best);
+    DictionarySetting::Write(ReportedSettingKey, _reportedProgress);
+    SavesController::SetFile(FileKey, RecordJson::ToText(_data));
+}
+
+void Achievements::DailyUpdate()
+{
+    if (Exists())
+        Instance().Sample();
+}
+
+void Achievements::Sample()
+{
+    if (Off())
+        return;
+    UpdateIntValues();
+    UpdateLongValues();
+    UpdateFloatValues();
+    UpdateBoolValues();
+    UpdateAchievementsProgress();
+}
+
+void Achievements::UpdateIntValues()
+{
+    IntDictionary& values = _data.intValues;
+    const std::int32_t gamesBefore = values.Get("games_number", 0);
+    const bool company = CompanyDataController::Exists();
+    if (company) {
+        RaiseTo(values, "games_number", static_cast<std::int32_t>(CompanyDataController::GetGamesNumber()));
+        RaiseTo(values, "engines_number", static_cast<std::int32_t>(CompanyDataController::GetEnginesNumber()));
+        RaiseTo(values, "consoles_number", static_cast<std::int32_t>(CompanyDataController::GetConsolesNumber()));
+    }
+    if (EmployeesController::Exists()) {
+        RaiseTo(values, "employees_number", static_cast<std::int32_t>(EmployeesController::GetEmployeesNumber()));
+        RaiseTo(values, "character_level", static_cast<std::int32_t>(EmployeesController::GetCharacterLevel()));
+    }
+    if (CompaniesController::Exists()) {
+        RaiseTo(values, "companies_bought", CountBought(CompaniesController::GetCompanies()));
+    }
+    if (OfficesController::Exists())
+        RaiseTo(values, "office_level", OfficesController::GetOfficeLevel());
+    if (Researches::Exists()) {
+        RaiseTo(values, "themes_number", static_cast<std::int32_t>(Researches::GetUnlockedThemes().size()));
+        RaiseTo(values, "technologies_researched", Researches::GetTechnologiesResearchedNumber());
+    }
+    if (MarketingController::Exists())
+        RaiseTo(values, "marketing_effectiveness", MarketingController::GetAverageEffectiveness());
+    _newGameReleased = gamesBefore < values.Get("games_number", 0);
+}
+
+void Achievements::UpdateLongValues()
+{
+    LongDictionary& values = _data.longValues;
+    if (FinancesController::Exists()) {
+        RaiseTo(values, "balance", FinancesController::Balance());
+        RaiseTo(values, "fans", FinancesController::Fans());
+    }
+    if (StatisticsController::Loaded()) {
+        const StatisticsController::StatisticsData& statistics = StatisticsController::GetData();
+        RaiseTo(values, "revenue", statistics.totalEarned);
+        RaiseTo(values, "copies_sold", statistics.totalCopiesSold);
+        const std::vector<std::int64_t> lastYear = StatisticsController::GetLastYearRevenues();
+        RaiseTo(values, "annual_revenue", std::accumulate(lastYear.begin(), lastYear.end(), std::int64_t { 0 }));
+    }
+    if (CompanyDataController::Exists() && CompanyDataController::GetGamesNumber() > 0)
+        RaiseTo(values, "max_copies_sold", CompanyDataController::GetLastGame().copiesSold);
+}
+
+void Achievements::UpdateFloatValues()
+{
+    FloatDictionary& values = _data.floatValues;
+    if (_newGameReleased && CompanyDataController::Exists() && CompanyDataController::GetGamesNumber() > 0)
+        RaiseTo(values, "max_rating", CompanyDataController::GetLastGame().rating);
+    RaiseTo(values, "game_progress", StatisticsController::GetGameProgress());
+}
+
+void Achievements::UpdateBoolValues()
+{
+    BoolDictionary& values = _data.boolValues;
+    if (!CompanyDataController::Exists())
+        return;
+    // Not a running maximum: the value follows the company's name.
+    values.Set("korveld_games", Squeezed(CompanyDataController::GetCompanyName()) == "korveldgames");
+    const bool anyGame = CompanyDataController::GetGamesNumber() > 0;
+    if (_newGameReleased && anyGame && CheckGameIsBrannoch(CompanyDataController::GetLastGame()))
+        values.Set("brannoch", true);
+    if (anyGame && TimeController::Exists()
+        && AwardsController::IsAwardDay(TimeController::TotalDays(), TimeController::Day(), TimeController::Month())) {
+        const std::vector<Game>& games = CompanyDataController::GetGamesList();
+        for (const char* award : { "best_indie_game", "game_of_the_year" }) {
+            if (HasAward(games, award))
+                values.Set(award, true);
+        }
+    }
+}
+
+float Achievements::Ratio(const Achievement& definition, const SaveData& data)
+{
+    switch (definition.dataType) {
+    case Achievement::DataType::Long:
+        return static_cast<float>(static_cast<long double>(data.longValues.Get(definition.dataKey, 0))
+            / static_cast<long double>(definition.longAndIntValue));
+    case Achievement::DataType::Int:
+        return static_cast<float>(data.intValues.Get(definition.dataKey, 0))
+            / static_cast<float>(definition.longAndIntValue);
+    case Achievement::DataType::Float:
+        return data.floatValues.Get(definition.dataKey, 0.0f) / definition.floatValue;
+    case Achievement::DataType::Bool:
+        return data.boolValues.Get(definition.dataKey, false) ? 1.0f : 0.0f;
+    }
+    return 0;
+}
+
+void Achievements::UpdateAchievementsProgress()
+{
+    if (Off())
+        return;
+    for (const Achievement& definition : _definitions) {
+        const float old = Progress(definition.key);
+        if (old >= 1.0f)
+            continue;
+        // A target that is not positive (no rivals to buy, say) has nothing to reach.
+        const bool counted = definition.dataType == Achievement::DataType::Bool
+            || (definition.dataType == Achievement::DataType::Float ? definition.floatValue > 0
+                                                                    : definition.longAndIntValue > 0);
+        if (!counted)
+            continue;
+        const float ratio = Ratio(definition, _data);
+        const float progress = std::min(ratio, 1.0f);
+        if (old >= progress)
+            continue;
+        ReportProgress(definition, progress);
+        if (ratio >= 1.0f)
+            Collected(definition);
+    }
+}
+
+void Achievements::Collected(const Achievement& definition) const
+{
+    if (!UIController::Exists())
+        return;
+    UIController::Instance().ShowNotification(LanguageController::GetCapString("achievement_collected"),
+        definition.GetTitle(), IconKey, [] { AppsManager::OpenApp(AppKey); });
+}
+
+void Achievements::ReportProgress(const Achievement& definition, float progress)
+{
+    if (Off())
+        return;
+    _data.achievementsProgress.Set(definition.key, progress);
+    GameService& service = GameService::Current();
+    if (progress <= _reportedProgress.Get(definition.key, 0.0f) || (definition.isHidden && progress < 1.0f)
+        || !service.SignedIn())
+        return;
+    service.ReportProgress(ServiceId(definition), static_cast<double>(progress) * 100.0,
+        [alive = std::weak_ptr<bool>(_alive), key = definition.key, progress](bool success) {
+            const auto token = alive.lock();
+            if (!success || !token || !*token)
+                return;
+            // Answers may come in any order: the service has taken at least the largest of them.
+            RaiseTo(Instance()._reportedProgress, key, progress);
+        });
+}
+
+float Achievements::GetAchievementsProgress()
+{
+    if (!Exists())
+        return 0;
+    const Achievements& self = Instance();
+    int counted = 0;
+    int collected = 0;
+    for (const Achievement& definition : self._definitions) {
+        if (definition.isShared || definition.isHidden)
+            continue;
+        ++counted;
+        if (self.Progress(definition.key) >= 1.0f)
+            ++collected;
+    }
+    return counted == 0 ? 0.0f : static_cast<float>(collected) / static_cast<float>(counted);
+}
+
+std::int32_t Achievements::CountBought(const std::vector<Company>& companies)
+{
+    return static_cast<std::int32_t>(
+        std::count_if(companies.begin(), companies.end(), [](const Company& company) { return company.bought; }));
+}
+
+bool Achievements::CheckGameIsBrannoch(const Game& game)
+{
+    std::string title = game.title;
+    std::transform(
+        title.begin(), title.end(), title.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return Contains(game.themes, "game_development") && Contains(game.genres, "simulation")
+        && game.graphicsTechnology == "2d_level_3" && title.find("game") != std::string::npos
+        && title.find("vantor") != std::string::npos;
+}
+
+} // namespace brannoch
