@@ -174,7 +174,7 @@ TEST_F(ConsoleReleaseJourney, TheHistoryOpensFromTheLauncherOnceAConsoleIsOut)
 
     ASSERT_NE(Find("historyApp", false), nullptr);
     EXPECT_TRUE(Find("historyApp", false)->property("unlocked").toBool()) << "the history offers itself";
-    EXPECT_TRUE(Find("historyApp", false)->property("consolesAvailable").toBool());
+    EXPECT_TRUE(Find("historyApp", false)->property("available").toBool());
     ClickAt({ 960, 500 });
     Advance(1.5);
     ASSERT_NE(Find("launcherRing"), nullptr);

@@ -37,6 +37,7 @@
 #include "core/scenes/ScenesController.h"
 #include "development/consoles/history/ConsolesHistory.h"
 #include "development/consoles/release/ConsoleReleaseController.h"
+#include "development/rating/RatingController.h"
 #include "interface/logo/CustomImageController.h"
 #include "interface/logo/CustomImageSprite.h"
 #include "interface/logo/CustomImageText.h"
@@ -2025,6 +2026,109 @@ TEST_F(Screenshots, ConsolesHistoryViews)
     Click("consoleAnalysisPoints");
     Advance(0.6);
     Shoot("consoles-history-analysis");
+}
+
+// The games history of a long career, page by page, and the engines history of its engines.
+TEST_F(Screenshots, GamesAndEnginesHistories)
+{
+    ASSERT_TRUE(EnterNewGame());
+    Researches::Instance().ResearchNextLevel("target_audience");
+    const std::vector<std::string> names = { "Driftwood", "Saltglass Engine Two With A Name That Runs Long" };
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        GameEngine engine;
+        engine.name = names[i];
+        engine.codingLevel = static_cast<std::int32_t>(i * 3);
+        engine.graphicsLevel = static_cast<std::int32_t>(i * 2 + 1);
+        engine.graphicsTechnologies
+            = i == 0 ? std::vector<std::int32_t> { 0, 1, 2 } : std::vector<std::int32_t> { 1, 2, 3, 4, 5 };
+        engine.supportedFeatures = { DataManager::GetFeatures().front().key, DataManager::GetFeatures().back().key };
+        engine.releaseDate = i == 0 ? "02.02.1997" : "11.09.2004";
+        CompanyDataController::AddEngine(engine);
+    }
+    const char* themes[] = { "space", "pirates", "fantasy", "detectives" };
+    const char* sizes[] = { "Small", "Medium", "AAA" };
+    for (int year = 0; year < 20; ++year) {
+        Game game;
+        game.title = year == 19 ? "Copper Comet: The Long Voyage Home Deluxe Anniversary Edition"
+                                : "Tidewrack Saga " + std::to_string(year + 1);
+        game.themes = { themes[year % 4], themes[(year + 1) % 4] };
+        game.genres = { "action", "adventure" };
+        game.platforms = year == 19 ? std::vector<std::string> { "pc", "halcyon_two", "fox_spark", "vela_aurora" }
+                                    : std::vector<std::string> { "pc" };
+        game.gameSize = sizes[year % 3];
+        game.targetAudience = year % 2 == 0 ? "adults" : "kids";
+        // The one before the last is all text: it has no picture.
+        game.graphicsTechnology = year == 18
+            ? std::string("text")
+            : std::string(DataManager::GRAPHICS_TECHNOLOGIES[static_cast<std::size_t>(1 + year % 8)]);
+        game.engine = year < 10 ? 0 : 1;
+        game.technology = 200 + year * 60;
+        game.design = 180 + year * 50;
+        game.gameplay = 100 + year * 20;
+        game.visuals = 90 + year * 25;
+        game.narrative = 80 + year * 15;
+        game.polish = 70 + year * 10;
+        game.price = 19.99f + static_cast<float>(year);
+        game.rating = 4.25f + static_cast<float>(year % 6);
+        game.profit = (year % 5 == 1 ? -1 : 1) * (400'000 + year * 310'000);
+        game.copiesSold = 20'000 + year * 9'000;
+        game.expenses = 600'000 + year * 120'000;
+        game.revenue = { 120'000, 340'000, 510'000, 430'000, 300'000, 180'000, 90'000, 40'000 };
+        game.mechanicsAndFeatures = { DataManager::GetFeatures().front().key, DataManager::GetFeatures().back().key };
+        game.keyConceptFeatures
+            = { DataManager::GetKeyFeatures().front().key, DataManager::GetKeyFeatures().back().key };
+        game.soundTechnology = "sound_surround_audio";
+        game.cloudFeatures = { "cloud_saves" };
+        game.logo = CustomImageController::GetDefaultGameLogo(themes[year % 4]);
+        game.releaseDate = "14.03." + std::to_string(1996 + year);
+        if (year == 19)
+            game.awards = { "game_of_the_year." + std::to_string(1996 + year),
+                "best_medium_game." + std::to_string(1996 + year) };
+        RatingController::CalculateRatingsAndReviews(game);
+        game.ratingAnalysis = RatingController::GetRatingAnalysisString();
+        CompanyDataController::AddGame(game);
+    }
+    CompanyDataController::NotifyAppMenuStateChanged();
+    ASSERT_TRUE(AppsManager::OpenApp("History"));
+    Advance(1);
+    Shoot("games-history-left-page");
+    Click("gamesHistoryAwardsButton");
+    Advance(0.6);
+    Shoot("games-history-awards");
+    Click("gamesHistoryAwards");
+    Click("gamesHistoryOpenFeatures");
+    Advance(0.6);
+    Shoot("games-history-features");
+    Click("gamesHistoryBack");
+    Click("gamesHistoryOpenStatistics");
+    Advance(0.6);
+    Shoot("games-history-statistics");
+    Click("gamesHistoryBack");
+    Click("gamesHistoryOpenAnalysis");
+    Advance(0.6);
+    Click("consoleAnalysisPoints");
+    Advance(0.6);
+    Shoot("games-history-analysis");
+    Click("gamesHistoryBack");
+    Click("gamesHistoryOpenList");
+    Advance(0.6);
+    Shoot("games-history-list");
+    Click("gamesHistoryOpenList");
+    Click("gamesHistoryPrevious");
+    Advance(1);
+    Shoot("games-history-text-game");
+    AppsManager::CloseApp();
+    Advance(1);
+
+    QQuickItem* view = Find("enginesHistory", false);
+    ASSERT_NE(view, nullptr);
+    QObject* engines = view->property("history").value<QObject*>();
+    ASSERT_TRUE(QMetaObject::invokeMethod(engines, "open"));
+    Advance(1);
+    Shoot("engines-history");
+    Click("enginesHistoryPrevious");
+    Advance(1);
+    Shoot("engines-history-first");
 }
 
 // The awards ceremony of a studio whose first year saw two games out, from its title card through each winner.

@@ -147,15 +147,19 @@ Item {
             active: game.loaded
             sourceComponent: NewsApp {}
         }
-        // The history app leads into the consoles history, which opens over the apps.
+        // The history app leads into the engines and consoles histories, which open over the apps.
         Loader {
             anchors.fill: parent
             active: game.loaded
             sourceComponent: Item {
                 HistoryApp {
                     anchors.fill: parent
-                    consolesAvailable: consolesHistory.history.available
+                    onEnginesChosen: enginesHistory.history.open()
                     onConsolesChosen: consolesHistory.history.open()
+                }
+                EnginesHistoryView {
+                    id: enginesHistory
+                    anchors.fill: parent
                 }
                 ConsolesHistoryView {
                     id: consolesHistory

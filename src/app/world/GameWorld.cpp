@@ -27,6 +27,8 @@
 #include "chronicle/achievements/Achievements.h"
 #include "chronicle/actions/EventsHistoryController.h"
 #include "chronicle/actions/RecentActionsController.h"
+#include "chronicle/history/EnginesHistory.h"
+#include "chronicle/history/History.h"
 #include "chronicle/leaderboards/LeaderboardsController.h"
 #include "chronicle/news/News.h"
 #include "chronicle/reports/EndYearPanel.h"
@@ -143,6 +145,8 @@ GameWorld::GameWorld()
     , _reports(std::make_unique<Reports>())
     , _order(std::make_unique<DataLoadingOrderController>(
           LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
+    , _history(std::make_unique<History>())
+    , _enginesHistory(std::make_unique<EnginesHistory>())
     , _achievements(std::make_unique<Achievements>(Achievements::SceneDefinitions()))
     , _leaderboards(std::make_unique<LeaderboardsController>())
     , _endYear(std::make_unique<EndYearPanel>())

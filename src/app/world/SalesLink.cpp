@@ -1,6 +1,7 @@
 #include "app/world/SalesLink.h"
 
 #include "app/world/GameWorld.h"
+#include "chronicle/history/History.h"
 #include "interface/hud/UIController.h"
 #include "market/marketing/MarketingController.h"
 
@@ -31,6 +32,12 @@ void SalesLink::ShowConsoleAdditionalCopiesPanel(const PlayerConsole& console)
 {
     if (UIController::Exists())
         UIController::Instance().ShowConsoleAdditionalCopiesPanel(console);
+}
+
+void SalesLink::OpenGameHistory(std::int32_t id)
+{
+    if (History::Exists())
+        History::Instance().OpenListGame(id);
 }
 
 } // namespace brannoch

@@ -19,6 +19,7 @@ public:
     void AddNew(const MarketNews& news) override;
     void ShowExpense(const std::string& key, std::int64_t sum, bool weekly) override;
     void ShowConsoleAdditionalCopiesPanel(const PlayerConsole& console) override;
+    void OpenGameHistory(std::int32_t id) override;
 
 private:
     GameWorld& _world;

@@ -368,13 +368,19 @@ std::string AnalysisTitle(const std::string& key)
 
 std::vector<ReleaseStageController::AnalysisRow> ReleaseStageController::RatingAnalysisRows(int section) const
 {
+    return DescribeAnalysis(RatingController::Aspects(), RatingController::PointsCategories(), section);
+}
+
+std::vector<ReleaseStageController::AnalysisRow> ReleaseStageController::DescribeAnalysis(
+    const FloatDictionary& inputs, const FloatDictionary& points, int section)
+{
     std::vector<AnalysisRow> rows;
     if (section == 0) {
-        for (const auto& [key, value] : RatingController::Aspects())
+        for (const auto& [key, value] : inputs)
             rows.push_back({ fmt::format("{}: {}", AnalysisTitle(key), Short(value)), false, 0 });
         return rows;
     }
-    for (const auto& [key, value] : RatingController::PointsCategories()) {
+    for (const auto& [key, value] : points) {
         const RatingController::RatingFactor* factor = RatingController::Config().Get(key);
         // A value without a factor, or with bounds that are one, has nothing to measure a bar against.
         if (factor == nullptr || factor->max == factor->min) {

@@ -111,6 +111,10 @@ public:
     bool CloseRatingAnalysis();
     /// Section 0 lists the rating's inputs, any other the points by factor.
     std::vector<AnalysisRow> RatingAnalysisRows(int section) const;
+    /// The rows of an analysis, live or stored: section 0 the inputs as text only, any other the points, each with
+    /// a bar within its factor's bounds; a value without a factor, such as the final "rating", shows without one.
+    static std::vector<AnalysisRow> DescribeAnalysis(
+        const FloatDictionary& inputs, const FloatDictionary& points, int section);
     bool CloseRatingClick();
     /// Releases the game, in a fixed order; the ceremony closes.
     bool CloseRatingCategories();

@@ -519,4 +519,9 @@ void SalesController::SaveData() const
     SavesController::SetFile(FileKey, RecordJson::ToText(data));
 }
 
+void SalesController::OpenGameHistory(std::int32_t id)
+{
+    _services.OpenGameHistory(id);
+}
+
 } // namespace brannoch

@@ -79,6 +79,8 @@ public:
     void AddSaleConsole();
     /// Stops the sales of the game with this id; nothing happens when it is not on sale.
     void StopGameSales(std::int32_t id);
+    /// Shows the released game of that index in the games history: the notice of its ended sales was clicked.
+    void OpenGameHistory(std::int32_t id);
     void StopConsoleSales(std::int32_t id);
     /// Stops the sales of the first console on sale with this title.
     void StopConsoleSales(const std::string& title);

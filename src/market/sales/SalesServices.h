@@ -24,6 +24,8 @@ public:
     virtual void ShowExpense(const std::string& key, std::int64_t sum, bool weekly) = 0;
     /// Tells that a console has sold all its copies and offers to make more or to stop its sales.
     virtual void ShowConsoleAdditionalCopiesPanel(const PlayerConsole& console) = 0;
+    /// Shows the studio's released game of that index in its history (a game whose sales ended).
+    virtual void OpenGameHistory(std::int32_t id) = 0;
 };
 
 } // namespace brannoch

@@ -38,6 +38,7 @@ public:
         expenses.emplace_back(key, sum);
     }
     void ShowConsoleAdditionalCopiesPanel(const PlayerConsole& console) override { soldOut.push_back(console.title); }
+    void OpenGameHistory(std::int32_t) override { }
 };
 
 class QuietCompany : public CompanyServices {

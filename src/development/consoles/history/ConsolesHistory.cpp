@@ -2,11 +2,12 @@
 
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
-#include "core/math/CustomMath.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
 #include "development/consoles/rating/ConsoleRatingController.h"
 #include "development/consoles/release/ConsoleReleaseController.h"
+#include "development/history/HistoryListViewGamePrefab.h"
+#include "development/history/HistoryTexts.h"
 #include "development/rating/RatingController.h"
 #include "development/release/ReleaseStageController.h"
 
@@ -20,16 +21,9 @@ namespace brannoch {
 namespace {
 ConsolesHistory* s_instance = nullptr;
 
-constexpr const char* AwardPrefix = "platform_of_the_year.";
-
 std::string Cap(const std::string& key)
 {
     return LanguageController::GetCapString(key);
-}
-
-std::string Short(float value)
-{
-    return ReleaseStageController::ShortRating(value);
 }
 
 float Bar(std::int64_t value, std::int64_t scale)
@@ -37,12 +31,6 @@ float Bar(std::int64_t value, std::int64_t scale)
     return scale > 0 ? std::clamp(static_cast<float>(value) / static_cast<float>(scale), 0.0f, 1.0f) : 0.0f;
 }
 
-const char* GraphicsIcon(std::size_t index)
-{
-    if (index == 0)
-        return "icon.text";
-    return index <= 3 ? "icon.2d" : "icon.3d";
-}
 } // namespace
 
 ConsolesHistory::ConsolesHistory()
@@ -121,23 +109,12 @@ bool ConsolesHistory::OpenConsoleFromList(const std::string& title)
 
 std::string ConsolesHistory::RatingText(float rating)
 {
-    return Short(CustomMath::Round(rating, 2)) + " / 10";
+    return HistoryTexts::RatingText(rating);
 }
 
 std::string ConsolesHistory::AwardsText(const PlayerConsole& console)
 {
-    std::string text;
-    for (const std::string& award : console.awards) {
-        const std::size_t point = award.find('.');
-        const std::string key = point == std::string::npos ? award : award.substr(0, point);
-        const std::string suffix = point == std::string::npos ? std::string() : award.substr(point + 1);
-        if (!text.empty())
-            text += ", ";
-        text += Cap(key);
-        if (!suffix.empty())
-            text += " " + suffix;
-    }
-    return text;
+    return HistoryTexts::AwardsText(console.awards);
 }
 
 ConsolesHistory::Details ConsolesHistory::DetailsOf(int id)
@@ -172,17 +149,18 @@ ConsolesHistory::Features ConsolesHistory::FeaturesOf(const PlayerConsole& conso
         if (index < 0 || static_cast<std::size_t>(index) >= DataManager::GRAPHICS_TECHNOLOGIES.size())
             continue;
         const auto i = static_cast<std::size_t>(index);
-        features.rows.push_back({ std::string(DataManager::GRAPHICS_TECHNOLOGIES[i]), GraphicsIcon(i) });
+        features.rows.push_back(FeatureRow::Init(
+            std::string(DataManager::GRAPHICS_TECHNOLOGIES[i]), HistoryGameFeaturePrefab::GraphicsIcon(i)));
     }
     features.graphicsRows = features.rows.size();
     if (!console.soundTechnology.empty())
-        features.rows.push_back({ console.soundTechnology, "icon.sound" });
+        features.rows.push_back(FeatureRow::Init(console.soundTechnology, "icon.sound"));
     if (!console.anticheat.empty())
-        features.rows.push_back({ console.anticheat, "icon.privacy" });
+        features.rows.push_back(FeatureRow::Init(console.anticheat, "icon.privacy"));
     if (!console.multiplayer.empty())
-        features.rows.push_back({ console.multiplayer, "feature.multiplayer" });
+        features.rows.push_back(FeatureRow::Init(console.multiplayer, "feature.multiplayer"));
     for (const std::string& cloud : console.cloudFeatures)
-        features.rows.push_back({ cloud, "icon.web" });
+        features.rows.push_back(FeatureRow::Init(cloud, "icon.web"));
     features.showTitle = features.rows.size() > features.graphicsRows;
     return features;
 }
@@ -204,37 +182,7 @@ std::optional<ConsolesHistory::Statistics> ConsolesHistory::StatisticsOf(const P
 
 std::vector<int> ConsolesHistory::SortedIds(int sort)
 {
-    const std::vector<PlayerConsole>& consoles = CompanyDataController::GetConsolesList();
-    std::vector<int> ids(consoles.size());
-    std::iota(ids.begin(), ids.end(), 0);
-    const auto by = [&](auto key, bool highestFirst) {
-        std::stable_sort(ids.begin(), ids.end(), [&](int a, int b) {
-            const auto& x = consoles[static_cast<std::size_t>(a)];
-            const auto& y = consoles[static_cast<std::size_t>(b)];
-            return highestFirst ? key(x) > key(y) : key(x) < key(y);
-        });
-    };
-    switch (static_cast<Sort>(sort)) {
-    case Sort::ProfitHighest:
-        by([](const PlayerConsole& c) { return c.profit; }, true);
-        break;
-    case Sort::RatingHighest:
-        by([](const PlayerConsole& c) { return c.rating; }, true);
-        break;
-    case Sort::Oldest:
-        break;
-    case Sort::ProfitLowest:
-        by([](const PlayerConsole& c) { return c.profit; }, false);
-        break;
-    case Sort::RatingLowest:
-        by([](const PlayerConsole& c) { return c.rating; }, false);
-        break;
-    case Sort::Newest:
-    default:
-        std::reverse(ids.begin(), ids.end());
-        break;
-    }
-    return ids;
+    return HistoryListViewGamePrefab::SortedIds(CompanyDataController::GetConsolesList(), sort);
 }
 
 std::string ConsolesHistory::ListTitle()

@@ -2,6 +2,7 @@
 
 #include "core/company/PlayerConsole.h"
 #include "development/consoles/rating/ConsoleRatingController.h"
+#include "development/history/HistoryGameFeaturePrefab.h"
 
 #include <array>
 #include <cstdint>
@@ -18,15 +19,6 @@ namespace brannoch {
 /// console shown and reads the company's list each time it opens. One lives in the game scene.
 class ConsolesHistory {
 public:
-    enum class Sort {
-        Newest = 0,
-        ProfitHighest = 1,
-        RatingHighest = 2,
-        Oldest = 3,
-        ProfitLowest = 4,
-        RatingLowest = 5
-    };
-
     /// What the details view shows of one console.
     struct Details {
         std::string title;
@@ -43,11 +35,8 @@ public:
         std::string awardsText;
     };
 
-    /// A row of the features view: its text key and its icon.
-    struct FeatureRow {
-        std::string key;
-        std::string icon;
-    };
+    /// A row of the features view, the same as the games history's.
+    using FeatureRow = HistoryGameFeaturePrefab;
 
     struct Features {
         std::vector<FeatureRow> rows;

@@ -184,12 +184,17 @@ void SaleCardsScreen::Remove(bool isConsole, std::int32_t id)
         return;
     entry->leaving = true;
     const SalePanel::EndNotice notice = entry->panel.StopSales();
-    // A console's notice opens the consoles history at that console; the games history comes with its app.
+    // The notice opens the product in its history: a console in the consoles history, a game in the games one.
     std::function<void()> open;
     if (isConsole) {
         open = [id] {
             if (ConsolesHistory::Exists())
                 ConsolesHistory::Instance().RequestOpenListConsole(id);
+        };
+    } else {
+        open = [id] {
+            if (SalesController::Exists())
+                SalesController::Instance().OpenGameHistory(id);
         };
     }
     if (UIController::Exists())

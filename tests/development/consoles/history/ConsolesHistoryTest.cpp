@@ -112,7 +112,7 @@ TEST_F(ConsolesHistoryTest, FeaturesListGraphicsFirstAndTheTitleOnlyForTheRest)
     plain.graphicsTechnologies = { 4, 0, 2, 99 };
     const ConsolesHistory::Features only = ConsolesHistory::FeaturesOf(plain);
     ASSERT_EQ(only.rows.size(), 3u) << "an unknown index is left out";
-    EXPECT_EQ(only.rows[0].key, "3d_level_1");
+    EXPECT_EQ(only.rows[0].title, LanguageController::GetCapString("3d_level_1"));
     EXPECT_EQ(only.rows[0].icon, "icon.3d");
     EXPECT_EQ(only.rows[1].icon, "icon.text");
     EXPECT_EQ(only.rows[2].icon, "icon.2d");
@@ -127,7 +127,7 @@ TEST_F(ConsolesHistoryTest, FeaturesListGraphicsFirstAndTheTitleOnlyForTheRest)
     EXPECT_TRUE(full.showTitle);
     EXPECT_EQ(full.rows[3].icon, "icon.sound");
     EXPECT_EQ(full.rows[4].icon, "feature.multiplayer");
-    EXPECT_EQ(full.rows[6].key, "leaderboards");
+    EXPECT_EQ(full.rows[6].title, "leaderboards") << "a key without a text shows as it stands";
 }
 
 TEST_F(ConsolesHistoryTest, StatisticsNeedRevenueAndTheAnalysisReadsTheStoredText)

@@ -1,12 +1,11 @@
 #include "ConsolesHistoryScreen.h"
 
 #include "ConsoleDesignPreviewController.h"
+#include "development/ui/history/HistoryViewRows.h"
 
 #include "core/company/CompanyDataController.h"
-#include "core/text/LanguageController.h"
-#include "core/text/StringUtility.h"
 #include "development/consoles/history/ConsolesHistory.h"
-#include "development/release/ReleaseStageController.h"
+#include "development/history/HistoryListViewGamePrefab.h"
 #include "interface/animation/Animations.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/ui/ScreenGuard.h"
@@ -25,7 +24,7 @@ bool Live()
     return ConsolesHistory::Exists() && CompanyDataController::Exists();
 }
 
-constexpr int SortCount = 6;
+constexpr int SortCount = HistoryListViewGamePrefab::SortCount;
 
 enum View { Details = 0, Features = 1, Statistics = 2, List = 3, Analysis = 4 };
 } // namespace
@@ -87,7 +86,7 @@ QStringList ConsolesHistoryScreen::sortNames()
 {
     QStringList names;
     for (int sort = 0; sort < SortCount; ++sort)
-        names.push_back(Q(Cap(fmt::format("consoles_history_sort_{}", sort))));
+        names.push_back(Q(Cap(fmt::format("history_sort_{}", sort))));
     return names;
 }
 
@@ -145,16 +144,12 @@ void ConsolesHistoryScreen::select(int id)
 
 void ConsolesHistoryScreen::previous()
 {
-    const int n = count();
-    if (n > 0)
-        select((selected() + n - 1) % n);
+    select(HistoryViewRows::Step(selected(), count(), -1));
 }
 
 void ConsolesHistoryScreen::next()
 {
-    const int n = count();
-    if (n > 0)
-        select((selected() + 1) % n);
+    select(HistoryViewRows::Step(selected(), count(), 1));
 }
 
 void ConsolesHistoryScreen::Show()
@@ -168,14 +163,8 @@ void ConsolesHistoryScreen::Show()
     map["designText"] = Q(details.designText);
     map["technologyBar"] = details.technologyBar;
     map["designBar"] = details.designBar;
-    QVariantList aspects;
-    for (const float bar : details.aspectBars)
-        aspects.push_back(bar);
-    map["aspectBars"] = aspects;
-    QVariantList stars;
-    for (const float star : details.stars)
-        stars.push_back(star);
-    map["stars"] = stars;
+    map["aspectBars"] = HistoryViewRows::Floats(details.aspectBars);
+    map["stars"] = HistoryViewRows::Floats(details.stars);
     map["ratingText"] = Q(details.ratingText);
     map["statsText"] = Q(details.statsText);
     map["awardsText"] = Q(details.awardsText);
@@ -186,26 +175,12 @@ void ConsolesHistoryScreen::Show()
 
     const ConsolesHistory::Features features = ConsolesHistory::FeaturesOf(console);
     _featureRows.clear();
-    for (const ConsolesHistory::FeatureRow& row : features.rows) {
-        QVariantMap entry;
-        entry["title"] = Q(LanguageController::HasString(row.key) ? Cap(row.key) : row.key);
-        entry["icon"] = Q(row.icon);
-        _featureRows.push_back(entry);
-    }
+    for (const ConsolesHistory::FeatureRow& row : features.rows)
+        _featureRows.push_back(HistoryViewRows::FeatureRow(row));
     _graphicsRows = static_cast<int>(features.graphicsRows);
     _featuresTitleShown = features.showTitle;
 
-    const auto statistics = ConsolesHistory::StatisticsOf(console);
-    _hasStatistics = statistics.has_value();
-    _weeks.clear();
-    _revenueText.clear();
-    _expensesText.clear();
-    if (statistics) {
-        _revenueText = Q(statistics->revenueText);
-        _expensesText = Q(statistics->expensesText);
-        for (const std::int64_t week : statistics->weeks)
-            _weeks.push_back(static_cast<double>(week));
-    }
+    _statistics = HistoryViewRows::StatisticsOf(ConsolesHistory::StatisticsOf(console));
     FillAnalysis();
 }
 
@@ -218,7 +193,7 @@ void ConsolesHistoryScreen::openFeatures()
 
 bool ConsolesHistoryScreen::openStatistics()
 {
-    if (_view != Details || !_hasStatistics)
+    if (_view != Details || !_statistics.shown)
         return false;
     _view = Statistics;
     Q_EMIT changed();
@@ -250,14 +225,10 @@ void ConsolesHistoryScreen::FillList()
 {
     _listRows.clear();
     for (const int id : ConsolesHistory::SortedIds(_sort)) {
-        const PlayerConsole& console = CompanyDataController::GetConsole(id);
-        QVariantMap row;
-        row["id"] = id;
-        row["title"] = Q(console.title);
-        row["date"] = Q(console.releaseDate);
-        row["rating"] = Q(ConsolesHistory::RatingText(console.rating));
-        row["profit"] = Q(StringUtility::FormatInt(console.profit, true) + "$");
-        _listRows.push_back(row);
+        const HistoryListViewGamePrefab row
+            = HistoryListViewGamePrefab::Init(CompanyDataController::GetConsole(id), id);
+        _listRows.push_back(QVariantMap { { "id", row.id }, { "title", Q(row.titleText) },
+            { "date", Q(row.releaseDateText) }, { "profit", Q(row.profitText) }, { "rating", Q(row.ratingText) } });
     }
 }
 
@@ -298,13 +269,7 @@ void ConsolesHistoryScreen::FillAnalysis()
     if (ConsolesHistory::Instance().Selected() < 0)
         return;
     const PlayerConsole& console = ConsolesHistory::Instance().SelectedConsole();
-    for (const ConsolesHistory::AnalysisRow& row : ConsolesHistory::AnalysisRows(console, _analysisSection)) {
-        QVariantMap map;
-        map["text"] = Q(row.text);
-        map["hasBar"] = row.hasBar;
-        map["bar"] = row.bar;
-        _analysisRows.push_back(map);
-    }
+    _analysisRows = HistoryViewRows::AnalysisRows(ConsolesHistory::AnalysisRows(console, _analysisSection));
 }
 
 void ConsolesHistoryScreen::back()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "development/ui/history/HistoryViewRows.h"
 #include "interface/desktop/ToolTransition.h"
 
 #include <QObject>
@@ -60,10 +61,10 @@ public:
     QVariantList featureRows() const { return _featureRows; }
     int graphicsRows() const { return _graphicsRows; }
     bool featuresTitleShown() const { return _featuresTitleShown; }
-    bool hasStatistics() const { return _hasStatistics; }
-    QString revenueText() const { return _revenueText; }
-    QString expensesText() const { return _expensesText; }
-    QVariantList weeks() const { return _weeks; }
+    bool hasStatistics() const { return _statistics.shown; }
+    QString revenueText() const { return _statistics.revenueText; }
+    QString expensesText() const { return _statistics.expensesText; }
+    QVariantList weeks() const { return _statistics.weeks; }
     int sort() const { return _sort; }
     static QStringList sortNames();
     QString listTitle() const;
@@ -109,10 +110,7 @@ private:
     QVariantList _featureRows;
     int _graphicsRows = 0;
     bool _featuresTitleShown = false;
-    bool _hasStatistics = false;
-    QString _revenueText;
-    QString _expensesText;
-    QVariantList _weeks;
+    HistoryViewRows::Statistics _statistics;
     int _sort = 0;
     QVariantList _listRows;
     int _analysisSection = 0;

@@ -58,395 +58,257 @@ Item {
         title: Texts.cap("consoles_history")
         onCloseClicked: history.close()
 
-        Item {
+        HistoryFrame {
             id: body
             anchors.fill: parent
             readonly property var d: history.details
+            prefix: "consolesHistory"
+            title: body.d.title || ""
+            counter: body.d.counter || ""
+            count: history.count
+            listOpen: history.view === 3
+            listText: Texts.cap("consoles_history_list")
+            backShown: history.view === 1 || history.view === 2 || history.view === 4
+            onPrevious: history.previous()
+            onNext: history.next()
+            onListClicked: history.view === 3 ? history.back() : history.openList()
+            onBackClicked: history.back()
 
-            // The console selector: previous, the name and its place, next.
-            Row {
-                id: selector
-                spacing: Theme.gap
-                KitButton {
-                    objectName: "consolesHistoryPrevious"
-                    icon: "chevron_left"
-                    tooltip: Texts.cap("previous")
-                    enabled: history.count > 1
-                    onClicked: history.previous()
-                }
-                KitText {
-                    objectName: "consolesHistoryTitle"
-                    width: 640
-                    anchors.verticalCenter: parent.verticalCenter
-                    horizontalAlignment: Text.AlignHCenter
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    text: body.d.title || ""
-                    font.pixelSize: Theme.sizeHeading
-                    font.weight: Font.Bold
-                }
-                KitButton {
-                    objectName: "consolesHistoryNext"
-                    icon: "chevron_right"
-                    tooltip: Texts.cap("next")
-                    enabled: history.count > 1
-                    onClicked: history.next()
-                }
-                KitText {
-                    objectName: "consolesHistoryCounter"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: body.d.counter || ""
-                    secondary: true
-                }
-            }
-            KitButton {
-                objectName: "consolesHistoryOpenList"
-                anchors.right: parent.right
-                anchors.top: parent.top
-                icon: "list"
-                text: Texts.cap("consoles_history_list")
-                filled: history.view === 3
-                onClicked: history.view === 3 ? history.back() : history.openList()
-            }
-
+            // Details: the picture, technology, design, hardware, the rating and the figures.
             Item {
-                id: pages
-                anchors.top: selector.bottom
-                anchors.topMargin: Theme.gap
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
+                id: detailsView
+                objectName: "consolesHistoryDetails"
+                anchors.fill: parent
+                visible: history.view === 0
 
-                // Details: the picture, technology, design, hardware, the rating and the figures.
-                Item {
-                    id: detailsView
-                    objectName: "consolesHistoryDetails"
-                    anchors.fill: parent
-                    visible: history.view === 0
-
-                    GlassPanel {
-                        id: pictureCard
-                        width: 520
-                        height: 520
-                        ConsoleDesignPreview {
-                            objectName: "consolesHistoryPicture"
-                            anchors.centerIn: parent
-                            width: parent.width - 2 * Theme.gap
-                            height: width / aspect
-                            layers: body.d.layers || []
-                        }
+                GlassPanel {
+                    id: pictureCard
+                    width: 520
+                    height: 520
+                    ConsoleDesignPreview {
+                        objectName: "consolesHistoryPicture"
+                        anchors.centerIn: parent
+                        width: parent.width - 2 * Theme.gap
+                        height: width / aspect
+                        layers: body.d.layers || []
                     }
-                    Column {
-                        anchors.left: pictureCard.right
-                        anchors.leftMargin: Theme.gap * 2
-                        anchors.right: parent.right
-                        spacing: Theme.unit * 2
-                        Bar {
-                            width: parent.width
-                            label: body.d.technologyText || ""
-                            value: body.d.technologyBar || 0
-                            tint: Theme.technology
-                        }
-                        Bar {
-                            width: parent.width
-                            label: body.d.designText || ""
-                            value: body.d.designBar || 0
-                            tint: Theme.design
-                        }
-                        Grid {
-                            width: parent.width
-                            columns: 2
-                            columnSpacing: Theme.gap
-                            rowSpacing: Theme.unit * 2
-                            Repeater {
-                                model: ["cpu", "gpu", "ram", "storage"]
-                                Bar {
-                                    required property int index
-                                    required property string modelData
-                                    width: (parent.width - Theme.gap) / 2
-                                    label: Texts.cap(modelData)
-                                    value: (body.d.aspectBars || [])[index] || 0
-                                    tint: Theme.research
-                                }
+                }
+                Column {
+                    anchors.left: pictureCard.right
+                    anchors.leftMargin: Theme.gap * 2
+                    anchors.right: parent.right
+                    spacing: Theme.unit * 2
+                    Bar {
+                        width: parent.width
+                        label: body.d.technologyText || ""
+                        value: body.d.technologyBar || 0
+                        tint: Theme.technology
+                    }
+                    Bar {
+                        width: parent.width
+                        label: body.d.designText || ""
+                        value: body.d.designBar || 0
+                        tint: Theme.design
+                    }
+                    Grid {
+                        width: parent.width
+                        columns: 2
+                        columnSpacing: Theme.gap
+                        rowSpacing: Theme.unit * 2
+                        Repeater {
+                            model: ["cpu", "gpu", "ram", "storage"]
+                            Bar {
+                                required property int index
+                                required property string modelData
+                                width: (parent.width - Theme.gap) / 2
+                                label: Texts.cap(modelData)
+                                value: (body.d.aspectBars || [])[index] || 0
+                                tint: Theme.research
                             }
-                        }
-                        Row {
-                            spacing: Theme.gap
-                            Row {
-                                spacing: Theme.unit / 2
-                                anchors.verticalCenter: parent.verticalCenter
-                                Repeater {
-                                    model: 10
-                                    Item {
-                                        required property int index
-                                        objectName: "consolesHistoryStar" + index
-                                        width: Theme.sizeHeading * 1.3
-                                        height: width
-                                        Icon {
-                                            anchors.centerIn: parent
-                                            name: "star"
-                                            font.pixelSize: parent.width
-                                            color: Qt.rgba(1, 1, 1, 0.2)
-                                        }
-                                        Item {
-                                            anchors.left: parent.left
-                                            anchors.top: parent.top
-                                            anchors.bottom: parent.bottom
-                                            width: parent.width * ((body.d.stars || [])[parent.index] || 0)
-                                            clip: true
-                                            Icon {
-                                                anchors.verticalCenter: parent.verticalCenter
-                                                width: parent.parent.width
-                                                horizontalAlignment: Text.AlignHCenter
-                                                name: "star"
-                                                font.pixelSize: parent.parent.width
-                                                color: Theme.caution
-                                            }
-                                        }
-                                    }
-                                }
-                            }
-                            KitText {
-                                objectName: "consolesHistoryRating"
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: body.d.ratingText || ""
-                                font.pixelSize: Theme.sizeHeading
-                                font.weight: Font.Bold
-                            }
-                        }
-                        KitText {
-                            objectName: "consolesHistoryStats"
-                            text: body.d.statsText || ""
-                            lineHeight: 1.2
-                        }
-                        KitText {
-                            objectName: "consolesHistoryAwards"
-                            visible: (body.d.awardsText || "") !== ""
-                            width: parent.width
-                            wrapMode: Text.WordWrap
-                            text: Texts.cap("consoles_history_awards") + ": " + (body.d.awardsText || "")
-                            color: Theme.caution
                         }
                     }
                     Row {
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        spacing: Theme.unit * 2
-                        KitButton {
-                            objectName: "consolesHistoryOpenFeatures"
-                            icon: "memory"
-                            text: Texts.cap("features")
-                            onClicked: history.openFeatures()
+                        spacing: Theme.gap
+                        HistoryStars {
+                            anchors.verticalCenter: parent.verticalCenter
+                            prefix: "consolesHistory"
+                            fills: body.d.stars || []
                         }
-                        KitButton {
-                            objectName: "consolesHistoryOpenStatistics"
-                            icon: "bar_chart"
-                            text: Texts.cap("statistics")
-                            enabled: history.hasStatistics
-                            onClicked: history.openStatistics()
+                        KitText {
+                            objectName: "consolesHistoryRating"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: body.d.ratingText || ""
+                            font.pixelSize: Theme.sizeHeading
+                            font.weight: Font.Bold
                         }
-                        KitButton {
-                            objectName: "consolesHistoryOpenAnalysis"
-                            icon: "query_stats"
-                            text: Texts.cap("rating_analysis")
-                            onClicked: history.openAnalysis()
+                    }
+                    KitText {
+                        objectName: "consolesHistoryStats"
+                        text: body.d.statsText || ""
+                        lineHeight: 1.2
+                    }
+                    KitText {
+                        objectName: "consolesHistoryAwards"
+                        visible: (body.d.awardsText || "") !== ""
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        text: Texts.cap("consoles_history_awards") + ": " + (body.d.awardsText || "")
+                        color: Theme.caution
+                    }
+                }
+                Row {
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    spacing: Theme.unit * 2
+                    KitButton {
+                        objectName: "consolesHistoryOpenFeatures"
+                        icon: "memory"
+                        text: Texts.cap("features")
+                        onClicked: history.openFeatures()
+                    }
+                    KitButton {
+                        objectName: "consolesHistoryOpenStatistics"
+                        icon: "bar_chart"
+                        text: Texts.cap("statistics")
+                        enabled: history.hasStatistics
+                        onClicked: history.openStatistics()
+                    }
+                    KitButton {
+                        objectName: "consolesHistoryOpenAnalysis"
+                        icon: "query_stats"
+                        text: Texts.cap("rating_analysis")
+                        onClicked: history.openAnalysis()
+                    }
+                }
+            }
+
+            // Features: the graphics technologies, then under a title the services and options.
+            Flickable {
+                objectName: "consolesHistoryFeatures"
+                anchors.fill: parent
+                anchors.bottomMargin: Theme.control + Theme.gap
+                visible: history.view === 1
+                contentHeight: featureColumn.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                Column {
+                    id: featureColumn
+                    width: parent.width
+                    spacing: Theme.unit
+                    Repeater {
+                        model: history.featureRows
+                        Column {
+                            id: featureEntry
+                            required property int index
+                            required property var modelData
+                            width: featureColumn.width
+                            spacing: Theme.unit
+                            KitText {
+                                objectName: "consolesHistoryFeaturesTitle"
+                                visible: history.featuresTitleShown && featureEntry.index === history.graphicsRows
+                                topPadding: Theme.gap
+                                text: Texts.cap("consoles_history_services")
+                                secondary: true
+                            }
+                            HistoryFeatureRow {
+                                width: Math.min(featureColumn.width, 720)
+                                titleObjectName: "consolesHistoryFeature" + featureEntry.index
+                                row: featureEntry.modelData
+                            }
                         }
                     }
                 }
+            }
 
-                // Features: the graphics technologies, then under a title the services and options.
+            // Statistics: the weekly revenue as columns, the totals around them.
+            Item {
+                objectName: "consolesHistoryStatistics"
+                anchors.fill: parent
+                anchors.bottomMargin: Theme.control + Theme.gap
+                visible: history.view === 2
+                KitText {
+                    id: revenueLabel
+                    objectName: "consolesHistoryRevenue"
+                    text: history.revenueText
+                    font.pixelSize: Theme.sizeHeading
+                    font.weight: Font.Bold
+                    color: Theme.money
+                }
+                ColumnChart {
+                    anchors.top: revenueLabel.bottom
+                    anchors.topMargin: Theme.gap
+                    anchors.bottom: expensesLabel.top
+                    anchors.bottomMargin: Theme.gap
+                    // A few weeks stand as slim columns, many fill the width.
+                    width: Math.min(parent.width, Math.max(1, history.weeks.length) * Theme.unit * 20)
+                    color: Theme.money
+                    useTexts: false
+                    values: history.weeks
+                }
+                KitText {
+                    id: expensesLabel
+                    objectName: "consolesHistoryExpenses"
+                    anchors.bottom: parent.bottom
+                    text: history.expensesText
+                    color: Theme.bad
+                }
+            }
+
+            // The list of all consoles, in the order chosen.
+            Item {
+                objectName: "consolesHistoryList"
+                anchors.fill: parent
+                visible: history.view === 3
+                KitText {
+                    objectName: "consolesHistoryListTitle"
+                    text: history.listTitle
+                    font.pixelSize: Theme.sizeHeading
+                    font.weight: Font.Bold
+                }
+                ListButtonSelector {
+                    id: sortSelector
+                    objectName: "consolesHistorySort"
+                    anchors.right: parent.right
+                    width: 480
+                    model: history.sortNames
+                    circular: true
+                    onSelected: item => history.setSort(item)
+                }
                 Flickable {
-                    objectName: "consolesHistoryFeatures"
-                    anchors.fill: parent
-                    anchors.bottomMargin: Theme.control + Theme.gap
-                    visible: history.view === 1
-                    contentHeight: featureColumn.implicitHeight
+                    anchors.top: sortSelector.bottom
+                    anchors.topMargin: Theme.gap
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    contentHeight: listColumn.implicitHeight
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     Column {
-                        id: featureColumn
+                        id: listColumn
                         width: parent.width
                         spacing: Theme.unit
                         Repeater {
-                            model: history.featureRows
-                            Column {
-                                id: featureEntry
+                            model: history.listRows
+                            HistoryListRow {
                                 required property int index
                                 required property var modelData
-                                width: featureColumn.width
-                                spacing: Theme.unit
-                                KitText {
-                                    objectName: "consolesHistoryFeaturesTitle"
-                                    visible: history.featuresTitleShown && featureEntry.index === history.graphicsRows
-                                    topPadding: Theme.gap
-                                    text: Texts.cap("consoles_history_services")
-                                    secondary: true
-                                }
-                                Row {
-                                    spacing: Theme.gap
-                                    height: Theme.control
-                                    Image {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        width: Theme.sizeHeading * 1.4
-                                        height: width
-                                        sourceSize.width: width
-                                        sourceSize.height: height
-                                        source: "image://sprite/" + featureEntry.modelData.icon
-                                    }
-                                    KitText {
-                                        objectName: "consolesHistoryFeature" + featureEntry.index
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        text: featureEntry.modelData.title
-                                    }
-                                }
+                                objectName: "consolesHistoryRow" + index
+                                width: listColumn.width
+                                row: modelData
+                                onClicked: history.openFromList(modelData.id)
                             }
                         }
                     }
                 }
+            }
 
-                // Statistics: the weekly revenue as columns, the totals around them.
-                Item {
-                    objectName: "consolesHistoryStatistics"
-                    anchors.fill: parent
-                    anchors.bottomMargin: Theme.control + Theme.gap
-                    visible: history.view === 2
-                    KitText {
-                        id: revenueLabel
-                        objectName: "consolesHistoryRevenue"
-                        text: history.revenueText
-                        font.pixelSize: Theme.sizeHeading
-                        font.weight: Font.Bold
-                        color: Theme.money
-                    }
-                    ColumnChart {
-                        anchors.top: revenueLabel.bottom
-                        anchors.topMargin: Theme.gap
-                        anchors.bottom: expensesLabel.top
-                        anchors.bottomMargin: Theme.gap
-                        // A few weeks stand as slim columns, many fill the width.
-                        width: Math.min(parent.width, Math.max(1, history.weeks.length) * Theme.unit * 20)
-                        color: Theme.money
-                        useTexts: false
-                        values: history.weeks
-                    }
-                    KitText {
-                        id: expensesLabel
-                        objectName: "consolesHistoryExpenses"
-                        anchors.bottom: parent.bottom
-                        text: history.expensesText
-                        color: Theme.bad
-                    }
-                }
-
-                // The list of all consoles, in the order chosen.
-                Item {
-                    objectName: "consolesHistoryList"
-                    anchors.fill: parent
-                    visible: history.view === 3
-                    KitText {
-                        id: listTitle
-                        objectName: "consolesHistoryListTitle"
-                        text: history.listTitle
-                        font.pixelSize: Theme.sizeHeading
-                        font.weight: Font.Bold
-                    }
-                    ListButtonSelector {
-                        id: sortSelector
-                        objectName: "consolesHistorySort"
-                        anchors.right: parent.right
-                        width: 480
-                        model: history.sortNames
-                        circular: true
-                        onSelected: item => history.setSort(item)
-                    }
-                    Flickable {
-                        anchors.top: sortSelector.bottom
-                        anchors.topMargin: Theme.gap
-                        anchors.bottom: parent.bottom
-                        width: parent.width
-                        contentHeight: listColumn.implicitHeight
-                        clip: true
-                        boundsBehavior: Flickable.StopAtBounds
-                        Column {
-                            id: listColumn
-                            width: parent.width
-                            spacing: Theme.unit
-                            Repeater {
-                                model: history.listRows
-                                GlassPanel {
-                                    id: listRow
-                                    required property int index
-                                    required property var modelData
-                                    objectName: "consolesHistoryRow" + index
-                                    width: listColumn.width
-                                    height: Theme.control + Theme.unit * 2
-                                    opacity: rowMouse.pressed ? 0.7 : 1
-                                    Rectangle {
-                                        anchors.fill: parent
-                                        radius: Theme.radiusInner
-                                        color: Theme.accent
-                                        opacity: rowMouse.containsMouse ? 0.12 : 0
-                                    }
-                                    KitText {
-                                        anchors.left: parent.left
-                                        anchors.leftMargin: Theme.gap
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        width: parent.width * 0.4
-                                        textFormat: Text.PlainText
-                                        elide: Text.ElideRight
-                                        text: listRow.modelData.title
-                                        font.weight: Font.Bold
-                                    }
-                                    KitText {
-                                        x: parent.width * 0.45
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        text: listRow.modelData.date
-                                        secondary: true
-                                    }
-                                    KitText {
-                                        x: parent.width * 0.62
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        text: listRow.modelData.rating
-                                    }
-                                    KitText {
-                                        anchors.right: parent.right
-                                        anchors.rightMargin: Theme.gap
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        text: listRow.modelData.profit
-                                        color: Theme.money
-                                    }
-                                    MouseArea {
-                                        id: rowMouse
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        cursorShape: Qt.PointingHandCursor
-                                        onClicked: history.openFromList(listRow.modelData.id)
-                                    }
-                                }
-                            }
-                        }
-                    }
-                }
-
-                ConsoleAnalysisList {
-                    objectName: "consolesHistoryAnalysis"
-                    anchors.fill: parent
-                    anchors.bottomMargin: Theme.control + Theme.gap
-                    visible: history.view === 4
-                    section: history.analysisSection
-                    rows: history.analysisRows
-                    onSectionChosen: section => history.selectAnalysisSection(section)
-                }
-
-                KitButton {
-                    objectName: "consolesHistoryBack"
-                    anchors.left: parent.left
-                    anchors.bottom: parent.bottom
-                    visible: history.view === 1 || history.view === 2 || history.view === 4
-                    icon: "arrow_back"
-                    text: Texts.cap("back")
-                    onClicked: history.back()
-                }
+            ConsoleAnalysisList {
+                objectName: "consolesHistoryAnalysis"
+                anchors.fill: parent
+                anchors.bottomMargin: Theme.control + Theme.gap
+                visible: history.view === 4
+                section: history.analysisSection
+                rows: history.analysisRows
+                onSectionChosen: section => history.selectAnalysisSection(section)
             }
         }
     }
