@@ -3,6 +3,7 @@
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
 #include "market/companies/CompaniesController.h"
+#include "market/companies/CompanyValue.h"
 #include "market/sales/SalesController.h"
 #include "platform/time/FrameClock.h"
 
@@ -216,7 +217,7 @@ void StatisticsController::ClosePeriod(Period period)
 {
     StatisticsData& data = Record();
     const auto series = PeriodSeries(period);
-    const std::int64_t closing[6] = { CompaniesController::Exists() ? CompaniesController::GetCompanyPrice() : 0, 0, 0,
+    const std::int64_t closing[6] = { CompaniesController::Exists() ? CompanyValue::GetCompanyPrice() : 0, 0, 0,
         0, FinancesController::Fans(), data.totalEarned };
     // Company value, fans and total earned are samples written when their period closes; the sums are already in.
     for (const std::size_t sample : { std::size_t { 0 }, std::size_t { 4 }, std::size_t { 5 } }) {

@@ -5,6 +5,7 @@
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
 #include "market/companies/CompaniesController.h"
+#include "market/companies/CompanyValue.h"
 #include "studio/research/Researches.h"
 
 namespace brannoch {
@@ -23,7 +24,7 @@ void StatisticsValuesPanel::updateValues()
             return;
         StatisticsValues::Studio studio;
         if (CompaniesController::Exists())
-            studio.companyPrice = CompaniesController::GetCompanyPrice();
+            studio.companyPrice = CompanyValue::GetCompanyPrice();
         if (Researches::Exists()) {
             studio.technologiesResearched = Researches::GetTechnologiesResearchedNumber();
             studio.technologies = Researches::GetTechnologiesNumber();
