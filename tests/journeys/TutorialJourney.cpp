@@ -293,6 +293,9 @@ protected:
                     ASSERT_NE(engine, nullptr);
                     ClickItem(engine);
                     Click("researchConfirm");
+                    // The research app closes on the confirm; the clock, which a loaded game keeps still, is under
+                    // it until then.
+                    ASSERT_TRUE(AdvanceUntil([&] { return Find("appFrame_Researches") == nullptr; }, 3));
                     Click("speedNormal");
                     RunUntil(
                         [&] {

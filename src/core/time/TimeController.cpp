@@ -201,12 +201,8 @@ void TimeController::ClickTimeButton(int id)
         throw std::out_of_range("There is no speed " + std::to_string(id));
     if (id == _selTimeButton)
         return;
-    // A play speed chosen while pause layers are held lets the clock run; the layers given back later resume that
-    // speed rather than the one from before they were taken, which would undo the player's choice.
-    if (id > SpeedPause) {
+    if (id > SpeedPause)
         _panelLayers = 0;
-        _panelButton = id;
-    }
     _selTimeButton = id;
     _timePassed = 0;
     _daysDelay = _tickSpeeds[static_cast<std::size_t>(id)];

@@ -120,23 +120,6 @@ TEST_F(TimeControllerTest, APlaySpeedReleasesEveryLayerAndTheNextLayerPausesAgai
     EXPECT_TRUE(TimeController::IsPaused());
 }
 
-TEST_F(TimeControllerTest, APlaySpeedChosenUnderTheLayersOfAPausedClockOutlastsThem)
-{
-    // A loaded game stands still; the player opens an app (two layers), chooses a speed and closes the app.
-    TimeController& time = Start();
-    ASSERT_TRUE(TimeController::IsPaused());
-    for (const int speed : { TimeController::SpeedNormal, TimeController::SpeedFast }) {
-        TimeController::Panel(true);
-        TimeController::Panel(true);
-        time.ClickTimeButton(speed);
-        TimeController::Panel(false);
-        TimeController::Panel(false);
-        EXPECT_EQ(time.SelectedSpeed(), speed);
-        EXPECT_FALSE(TimeController::IsPaused());
-        time.ClickTimeButton(TimeController::SpeedPause);
-    }
-}
-
 TEST_F(TimeControllerTest, PeriodsRunOnTheirDaysInTheirOrder)
 {
     Start();
