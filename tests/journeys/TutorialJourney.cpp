@@ -293,6 +293,9 @@ protected:
                     ASSERT_NE(engine, nullptr);
                     ClickItem(engine);
                     Click("researchConfirm");
+                    // The research app closes on the confirm; the clock, which a loaded game keeps still, is under
+                    // it until then.
+                    ASSERT_TRUE(AdvanceUntil([&] { return Find("appFrame_Researches") == nullptr; }, 3));
                     Click("speedNormal");
                     RunUntil(
                         [&] {
@@ -375,11 +378,9 @@ TEST_F(TutorialJourney, ANewcomerIsLedFromTheFirstClickToTheFirstEngine)
 TEST_F(TutorialJourney, EveryPageComesBackAfterAQuitAndTheTutorialGoesOn)
 {
     ASSERT_TRUE(TutorialController::InTutorial());
-    // From the prototype's results to the production timeline the development stages hold the saves, and a held
-    // save writes nothing, the device's settings with the tutorial's page included: a quit there comes back on the
-    // page before. Those pages wait for the saves to keep the device's settings while they are held. After a quit
-    // on page 16 the own engine's research does not finish within the journey's days; that page waits too.
-    LeadThrough("Moss Lantern", [](int page) { return page < 9 || (page > 11 && page != 16); });
+    // From the prototype's results to the production timeline the development stages hold the slot; the device's
+    // settings, with the tutorial's page, are kept all the same, and the stage comes again after the load.
+    LeadThrough("Moss Lantern", [](int) { return true; });
     EXPECT_FALSE(TutorialController::InTutorial());
 }
 

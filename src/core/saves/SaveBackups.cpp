@@ -1,8 +1,9 @@
 #include "core/saves/SaveBackups.h"
 
 #include "core/saves/RecordJson.h"
-#include "core/saves/SavesController.h"
+#include "core/saves/SaveCipher.h"
 #include "core/saves/SlotFileNames.h"
+#include "core/saves/SlotFiles.h"
 #include "core/saves/SlotFolders.h"
 #include "core/utility/FileUtility.h"
 #include "platform/files/FileSystem.h"
@@ -38,7 +39,7 @@ std::vector<SaveBackups::BackupData> SaveBackups::BuildList(int saveId, const Sa
             try {
                 const std::string text = FileUtility::RetryIO(
                     [&] { return FileSystem::Current().ReadFile(folder / SlotFileNames::SaveInfo); });
-                const auto info = RecordJson::FromText<SaveInfo>(SavesController::Decrypt(text));
+                const auto info = RecordJson::FromText<SaveInfo>(SaveCipher::Decrypt(text));
                 backups.push_back(
                     { folder.filename().string(), info.date, SlotFolders::RealTimeText(now), info.balance });
             } catch (const std::exception& error) {
@@ -103,7 +104,7 @@ std::vector<SaveBackups::BackupData> SaveBackups::Add(int saveId, std::vector<Ba
     const auto surplus = Trim(backups, maximum);
     summary.backups = backups;
     try {
-        SavesController::WriteSaveInfo(saveId, summary);
+        SlotFiles::WriteSummary(saveId, summary);
     } catch (...) {
         SlotFolders::DeleteFolderQuietly(*SlotFolders::BackupFolder(entry.path));
         throw;

@@ -2,19 +2,16 @@
 
 #include "core/random/GameRandom.h"
 #include "core/saves/CheckedSum.h"
-#include "core/saves/RecordJson.h"
-#include "core/saves/SaveBackups.h"
+#include "core/saves/LoadedSlotBackups.h"
 #include "core/saves/SaveCipher.h"
-#include "core/saves/SlotFileNames.h"
+#include "core/saves/SlotFiles.h"
 #include "core/saves/SlotFolders.h"
 #include "core/saves/SlotHousekeeping.h"
 #include "core/saves/SlotReader.h"
 #include "core/saves/SlotSeedFile.h"
 #include "core/saves/SlotWriter.h"
-#include "core/utility/FileUtility.h"
 #include "core/utility/MainThreadDispatcher.h"
 #include "platform/config/Config.h"
-#include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
 #include "platform/time/FrameClock.h"
 
@@ -29,22 +26,6 @@ std::string TrueOrFalse(bool value)
 {
     return value ? "True" : "False";
 }
-
-/// Marks a save or a load under way for as long as it lives, also when the work throws.
-class Busy {
-public:
-    explicit Busy(bool& flag)
-        : _flag(flag)
-    {
-        _flag = true;
-    }
-    ~Busy() { _flag = false; }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
-
-private:
-    bool& _flag;
-};
 } // namespace
 
 SavesController::SavesController()
@@ -287,7 +268,7 @@ std::filesystem::path SavesController::GetSaveDirectory()
 
 std::filesystem::path SavesController::GetSaveDirectory(int saveId)
 {
-    return FileUtility::SaveFolder() / ("Save" + std::to_string(saveId)) / "";
+    return SlotFiles::Directory(saveId);
 }
 
 std::filesystem::path SavesController::SettingsPath()
@@ -302,8 +283,7 @@ std::string SavesController::ReadFile(const std::string& name)
 
 std::string SavesController::ReadFile(const std::string& name, int saveId)
 {
-    const auto path = GetSaveDirectory(saveId) / name;
-    return Decrypt(FileUtility::RetryIO([&path] { return FileSystem::Current().ReadFile(path); }));
+    return SlotFiles::Read(name, saveId);
 }
 
 void SavesController::WriteFile(const std::string& name, const std::string& text)
@@ -311,11 +291,7 @@ void SavesController::WriteFile(const std::string& name, const std::string& text
     const int saveId = GetSaveId();
     if (saveId < 0)
         throw std::logic_error("No slot is loaded to write " + name + " into");
-    const auto folder = GetSaveDirectory(saveId);
-    FileSystem& files = FileSystem::Current();
-    FileUtility::RetryIO([&] { files.CreateDirectories(folder); });
-    // Each try enciphers afresh, so no two writes share a vector.
-    FileUtility::RetryIO([&] { files.ReplaceFile(folder / name, Encrypt(text)); });
+    SlotFiles::Write(name, text, saveId);
 }
 
 std::string SavesController::Encrypt(std::string_view text)
@@ -369,11 +345,7 @@ const std::optional<std::string>& SavesController::SettingsReadError()
 
 bool SavesController::SaveNow(bool ignoreCloud)
 {
-    if (_lockSave) {
-        Log::Info("Save locked");
-        return false;
-    }
-    if (_saveLock) {
+    if (_locks.Working()) {
         Log::Info("Not saved: race conditions");
         return false;
     }
@@ -381,28 +353,39 @@ bool SavesController::SaveNow(bool ignoreCloud)
         Log::Warning("Not saved: the settings were never read");
         return false;
     }
+    // The lock keeps an operation of several steps out of the slot; the device's settings (the tutorial's page
+    // among them) belong to no slot and are written all the same.
+    if (_locks.Locked()) {
+        if (_locks.TransferLocked()) {
+            Log::Info("Save locked");
+            return false;
+        }
+        const auto busy = _locks.Work();
+        _settings.Write();
+        Log::Info("Save locked: only the settings saved");
+        return false;
+    }
     // A game scene still loading has records that are half read, or another game's: none of them is asked for.
     if (_scene.WritesHeld()) {
-        if (_transferLock) {
-            _heldSave = true;
+        if (_locks.TransferLocked()) {
+            _locks.Hold(false);
             Log::Info("Save held until the copy of the saves ends");
             return false;
         }
-        const Busy busy(_saveLock);
+        const auto busy = _locks.Work();
         _settings.Write();
         Log::Info("Only the settings saved: the game is not loaded");
         return false;
     }
     {
-        const Busy busy(_saveLock);
+        const auto busy = _locks.Work();
         _saveStarted.emit();
         _saving.emit();
         GatherSummary();
     }
     // The records are in memory now; the files wait until the copy of the save folder has read it.
-    if (_transferLock) {
-        _heldSave = true;
-        _heldSaveWantsCloud = _heldSaveWantsCloud || !ignoreCloud;
+    if (_locks.TransferLocked()) {
+        _locks.Hold(!ignoreCloud);
         Log::Info("Save held until the copy of the saves ends");
         return false;
     }
@@ -438,14 +421,13 @@ SaveInfo SavesController::CurrentSummary() const
 
 void SavesController::WriteEverything()
 {
-    const Busy busy(_saveLock);
+    const auto busy = _locks.Work();
     _settings.Write();
     if (_saveId >= 0 && _slotDocument.HasDocument() && !_scene.WritesHeld()) {
         SlotWriter::Write(_saveId, _slotDocument.Files(), _slotDocument.Document(), _scene.SummaryToWrite());
         _scene.ForgetSummary();
     }
-    _heldSave = false;
-    _heldSaveWantsCloud = false;
+    _locks.ForgetHeld();
 }
 
 void SavesController::Save(bool ignoreCloud)
@@ -482,37 +464,37 @@ void SavesController::LockSave(bool save)
 {
     if (save)
         Save();
-    Instance()._lockSave = true;
+    Instance()._locks.Lock();
 }
 
 void SavesController::UnlockSave(bool save)
 {
-    Instance()._lockSave = false;
+    Instance()._locks.Unlock();
     if (save)
         Save();
 }
 
 bool SavesController::SaveLocked()
 {
-    return Instance()._lockSave;
+    return Instance()._locks.Locked();
 }
 
 void SavesController::LockSaveForTransfer()
 {
-    Instance()._transferLock = true;
+    Instance()._locks.LockTransfer();
 }
 
 void SavesController::UnlockSaveForTransfer()
 {
     SavesController& self = Instance();
-    self._transferLock = false;
-    if (self._heldSave)
-        SaveGuarded("Saving after the copy of the saves", !self._heldSaveWantsCloud);
+    self._locks.UnlockTransfer();
+    if (self._locks.Held())
+        SaveGuarded("Saving after the copy of the saves", !self._locks.HeldWantsCloud());
 }
 
 bool SavesController::TransferLocked()
 {
-    return Instance()._transferLock;
+    return Instance()._locks.TransferLocked();
 }
 
 void SavesController::FinishHeldSave()
@@ -520,7 +502,7 @@ void SavesController::FinishHeldSave()
     if (!Exists())
         return;
     SavesController& self = Instance();
-    if (!self._heldSave || self._saveLock)
+    if (!self._locks.Held() || self._locks.Working())
         return;
     try {
         self.WriteEverything();
@@ -568,12 +550,12 @@ bool SavesController::SlotWritesHeld()
 
 bool SavesController::LoadSave(int saveId)
 {
-    if (_saveLock) {
+    if (_locks.Working()) {
         Log::Warning("Cannot load save while another save operation is in progress");
         return false;
     }
     {
-        const Busy busy(_saveLock);
+        const auto busy = _locks.Work();
         Log::Info("Loading save: " + std::to_string(saveId));
         if (saveId < 0) {
             _saveId = -1;
@@ -597,16 +579,12 @@ bool SavesController::LoadSave(int saveId)
 
 SaveInfo SavesController::ReadSaveInfo(int saveId)
 {
-    return RecordJson::FromText<SaveInfo>(ReadFile(SlotFileNames::SaveInfo, saveId));
+    return SlotFiles::ReadSummary(saveId);
 }
 
 void SavesController::WriteSaveInfo(int saveId, const SaveInfo& info)
 {
-    FileSystem& files = FileSystem::Current();
-    const auto folder = SlotFolders::Slot(saveId);
-    const std::string text = RecordJson::ToText(info);
-    FileUtility::RetryIO([&] { files.CreateDirectories(folder); });
-    FileUtility::RetryIO([&] { files.ReplaceFile(folder / SlotFileNames::SaveInfo, Encrypt(text)); });
+    SlotFiles::WriteSummary(saveId, info);
 }
 
 const std::string& SavesController::SaveVersion()
@@ -722,61 +700,13 @@ void SavesController::MakeBackup()
     // The save runs after the step that asked for it, so that the backup holds the whole day with all its periods.
     MainThreadDispatcher::EnqueueAfter(0.1, [] {
         if (Exists())
-            Instance().BackUpLoadedSlot();
+            LoadedSlotBackups::BackUp(Instance());
     });
-}
-
-void SavesController::BackUpLoadedSlot()
-{
-    try {
-        if (_saveId < 0 || !_scene.HasSummarySource() || _scene.WritesHeld()) {
-            Log::Info("Backup skipped: no game is loaded");
-            return;
-        }
-        if (!SaveNow(true)) {
-            Log::Info("Backup skipped: the save did not go ahead");
-            return;
-        }
-        const SummaryFields fields = _scene.Fields();
-        _slot.backups = SaveBackups::Add(_saveId, _slot.backups, CurrentSummary(), fields.date, fields.balance,
-            GetIntSetting("max_backups_number", 5), Now());
-        if (GetIntSetting("cloud_saves_mode", 0) == 2)
-            _cloudUploadRequested.emit();
-    } catch (const std::exception& error) {
-        ReportSaveFailure("Backing up the slot", error.what());
-    }
 }
 
 bool SavesController::LoadBackup(const SaveInfo::BackupData& data, int saveId)
 {
-    SavesController& self = Instance();
-    const auto folder = SaveBackups::RestorableFolder(data);
-    if (!folder)
-        return false;
-    const int target = saveId < 0 ? self._saveId : saveId;
-    if (target < 0) {
-        Log::Warning("No slot is loaded to restore the backup into");
-        return false;
-    }
-    const bool loaded = target == self._saveId;
-    const auto listed = SlotHousekeeping::ListedBackups(target, self.Now());
-
-    // The game on screen is the one being replaced: from here nothing of it may be written again.
-    if (loaded && self._scene.InScene())
-        self._scene.Detach();
-    SaveBackups::RestoreInto(*folder, target, data.gameDate, listed);
-    if (!loaded)
-        return true;
-    try {
-        self.LoadSave(target);
-    } catch (...) {
-        // The old game stays in memory; it must not be written over the restored files.
-        self._saveId = -1;
-        throw;
-    }
-    if (self._scene.InScene())
-        self._sceneReload.emit();
-    return true;
+    return LoadedSlotBackups::Restore(Instance(), data, saveId);
 }
 
 void SavesController::AddPlayedTime(double seconds)

@@ -2,6 +2,7 @@
 
 #include "core/saves/MigrationSystem.h"
 #include "core/saves/SaveInfo.h"
+#include "core/saves/SaveLocks.h"
 #include "core/saves/SaveObject.h"
 #include "core/saves/SceneSaveHooks.h"
 #include "core/saves/SerializableDictionary.h"
@@ -150,14 +151,15 @@ public:
     static std::tm WallTime();
 
     /// Writes everything, raising OnSaveStartedEvent, OnSaveEvent and, once written, OnSaveFinishedEvent. While
-    /// saving is locked, another save or load runs, or the settings were never read, it only logs. While a copy of
-    /// the saves runs (LockSaveForTransfer) the records are gathered but written only when the copy ends. A write
-    /// that still fails after its retries throws; the files written before it stay, each whole.
+    /// saving is locked it writes only the settings, which belong to the device and not to the slot; while another
+    /// save or load runs, or the settings were never read, it only logs. While a copy of the saves runs
+    /// (LockSaveForTransfer) the records are gathered but written only when the copy ends, and a locked save writes
+    /// nothing. A write that still fails after its retries throws; the files written before it stay, each whole.
     static void Save(bool ignoreCloud = false);
     /// Saves for a trigger that cannot handle a failure (pause, focus, quit, a scene change): a failure is logged
     /// and raised as OnSaveFailedEvent for the error reports. False when the save failed.
     static bool SaveGuarded(const std::string& trigger, bool ignoreCloud = false) noexcept;
-    /// Forbids saving during an operation of several steps; with `save`, saves first.
+    /// Keeps the slot unwritten during an operation of several steps; with `save`, saves first.
     static void LockSave(bool save);
     /// Allows saving again, whoever locked it; with `save`, saves then.
     static void UnlockSave(bool save);
@@ -225,12 +227,13 @@ public:
     void ReplaceSave(SaveObject save, StringDictionary files);
 
 private:
+    friend class LoadedSlotBackups;
+
     void LoadSavedSlotAtStart();
     bool SaveNow(bool ignoreCloud);
     void GatherSummary();
     SaveInfo CurrentSummary() const;
     void WriteEverything();
-    void BackUpLoadedSlot();
     std::tm Now() const;
     static void ReportSaveFailure(const std::string& where, const std::string& what) noexcept;
 
@@ -243,11 +246,7 @@ private:
     std::string _runningVersion;
     std::function<std::tm()> _wallClock;
 
-    bool _lockSave = false;
-    bool _saveLock = false;
-    bool _transferLock = false;
-    bool _heldSave = false;
-    bool _heldSaveWantsCloud = false;
+    SaveLocks _locks;
 
     SceneSaveHooks _scene;
 

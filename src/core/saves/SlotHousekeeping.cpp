@@ -1,8 +1,8 @@
 #include "core/saves/SlotHousekeeping.h"
 
 #include "core/saves/SaveBackups.h"
-#include "core/saves/SavesController.h"
 #include "core/saves/SlotFileNames.h"
+#include "core/saves/SlotFiles.h"
 #include "core/saves/SlotFolders.h"
 #include "platform/files/FileSystem.h"
 
@@ -38,7 +38,7 @@ std::vector<SaveInfo::BackupData> SlotHousekeeping::ListedBackups(int saveId, co
 SaveInfo SlotHousekeeping::SummaryOrBlank(int saveId)
 {
     const auto summaryPath = SlotFolders::Slot(saveId) / SlotFileNames::SaveInfo;
-    return FileSystem::Current().Exists(summaryPath) ? SavesController::ReadSaveInfo(saveId) : SaveInfo {};
+    return FileSystem::Current().Exists(summaryPath) ? SlotFiles::ReadSummary(saveId) : SaveInfo {};
 }
 
 } // namespace brannoch

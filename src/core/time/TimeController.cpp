@@ -5,6 +5,7 @@
 #include "core/saves/SavesController.h"
 #include "core/text/LanguageController.h"
 #include "core/text/RichText.h"
+#include "core/utility/RaisedFlag.h"
 #include "platform/log/Log.h"
 #include "platform/time/FrameClock.h"
 
@@ -98,21 +99,6 @@ std::pair<std::string, std::string> Describe(const std::exception_ptr& error, co
     return { type, type + ": " + message + "\nStep: " + step };
 }
 
-/// Marks a game day under way for as long as it lives, also when the day's end throws.
-class DayUnderWay {
-public:
-    explicit DayUnderWay(bool& flag)
-        : _flag(flag)
-    {
-        _flag = true;
-    }
-    ~DayUnderWay() { _flag = false; }
-    DayUnderWay(const DayUnderWay&) = delete;
-    DayUnderWay& operator=(const DayUnderWay&) = delete;
-
-private:
-    bool& _flag;
-};
 } // namespace
 
 TimeController::TimeController(DaySteps steps, ClockHost* host)
@@ -269,7 +255,7 @@ void TimeController::Update(double seconds)
 void TimeController::Tick()
 {
     {
-        const DayUnderWay running(_inTick);
+        const RaisedFlag running(_inTick); // a game day is under way
         _timePassed = 0;
         ++_totalDays;
         ++_day;

@@ -251,16 +251,27 @@ TEST_F(SavesControllerTest, SavingRaisesItsEventsInOrderAndHonoursTheLocks)
     SavesController::OnSaveFinishedEvent().connect([&events] { events.push_back("finished"); });
     SavesController::OnCloudUploadRequested().connect([&events] { events.push_back("upload"); });
 
+    // A locked save asks no component for its record, but the device's settings are written all the same.
     SavesController::LockSave(false);
+    SavesController::SetIntSetting("tutorial_page", 9);
+    SavesController::Save();
+    EXPECT_TRUE(Logged("Save locked: only the settings saved"));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(SettingsOnDisk().ints.Get("tutorial_page", 0), 9);
+
+    // While a copy of the saves reads the folder, a locked save writes nothing at all.
+    SavesController::LockSaveForTransfer();
+    SavesController::SetIntSetting("tutorial_page", 10);
     SavesController::Save();
     EXPECT_TRUE(Logged("Save locked"));
+    EXPECT_EQ(SettingsOnDisk().ints.Get("tutorial_page", 0), 9);
+    SavesController::UnlockSaveForTransfer();
     EXPECT_TRUE(events.empty());
-    EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
 
     SavesController::UnlockSave(true);
     EXPECT_EQ(events, (std::vector<std::string> { "started", "save", "finished" }));
     EXPECT_TRUE(Logged("Not saved: race conditions"));
-    EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
+    EXPECT_EQ(SettingsOnDisk().ints.Get("tutorial_page", 0), 10);
 
     events.clear();
     SavesController::SetIntSetting("cloud_saves_mode", 2);

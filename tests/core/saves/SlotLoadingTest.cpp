@@ -180,6 +180,33 @@ TEST_F(SlotLoadingTest, FileKeysThatLeaveTheSlotAreSkipped)
     EXPECT_EQ(Plain(SaveData() / "outside.json"), "secret");
 }
 
+TEST_F(SlotLoadingTest, ALockedSaveLeavesTheSlotAsItWasButKeepsTheDevicesSettings)
+{
+    const int slot = NewCompany("Copper Moth", 100);
+    ASSERT_TRUE(saves->LoadSave(slot));
+    testing::SaveFolderFixture::Company& company = companies[slot];
+    EnterGame(company);
+    // A development stage locks the saves with a save; the player then goes on and quits the game.
+    SavesController::LockSave(true);
+    const auto locked = Contents();
+    company.balance = 777;
+    SavesController::SetIntSetting("tutorial_page", 9);
+    EXPECT_TRUE(SavesController::SaveGuarded("Saving on quit"));
+    LeaveGame();
+
+    StartSaves(); // the program starts again
+    EXPECT_EQ(SavesController::GetIntSetting("tutorial_page", 0), 9);
+    EXPECT_EQ(SavesController::ReadSaveInfo(slot).balance, 100);
+    auto slotFiles = [this] {
+        auto contents = Contents();
+        contents.erase("settings.json");
+        return contents;
+    };
+    auto before = locked;
+    before.erase("settings.json");
+    EXPECT_EQ(slotFiles(), before);
+}
+
 TEST_F(SlotLoadingTest, ASaveDuringACopyOfTheSavesRunsWhenTheCopyEnds)
 {
     const int slot = NewCompany("Copper Moth", 100);
