@@ -217,8 +217,8 @@ void StatisticsController::ClosePeriod(Period period)
 {
     StatisticsData& data = Record();
     const auto series = PeriodSeries(period);
-    const std::int64_t closing[6] = { CompaniesController::Exists() ? CompanyValue::GetCompanyPrice() : 0, 0, 0,
-        0, FinancesController::Fans(), data.totalEarned };
+    const std::int64_t closing[6] = { CompaniesController::Exists() ? CompanyValue::GetCompanyPrice() : 0, 0, 0, 0,
+        FinancesController::Fans(), data.totalEarned };
     // Company value, fans and total earned are samples written when their period closes; the sums are already in.
     for (const std::size_t sample : { std::size_t { 0 }, std::size_t { 4 }, std::size_t { 5 } }) {
         std::vector<std::int64_t>& values = data.*series.at(sample);
