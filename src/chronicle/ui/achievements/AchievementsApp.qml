@@ -125,7 +125,7 @@ AppFrame {
                 }
                 KitText {
                     width: parent.width - serviceMark.width - parent.spacing
-                    text: Texts.cap("achievements_sign_in_hint")
+                    text: screen.serviceHint
                     secondary: true
                     font.pixelSize: Theme.sizeSmall
                     wrapMode: Text.WordWrap
@@ -154,7 +154,7 @@ AppFrame {
                 objectName: "achievementsSignIn"
                 width: parent.width
                 visible: !screen.signedIn
-                enabled: !screen.signingIn
+                enabled: screen.serviceAvailable && !screen.signingIn
                 filled: true
                 icon: "login"
                 text: Texts.cap("achievements_sign_in")

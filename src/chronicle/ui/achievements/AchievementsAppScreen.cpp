@@ -139,6 +139,18 @@ void AchievementsAppScreen::openLeaderboardsOverlay()
     });
 }
 
+bool AchievementsAppScreen::serviceAvailable() const
+{
+    return GameService::Current().Configured();
+}
+
+QString AchievementsAppScreen::serviceHint() const
+{
+    if (!serviceAvailable())
+        return Q(Cap("achievements_no_service"));
+    return Q(Cap(_signInFailed ? "achievements_sign_in_failed" : "achievements_sign_in_hint"));
+}
+
 void AchievementsAppScreen::authenticate()
 {
     Guarded("Signing in to the game service", [this] {
@@ -152,6 +164,7 @@ void AchievementsAppScreen::authenticate()
                 return;
             _signingIn = false;
             _signedIn = success;
+            _signInFailed = !success;
             Q_EMIT signedInChanged();
         });
     });

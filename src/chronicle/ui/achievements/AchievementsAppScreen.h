@@ -29,6 +29,10 @@ class AchievementsAppScreen : public QObject {
     Q_PROPERTY(QVariantList items READ items NOTIFY changed)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
     Q_PROPERTY(bool signingIn READ signingIn NOTIFY signedInChanged)
+    /// What the service panel tells the player: how to sign in, that no service is set up on this device, or that
+    /// the last sign-in failed.
+    Q_PROPERTY(QString serviceHint READ serviceHint NOTIFY signedInChanged)
+    Q_PROPERTY(bool serviceAvailable READ serviceAvailable CONSTANT)
     /// The game service's mark on this kind of device.
     Q_PROPERTY(QString serviceIcon READ serviceIcon CONSTANT)
 
@@ -43,6 +47,8 @@ public:
     QVariantList categories() const { return _categories; }
     bool signedIn() const { return _signedIn; }
     bool signingIn() const { return _signingIn; }
+    QString serviceHint() const;
+    bool serviceAvailable() const;
     QString serviceIcon() const;
 
     /// The app opened: the rows (built the first time), the heading and the service buttons.
@@ -65,6 +71,7 @@ private:
     QVariantList _categories;
     bool _signedIn = false;
     bool _signingIn = false;
+    bool _signInFailed = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
