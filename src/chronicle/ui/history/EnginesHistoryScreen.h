@@ -13,7 +13,7 @@ namespace brannoch {
 /// The engines history: the studio's own engines one at a time, newest first. It is no app; it plays the apps'
 /// opening and closing transitions on `root` (the foreground) and `content` (the page), which hold the clock
 /// while it is open. A change of engine fades the info area out and in (`faded`), unless it comes with the opening.
-class EnginesHistoryScreen : public ToolPageScreen {
+class EnginesHistoryScreen : public brannoch::ToolPageScreen {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool available READ available NOTIFY changed)

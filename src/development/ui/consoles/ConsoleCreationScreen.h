@@ -18,7 +18,7 @@ class ConsoleCreationController;
 /// The console designer's page: the four steps from the type and name to the services, the live picture and
 /// the summary of money, days and weekly fee. It opens from the creation app's new-console entry with the apps'
 /// transition, which holds the clock while it shows.
-class ConsoleCreationScreen : public ToolPageScreen {
+class ConsoleCreationScreen : public brannoch::ToolPageScreen {
     Q_OBJECT
     QML_ELEMENT
     /// The whole page, shown and hidden by the transition, and the part of it that fades in.

@@ -16,7 +16,7 @@ namespace brannoch {
 /// revenue, a sortable list and the rating analysis. It plays the apps' opening and closing transitions on `root`
 /// (the foreground) and `content` (the page). The view over the details is `view`: 0 details, 1 features,
 /// 2 statistics, 3 list, 4 analysis.
-class ConsolesHistoryScreen : public ToolPageScreen {
+class ConsolesHistoryScreen : public brannoch::ToolPageScreen {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool available READ available NOTIFY changed)
