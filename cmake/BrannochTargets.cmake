@@ -15,7 +15,7 @@ function(brannoch_rules NAME)
 endfunction()
 
 function(brannoch_screens NAME)
-    cmake_parse_arguments(ARG "" "URI" "LINKS;SINGLETONS" ${ARGN})
+    cmake_parse_arguments(ARG "" "URI" "LINKS;SINGLETONS;DEPENDS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
     file(GLOB_RECURSE qml CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.qml)
     file(GLOB_RECURSE shaders CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
@@ -30,7 +30,7 @@ function(brannoch_screens NAME)
         VERSION 1.0
         RESOURCE_PREFIX /qt/qml
         NO_CACHEGEN
-        DEPENDENCIES QtQuick
+        DEPENDENCIES QtQuick ${ARG_DEPENDS}
         OUTPUT_DIRECTORY ${QT_QML_OUTPUT_DIRECTORY}/${module_path}
         QML_FILES ${qml}
         SOURCES ${sources})
@@ -64,7 +64,7 @@ endfunction()
 # (SCREEN_LINKS: the other screen modules its pages use).
 # Either is made only when its folder holds sources, so that a subsystem can grow subject by subject.
 function(brannoch_game_subsystem NAME)
-    cmake_parse_arguments(ARG "" "URI" "LINKS;SCREEN_LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "URI" "LINKS;SCREEN_LINKS;SCREEN_DEPENDS" ${ARGN})
     file(GLOB_RECURSE rules CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     list(FILTER rules EXCLUDE REGEX "/ui/")
     if(rules)
@@ -75,7 +75,8 @@ function(brannoch_game_subsystem NAME)
     endif()
     file(GLOB_RECURSE screens CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.qml ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp)
     if(screens AND NOT BRANNOCH_RULES_ONLY)
-        brannoch_screens(${NAME}_screens URI ${ARG_URI} LINKS ${NAME} brannoch_kit brannoch_kitplugin ${ARG_SCREEN_LINKS})
+        brannoch_screens(${NAME}_screens URI ${ARG_URI} LINKS ${NAME} brannoch_kit brannoch_kitplugin ${ARG_SCREEN_LINKS}
+            DEPENDS ${ARG_SCREEN_DEPENDS})
     endif()
 endfunction()
 

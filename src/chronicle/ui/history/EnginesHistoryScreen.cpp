@@ -2,11 +2,8 @@
 
 #include "chronicle/history/EnginesHistory.h"
 #include "core/company/CompanyDataController.h"
-#include "interface/animation/Animations.h"
-#include "interface/desktop/AppsManager.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
-#include "interface/ui/animation/QuickElement.h"
 #include "platform/time/Tweener.h"
 
 #include <QVariantList>
@@ -38,38 +35,17 @@ QVariantList RowsOf(const std::vector<EnginesHistory::Row>& rows)
 } // namespace
 
 EnginesHistoryScreen::EnginesHistoryScreen(QObject* parent)
-    : QObject(parent)
-    , _transition(std::make_unique<ToolTransition>(Animations::Instance()))
+    : ToolPageScreen("closing the engines history", parent)
 {
     _menuChanged = CompanyDataController::APP_MENU_STATE_CHANGED_EVENT().connect([this] { Q_EMIT changed(); });
+    // Whether the page shows is read again with the rest of it.
+    connect(this, &EnginesHistoryScreen::changed, this, &ToolPageScreen::shownChanged);
 }
 
 EnginesHistoryScreen::~EnginesHistoryScreen()
 {
     _menuChanged.disconnect();
     Tweener::Instance().Kill(this);
-    // A page that goes while open gives its pause layer back.
-    if (_transition->Shown())
-        Guarded("closing the engines history", [this] { AppsManager::PlayCloseAppAnim(*_transition); });
-}
-
-void EnginesHistoryScreen::setRoot(QQuickItem* root)
-{
-    _root = root;
-    _transition->fgCanvas = root ? QuickElement::For(root) : nullptr;
-    Q_EMIT partsChanged();
-}
-
-void EnginesHistoryScreen::setContent(QQuickItem* content)
-{
-    _content = content;
-    _transition->bgCanvas = content ? QuickElement::For(content) : nullptr;
-    Q_EMIT partsChanged();
-}
-
-bool EnginesHistoryScreen::shown() const
-{
-    return _transition->Shown();
 }
 
 bool EnginesHistoryScreen::available() const
@@ -95,7 +71,7 @@ bool EnginesHistoryScreen::open()
             return;
         _fade.Instant();
         Show();
-        AppsManager::PlayOpenAppAnim(*_transition);
+        OpenPage();
         done = true;
     });
     Q_EMIT changed();
@@ -104,7 +80,7 @@ bool EnginesHistoryScreen::open()
 
 void EnginesHistoryScreen::close()
 {
-    Guarded("closing the engines history", [this] { AppsManager::PlayCloseAppAnim(*_transition); });
+    Guarded("closing the engines history", [this] { ClosePage(); });
     Q_EMIT changed();
 }
 

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "development/ui/history/HistoryViewRows.h"
-#include "interface/desktop/ToolTransition.h"
+#include "interface/desktop/ui/ToolPageScreen.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQuickItem>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
-#include <memory>
 #include <sigc++/connection.h>
 
 namespace brannoch {
@@ -16,12 +13,9 @@ namespace brannoch {
 /// The engines history: the studio's own engines one at a time, newest first. It is no app; it plays the apps'
 /// opening and closing transitions on `root` (the foreground) and `content` (the page), which hold the clock
 /// while it is open. A change of engine fades the info area out and in (`faded`), unless it comes with the opening.
-class EnginesHistoryScreen : public QObject {
+class EnginesHistoryScreen : public brannoch::ToolPageScreen {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* root READ root WRITE setRoot NOTIFY partsChanged)
-    Q_PROPERTY(QQuickItem* content READ content WRITE setContent NOTIFY partsChanged)
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(bool available READ available NOTIFY changed)
     Q_PROPERTY(int count READ count NOTIFY changed)
     Q_PROPERTY(int selected READ selected NOTIFY changed)
@@ -32,11 +26,6 @@ public:
     explicit EnginesHistoryScreen(QObject* parent = nullptr);
     ~EnginesHistoryScreen() override;
 
-    QQuickItem* root() const { return _root; }
-    void setRoot(QQuickItem* root);
-    QQuickItem* content() const { return _content; }
-    void setContent(QQuickItem* content);
-    bool shown() const;
     bool available() const;
     int count() const;
     int selected() const;
@@ -51,15 +40,11 @@ public:
     Q_INVOKABLE void next();
 
 Q_SIGNALS:
-    void partsChanged();
     void changed();
 
 private:
     void Show();
 
-    QPointer<QQuickItem> _root;
-    QPointer<QQuickItem> _content;
-    std::unique_ptr<ToolTransition> _transition;
     sigc::connection _menuChanged;
     HistoryViewRows::Fade _fade;
     QVariantMap _info;

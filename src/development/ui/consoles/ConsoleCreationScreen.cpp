@@ -5,11 +5,8 @@
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
 #include "development/consoles/ConsoleCreationController.h"
-#include "interface/animation/Animations.h"
-#include "interface/desktop/AppsManager.h"
 #include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
-#include "interface/ui/animation/QuickElement.h"
 #include "platform/time/Tweener.h"
 
 #include <QVariantMap>
@@ -52,8 +49,7 @@ QVariantMap DesignTile(const ConsoleDesign& design)
 } // namespace
 
 ConsoleCreationScreen::ConsoleCreationScreen(QObject* parent)
-    : QObject(parent)
-    , _transition(std::make_unique<ToolTransition>(Animations::Instance()))
+    : ToolPageScreen("Leaving the console designer", parent)
 {
     if (Designer* designer = Live())
         _openRequest = designer->onOpenRequested.connect([this] { open(); });
@@ -63,33 +59,11 @@ ConsoleCreationScreen::~ConsoleCreationScreen()
 {
     _openRequest.disconnect();
     Tweener::Instance().Kill(&_summaryTween);
-    if (_transition->Shown())
-        Guarded("Leaving the console designer", [this] { AppsManager::PlayCloseAppAnim(*_transition); });
-    Tweener::Instance().Kill(_transition.get());
 }
 
 ConsoleCreationController* ConsoleCreationScreen::Live() const
 {
     return ConsoleCreationController::Exists() ? &ConsoleCreationController::Instance() : nullptr;
-}
-
-void ConsoleCreationScreen::setRoot(QQuickItem* root)
-{
-    _root = root;
-    _transition->fgCanvas = root ? QuickElement::For(root) : nullptr;
-    Q_EMIT partsChanged();
-}
-
-void ConsoleCreationScreen::setContent(QQuickItem* content)
-{
-    _content = content;
-    _transition->bgCanvas = content ? QuickElement::For(content) : nullptr;
-    Q_EMIT partsChanged();
-}
-
-bool ConsoleCreationScreen::shown() const
-{
-    return _transition->Shown();
 }
 
 int ConsoleCreationScreen::page() const
@@ -312,9 +286,9 @@ void ConsoleCreationScreen::open()
 {
     Guarded("Opening the console designer", [this] {
         Designer* designer = Live();
-        if (designer == nullptr || _transition->Shown())
+        if (designer == nullptr || shown())
             return;
-        AppsManager::PlayOpenAppAnim(*_transition);
+        OpenPage();
         designer->OpenConsoleCreation();
         Refresh();
         ShowSummary(true);
@@ -326,7 +300,7 @@ void ConsoleCreationScreen::open()
 void ConsoleCreationScreen::close()
 {
     Guarded("Closing the console designer", [this] {
-        AppsManager::PlayCloseAppAnim(*_transition);
+        ClosePage();
         Q_EMIT shownChanged();
     });
 }

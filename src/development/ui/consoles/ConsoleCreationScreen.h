@@ -1,17 +1,14 @@
 #pragma once
 
-#include "interface/desktop/ToolTransition.h"
+#include "interface/desktop/ui/ToolPageScreen.h"
 
 #include <QColor>
 #include <QObject>
-#include <QPointer>
-#include <QQuickItem>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <cstdint>
-#include <memory>
 #include <sigc++/connection.h>
 
 namespace brannoch {
@@ -21,13 +18,10 @@ class ConsoleCreationController;
 /// The console designer's page: the four steps from the type and name to the services, the live picture and
 /// the summary of money, days and weekly fee. It opens from the creation app's new-console entry with the apps'
 /// transition, which holds the clock while it shows.
-class ConsoleCreationScreen : public QObject {
+class ConsoleCreationScreen : public brannoch::ToolPageScreen {
     Q_OBJECT
     QML_ELEMENT
     /// The whole page, shown and hidden by the transition, and the part of it that fades in.
-    Q_PROPERTY(QQuickItem* root READ root WRITE setRoot NOTIFY partsChanged)
-    Q_PROPERTY(QQuickItem* content READ content WRITE setContent NOTIFY partsChanged)
-    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(int page READ page NOTIFY stateChanged)
     Q_PROPERTY(bool portable READ portable NOTIFY stateChanged)
     Q_PROPERTY(QString name READ name NOTIFY nameChanged)
@@ -59,11 +53,6 @@ public:
     explicit ConsoleCreationScreen(QObject* parent = nullptr);
     ~ConsoleCreationScreen() override;
 
-    QQuickItem* root() const { return _root; }
-    void setRoot(QQuickItem* root);
-    QQuickItem* content() const { return _content; }
-    void setContent(QQuickItem* content);
-    bool shown() const;
     int page() const;
     bool portable() const;
     QString name() const;
@@ -110,8 +99,6 @@ public:
     Q_INVOKABLE void back();
 
 Q_SIGNALS:
-    void partsChanged();
-    void shownChanged();
     void stateChanged();
     void nameChanged();
     void designsChanged();
@@ -131,9 +118,6 @@ private:
     void SetShown(std::int64_t money, std::int32_t days, std::int64_t fee);
     void Move(int from, bool back);
 
-    QPointer<QQuickItem> _root;
-    QPointer<QQuickItem> _content;
-    std::unique_ptr<ToolTransition> _transition;
     sigc::connection _openRequest;
     const char _summaryTween = 0;
     std::int64_t _shownMoney = 0;

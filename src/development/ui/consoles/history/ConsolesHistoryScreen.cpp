@@ -6,11 +6,8 @@
 #include "core/company/CompanyDataController.h"
 #include "development/consoles/history/ConsolesHistory.h"
 #include "development/history/HistoryListViewGamePrefab.h"
-#include "interface/animation/Animations.h"
-#include "interface/desktop/AppsManager.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
-#include "interface/ui/animation/QuickElement.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -30,11 +27,12 @@ enum View { Details = 0, Features = 1, Statistics = 2, List = 3, Analysis = 4 };
 } // namespace
 
 ConsolesHistoryScreen::ConsolesHistoryScreen(QObject* parent)
-    : QObject(parent)
-    , _transition(std::make_unique<ToolTransition>(Animations::Instance()))
+    : ToolPageScreen("closing the consoles history", parent)
 {
     // A release adds a console, and with it something to show.
     _menuChanged = CompanyDataController::APP_MENU_STATE_CHANGED_EVENT().connect([this] { Q_EMIT changed(); });
+    // Whether the page shows is read again with the rest of it.
+    connect(this, &ConsolesHistoryScreen::changed, this, &ToolPageScreen::shownChanged);
     if (ConsolesHistory::Exists())
         _openRequested = ConsolesHistory::Instance().onOpenRequested.connect([this](int id) { openConsole(id); });
 }
@@ -43,28 +41,6 @@ ConsolesHistoryScreen::~ConsolesHistoryScreen()
 {
     _menuChanged.disconnect();
     _openRequested.disconnect();
-    // A view that goes while open gives its pause layer back.
-    if (_transition->Shown())
-        Guarded("closing the consoles history", [this] { AppsManager::PlayCloseAppAnim(*_transition); });
-}
-
-void ConsolesHistoryScreen::setRoot(QQuickItem* root)
-{
-    _root = root;
-    _transition->fgCanvas = root ? QuickElement::For(root) : nullptr;
-    Q_EMIT partsChanged();
-}
-
-void ConsolesHistoryScreen::setContent(QQuickItem* content)
-{
-    _content = content;
-    _transition->bgCanvas = content ? QuickElement::For(content) : nullptr;
-    Q_EMIT partsChanged();
-}
-
-bool ConsolesHistoryScreen::shown() const
-{
-    return _transition->Shown();
 }
 
 bool ConsolesHistoryScreen::available() const
@@ -103,7 +79,7 @@ bool ConsolesHistoryScreen::open()
             return;
         _view = Details;
         Show();
-        AppsManager::PlayOpenAppAnim(*_transition);
+        OpenPage();
         done = true;
     });
     Q_EMIT changed();
@@ -118,7 +94,7 @@ bool ConsolesHistoryScreen::openConsole(int id)
             return;
         _view = Details;
         Show();
-        AppsManager::PlayOpenAppAnim(*_transition);
+        OpenPage();
         done = true;
     });
     Q_EMIT changed();
@@ -127,7 +103,7 @@ bool ConsolesHistoryScreen::openConsole(int id)
 
 void ConsolesHistoryScreen::close()
 {
-    Guarded("closing the consoles history", [this] { AppsManager::PlayCloseAppAnim(*_transition); });
+    Guarded("closing the consoles history", [this] { ClosePage(); });
     Q_EMIT changed();
 }
 

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "development/ui/history/HistoryViewRows.h"
-#include "interface/desktop/ToolTransition.h"
+#include "interface/desktop/ui/ToolPageScreen.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQuickItem>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
-#include <memory>
 #include <sigc++/connection.h>
 
 namespace brannoch {
@@ -19,12 +16,9 @@ namespace brannoch {
 /// revenue, a sortable list and the rating analysis. It plays the apps' opening and closing transitions on `root`
 /// (the foreground) and `content` (the page). The view over the details is `view`: 0 details, 1 features,
 /// 2 statistics, 3 list, 4 analysis.
-class ConsolesHistoryScreen : public QObject {
+class ConsolesHistoryScreen : public brannoch::ToolPageScreen {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* root READ root WRITE setRoot NOTIFY partsChanged)
-    Q_PROPERTY(QQuickItem* content READ content WRITE setContent NOTIFY partsChanged)
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(bool available READ available NOTIFY changed)
     Q_PROPERTY(int selected READ selected NOTIFY changed)
     Q_PROPERTY(int count READ count NOTIFY changed)
@@ -48,11 +42,6 @@ public:
     explicit ConsolesHistoryScreen(QObject* parent = nullptr);
     ~ConsolesHistoryScreen() override;
 
-    QQuickItem* root() const { return _root; }
-    void setRoot(QQuickItem* root);
-    QQuickItem* content() const { return _content; }
-    void setContent(QQuickItem* content);
-    bool shown() const;
     bool available() const;
     int selected() const;
     int count() const;
@@ -92,7 +81,6 @@ public:
     Q_INVOKABLE void back();
 
 Q_SIGNALS:
-    void partsChanged();
     void changed();
 
 private:
@@ -100,9 +88,6 @@ private:
     void FillList();
     void FillAnalysis();
 
-    QPointer<QQuickItem> _root;
-    QPointer<QQuickItem> _content;
-    std::unique_ptr<ToolTransition> _transition;
     sigc::connection _menuChanged;
     sigc::connection _openRequested;
     QVariantMap _details;
