@@ -1,5 +1,6 @@
 #include "journeys/DesktopJourney.h"
 #include "journeys/HudJourney.h"
+#include "journeys/ScreenshotJourney.h"
 
 #include "core/company/CompanyDataController.h"
 #include "core/time/TimeController.h"
@@ -7,13 +8,16 @@
 #include "interface/logo/CustomImageController.h"
 #include "market/sales/SalesController.h"
 
+#include <QTest>
+
 namespace brannoch::testing {
 namespace {
 
 /// The games and engines histories opened from the launcher with the mouse, paged through and left again.
 class HistoryJourney : public HudJourney {
 protected:
-    static void AddGame(const std::string& title, float rating, std::int64_t profit, std::int32_t engine)
+    static void AddGame(const std::string& title, float rating, std::int64_t profit, std::int32_t engine,
+        const std::string& graphics = "2d_level_1")
     {
         Game game;
         game.title = title;
@@ -23,7 +27,7 @@ protected:
         game.themes = { "space" };
         game.genres = { "action" };
         game.platforms = { "pc" };
-        game.graphicsTechnology = "2d_level_1";
+        game.graphicsTechnology = graphics;
         game.engine = engine;
         game.logo = CustomImageController::GetDefaultGameLogo("space");
         game.releaseDate = "14.03.1998";
@@ -137,6 +141,81 @@ TEST_F(HistoryJourney, BothHistoriesOpenFromTheLauncherAndHoldTheClock)
     Click("pageClose");
     Advance(1);
     EXPECT_EQ(TimeController::Instance().PanelLayers(), 0);
+}
+
+TEST_F(HistoryJourney, TheOpeningShowsTheGamesPictureOrThePlainGroundForATextGame)
+{
+    Click("speedPause");
+    AddGame("Copper Comet", 8, 10'000, -1);
+    CompanyDataController::NotifyAppMenuStateChanged();
+    Advance(0.5);
+    const auto animImage = [&] {
+        auto* image = Get("historyApp")->property("animImage").value<QQuickItem*>();
+        return image ? image->objectName() : QString();
+    };
+
+    ASSERT_NO_FATAL_FAILURE(OpenHistoryRing());
+    ClickWhenShown("submenuEntryTap0", 3);
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("gamesHistoryPage"); }, 3));
+    EXPECT_EQ(animImage(), "gamesHistoryAnimPreview");
+    Advance(0.5);
+    EXPECT_NEAR(Get("gamesHistoryPreview")->opacity(), 1, 0.01);
+    Click("pageClose");
+    Advance(1);
+
+    // A text-only game: its text shows, the picture fades out and the opening takes the plain ground.
+    AddGame("Tin Lighthouse", 6, 0, -1, "text");
+    CompanyDataController::NotifyAppMenuStateChanged();
+    Advance(0.5);
+    ASSERT_NO_FATAL_FAILURE(OpenHistoryRing());
+    ClickWhenShown("submenuEntryTap0", 3);
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("gamesHistoryPage"); }, 3));
+    EXPECT_EQ(animImage(), "gamesHistoryAnimDefault");
+    Advance(0.5);
+    EXPECT_TRUE(Shown("gamesHistoryPreviewText"));
+    EXPECT_FALSE(Shown("gamesHistoryPreview"));
+    const QColor tint = Get("gamesHistoryPreviewOverlay")->property("color").value<QColor>();
+    EXPECT_EQ(tint.red(), 200);
+    EXPECT_EQ(tint.alpha(), 20);
+    Click("pageClose");
+    Advance(1);
+    EXPECT_EQ(TimeController::Instance().PanelLayers(), 0);
+}
+
+class HistoryScreenshots : public ScreenshotJourney<HistoryJourney> { };
+
+TEST_F(HistoryScreenshots, TheGamesAndTheEnginesPages)
+{
+    Click("speedPause");
+    GameEngine engine;
+    engine.name = "Driftwood";
+    engine.graphicsTechnologies = { 0, 1, 4 };
+    engine.releaseDate = "02.02.1997";
+    CompanyDataController::AddEngine(engine);
+    engine.name = "Saltglass";
+    engine.graphicsTechnologies = { 0, 1, 2, 4, 5 };
+    engine.releaseDate = "11.09.1998";
+    CompanyDataController::AddEngine(engine);
+    AddGame("Copper Comet", 8.5f, 1'234'567, 0);
+    AddGame("Tiny Lighthouse", 7, 250'000, 1);
+    CompanyDataController::NotifyAppMenuStateChanged();
+    Advance(0.5);
+
+    ASSERT_NO_FATAL_FAILURE(OpenHistoryRing());
+    ClickWhenShown("submenuEntryTap0", 3);
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("gamesHistoryPage"); }, 3));
+    Advance(1);
+    Shoot("history-games");
+    Click("pageClose");
+    Advance(1);
+
+    ASSERT_NO_FATAL_FAILURE(OpenHistoryRing());
+    ClickWhenShown("submenuEntryTap1", 3);
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("enginesHistoryInfo"); }, 3));
+    Advance(1);
+    QTest::mouseMove(Window(), CentreOf(Get("enginesHistoryPrevious")).toPoint());
+    Advance(1.5);
+    Shoot("history-engines");
 }
 
 } // namespace

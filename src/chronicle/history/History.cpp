@@ -1,5 +1,6 @@
 #include "chronicle/history/History.h"
 
+#include "chronicle/history/CreatedListBackgroundTesting.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
 #include "core/data/Game.h"
@@ -169,7 +170,7 @@ const Game& History::SelectedGame() const
 
 bool History::CheckAvailable(const std::string& previewKey)
 {
-    return previewKey.find(".text") == std::string::npos;
+    return CreatedListBackgroundTesting::CheckAvailable(previewKey);
 }
 
 std::string History::PreviewKey(const Game& game)

@@ -1,9 +1,11 @@
 #include "chronicle/history/History.h"
+#include "chronicle/history/CreatedListBackgroundTesting.h"
 #include "chronicle/history/EnginesHistory.h"
 
 #include "chronicle/ChronicleFixture.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
+#include "core/random/RandomGenerator.h"
 #include "core/text/LanguageController.h"
 #include "development/analysis/AnalysisController.h"
 #include "development/rating/RatingController.h"
@@ -311,6 +313,52 @@ TEST_F(HistoryTest, EngineRowsPairEntriesAndHideWhatIsEmpty)
     EXPECT_EQ(used.gamesReleasedRows[0].right->text, "Tiny Lighthouse");
     EXPECT_FALSE(engines.EngineListValueChanged(2));
     EXPECT_EQ(engines.Selected(), 1);
+}
+
+TEST_F(HistoryTest, ThePreviewBackgroundFadesInAPictureAndTintsTheOverlaysWithoutOne)
+{
+    using Background = CreatedListBackgroundTesting;
+    EXPECT_TRUE(Background::CheckAvailable("space.2d_level_1"));
+    EXPECT_FALSE(Background::CheckAvailable("space.text"));
+
+    Background background;
+    background.UpdateValue("space.3d_level_2", 0.25f);
+    EXPECT_EQ(background.Key(), "space.3d_level_2");
+    EXPECT_EQ(background.ImageAlpha(), 1);
+    EXPECT_EQ(background.OverlayTint(), Background::PlainTint);
+    EXPECT_EQ(background.Duration(), 0.25f);
+
+    // A text-only game: the last picture fades out and the overlays turn a faint light grey.
+    const int before = background.Generation();
+    background.UpdateValue("space.text", 0.5f);
+    EXPECT_EQ(background.ImageAlpha(), 0);
+    EXPECT_EQ(background.OverlayTint(), 0xC8C8C814u);
+    EXPECT_EQ(background.Duration(), 0.5f);
+    EXPECT_EQ(background.Key(), "space.3d_level_2") << "the picture stays in place while it fades out";
+    EXPECT_GT(background.Generation(), before) << "each change restarts the view's fades";
+}
+
+TEST_F(HistoryTest, TheDeveloperSwitchShowsARandomPreviewOnceAndClearsItself)
+{
+    CreatedListBackgroundTesting background;
+    RandomGenerator random(7);
+    EXPECT_FALSE(background.Update(random)) << "nothing happens while the switch is off";
+    EXPECT_EQ(background.Generation(), 0);
+
+    background.changeImage = true;
+    ASSERT_TRUE(background.Update(random));
+    EXPECT_FALSE(background.changeImage);
+    EXPECT_EQ(background.Generation(), 1);
+    const std::vector<std::string> themes = DataManager::GetThemeKeys();
+    const std::string& key = background.ImageAlpha() > 0 ? background.Key() : std::string();
+    if (!key.empty()) {
+        const std::string theme = key.substr(0, key.find('.'));
+        EXPECT_NE(std::find(themes.begin(), themes.end(), theme), themes.end()) << key;
+    } else {
+        EXPECT_EQ(background.OverlayTint(), CreatedListBackgroundTesting::NoPictureTint) << "a text technology";
+    }
+    EXPECT_FALSE(background.Update(random)) << "the switch cleared itself";
+    EXPECT_EQ(background.Generation(), 1);
 }
 
 } // namespace

@@ -36,6 +36,7 @@ Item {
         property var row: ({})
         property string name
         property color tone: Theme.accent
+        property real entryWidth: 560
         spacing: Theme.gap
         Repeater {
             model: pair.row.hasRight ? [pair.row.left, pair.row.right] : [pair.row.left]
@@ -44,7 +45,7 @@ Item {
                 required property int index
                 required property var modelData
                 objectName: pair.name + (index === 0 ? "Left" : "Right")
-                width: 560
+                width: pair.entryWidth
                 height: Theme.control + Theme.unit
                 radius: Theme.radiusInner
                 Image {
@@ -97,12 +98,11 @@ Item {
             onPrevious: history.previous()
             onNext: history.next()
 
-            Flickable {
+            // The engine at the left, what it was used for at the right, each on its own glass card. The cards'
+            // margins keep the pager's tooltips clear of their first lines.
+            Item {
                 objectName: "enginesHistoryInfo"
                 anchors.fill: parent
-                contentHeight: info.implicitHeight
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
                 opacity: history.faded ? 0 : 1
                 Behavior on opacity {
                     NumberAnimation {
@@ -110,75 +110,123 @@ Item {
                         easing.type: Easing.InOutQuad
                     }
                 }
-                Column {
-                    id: info
-                    width: parent.width
-                    spacing: Theme.unit * 2
-                    KitText {
-                        objectName: "enginesHistoryReleaseDate"
-                        text: body.d.releaseDate || ""
-                        secondary: true
-                    }
-                    Row {
-                        spacing: Theme.gap * 2
-                        Repeater {
-                            model: body.d.basics || []
+
+                GlassPanel {
+                    id: summaryCard
+                    objectName: "enginesHistorySummary"
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.topMargin: Theme.gap
+                    anchors.bottom: parent.bottom
+                    width: Math.round(parent.width * 0.4)
+                    Flickable {
+                        anchors.fill: parent
+                        anchors.margins: Theme.gap * 1.5
+                        contentHeight: summary.implicitHeight
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        Column {
+                            id: summary
+                            width: parent.width
+                            spacing: Theme.unit * 2
                             KitText {
-                                required property int index
-                                required property string modelData
-                                objectName: "enginesHistoryBasic" + index
-                                text: modelData
-                                font.pixelSize: Theme.sizeHeading
-                                font.weight: Font.Bold
-                                color: Theme.technology
+                                objectName: "enginesHistoryReleaseDate"
+                                width: parent.width
+                                text: body.d.releaseDate || ""
+                                secondary: true
+                            }
+                            Repeater {
+                                model: body.d.basics || []
+                                KitText {
+                                    required property int index
+                                    required property string modelData
+                                    objectName: "enginesHistoryBasic" + index
+                                    width: parent.width
+                                    text: modelData
+                                    font.pixelSize: Theme.sizeHeading
+                                    font.weight: Font.Bold
+                                    color: Theme.technology
+                                }
+                            }
+                            KitText {
+                                topPadding: Theme.gap
+                                text: Texts.cap("engines_history_graphics")
+                                secondary: true
+                            }
+                            Repeater {
+                                model: body.d.graphicsRows || []
+                                PairRow {
+                                    required property int index
+                                    required property var modelData
+                                    name: "enginesHistoryGraphics" + index
+                                    row: modelData
+                                    entryWidth: (summary.width - Theme.gap) / 2
+                                }
                             }
                         }
                     }
-                    KitText {
-                        topPadding: Theme.gap
-                        text: Texts.cap("engines_history_graphics")
-                        secondary: true
-                    }
-                    Repeater {
-                        model: body.d.graphicsRows || []
-                        PairRow {
-                            required property int index
-                            required property var modelData
-                            name: "enginesHistoryGraphics" + index
-                            row: modelData
-                        }
-                    }
-                    KitText {
-                        objectName: "enginesHistoryFeaturesTitle"
-                        visible: body.d.featuresShown === true
-                        topPadding: Theme.gap
-                        text: Texts.cap("engines_history_features")
-                        secondary: true
-                    }
-                    Repeater {
-                        model: body.d.featureRows || []
-                        PairRow {
-                            required property int index
-                            required property var modelData
-                            name: "enginesHistoryFeature" + index
-                            row: modelData
-                        }
-                    }
-                    KitText {
-                        objectName: "enginesHistoryGamesText"
-                        visible: body.d.gamesShown === true
-                        topPadding: Theme.gap
-                        text: body.d.gamesText || ""
-                        secondary: true
-                    }
-                    Repeater {
-                        model: body.d.gameRows || []
-                        PairRow {
-                            required property int index
-                            required property var modelData
-                            name: "enginesHistoryGame" + index
-                            row: modelData
-                            tone: Theme.caution
+                }
+
+                GlassPanel {
+                    objectName: "enginesHistoryUses"
+                    anchors.left: summaryCard.right
+                    anchors.leftMargin: Theme.gap
+                    anchors.right: parent.right
+                    anchors.top: summaryCard.top
+                    anchors.bottom: parent.bottom
+                    Flickable {
+                        anchors.fill: parent
+                        anchors.margins: Theme.gap * 1.5
+                        contentHeight: uses.implicitHeight
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        Column {
+                            id: uses
+                            width: parent.width
+                            spacing: Theme.unit * 2
+                            KitText {
+                                objectName: "enginesHistoryFeaturesTitle"
+                                visible: body.d.featuresShown === true
+                                text: Texts.cap("engines_history_features")
+                                secondary: true
+                            }
+                            Repeater {
+                                model: body.d.featureRows || []
+                                PairRow {
+                                    required property int index
+                                    required property var modelData
+                                    name: "enginesHistoryFeature" + index
+                                    row: modelData
+                                    entryWidth: (uses.width - Theme.gap) / 2
+                                }
+                            }
+                            KitText {
+                                objectName: "enginesHistoryGamesText"
+                                visible: body.d.gamesShown === true
+                                topPadding: body.d.featuresShown === true ? Theme.gap : 0
+                                text: body.d.gamesText || ""
+                                secondary: true
+                            }
+                            Repeater {
+                                model: body.d.gameRows || []
+                                PairRow {
+                                    required property int index
+                                    required property var modelData
+                                    name: "enginesHistoryGame" + index
+                                    row: modelData
+                                    tone: Theme.caution
+                                    entryWidth: (uses.width - Theme.gap) / 2
+                                }
+                            }
+                            KitText {
+                                objectName: "enginesHistoryNoGames"
+                                visible: body.d.gamesShown !== true
+                                topPadding: body.d.featuresShown === true ? Theme.gap : 0
+                                width: parent.width
+                                text: Texts.cap("engines_history_no_games")
+                                secondary: true
+                                wrapMode: Text.Wrap
+                            }
                         }
                     }
                 }

@@ -21,6 +21,8 @@ AppFrame {
     available: history.available
     submenu: history.submenu
     handlesClose: true
+    animImage: history.animPreview ? backgroundAnimGamePreview : backgroundAnimDefault
+    onOpening: history.opened()
     onSubmenuChosen: index => {
         const option = history.optionOf(index);
         if (option === "history_games")
@@ -39,11 +41,32 @@ AppFrame {
         id: history
         objectName: "gamesHistoryScreen"
     }
-    Connections {
-        target: app.app
-        function onOpenedChanged() {
-            if (app.app.opened)
-                history.opened();
+
+    // The two pictures of the opening and closing: the shown game's picture, or the plain ground. They stand
+    // beside the frame, which is hidden while they show.
+    Rectangle {
+        id: backgroundAnimDefault
+        objectName: "gamesHistoryAnimDefault"
+        parent: app.parent
+        anchors.fill: parent
+        z: app.z + 1
+        visible: false
+        color: Theme.ground
+    }
+    Rectangle {
+        id: backgroundAnimGamePreview
+        objectName: "gamesHistoryAnimPreview"
+        parent: app.parent
+        anchors.fill: parent
+        z: app.z + 1
+        visible: false
+        color: Theme.ground
+        Image {
+            anchors.fill: parent
+            source: history.backgroundPicture !== "" ? "image://preview/" + history.backgroundPicture : ""
+            sourceSize.width: 960
+            sourceSize.height: 600
+            fillMode: Image.PreserveAspectCrop
         }
     }
 
@@ -258,14 +281,16 @@ AppFrame {
                     height: (width - Theme.gap) * 0.625 + Theme.gap
                     anchors.horizontalCenter: parent.horizontalCenter
                     Image {
+                        id: backgroundImage
                         objectName: "gamesHistoryPreview"
                         anchors.fill: parent
                         anchors.margins: Theme.gap / 2
-                        visible: !history.previewIsText && history.previewPicture !== ""
-                        source: visible ? "image://preview/" + history.previewPicture : ""
+                        visible: opacity > 0 && history.backgroundPicture !== ""
+                        source: history.backgroundPicture !== "" ? "image://preview/" + history.backgroundPicture : ""
                         sourceSize.width: 960
                         sourceSize.height: 600
                         fillMode: Image.PreserveAspectCrop
+                        opacity: 0
                     }
                     Rectangle {
                         anchors.fill: parent
@@ -285,6 +310,38 @@ AppFrame {
                             font.family: Theme.fontMono
                             font.pixelSize: Theme.sizeSmall
                             lineHeight: 1.3
+                        }
+                    }
+                    // Tinted over the picture's place while a game has no picture.
+                    Rectangle {
+                        id: overlayImage
+                        objectName: "gamesHistoryPreviewOverlay"
+                        anchors.fill: parent
+                        anchors.margins: Theme.gap / 2
+                        radius: Theme.radiusInner
+                        color: "transparent"
+                    }
+                    // Each change of the background stops the running fades and starts its own.
+                    readonly property int backgroundChange: history.backgroundChange
+                    onBackgroundChangeChanged: {
+                        backgroundFade.stop();
+                        imageFade.to = history.backgroundAlpha;
+                        imageFade.duration = history.backgroundMilliseconds;
+                        tintFade.to = history.overlayTint;
+                        tintFade.duration = history.backgroundMilliseconds;
+                        backgroundFade.start();
+                    }
+                    ParallelAnimation {
+                        id: backgroundFade
+                        NumberAnimation {
+                            id: imageFade
+                            target: backgroundImage
+                            property: "opacity"
+                        }
+                        ColorAnimation {
+                            id: tintFade
+                            target: overlayImage
+                            property: "color"
                         }
                     }
                     LogoImage {

@@ -3,6 +3,7 @@
 #include "chronicle/history/History.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/Game.h"
+#include "core/random/RandomGenerator.h"
 #include "core/sprites/RuntimeSpritesController.h"
 #include "core/text/RichText.h"
 #include "development/creation/PickerTiles.h"
@@ -13,6 +14,7 @@
 #include "platform/time/Tweener.h"
 
 #include <QColor>
+#include <QTimer>
 #include <algorithm>
 #include <fmt/format.h>
 
@@ -99,6 +101,33 @@ QStringList HistoryScreen::sortNames()
     for (int sort = 0; sort < HistoryListViewGamePrefab::SortCount; ++sort)
         names.push_back(Q(Cap(fmt::format("history_sort_{}", sort))));
     return names;
+}
+
+QString HistoryScreen::backgroundPicture() const
+{
+    return Q(_background.Key());
+}
+
+QColor HistoryScreen::overlayTint() const
+{
+    return Colour(_background.OverlayTint());
+}
+
+void HistoryScreen::setChangeImage(bool change)
+{
+    if (change == _background.changeImage)
+        return;
+    _background.changeImage = change;
+    Q_EMIT changed();
+    if (!change)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        Guarded("showing a random preview", [this] {
+            RandomGenerator random = RandomGenerator::FromEntropy();
+            _background.Update(random);
+        });
+        Q_EMIT changed();
+    });
 }
 
 QString HistoryScreen::listTitle() const
@@ -211,6 +240,8 @@ void HistoryScreen::Fill()
     _previewIsText = preview.isText || !page.previewAvailable;
     _previewText = Q(preview.caption);
     _previewPicture = page.previewAvailable && preview.picture ? Q(page.previewKey) : QString();
+    _background.UpdateValue(page.previewKey, 0.25f);
+    _animPreview = page.previewAvailable && !_background.Key().empty();
 
     const History::Features features = History::FeaturesOf(game);
     QVariantMap featuresMap;

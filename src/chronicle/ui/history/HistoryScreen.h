@@ -1,7 +1,9 @@
 #pragma once
 
+#include "chronicle/history/CreatedListBackgroundTesting.h"
 #include "development/ui/history/HistoryViewRows.h"
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,17 @@ class HistoryScreen : public QObject {
     Q_PROPERTY(QString previewPicture READ previewPicture NOTIFY changed)
     Q_PROPERTY(bool previewIsText READ previewIsText NOTIFY changed)
     Q_PROPERTY(QString previewText READ previewText NOTIFY changed)
+    /// The picture behind the preview: its key, the opacity its fade heads for, the overlay's tint and the fade's
+    /// length; `backgroundChange` counts the changes, so the view restarts its fades on each.
+    Q_PROPERTY(QString backgroundPicture READ backgroundPicture NOTIFY changed)
+    Q_PROPERTY(qreal backgroundAlpha READ backgroundAlpha NOTIFY changed)
+    Q_PROPERTY(QColor overlayTint READ overlayTint NOTIFY changed)
+    Q_PROPERTY(int backgroundMilliseconds READ backgroundMilliseconds NOTIFY changed)
+    Q_PROPERTY(int backgroundChange READ backgroundChange NOTIFY changed)
+    /// The app's opening and closing show the background's picture, rather than the default image.
+    Q_PROPERTY(bool animPreview READ animPreview NOTIFY changed)
+    /// A developer's switch: set, it shows a random preview on the next frame and clears itself.
+    Q_PROPERTY(bool changeImage READ changeImage WRITE setChangeImage NOTIFY changed)
     Q_PROPERTY(int view READ view NOTIFY changed)
     Q_PROPERTY(bool awardsOpen READ awardsOpen NOTIFY changed)
     Q_PROPERTY(QVariantMap features READ features NOTIFY changed)
@@ -57,6 +70,14 @@ public:
     QString previewPicture() const { return _previewPicture; }
     bool previewIsText() const { return _previewIsText; }
     QString previewText() const { return _previewText; }
+    QString backgroundPicture() const;
+    qreal backgroundAlpha() const { return _background.ImageAlpha(); }
+    QColor overlayTint() const;
+    int backgroundMilliseconds() const { return static_cast<int>(_background.Duration() * 1000); }
+    int backgroundChange() const { return _background.Generation(); }
+    bool animPreview() const { return _animPreview; }
+    bool changeImage() const { return _background.changeImage; }
+    void setChangeImage(bool change);
     int view() const { return _view; }
     bool awardsOpen() const { return _awardsOpen; }
     QVariantMap features() const { return _features; }
@@ -72,7 +93,8 @@ public:
     int analysisSection() const { return _analysisSection; }
     QVariantList analysisRows() const { return _analysisRows; }
 
-    /// The app has opened: the newest game, or the one a sale card asked for, shows at once.
+    /// The app is opening: the newest game, or the one a sale card asked for, shows at once, before the
+    /// transition chooses its picture.
     Q_INVOKABLE void opened();
     /// The launcher's entry of that title key was chosen; what the page should open ("" for nothing).
     Q_INVOKABLE QString optionOf(int index) const;
@@ -110,6 +132,8 @@ private:
     QString _previewPicture;
     bool _previewIsText = false;
     QString _previewText;
+    CreatedListBackgroundTesting _background;
+    bool _animPreview = false;
     int _view = 0;
     bool _awardsOpen = false;
     QVariantMap _features;

@@ -14,12 +14,16 @@ Item {
     property alias available: registration.available
     property alias submenu: registration.submenu
     readonly property alias app: registration
+    /// Covers the screen while the app opens and closes; it must stand outside the frame, which is hidden then.
+    property alias animImage: registration.animImage
     property bool interactive: true
     /// The page steps back through its own pages on the close button; it closes the app itself at the first.
     property bool handlesClose: false
     default property alias content: page.content
     signal submenuChosen(int index)
     signal closeRequested
+    /// The app starts to open, before its transition takes `animImage`.
+    signal opening
 
     visible: false
     enabled: interactive
@@ -29,6 +33,7 @@ Item {
         key: frame.appKey
         window: frame
         onSubmenuChosen: index => frame.submenuChosen(index)
+        onOpening: frame.opening()
     }
 
     // The app stands on a ground of its own, so that the office and the HUD do not show through.

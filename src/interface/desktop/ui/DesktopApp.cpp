@@ -38,7 +38,22 @@ public:
         return entries;
     }
 
+    void StartOpenAnim() override
+    {
+        Q_EMIT _owner.opening();
+        TakeAnimImage();
+        App::StartOpenAnim();
+    }
+
+    void StartCloseAnim() override
+    {
+        TakeAnimImage();
+        App::StartCloseAnim();
+    }
+
 private:
+    void TakeAnimImage() { animImage = _owner._animImage ? QuickElement::For(_owner._animImage) : nullptr; }
+
     DesktopApp& _owner;
 };
 
@@ -96,6 +111,14 @@ void DesktopApp::setSubmenu(const QVariantList& submenu)
 {
     _submenu = submenu;
     Q_EMIT submenuChanged();
+}
+
+void DesktopApp::setAnimImage(QQuickItem* image)
+{
+    if (image == _animImage)
+        return;
+    _animImage = image;
+    Q_EMIT animImageChanged();
 }
 
 bool DesktopApp::opened() const

@@ -28,6 +28,8 @@ class DesktopApp : public QObject, public QQmlParserStatus {
     /// Entries of the launcher's small menu: maps with "title" (a text key), "icon" and, optionally, "localize".
     Q_PROPERTY(QVariantList submenu READ submenu WRITE setSubmenu NOTIFY submenuChanged)
     Q_PROPERTY(bool opened READ opened NOTIFY openedChanged)
+    /// Covers the screen while the app opens and closes; none for no picture. Read as each transition starts.
+    Q_PROPERTY(QQuickItem* animImage READ animImage WRITE setAnimImage NOTIFY animImageChanged)
 
 public:
     explicit DesktopApp(QObject* parent = nullptr);
@@ -44,6 +46,8 @@ public:
     QVariantList submenu() const { return _submenu; }
     void setSubmenu(const QVariantList& submenu);
     bool opened() const;
+    QQuickItem* animImage() const { return _animImage; }
+    void setAnimImage(QQuickItem* image);
 
     Q_INVOKABLE bool open();
     Q_INVOKABLE void close();
@@ -57,6 +61,9 @@ Q_SIGNALS:
     void windowChanged();
     void submenuChanged();
     void openedChanged();
+    void animImageChanged();
+    /// The app starts to open, before its transition takes its picture.
+    void opening();
     /// The player chose entry `index` of the submenu.
     void submenuChosen(int index);
 
@@ -68,6 +75,7 @@ private:
     bool _unlocked = true;
     bool _available = true;
     QPointer<QQuickItem> _window;
+    QPointer<QQuickItem> _animImage;
     QVariantList _submenu;
     bool _complete = false;
     std::unique_ptr<Registered> _app;
