@@ -155,7 +155,6 @@ TEST_F(HistoryJourney, TheOpeningShowsTheGamesPictureOrThePlainGroundForATextGam
     };
 
     ASSERT_NO_FATAL_FAILURE(OpenHistoryRing());
-    ClickWhenShown("submenuEntryTap0", 3);
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("gamesHistoryPage"); }, 3));
     EXPECT_EQ(animImage(), "gamesHistoryAnimPreview");
     Advance(0.5);
@@ -168,7 +167,6 @@ TEST_F(HistoryJourney, TheOpeningShowsTheGamesPictureOrThePlainGroundForATextGam
     CompanyDataController::NotifyAppMenuStateChanged();
     Advance(0.5);
     ASSERT_NO_FATAL_FAILURE(OpenHistoryRing());
-    ClickWhenShown("submenuEntryTap0", 3);
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("gamesHistoryPage"); }, 3));
     EXPECT_EQ(animImage(), "gamesHistoryAnimDefault");
     Advance(0.5);
