@@ -22,7 +22,7 @@ AppFrame {
     submenu: history.submenu
     handlesClose: true
     animImage: history.animPreview ? backgroundAnimGamePreview : backgroundAnimDefault
-    onOpening: history.opened()
+    onOpeningStarted: history.opened()
     onSubmenuChosen: index => {
         const option = history.optionOf(index);
         if (option === "history_games")

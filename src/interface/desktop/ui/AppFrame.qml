@@ -23,7 +23,7 @@ Item {
     signal submenuChosen(int index)
     signal closeRequested
     /// The app starts to open, before its transition takes `animImage`.
-    signal opening
+    signal openingStarted
 
     visible: false
     enabled: interactive
@@ -33,7 +33,7 @@ Item {
         key: frame.appKey
         window: frame
         onSubmenuChosen: index => frame.submenuChosen(index)
-        onOpening: frame.opening()
+        onOpening: frame.openingStarted()
     }
 
     // The app stands on a ground of its own, so that the office and the HUD do not show through.
