@@ -16,6 +16,22 @@ std::optional<Config>& Loaded()
 }
 
 constexpr std::size_t CipherKeyBytes = 24;
+
+/// Takes the texts of one object member over `into`; what is wrong is named, the value never quoted.
+void MergeTexts(const nlohmann::json& document, const char* member, const char* what, const std::string& source,
+    std::map<std::string, std::string>& into)
+{
+    const auto it = document.find(member);
+    if (it == document.end())
+        return;
+    if (!it->is_object())
+        throw ConfigError(source + ": \"" + member + "\" must be an object of texts.");
+    for (const auto& [key, value] : it->items()) {
+        if (!value.is_string())
+            throw ConfigError(source + ": the " + what + " \"" + key + "\" must be a text.");
+        into[key] = value.get<std::string>();
+    }
+}
 } // namespace
 
 void Config::Merge(const std::string& json, const std::string& source)
@@ -28,30 +44,21 @@ void Config::Merge(const std::string& json, const std::string& source)
             throw ConfigError(source + ": \"cipher_key\" must be a text.");
         _cipherKey = it->get<std::string>();
     }
-    if (const auto it = document.find("links"); it != document.end()) {
-        if (!it->is_object())
-            throw ConfigError(source + ": \"links\" must be an object of texts.");
-        for (const auto& [key, value] : it->items()) {
-            if (!value.is_string())
-                throw ConfigError(source + ": the link \"" + key + "\" must be a text.");
-            _links[key] = value.get<std::string>();
-        }
-    }
-    if (const auto it = document.find("values"); it != document.end()) {
-        if (!it->is_object())
-            throw ConfigError(source + ": \"values\" must be an object of texts.");
-        for (const auto& [key, value] : it->items()) {
-            if (!value.is_string())
-                throw ConfigError(source + ": the value \"" + key + "\" must be a text.");
-            _values[key] = value.get<std::string>();
-        }
-    }
+    MergeTexts(document, "links", "link", source, _links);
+    MergeTexts(document, "values", "value", source, _values);
+    MergeTexts(document, "services", "service setting", source, _services);
 }
 
 std::string Config::Value(const std::string& key) const
 {
     const auto it = _values.find(key);
     return it == _values.end() ? std::string() : it->second;
+}
+
+std::string Config::Service(const std::string& key) const
+{
+    const auto it = _services.find(key);
+    return it == _services.end() ? std::string() : it->second;
 }
 
 std::string Config::Link(const std::string& key) const

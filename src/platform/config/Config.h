@@ -30,6 +30,10 @@ public:
     std::string Link(const std::string& key) const;
     /// A text of the game's "values" (the phrases of its hidden switches); empty when none is configured.
     std::string Value(const std::string& key) const;
+    /// A setting of an outside service under "services" (the mail server and account, the addresses of the
+    /// community documents and the remote values, the game service's folder); empty when none is configured, and
+    /// then the game runs that service offline. Never logged.
+    std::string Service(const std::string& key) const;
 
     /// Parses one configuration text over this one; `source` names it in errors.
     void Merge(const std::string& json, const std::string& source);
@@ -39,6 +43,7 @@ private:
     std::string _cipherKey;
     std::map<std::string, std::string> _links;
     std::map<std::string, std::string> _values;
+    std::map<std::string, std::string> _services;
 };
 
 } // namespace brannoch

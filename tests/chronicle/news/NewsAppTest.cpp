@@ -132,7 +132,7 @@ TEST_F(NewsAppTest, AQuartersReleasesGiveAButtonPerGameThatOpensItsCard)
     Enter();
     GameReleasesController::Instance().QuarterUpdate();
     const std::int32_t posted = News::GetNewsNumber() - 1;
-    const New& quarter = News::GetNew(posted);
+    const New quarter = News::GetNew(posted); // a copy: posting below may move the news list
     ASSERT_EQ(quarter.type, "game_releases");
     ASSERT_GE(quarter.parameters.size(), 2u);
     NewPanel panel;
