@@ -17,8 +17,11 @@ public:
     };
 
     std::vector<Call> calls;
+    /// As a client without settings says; it still keeps what it is given.
+    bool configured = true;
 
     void Send(MailMessage message, Done done) override { calls.push_back({ std::move(message), std::move(done) }); }
+    bool Configured() const override { return configured; }
 
     void Answer(std::size_t index, bool sent)
     {

@@ -122,8 +122,10 @@ void CurlMailClient::Send(MailMessage message, Done done)
                        done = std::move(done)]() mutable -> std::function<void()> {
         std::string error = Deliver(settings, message, timeout);
         return [done = std::move(done), error = std::move(error)]() mutable {
+            // Whether it was sent is read before the text moves into the call.
+            const bool sent = error.empty();
             if (done)
-                done(error.empty(), std::move(error));
+                done(sent, std::move(error));
         };
     });
 }

@@ -15,6 +15,7 @@ public:
         MailSettings settings, RequestThreads::Post post, std::chrono::milliseconds timeout = std::chrono::seconds(60));
 
     void Send(MailMessage message, Done done) override;
+    bool Configured() const override { return _settings.Complete(); }
     void WaitAll() { _threads.WaitAll(); }
 
 private:
@@ -27,6 +28,7 @@ private:
 class UnconfiguredMailClient final : public MailClient {
 public:
     void Send(MailMessage message, Done done) override;
+    bool Configured() const override { return false; }
 };
 
 } // namespace brannoch

@@ -39,6 +39,8 @@ public:
     virtual ~MailClient() = default;
 
     virtual void Send(MailMessage message, Done done) = 0;
+    /// False when every message would fail for want of settings, so that nothing is prepared for one.
+    virtual bool Configured() const { return true; }
 
     static MailClient& Current();
     /// Installs a client (tests install fakes); none puts the real one back.
