@@ -20,7 +20,7 @@ std::string Now()
 }
 } // namespace
 
-RemoteConfigController::RemoteConfigController(std::string address)
+RemoteConfigController::RemoteConfigController(std::string address, std::chrono::milliseconds timeout)
     : _alive(std::make_shared<bool>(true))
 {
     if (live)
@@ -34,7 +34,7 @@ RemoteConfigController::RemoteConfigController(std::string address)
         DataFetchedStep();
         return;
     }
-    Fetch(address);
+    Fetch(address, timeout);
 }
 
 RemoteConfigController::~RemoteConfigController()
@@ -49,11 +49,12 @@ RemoteConfigController* RemoteConfigController::Instance()
     return live;
 }
 
-void RemoteConfigController::Fetch(const std::string& address)
+void RemoteConfigController::Fetch(const std::string& address, std::chrono::milliseconds timeout)
 {
     Log::Info("Fetching data...");
     WebRequest request;
     request.url = address;
+    request.timeout = timeout;
     request.headers.push_back({ "Cache-Control", "no-cache" });
     std::weak_ptr<bool> alive = _alive;
     WebClient::Current().Send(std::move(request), [this, alive](WebResponse response) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,8 +17,10 @@ public:
     static constexpr const char* KeyVersion = "version";
     static constexpr const char* KeySendErrorSaveReports = "send_error_save_reports";
 
-    /// `address` is the document's web address; empty for none.
-    explicit RemoteConfigController(std::string address);
+    static constexpr std::chrono::milliseconds DefaultTimeout { 10000 };
+
+    /// `address` is the document's web address; empty for none. A fetch that takes longer than `timeout` fails.
+    explicit RemoteConfigController(std::string address, std::chrono::milliseconds timeout = DefaultTimeout);
     ~RemoteConfigController();
     RemoteConfigController(const RemoteConfigController&) = delete;
     RemoteConfigController& operator=(const RemoteConfigController&) = delete;
@@ -33,7 +36,7 @@ public:
     bool DataFetched() const { return _dataFetched; }
 
 private:
-    void Fetch(const std::string& address);
+    void Fetch(const std::string& address, std::chrono::milliseconds timeout);
     void Fetched(const std::string& body);
     void DataFetchedStep();
     std::string StringValue(const std::string& key) const;

@@ -11,6 +11,9 @@ public:
     static std::filesystem::path DataFolder();
     static std::filesystem::path ConfigFolder();
     static std::filesystem::path Resources();
+    /// Files the game may lose at any time (archives made only to be sent): the XDG cache folder, or "Cache" inside a
+    /// data folder set by a test or tool.
+    static std::filesystem::path CacheFolder();
 
     /// Tests and tools point the data folder somewhere else; an empty path restores the default.
     static void SetDataFolder(const std::filesystem::path& folder);
