@@ -5,6 +5,9 @@
 #include "core/saves/SavesController.h"
 #include "core/scenes/SaveServiceSaving.h"
 #include "core/scenes/ScenesController.h"
+#include "core/services/CrashlyticsTools.h"
+#include "core/services/RemoteConfigController.h"
+#include "core/text/LanguageController.h"
 #include "core/utility/BackgroundTasks.h"
 #include "core/utility/MainThreadDispatcher.h"
 #include "interface/audio/AudioController.h"
@@ -21,14 +24,19 @@
 #include "platform/files/Paths.h"
 #include "platform/images/ImageCodec.h"
 #include "platform/log/Log.h"
+#include "platform/mail/CurlMailClient.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/Tweener.h"
+#include "platform/web/CurlWebClient.h"
+#include "platform/web/SystemBrowser.h"
 
+#include <QDesktopServices>
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQuickWindow>
+#include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 #include <chrono>
 #include <thread>
@@ -87,6 +95,31 @@ void SaveOnLeaving(QObject* context)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     });
 }
+
+/// The mail server and account from the "services" settings; never logged.
+MailSettings MailSettingsFromConfig()
+{
+    const Config& config = Config::Get();
+    MailSettings settings;
+    settings.host = config.Service("mail_host");
+    if (const std::string port = config.Service("mail_port"); !port.empty()) {
+        try {
+            settings.port = std::stoi(port);
+        } catch (const std::exception&) {
+            Log::Warning("The mail port is not a number; the default port is used.");
+        }
+    }
+    settings.account = config.Service("mail_account");
+    settings.password = config.Service("mail_password");
+    settings.recipient = config.Service("mail_recipient");
+    settings.caFile = config.Service("mail_ca_file");
+    return settings;
+}
+
+void PostToMainThread(std::function<void()> action)
+{
+    MainThreadDispatcher::Enqueue(std::move(action));
+}
 } // namespace
 
 GameProgram::GameProgram()
@@ -99,10 +132,61 @@ GameProgram::GameProgram()
 
 GameProgram::~GameProgram()
 {
+    StopServices();
     _tweens.disconnect();
     _reloads.disconnect();
     BackgroundTasks::WaitAll(); // a packing that runs finishes its archive before the program ends
     SavesController::FinishHeldSave(); // a save asked while that packing read the saves
+}
+
+void GameProgram::StartServices()
+{
+    auto web = std::make_unique<CurlWebClient>(PostToMainThread);
+    _webClient = web.get();
+    WebClient::Install(std::move(web));
+    MailSettings mail = MailSettingsFromConfig();
+    if (mail.Complete()) {
+        auto client = std::make_unique<CurlMailClient>(std::move(mail), PostToMainThread);
+        _mailClient = client.get();
+        MailClient::Install(std::move(client));
+    } else {
+        MailClient::Install(nullptr);
+    }
+    SystemBrowser::Install([](const std::string& address) {
+        if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::StrictMode)))
+            Log::Warning("The system could not open a link.");
+    });
+    _remoteConfig = std::make_unique<RemoteConfigController>(Config::Get().Service("remote_config_address"));
+
+    CrashlyticsTools::Start();
+    _crashKeys = SavesController::OnCrashReportKey().connect(
+        [](const std::string& key, const std::string& value) { CrashlyticsTools::SetCustomKey(key, value); });
+    LanguageController::SetCrashReportKeySink(
+        [](const std::string& key, const std::string& value) { CrashlyticsTools::SetCustomKey(key, value); });
+    if (const std::string language = LanguageController::CurrentLanguage(); !language.empty())
+        CrashlyticsTools::SetCustomKey("language", language);
+}
+
+void GameProgram::StopServices()
+{
+    _crashKeys.disconnect();
+    LanguageController::SetCrashReportKeySink({});
+    SystemBrowser::Install({});
+    // A request under way ends within its time limit; its answer is dropped with the clients. A test may have
+    // replaced a client meanwhile; the replaced one waited for its requests when it went.
+    const bool ownWeb = _webClient && &WebClient::Current() == _webClient;
+    const bool ownMail = _mailClient && &MailClient::Current() == _mailClient;
+    if (ownWeb)
+        _webClient->WaitAll();
+    if (ownMail)
+        _mailClient->WaitAll();
+    _remoteConfig.reset();
+    if (ownWeb)
+        WebClient::Install(nullptr);
+    if (ownMail)
+        MailClient::Install(nullptr);
+    _webClient = nullptr;
+    _mailClient = nullptr;
 }
 
 bool GameProgram::Start(Options options)
@@ -118,6 +202,7 @@ bool GameProgram::Start(Options options)
     if (!Guarded("Reading the settings", [this] { _saves->LoadSettings(); }))
         return false;
     SaveOnLeaving(&_engine);
+    StartServices();
     // A backup restored in the game scene is played at once: the scene loads again from the restored slot.
     _reloads = SavesController::OnGameSceneReloadRequested().connect([] { ScenesController::LoadMainScene(); });
     if (options.windowed)

@@ -12,11 +12,14 @@ namespace brannoch {
 
 class AudioController;
 class AudioDevice;
+class CurlMailClient;
+class CurlWebClient;
 class FrameSource;
 class HapticController;
 class HapticDevice;
 class MusicController;
 class MainThreadDispatcher;
+class RemoteConfigController;
 class SavesController;
 class SceneHost;
 class SceneSaving;
@@ -49,9 +52,17 @@ public:
     QQmlApplicationEngine& Engine() { return _engine; }
 
 private:
+    void StartServices();
+    void StopServices();
+
     std::string _startProblem;
     std::unique_ptr<SavesController> _saves; // outlives every scene and the engine
     std::unique_ptr<MainThreadDispatcher> _dispatcher; // brings background results to the main thread
+    // The outside services: installed for the whole run, their requests waited for before the program ends.
+    CurlWebClient* _webClient = nullptr;
+    CurlMailClient* _mailClient = nullptr;
+    std::unique_ptr<RemoteConfigController> _remoteConfig;
+    sigc::connection _crashKeys;
     // Sound and haptics span every scene; the devices outlive the players that use them.
     std::unique_ptr<AudioDevice> _audioDevice;
     std::unique_ptr<HapticDevice> _hapticDevice;

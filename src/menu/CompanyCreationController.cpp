@@ -8,6 +8,7 @@
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
+#include "core/services/AnalyticsController.h"
 #include "core/utility/FileUtility.h"
 #include "platform/files/FileSystem.h"
 #include "platform/log/Log.h"
@@ -108,6 +109,7 @@ bool CompanyCreationController::CreateSaveInPreparedSlot(const NewCompany& compa
 
     GameRandom::InitializeNewGame();
     SavesController::SetLastLoadWasNewGame(true);
+    AnalyticsController::LogCompanyCreated(AnalyticsController::DifficultyName(), company.sandbox);
     SavesController::SetIntSetting("saves_number", count + 1);
     ScenesController::LoadMainScene();
     return true;

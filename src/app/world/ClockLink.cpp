@@ -1,6 +1,8 @@
 #include "app/world/ClockLink.h"
 
 #include "core/saves/SavesController.h"
+#include "core/services/AutoSaveErrorReporter.h"
+#include "core/services/CrashlyticsTools.h"
 #include "interface/hud/UIController.h"
 #include "platform/log/Log.h"
 
@@ -18,17 +20,19 @@ std::string ClockLink::SaveVersion() const
 
 void ClockLink::SetCrashReportKey(const std::string& key, const std::string& value)
 {
-    Log::Info("Error reports note " + key + " = " + value);
+    CrashlyticsTools::SetCustomKey(key, value);
 }
 
 void ClockLink::ReportException(const std::string& message)
 {
-    Log::Error(message);
+    CrashlyticsTools::LogException(message);
 }
 
-void ClockLink::ReportDailyUpdateError(const std::string& type, const std::string& description)
+void ClockLink::ReportDailyUpdateError(const std::string& /*type*/, const std::string& description)
 {
-    Log::Error("A game day failed (" + type + "): " + description);
+    // The description begins with the error's type.
+    CrashlyticsTools::LogException(description);
+    AutoSaveErrorReporter::TryReportDailyUpdateError(description);
 }
 
 } // namespace brannoch

@@ -1,6 +1,7 @@
 #include "app/world/DevelopmentLink.h"
 
 #include "app/world/GameWorld.h"
+#include "core/services/AnalyticsController.h"
 #include "development/cards/ProjectCards.h"
 #include "development/day/DevelopmentController.h"
 #include "development/postproduction/PostProductionStageController.h"
@@ -53,7 +54,7 @@ void DevelopmentLink::StartProductionStage()
 
 void DevelopmentLink::LogStageCompleted(const std::string& stage)
 {
-    Log::Info("Stage completed: " + stage);
+    AnalyticsController::LogStageCompleted(stage);
 }
 
 bool DevelopmentLink::StartPostProduction()

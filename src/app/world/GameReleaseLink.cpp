@@ -1,6 +1,7 @@
 #include "app/world/GameReleaseLink.h"
 
 #include "app/world/GameWorld.h"
+#include "core/services/AnalyticsController.h"
 #include "interface/tutorial/TutorialController.h"
 #include "market/sales/SalesController.h"
 #include "platform/log/Log.h"
@@ -32,12 +33,17 @@ void GameReleaseLink::ReportAction(const std::string& type, std::vector<std::str
 
 void GameReleaseLink::LogGameReleased(float rating, int platforms)
 {
-    Log::Info(fmt::format("Game released: rating {}, {} platforms", rating, platforms));
+    AnalyticsController::LogGameReleased(rating, platforms);
 }
 
 void GameReleaseLink::LogGameFirstRelease(float rating, int platforms)
 {
-    Log::Info(fmt::format("First game released: rating {}, {} platforms", rating, platforms));
+    AnalyticsController::LogGameFirstRelease(rating, platforms);
+}
+
+void GameReleaseLink::SetUserProperty(const std::string& name, const std::string& value)
+{
+    AnalyticsController::SetUserProperty(name, value);
 }
 
 void GameReleaseLink::TryMoveTutorialPage(int page)

@@ -7,8 +7,8 @@ namespace brannoch {
 class GameWorld;
 
 /// Answers the release of a game from the game scene's world: the shop's price and the sales that take the game,
-/// the project card that closes, the deeds that record it and the tutorial that waits for it. The analytics are not
-/// in the scene: the release is only logged.
+/// the project card that closes, the deeds that record it, the analytics that count it and the tutorial that waits for
+/// it.
 class GameReleaseLink final : public ReleaseServices {
 public:
     explicit GameReleaseLink(GameWorld& world)
@@ -21,7 +21,7 @@ public:
     void ReportAction(const std::string& type, std::vector<std::string> parameters) override;
     void LogGameReleased(float rating, int platforms) override;
     void LogGameFirstRelease(float rating, int platforms) override;
-    void SetUserProperty(const std::string&, const std::string&) override { }
+    void SetUserProperty(const std::string& name, const std::string& value) override;
     void TryMoveTutorialPage(int page) override;
 
 private:

@@ -44,6 +44,9 @@
 #include "core/random/GameRandom.h"
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
+#include "core/services/AnalyticsController.h"
+#include "core/services/AutoSaveErrorReporter.h"
+#include "core/services/CrashlyticsTools.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
 #include "core/time/DevelopmentTools.h"
@@ -87,6 +90,24 @@
 #include <stdexcept>
 
 namespace brannoch {
+
+namespace {
+/// Where the load order reports: the crash reports, the analytics and, once per slot, the mailed error report.
+DataLoadingOrderController::Reports LoadReports()
+{
+    DataLoadingOrderController::Reports reports;
+    reports.exception = [](const std::string& message) { CrashlyticsTools::LogException(message); };
+    reports.loadError = [](const std::string& errorType) { AnalyticsController::LogSaveLoadError(errorType); };
+    reports.gameLoaded = [](bool newGame) {
+        AnalyticsController::LogGameLoad(newGame);
+        AnalyticsController::SetUserPropertiesAfterLoad(CompanyDataController::GetGamesNumber());
+    };
+    reports.mailReport = [](const std::string& /*errorType*/, const std::string& message) {
+        AutoSaveErrorReporter::TryReportSaveLoadError(message);
+    };
+    return reports;
+}
+} // namespace
 
 GameWorld::GameWorld()
     : _clockLink(std::make_unique<ClockLink>())
@@ -143,8 +164,7 @@ GameWorld::GameWorld()
     , _awardsLink(std::make_unique<AwardsLink>(*this))
     , _statistics(std::make_unique<StatisticsController>())
     , _reports(std::make_unique<Reports>())
-    , _order(std::make_unique<DataLoadingOrderController>(
-          LoadOrder(*this), DataLoadingOrderController::Reports {}, [this] { _saves.Loaded(); }))
+    , _order(std::make_unique<DataLoadingOrderController>(LoadOrder(*this), LoadReports(), [this] { _saves.Loaded(); }))
     , _history(std::make_unique<History>())
     , _enginesHistory(std::make_unique<EnginesHistory>())
     , _achievements(std::make_unique<Achievements>(Achievements::SceneDefinitions()))

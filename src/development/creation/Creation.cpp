@@ -6,6 +6,7 @@
 #include "core/debug/DebugFeaturesController.h"
 #include "core/finances/FinancesController.h"
 #include "core/saves/SavesController.h"
+#include "core/services/AnalyticsController.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
 #include "development/analysis/AnalysisController.h"
@@ -464,6 +465,7 @@ bool Creation::ConfirmLogoClick()
     for (Employee& employee : EmployeesController::GetEmployees())
         employee.state.developmentAspectResponsible = -1;
     CompanyDataController::SetGameProject(std::move(game));
+    AnalyticsController::LogDevelopmentStarted();
     return true;
 }
 
