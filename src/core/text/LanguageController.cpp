@@ -45,11 +45,6 @@ std::string ReadResource(const std::string& name)
     }
 }
 
-bool IsBlank(const std::string& text)
-{
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
 /// The entries of a language file in file order; none when the text is not one.
 template <typename Visit> bool ForEachEntry(const std::string& text, Visit visit)
 {
@@ -68,15 +63,20 @@ template <typename Visit> bool ForEachEntry(const std::string& text, Visit visit
     return true;
 }
 
-/// A custom table's text: the current language, else the English fallback.
-std::string CustomTableText(const std::string& prefix, bool fromResources)
+/// A custom table's texts: the English fallback first, then the current language's own, which win where both have
+/// an id. Either may be missing; without `fromResources` there are none.
+struct CustomTableTexts {
+    std::string english;
+    std::string own;
+};
+
+CustomTableTexts CustomTableText(const std::string& prefix, bool fromResources)
 {
     if (!fromResources)
         return {};
-    std::string text = ReadResource(prefix + Current().language);
-    if (IsBlank(text))
-        text = ReadResource(prefix + "_en");
-    return text;
+    // A table read before the first text must still follow the stored language.
+    LanguageController::EnsureLoaded();
+    return { ReadResource(prefix + "_en"), ReadResource(prefix + Current().language) };
 }
 } // namespace
 
@@ -95,13 +95,21 @@ void LanguageController::SelectLanguage(const std::string& code)
     state.initialized = true;
 
     const std::string text = ReadResource(code);
+    LanguageController::Table chosen;
     const bool read = !text.empty() && ForEachEntry(text, [&](std::string id, std::string value) {
-        state.dictionary.insert_or_assign(std::move(id), std::move(value));
+        chosen.insert_or_assign(std::move(id), std::move(value));
     });
     if (!read) {
         Log::Error("Localization file not found");
         return;
     }
+    // A text the chosen language lacks is read in English rather than shown as its key.
+    if (code != "en")
+        ForEachEntry(ReadResource("en"), [&](std::string id, std::string value) {
+            state.dictionary.insert_or_assign(std::move(id), std::move(value));
+        });
+    for (auto& [id, value] : chosen)
+        state.dictionary.insert_or_assign(id, std::move(value));
     state.changed.emit();
     if (state.crashKeys)
         state.crashKeys("language", code);
@@ -150,18 +158,27 @@ std::string LanguageController::Localize(const std::string& key, bool cap)
 
 LanguageController::Table LanguageController::LoadCustomLocalizationFile(const std::string& prefix, bool fromResources)
 {
+    const CustomTableTexts texts = CustomTableText(prefix, fromResources);
     Table table;
-    ForEachEntry(CustomTableText(prefix, fromResources),
-        [&](std::string id, std::string value) { table.insert_or_assign(std::move(id), std::move(value)); });
+    for (const std::string* text : { &texts.english, &texts.own })
+        ForEachEntry(
+            *text, [&](std::string id, std::string value) { table.insert_or_assign(std::move(id), std::move(value)); });
     return table;
 }
 
 LanguageController::VariantsTable LanguageController::LoadMultipleVariantsLocalizationFile(
     const std::string& prefix, bool fromResources)
 {
+    const CustomTableTexts texts = CustomTableText(prefix, fromResources);
     VariantsTable table;
-    ForEachEntry(CustomTableText(prefix, fromResources),
-        [&](const std::string& id, std::string value) { table[id].push_back(std::move(value)); });
+    ForEachEntry(
+        texts.english, [&](const std::string& id, std::string value) { table[id].push_back(std::move(value)); });
+    // The current language's variants of an id replace the English ones as a whole, so that one review never mixes
+    // two languages.
+    VariantsTable own;
+    ForEachEntry(texts.own, [&](const std::string& id, std::string value) { own[id].push_back(std::move(value)); });
+    for (auto& [id, variants] : own)
+        table.insert_or_assign(id, std::move(variants));
     return table;
 }
 

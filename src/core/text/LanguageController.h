@@ -8,18 +8,20 @@
 
 namespace brannoch {
 
-/// Every text the player reads, looked up by key in the current language. A key that no table defines shows itself.
+/// Every text the player reads, looked up by key in the current language. A text the language lacks is read in
+/// English; a key that no table defines shows itself.
 ///
 /// Besides the main table, the news feed, the tutorial and random events keep tables of their own, and the review
-/// writers keep tables with several texts to a key; those fall back to English when the current language lacks
-/// them. Mods add their texts to the main table until the language changes.
+/// writers keep tables with several texts to a key; those too fall back to English id by id. Mods add their texts to
+/// the main table until the language changes.
 class LanguageController {
 public:
     using Table = std::unordered_map<std::string, std::string>;
     using VariantsTable = std::unordered_map<std::string, std::vector<std::string>>;
 
     static std::string CurrentLanguage();
-    /// Loads the main table of `code`, stores the "language" setting and raises the change event.
+    /// Loads the main table of `code` over the English one, stores the "language" setting and raises the change
+    /// event. Without a table for `code` no text is loaded at all.
     static void SelectLanguage(const std::string& code);
 
     /// Loads the language of the "language" setting unless a table is loaded already.
@@ -32,10 +34,11 @@ public:
     static std::string GetCapStringBold(const std::string& key);
     static std::string Localize(const std::string& key, bool cap);
 
-    /// The table "Languages/" + `prefix` + language, or its "_en" form when that is missing or empty; a later
+    /// The table "Languages/" + `prefix` + language over its "_en" form, either of which may be missing; a later
     /// equal id wins. Without `fromResources` the table is empty.
     static Table LoadCustomLocalizationFile(const std::string& prefix, bool fromResources = true);
-    /// The same file choice, keeping every text of a repeated id in file order.
+    /// The same files, keeping every text of a repeated id in file order; an id the language has takes all its
+    /// texts from there.
     static VariantsTable LoadMultipleVariantsLocalizationFile(const std::string& prefix, bool fromResources = true);
 
     /// Sets each key to the text at the same position in the main table; throws when the lists differ in length.

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
 
 namespace brannoch {
 
@@ -93,6 +96,8 @@ TEST_F(LanguageControllerTest, LooksUpKeysInTheChosenLanguage)
 TEST_F(LanguageControllerTest, StartsInTheStoredLanguage)
 {
     SavesController::SetStringSetting("language", "de");
+    files.Add("Tutorial/de", R"({"values":[{"id":"step","value":"Schritt"}]})");
+    EXPECT_EQ(LanguageController::LoadCustomLocalizationFile("Tutorial/").at("step"), "Schritt");
     EXPECT_EQ(LanguageController::GetString("hello"), "hallo");
     EXPECT_EQ(LanguageController::CurrentLanguage(), "de");
 }
@@ -123,6 +128,29 @@ TEST_F(LanguageControllerTest, CustomTablesFallBackToEnglish)
     EXPECT_TRUE(LanguageController::LoadCustomLocalizationFile("Tutorial/", false).empty());
 }
 
+TEST_F(LanguageControllerTest, ATextTheLanguageLacksIsReadInEnglish)
+{
+    LanguageController::SelectLanguage("de");
+    EXPECT_EQ(LanguageController::GetString("hello"), "hallo");
+    EXPECT_EQ(LanguageController::GetString("twice"), "last");
+    EXPECT_TRUE(LanguageController::HasString("empty"));
+    EXPECT_EQ(LanguageController::GetString("nowhere"), "nowhere");
+
+    files.Add("News/_en", R"({"values":[{"id":"launch","value":"A launch"},{"id":"crash","value":"A crash"}]})");
+    files.Add("News/de", R"({"values":[{"id":"launch","value":"Ein Start"},{"id":"launch","value":"Gestartet"}]})");
+    const auto news = LanguageController::LoadCustomLocalizationFile("News/");
+    EXPECT_EQ(news.at("launch"), "Gestartet");
+    EXPECT_EQ(news.at("crash"), "A crash");
+
+    // An id's variants come from one language only.
+    files.Add("Reviews/_en",
+        R"({"values":[{"id":"great","value":"a"},{"id":"great","value":"b"},{"id":"poor","value":"p"}]})");
+    files.Add("Reviews/de", R"({"values":[{"id":"great","value":"toll"}]})");
+    const auto reviews = LanguageController::LoadMultipleVariantsLocalizationFile("Reviews/");
+    EXPECT_EQ(reviews.at("great"), (std::vector<std::string> { "toll" }));
+    EXPECT_EQ(reviews.at("poor"), (std::vector<std::string> { "p" }));
+}
+
 TEST_F(LanguageControllerTest, VariantTablesKeepEveryTextOfAnId)
 {
     files.Add("Reviews/_en",
@@ -151,6 +179,59 @@ TEST_F(LanguageControllerTest, ModTextsLastUntilTheLanguageChanges)
     LanguageController::SelectLanguage("en");
     EXPECT_EQ(LanguageController::GetString("hello"), "hello");
     EXPECT_EQ(LanguageController::GetString("mod_item"), "mod_item");
+}
+
+namespace {
+/// The texts of a shipped language file by id, every variant in file order.
+std::map<std::string, std::vector<std::string>> ShippedTexts(const std::string& name)
+{
+    const auto file
+        = nlohmann::json::parse(FileSystem::Current().ReadFile(Paths::Resources() / "Languages" / (name + ".json")));
+    std::map<std::string, std::vector<std::string>> texts;
+    for (const auto& entry : file.at("values"))
+        texts[entry.at("id").get<std::string>()].push_back(entry.at("value").get<std::string>());
+    return texts;
+}
+
+/// What a translation must carry over unchanged: placeholders, markup tags and line breaks, as often as they occur.
+std::multiset<std::string> Tokens(const std::string& text)
+{
+    static const std::regex token(R"(\{\d+\}|<[^>]*>|\n)");
+    std::multiset<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), token); it != std::sregex_iterator(); ++it)
+        found.insert(it->str());
+    return found;
+}
+} // namespace
+
+TEST(ShippedLanguages, GermanSaysEverythingEnglishSaysWithTheSameTokens)
+{
+    const std::vector<std::pair<std::string, std::string>> tables { { "en", "de" },
+        { "ConsoleReviews/_en", "ConsoleReviews/de" }, { "News/_en", "News/de" },
+        { "RandomEvents/_en", "RandomEvents/de" }, { "Reviews/_en", "Reviews/de" }, { "Tutorial/_en", "Tutorial/de" } };
+    for (const auto& [englishFile, germanFile] : tables) {
+        const auto english = ShippedTexts(englishFile);
+        const auto german = ShippedTexts(germanFile);
+        ASSERT_FALSE(english.empty()) << englishFile;
+        for (const auto& [id, texts] : english) {
+            const auto found = german.find(id);
+            if (found == german.end()) {
+                ADD_FAILURE() << germanFile << " lacks " << id;
+                continue;
+            }
+            if (found->second.size() != texts.size()) {
+                ADD_FAILURE() << germanFile << ": " << found->second.size() << " variants of " << id << ", English has "
+                              << texts.size();
+                continue;
+            }
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                EXPECT_EQ(Tokens(found->second[i]), Tokens(texts[i])) << germanFile << ": " << id << " #" << i;
+                EXPECT_EQ(found->second[i].empty(), texts[i].empty()) << germanFile << ": " << id << " #" << i;
+            }
+        }
+        for (const auto& [id, texts] : german)
+            EXPECT_TRUE(english.contains(id)) << germanFile << " has " << id << ", which English does not";
+    }
 }
 
 } // namespace brannoch
