@@ -5,6 +5,7 @@
 #include "core/data/DataManager.h"
 #include "core/mods/ModdingManager.h"
 #include "core/saves/SavesController.h"
+#include "core/scenes/ScenesController.h"
 #include "core/sprites/RuntimeSpritesController.h"
 #include "core/text/LanguageController.h"
 #include "platform/files/Paths.h"
@@ -62,6 +63,9 @@ TEST_F(ModsJourney, TheExampleModIsTickedInTheWizardAndItsThemeAndPlatformStayWi
     const std::vector<std::string> order = DataManager::GetThemeKeys();
 
     // The company's own copy loads each time its game does, and its theme keeps its place.
+    ScenesController::LoadMainMenu();
+    ASSERT_TRUE(AdvanceUntil(
+        [&] { return Find("mainMenu") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 20));
     Restart();
     Click("playButton");
     ASSERT_TRUE(AdvanceUntil([&] { return GameSceneUp(); }, 20));

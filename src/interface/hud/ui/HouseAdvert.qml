@@ -17,32 +17,12 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: Theme.ground
-        opacity: 0.94
+        opacity: 0.97
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true
             onWheel: wheel => wheel.accepted = true
         }
-    }
-
-    KitText {
-        x: Theme.gap * 2
-        y: Theme.gap * 2
-        text: Texts.cap("house_ad_label")
-        color: Theme.textSecondary
-        font.pixelSize: Theme.sizeSmall
-        font.weight: Font.DemiBold
-        font.letterSpacing: 2
-    }
-    KitButton {
-        objectName: "houseAdvertClose"
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: Theme.gap * 2
-        icon: "close"
-        tooltip: Texts.cap("house_ad_close")
-        tooltipEndsAtRight: true
-        onClicked: advert.close()
     }
 
     GlassPanel {
@@ -63,7 +43,6 @@ Item {
 
             Rectangle {
                 anchors.fill: parent
-                radius: Theme.radiusInner
                 color: Theme.glowIndigo
             }
             Repeater {
@@ -236,6 +215,27 @@ Item {
                     }
                 }
             }
+        }
+
+        KitText {
+            anchors.left: words.left
+            anchors.verticalCenter: closeButton.verticalCenter
+            text: Texts.cap("house_ad_label")
+            color: Theme.textSecondary
+            font.pixelSize: Theme.sizeSmall
+            font.weight: Font.DemiBold
+            font.letterSpacing: 2
+        }
+        KitButton {
+            id: closeButton
+            objectName: "houseAdvertClose"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: Theme.gap
+            icon: "close"
+            tooltip: Texts.cap("house_ad_close")
+            tooltipEndsAtRight: true
+            onClicked: advert.close()
         }
 
         Column {
