@@ -2,6 +2,8 @@
 
 #include "app/FrameSource.h"
 #include "app/SceneHost.h"
+#include "core/adverts/AdsController.h"
+#include "core/mods/ModdingManager.h"
 #include "core/saves/SavesController.h"
 #include "core/scenes/SaveServiceSaving.h"
 #include "core/scenes/ScenesController.h"
@@ -203,6 +205,16 @@ bool GameProgram::Start(Options options)
         return false;
     SaveOnLeaving(&_engine);
     StartServices();
+    _mods = std::make_unique<ModdingManager>();
+    _scenes->SetModsLoader([](std::function<void()> done) {
+        const int slot = SavesController::GetSaveId();
+        if (slot < 0) {
+            ModdingManager::Instance().UnloadMods();
+            done();
+            return;
+        }
+        ModdingManager::LoadModsIEnumerator(ModdingManager::SlotModsFolder(slot), done);
+    });
     // A backup restored in the game scene is played at once: the scene loads again from the restored slot.
     _reloads = SavesController::OnGameSceneReloadRequested().connect([] { ScenesController::LoadMainScene(); });
     if (options.windowed)
@@ -222,6 +234,7 @@ bool GameProgram::Start(Options options)
     _music = std::make_unique<MusicController>(
         _audioDevice->Music(), MusicController::Folders { Paths::Resources(), Paths::DataFolder() });
     _tweens = FrameClock::Instance().onFrame.connect([](double seconds) { Tweener::Instance().Update(seconds); });
+    _ads = std::make_unique<AdsController>();
 
     DisplaySurface::Prepare();
     _engine.addImportPath("qrc:/qt/qml");

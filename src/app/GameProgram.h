@@ -10,6 +10,7 @@ class QQuickWindow;
 
 namespace brannoch {
 
+class AdsController;
 class AudioController;
 class AudioDevice;
 class CurlMailClient;
@@ -20,6 +21,7 @@ class HapticDevice;
 class MusicController;
 class MainThreadDispatcher;
 class RemoteConfigController;
+class ModdingManager;
 class SavesController;
 class SceneHost;
 class SceneSaving;
@@ -72,6 +74,8 @@ private:
     std::unique_ptr<SceneHost> _sceneHost;
     std::unique_ptr<SceneSaving> _sceneSaving;
     std::unique_ptr<ScenesController> _scenes;
+    std::unique_ptr<ModdingManager> _mods; // listed at start, loaded with each game scene
+    std::unique_ptr<AdsController> _ads;
     QQmlApplicationEngine _engine;
     QQuickWindow* _window = nullptr;
     FrameSource* _frames = nullptr;

@@ -19,6 +19,7 @@ protected:
         const std::filesystem::path path = Paths::DataFolder() / "Mods" / folder;
         std::filesystem::create_directories(path);
         std::ofstream(path / "mod_config.json") << R"({"title":")" << title << R"(","creator":"Rin"})";
+        Restart(); // mods are listed when the game starts
     }
     int Page() { return Get("companyWizard")->property("wizard").value<QObject*>()->property("page").toInt(); }
     int StudioView()

@@ -208,6 +208,7 @@ TEST_F(Screenshots, NewCompanyWizard)
     const std::filesystem::path mod = Paths::DataFolder() / "Mods" / "big_maps";
     std::filesystem::create_directories(mod);
     std::ofstream(mod / "mod_config.json") << R"({"title":"Big Maps","creator":"Rin Okabe"})";
+    Restart(); // mods are listed when the game starts
     Click("playButton");
     Advance(0.6);
     Shoot("wizard-character");

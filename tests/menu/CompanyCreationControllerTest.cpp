@@ -81,7 +81,8 @@ TEST_F(CompanyCreationControllerTest, TheFourthCompanyTakesSlotThreeWithItsModsE
     const auto old = InstallMod("old_consoles");
 
     CompanyCreationController::PrepareSlotFolder(3);
-    ModsCopy copy({ { { "Old", "Rin" }, old }, { { "Big", "Rin" }, big } }, SavesController::GetSaveDirectory(3));
+    ModsCopy copy({ { { .title = "Old", .creator = "Rin" }, old }, { { .title = "Big", .creator = "Rin" }, big } },
+        SavesController::GetSaveDirectory(3));
     ASSERT_EQ(CopyToTheEnd(copy), ModsCopy::State::Copied);
     ASSERT_TRUE(CompanyCreationController::CreateSaveInPreparedSlot({}));
 
@@ -94,7 +95,8 @@ TEST_F(CompanyCreationControllerTest, TheFourthCompanyTakesSlotThreeWithItsModsE
 TEST_F(CompanyCreationControllerTest, AFailedModCopyStopsAndTakesAwayWhatWasCopied)
 {
     const auto big = InstallMod("big_maps");
-    ModsCopy copy({ { { "Big", "Rin" }, big }, { { "Gone", "Rin" }, data / "Mods" / "gone" } },
+    ModsCopy copy({ { { .title = "Big", .creator = "Rin" }, big },
+                      { { .title = "Gone", .creator = "Rin" }, data / "Mods" / "gone" } },
         SavesController::GetSaveDirectory(0));
     EXPECT_EQ(CopyToTheEnd(copy), ModsCopy::State::Failed);
     EXPECT_FALSE(copy.Error().empty());

@@ -41,6 +41,7 @@
 #include "core/finances/FinancesController.h"
 #include "core/market/GameStateController.h"
 #include "core/math/CustomMath.h"
+#include "core/mods/ModdingManager.h"
 #include "core/random/GameRandom.h"
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
@@ -246,7 +247,8 @@ bool GameWorld::Load()
 
 void GameWorld::LoadCatalogue()
 {
-    _catalogue = std::make_unique<DataManager>(DataManager::SceneGenres());
+    _catalogue = std::make_unique<DataManager>(DataManager::SceneGenres(), std::vector<CompanyUpgrade> {},
+        ModdingManager::Exists() ? &ModdingManager::Instance() : nullptr);
     _catalogue->LoadData();
 }
 

@@ -128,18 +128,25 @@ std::vector<GameTheme> DataManager::SlotThemes(std::vector<GameTheme> tableTheme
         const std::string text = FileUtility::RetryIO([&] { return files.ReadFile(*slot / SlotThemesFile); });
         return ReadTable<ThemeArray>(SlotThemesFile, text).themes;
     }
+    // A key used twice by the table fails the load before anything is written.
+    KeyedRecords<GameTheme> unique;
+    for (const GameTheme& theme : tableThemes)
+        unique.Add(theme, "theme");
     std::vector<GameTheme> themes = std::move(tableThemes);
     if (_mods) {
-        for (GameTheme& theme : _mods->ThemeMods())
+        // A mod is the player's own addition: one that clashes is left out, and the game goes on without it.
+        for (GameTheme& theme : _mods->ThemeMods()) {
+            if (unique.Contains(theme.key)) {
+                Log::Warning("The mod theme \"" + theme.key + "\" is left out: a theme of that key exists already");
+                continue;
+            }
+            unique.Add(theme, "theme");
             themes.push_back(std::move(theme));
+        }
     }
     // Without a slot there is no order to keep, and the table's order stands.
     if (!slot)
         return themes;
-    // A key used twice fails the load before anything is written.
-    KeyedRecords<GameTheme> unique;
-    for (const GameTheme& theme : themes)
-        unique.Add(theme, "theme");
     // The first four themes of this order are the ones a new company starts with.
     ListExtensions::Shuffle(themes);
     const std::string text = RecordJson::ToText(ThemeArray { themes, {} });
@@ -161,12 +168,20 @@ void DataManager::LoadPlatforms()
     _platforms.Clear();
     for (GamingPlatform& platform : table.platforms)
         _platforms.Add(std::move(platform), "platform");
-    if (_mods) {
-        for (GamingPlatform& platform : _mods->PlatformMods())
-            _platforms.Set(std::move(platform));
-    }
     for (const std::string& key : _platforms.Keys())
         _platforms.Find(key)->GenerateConditions();
+    if (!_mods)
+        return;
+    for (GamingPlatform& platform : _mods->PlatformMods()) {
+        // A mod platform whose conditions cannot be read is left out, and a table platform it meant to replace stays.
+        try {
+            platform.GenerateConditions();
+        } catch (const std::exception& error) {
+            Log::Warning("The mod platform \"" + platform.key + "\" is left out: " + error.what());
+            continue;
+        }
+        _platforms.Set(std::move(platform));
+    }
 }
 
 void DataManager::LoadFeatures()

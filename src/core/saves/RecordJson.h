@@ -39,6 +39,10 @@ class RecordJson {
 public:
     using Json = nlohmann::ordered_json;
 
+    /// How maps are written in the text read: the stored form's two lists, or a plain JSON object from key to value
+    /// (the form a person writes by hand, as in a mod's data files).
+    enum class MapForm { KeysAndValues, PlainObject };
+
     template <StoredRecord Record> static std::string ToText(const Record& record)
     {
         return Write(record).dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -49,6 +53,14 @@ public:
     {
         Record record {};
         Read(Parse(text), record, "");
+        return record;
+    }
+
+    /// The same, with every map a plain JSON object. Throws RecordError.
+    template <StoredRecord Record> static Record FromPlainText(std::string_view text)
+    {
+        Record record {};
+        Read<Record, MapForm::PlainObject>(Parse(text), record, "");
         return record;
     }
 
@@ -99,7 +111,8 @@ public:
     }
 
     /// Reads `json` into `value`; `where` names the member in errors.
-    template <typename Value> static void Read(const Json& json, Value& value, const std::string& where)
+    template <typename Value, MapForm form = MapForm::KeysAndValues>
+    static void Read(const Json& json, Value& value, const std::string& where)
     {
         if constexpr (std::same_as<Value, bool>) {
             if (!json.is_boolean())
@@ -111,7 +124,7 @@ public:
             value = json.get<std::string>();
         } else if constexpr (std::is_enum_v<Value>) {
             std::underlying_type_t<Value> number {};
-            Read(json, number, where);
+            Read<std::underlying_type_t<Value>, form>(json, number, where);
             value = static_cast<Value>(number);
         } else if constexpr (std::is_integral_v<Value>) {
             value = WholeNumber<Value>(json, where);
@@ -129,11 +142,14 @@ public:
             value.clear();
             for (const Json& item : json) {
                 typename Value::value_type element {};
-                Read(item, element, where + "[]");
+                Read<typename Value::value_type, form>(item, element, where + "[]");
                 value.push_back(std::move(element));
             }
         } else if constexpr (IsDictionary<Value>::value) {
-            ReadDictionary(json, value, where);
+            if constexpr (form == MapForm::PlainObject)
+                ReadPlainDictionary(json, value, where);
+            else
+                ReadDictionary(json, value, where);
         } else {
             static_assert(StoredRecord<Value>, "this type has no stored JSON form");
             if (!json.is_object())
@@ -141,7 +157,8 @@ public:
             Value::Fields(value, [&json, &where](const char* name, auto& field) {
                 const auto member = json.find(name);
                 if (member != json.end() && !member->is_null())
-                    Read(*member, field, where.empty() ? std::string(name) : where + "." + name);
+                    Read<std::remove_cvref_t<decltype(field)>, form>(
+                        *member, field, where.empty() ? std::string(name) : where + "." + name);
             });
         }
     }
@@ -213,6 +230,19 @@ private:
             return static_cast<Whole>(number);
         }
         Fail(where, "expects a whole number");
+    }
+
+    template <typename Item>
+    static void ReadPlainDictionary(const Json& json, SerializableDictionary<Item>& map, const std::string& where)
+    {
+        if (!json.is_object())
+            Fail(where, "expects an object");
+        map.Clear();
+        for (const auto& [key, item] : json.items()) {
+            Item value {};
+            Read<Item, MapForm::PlainObject>(item, value, where + "." + key);
+            map.Set(key, std::move(value));
+        }
     }
 
     template <typename Item>

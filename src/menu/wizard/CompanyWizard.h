@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/mods/ModdingManager.h"
 #include "core/saves/SaveInfo.h"
 #include "core/saves/SerializableDictionary.h"
 #include "menu/CompanyCreationController.h"
-#include "menu/wizard/ModdingManager.h"
 #include "platform/images/Picture.h"
 
 #include <array>

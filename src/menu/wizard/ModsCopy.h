@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/wizard/ModdingManager.h"
+#include "core/mods/ModdingManager.h"
 
 #include <filesystem>
 #include <future>

@@ -1,9 +1,11 @@
 #include "studio/finances/ShopApp.h"
 
+#include "core/adverts/AdsController.h"
 #include "core/balance/Conversions.h"
 #include "core/finances/FinancesController.h"
 #include "core/text/StringUtility.h"
 #include "studio/finances/ActionReports.h"
+#include "studio/research/Researches.h"
 
 #include <stdexcept>
 
@@ -105,6 +107,33 @@ bool ShopApp::PayNowDebt()
         return false;
     FinancesController::CloseDebt();
     return true;
+}
+
+void ShopApp::GetResearchPointsForAds(std::function<void()> rewarded)
+{
+    AdsController::ShowRewardedAd(
+        [rewarded = std::move(rewarded)] {
+            // The advert ends frames after it began; the studio it was watched for may have been left since.
+            if (!Researches::Exists())
+                return;
+            Researches::AddResearchPoints(AdResearchPoints);
+            if (rewarded)
+                rewarded();
+        },
+        {}, ResearchAdPlacement);
+}
+
+void ShopApp::GetMoneyForAds(std::function<void()> rewarded)
+{
+    AdsController::ShowRewardedAd(
+        [rewarded = std::move(rewarded)] {
+            if (!FinancesController::Exists())
+                return;
+            FinancesController::AddMoney(AdMoney, FinancesController::IncomeType::Shop);
+            if (rewarded)
+                rewarded();
+        },
+        {}, MoneyAdPlacement);
 }
 
 } // namespace brannoch

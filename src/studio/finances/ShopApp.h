@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace brannoch {
@@ -9,8 +10,8 @@ namespace brannoch {
 class ActionReports;
 
 /// The bank side of the finances app: three loan tiers, their monthly instalments, and taking and repaying the one
-/// loan the company may have. The loan itself lives in the company's books; this is where its terms come from.
-/// All loan arithmetic is whole-number and 32-bit, as the books store it.
+/// loan the company may have, and the two rewarded adverts. The loan itself lives in the company's books; this is
+/// where its terms come from. All loan arithmetic is whole-number and 32-bit, as the books store it.
 class ShopApp {
 public:
     static constexpr int TiersNumber = 3;
@@ -33,6 +34,12 @@ public:
         std::int32_t gamesReleased = 0;
         std::int64_t lastYearRevenues = 0;
     };
+
+    /// What an advert watched to its end pays: research points, or money as shop income.
+    static constexpr std::int32_t AdResearchPoints = 25;
+    static constexpr std::int64_t AdMoney = 250000;
+    static constexpr const char* ResearchAdPlacement = "shop_research";
+    static constexpr const char* MoneyAdPlacement = "shop_money";
 
     static bool IsUnlocked(std::int32_t days, std::int64_t balance);
 
@@ -57,6 +64,12 @@ public:
     static bool PayNowDebt();
     /// The rest of the running loan.
     static std::int64_t DebtLeft();
+
+    /// Shows an advert; once it has run to its end the wallet gains the advert's research points and `rewarded`
+    /// runs. An advert closed early or not shown grants nothing and says nothing.
+    static void GetResearchPointsForAds(std::function<void()> rewarded);
+    /// The same, paying the advert's money as shop income.
+    static void GetMoneyForAds(std::function<void()> rewarded);
 
 private:
     static std::size_t Tier(int tier);

@@ -112,17 +112,36 @@ TEST_F(DataManagerTest, TheFirstLoadOfASlotShufflesTheThemesOnceAndKeepsThatOrde
     EXPECT_EQ(Read(SlotThemes()), stored);
 }
 
-TEST_F(DataManagerTest, AThemeKeyUsedTwiceFailsTheLoadBeforeTheSlotIsWritten)
+TEST_F(DataManagerTest, AThemeKeyUsedTwiceByTheTableFailsTheLoadBeforeTheSlotIsWritten)
 {
-    WriteThemes({ "space", "pirates" });
-    mods.themes = { Theme("pirates") };
-    EXPECT_THROW(Load(), std::invalid_argument);
-    EXPECT_FALSE(fs::exists(SlotThemes()));
-
-    mods.themes.clear();
     WriteThemes({ "space", "space" });
     EXPECT_THROW(Load(), std::invalid_argument);
     EXPECT_FALSE(fs::exists(SlotThemes()));
+}
+
+TEST_F(DataManagerTest, AModThemeOrPlatformThatCannotJoinIsLeftOutAndTheSlotStillLoads)
+{
+    WriteThemes({ "space", "pirates" });
+    mods.themes = { Theme("pirates"), Theme("tides"), Theme("tides") };
+    auto bad = Platform("pc", "PC of the mod");
+    bad.releaseConditions = { "games_developed.one" };
+    WritePlatforms({ Platform("pc", "PC") });
+    mods.platforms = { bad, Platform("orbit", "Orbit") };
+    std::vector<std::string> warnings;
+    const Log::Sink previous = Log::SetSink([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning && line.find("is left out") != std::string_view::npos)
+            warnings.emplace_back(line);
+    });
+
+    const auto catalogue = Load();
+    Log::SetSink(previous);
+    const auto stored = RecordJson::FromText<DataManager::ThemeArray>(Read(SlotThemes())).themes;
+    EXPECT_EQ(stored.size(), 3u) << "the slot's list holds each theme once";
+    EXPECT_EQ(DataManager::GetThemesNumber(), 3u);
+    EXPECT_EQ(DataManager::GetGameTheme("pirates")->titleKey, "theme_pirates");
+    EXPECT_EQ(DataManager::GetPlatformKeys(), (std::vector<std::string> { "pc", "orbit" }));
+    EXPECT_EQ(DataManager::GetPlatform("pc").title, "PC") << "the table platform stays";
+    EXPECT_EQ(warnings.size(), 3u);
 }
 
 TEST_F(DataManagerTest, ADamagedThemeListFailsTheLoadAndStaysAsItWas)

@@ -37,8 +37,8 @@ protected:
 
     static bool AnyTitle(const std::string&) { return true; }
 
-    const std::vector<Mod> mods { { { "Big Maps", "Rin" }, "/mods/big_maps" },
-        { { "Old Consoles", "Tove" }, "/mods/old_consoles" } };
+    const std::vector<Mod> mods { { { .title = "Big Maps", .creator = "Rin" }, "/mods/big_maps" },
+        { { .title = "Old Consoles", .creator = "Tove" }, "/mods/old_consoles" } };
 };
 
 TEST_F(CompanyWizardTest, SkillLabelsDropTheWordWhereTheirBarIsNarrow)

@@ -4,8 +4,8 @@ import Brannoch.Finances
 import Brannoch.Hud
 
 // Everything that stands over play, back to front: the full-screen screens of the overlay queue, the question of a
-// sold-out console, the developers' time tools, the loan notice, the bankruptcy screen and, above all, the panel of
-// a game day that failed.
+// sold-out console, the developers' time tools, the loan notice, the bankruptcy screen, the house advert and, above
+// all, the panel of a game day that failed.
 Item {
     id: root
     objectName: "hudOverlays"
@@ -28,6 +28,9 @@ Item {
         anchors.fill: parent
     }
     BankruptcyPanel {
+        anchors.fill: parent
+    }
+    HouseAdvert {
         anchors.fill: parent
     }
     UpdateErrorPanel {

@@ -3,8 +3,8 @@ import Brannoch.Kit
 import Brannoch.Desktop
 import Brannoch.Studio
 
-// The finances app: bank loans on the left, contract work on the right. Each side shows its three offers, or the
-// one loan or contract that runs.
+// The finances app: bank loans on the left, contract work on the right, and the two rewarded adverts below. Each
+// side shows its three offers, or the one loan or contract that runs.
 AppFrame {
     id: app
     objectName: "financesApp"
@@ -44,7 +44,8 @@ AppFrame {
         id: sides
         anchors.top: header.bottom
         anchors.topMargin: Theme.gap
-        anchors.bottom: parent.bottom
+        anchors.bottom: advertsPanel.top
+        anchors.bottomMargin: Theme.gap
         width: parent.width
         spacing: Theme.gap
 
@@ -211,6 +212,51 @@ AppFrame {
                         onClicked: screen.removeTask()
                     }
                 }
+            }
+        }
+    }
+
+    // An advert watched to its end pays research points or money; the page only offers them.
+    GlassPanel {
+        id: advertsPanel
+        objectName: "advertsPanel"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: advertOffers.implicitHeight + 2 * Theme.gap
+
+        Row {
+            id: advertOffers
+            x: Theme.gap
+            y: Theme.gap
+            width: advertsPanel.width - 2 * Theme.gap
+            spacing: Theme.gap
+
+            KitText {
+                id: advertsTitle
+                anchors.verticalCenter: parent.verticalCenter
+                width: 320
+                text: Texts.cap("advert_offers")
+                font.pixelSize: Theme.sizeHeading
+                font.weight: Font.Bold
+                elide: Text.ElideRight
+            }
+            OfferCard {
+                objectName: "researchAdvertOffer"
+                width: (advertOffers.width - advertsTitle.width - 2 * advertOffers.spacing) / 2
+                title: Texts.cap("advert_research_title")
+                text: screen.researchAdvertText
+                buttonText: Texts.cap("advert_watch")
+                available: true
+                onTaken: screen.getResearchPointsForAds()
+            }
+            OfferCard {
+                objectName: "moneyAdvertOffer"
+                width: (advertOffers.width - advertsTitle.width - 2 * advertOffers.spacing) / 2
+                title: Texts.cap("advert_money_title")
+                text: screen.moneyAdvertText
+                buttonText: Texts.cap("advert_watch")
+                available: true
+                onTaken: screen.getMoneyForAds()
             }
         }
     }

@@ -1,11 +1,13 @@
 #include "FinancesAppScreen.h"
 
+#include "core/adverts/AdsController.h"
 #include "core/company/CompanyDataController.h"
 #include "core/conditions/GameProgress.h"
 #include "core/finances/FinancesController.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
 #include "core/time/TimeController.h"
+#include "interface/audio/Feedback.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
 #include "studio/contracts/ContractTasks.h"
@@ -14,6 +16,7 @@
 #include "studio/offices/OfficesController.h"
 #include "studio/research/Researches.h"
 
+#include <QPointer>
 #include <QVariantMap>
 #include <algorithm>
 #include <fmt/format.h>
@@ -116,6 +119,46 @@ void FinancesAppScreen::removeTask()
 {
     Guarded("Giving up the contract", [this] {
         ContractTasks::Instance().RemoveTask();
+        Refresh();
+    });
+}
+
+QString FinancesAppScreen::researchAdvertText() const
+{
+    return Q(fmt::format(fmt::runtime(Cap("advert_reward_points")), ShopApp::AdResearchPoints,
+        static_cast<int>(AdsController::AdvertSeconds)));
+}
+
+QString FinancesAppScreen::moneyAdvertText() const
+{
+    return Q(fmt::format(fmt::runtime(Cap("advert_reward_money")), Money(ShopApp::AdMoney),
+        static_cast<int>(AdsController::AdvertSeconds)));
+}
+
+void FinancesAppScreen::getResearchPointsForAds()
+{
+    Guarded("Showing the research points advert", [this] {
+        ShopApp::GetResearchPointsForAds([screen = QPointer<FinancesAppScreen>(this)] {
+            if (screen)
+                screen->Rewarded();
+        });
+    });
+}
+
+void FinancesAppScreen::getMoneyForAds()
+{
+    Guarded("Showing the money advert", [this] {
+        ShopApp::GetMoneyForAds([screen = QPointer<FinancesAppScreen>(this)] {
+            if (screen)
+                screen->Rewarded();
+        });
+    });
+}
+
+void FinancesAppScreen::Rewarded()
+{
+    Guarded("Rewarding the advert", [this] {
+        Feedback::Success();
         Refresh();
     });
 }

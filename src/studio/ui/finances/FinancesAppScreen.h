@@ -9,8 +9,8 @@
 
 namespace brannoch {
 
-/// The finances app: the three bank loans or the running one, and the three contract offers or the running task.
-/// Every list entry is a map the page lays out: "text" and "enabled".
+/// The finances app: the three bank loans or the running one, the three contract offers or the running task, and
+/// the two rewarded adverts. Every list entry is a map the page lays out: "text" and "enabled".
 class FinancesAppScreen : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -33,6 +33,8 @@ class FinancesAppScreen : public QObject {
     Q_PROPERTY(qreal taskTime READ taskTime NOTIFY changed)
     Q_PROPERTY(QString taskTimeText READ taskTimeText NOTIFY changed)
     Q_PROPERTY(QString taskReward READ taskReward NOTIFY changed)
+    Q_PROPERTY(QString researchAdvertText READ researchAdvertText CONSTANT)
+    Q_PROPERTY(QString moneyAdvertText READ moneyAdvertText CONSTANT)
 
 public:
     explicit FinancesAppScreen(QObject* parent = nullptr);
@@ -57,6 +59,8 @@ public:
     qreal taskTime() const { return _taskTime; }
     QString taskTimeText() const { return _taskTimeText; }
     QString taskReward() const { return _taskReward; }
+    QString researchAdvertText() const;
+    QString moneyAdvertText() const;
 
     /// The app opens: the sums are set from the company's value now.
     Q_INVOKABLE void open();
@@ -65,11 +69,15 @@ public:
     Q_INVOKABLE bool payNow();
     Q_INVOKABLE void takeTask(int index);
     Q_INVOKABLE void removeTask();
+    /// Shows the research points advert; its reward plays the success feedback and refreshes the header.
+    Q_INVOKABLE void getResearchPointsForAds();
+    Q_INVOKABLE void getMoneyForAds();
 
 Q_SIGNALS:
     void changed();
 
 private:
+    void Rewarded();
     void Refresh();
     void RefreshLoans();
     void RefreshTasks();
