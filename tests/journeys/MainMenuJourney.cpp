@@ -128,7 +128,7 @@ TEST_F(MainMenuJourney, SettingsChosenOnTheSettingsPageAreThereAtTheNextStart)
     EXPECT_TRUE(Get("graphicsPreset_0")->property("selected").toBool());
     EXPECT_FALSE(Get("graphicsPreset_2")->property("selected").toBool());
     EXPECT_FALSE(SavesController::GetBoolSetting("sounds", true));
-    EXPECT_FALSE(Get("volumeSlider")->isEnabled());
+    EXPECT_EQ(Find("volumeSlider"), nullptr);
 }
 
 } // namespace brannoch::testing

@@ -16,6 +16,11 @@ Item {
         id: settingsState
     }
 
+    // Starts with the menu: it opens the language picker on the very first start and asks for the newest version.
+    SettingsMenuScreen {
+        id: settingsMenu
+    }
+
     SaveSelectorScreen {
         id: savesState
     }
@@ -182,6 +187,7 @@ Item {
 
     SettingsPage {
         anchors.fill: parent
+        screen: settingsMenu
         opacity: settingsState.opacity
         visible: settingsState.active
         enabled: settingsState.interactive
@@ -210,5 +216,23 @@ Item {
     WizardCustomDataWarning {
         anchors.fill: parent
         wizard: companyWizard
+    }
+
+    UpdateNotice {
+        screen: settingsMenu
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: Theme.gap
+        anchors.bottomMargin: Theme.gap * 3
+    }
+
+    ImportInfoPanel {
+        anchors.fill: parent
+        screen: settingsMenu
+    }
+
+    LanguagePicker {
+        anchors.fill: parent
+        screen: settingsMenu
     }
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import Brannoch.Kit
 
-// The sound part of the settings page: sound effects on or off, their volume and, on phones, vibration. Every
-// change is saved, heard and felt at once.
+// The sound part of the settings page: music and sound effects on or off, each with its volume while it is on, and,
+// on phones, vibration. Every change is saved, heard and felt at once.
 GlassPanel {
     id: panel
     objectName: "soundSettingsPanel"
@@ -120,6 +120,37 @@ GlassPanel {
         }
 
         SettingRow {
+            label: Texts.cap("music")
+            ButtonToggle {
+                objectName: "musicToggle"
+                selected: settings.musicEnabled
+                sound: false
+                onToggled: on => settings.musicEnabled = on
+            }
+        }
+
+        SettingRow {
+            visible: settings.musicEnabled
+            label: Texts.cap("music_volume")
+            Row {
+                spacing: Theme.unit * 2
+                StepSlider {
+                    objectName: "musicVolumeSlider"
+                    steps: settings.volumeSteps
+                    value: settings.musicLevel
+                    onMoved: step => settings.musicLevel = step
+                }
+                KitText {
+                    objectName: "musicVolumeLabel"
+                    width: 200
+                    anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignRight
+                    text: settings.musicVolumeLabel
+                }
+            }
+        }
+
+        SettingRow {
             label: Texts.cap("audio_sounds")
             ButtonToggle {
                 objectName: "soundsToggle"
@@ -130,23 +161,22 @@ GlassPanel {
         }
 
         SettingRow {
-            label: Texts.cap("audio_volume")
+            visible: settings.soundsEnabled
+            label: Texts.cap("sounds_volume")
             Row {
                 spacing: Theme.unit * 2
                 StepSlider {
                     objectName: "volumeSlider"
-                    enabled: settings.soundsEnabled
                     steps: settings.volumeSteps
                     value: settings.volumeLevel
                     onMoved: step => settings.volumeLevel = step
                 }
                 KitText {
                     objectName: "volumeLabel"
-                    width: 88
+                    width: 200
                     anchors.verticalCenter: parent.verticalCenter
                     horizontalAlignment: Text.AlignRight
-                    secondary: !settings.soundsEnabled
-                    text: Texts.format("audio_volume_percent", [settings.volumePercent])
+                    text: settings.volumeLabel
                 }
             }
         }

@@ -16,13 +16,6 @@ GlassPanel {
     function numbers(list) {
         return list.map(function (value) { return String(value) })
     }
-    function indexIn(list, value) {
-        for (var i = 0; i < list.length; ++i) {
-            if (list[i] === value)
-                return i
-        }
-        return -1
-    }
     function onOff() {
         return [Texts.cap("off"), Texts.cap("on")]
     }
@@ -34,29 +27,15 @@ GlassPanel {
 
         Column {
             spacing: Theme.unit * 2
-            Item {
-                width: 720
-                height: heading.implicitHeight
-                KitText {
-                    id: heading
-                    text: Texts.cap("graphics")
-                    font.pixelSize: Theme.sizeHeading
-                    font.weight: Font.DemiBold
-                }
-                KitText {
-                    objectName: "graphicsPresetCustom"
-                    visible: screen.preset === 3
-                    anchors.right: parent.right
-                    anchors.baseline: heading.baseline
-                    secondary: true
-                    font.pixelSize: Theme.sizeSmall
-                    text: Texts.cap("custom")
-                }
+            KitText {
+                text: Texts.cap("graphics")
+                font.pixelSize: Theme.sizeHeading
+                font.weight: Font.DemiBold
             }
             ChoiceRow {
                 objectName: "graphicsPreset"
                 label: Texts.cap("graphics_preset")
-                options: [Texts.cap("low"), Texts.cap("medium"), Texts.cap("high")]
+                options: [Texts.cap("low"), Texts.cap("medium"), Texts.cap("high"), Texts.cap("custom")]
                 current: screen.preset
                 onChosen: index => screen.applyPreset(index)
             }
@@ -85,14 +64,14 @@ GlassPanel {
                 objectName: "graphicsDownsample"
                 label: Texts.cap("blur_downsampling")
                 options: panel.numbers(screen.downsampleOptions)
-                current: panel.indexIn(screen.downsampleOptions, screen.downsample)
+                current: screen.downsampleIndex
                 onChosen: index => screen.setDownsample(screen.downsampleOptions[index])
             }
             ChoiceRow {
                 objectName: "graphicsBlurUpdateRate"
                 label: Texts.cap("blur_update_rate")
                 options: panel.numbers(screen.blurUpdateRateOptions)
-                current: panel.indexIn(screen.blurUpdateRateOptions, screen.blurUpdateRate)
+                current: screen.blurUpdateRateIndex
                 onChosen: index => screen.setBlurUpdateRate(screen.blurUpdateRateOptions[index])
             }
             ChoiceRow {
@@ -161,7 +140,7 @@ GlassPanel {
                 width: 640
                 label: Texts.cap("target_fps")
                 options: panel.numbers(screen.targetFpsOptions)
-                current: panel.indexIn(screen.targetFpsOptions, screen.targetFps)
+                current: screen.targetFpsIndex
                 onChosen: index => screen.setTargetFps(screen.targetFpsOptions[index])
             }
             ChoiceRow {
