@@ -14,6 +14,7 @@
 #include "support/FakeWebClient.h"
 
 #include <QQuickWindow>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -30,6 +31,18 @@ protected:
         this->Click("settingsButton");
         ASSERT_TRUE(this->AdvanceUntil([&] { return this->Find("generalSettingsPanel") != nullptr; }, 2));
         this->Advance(0.5);
+    }
+    /// Scrolls the page, as the wheel does, until the item stands in its middle.
+    void ScrollTo(const QString& name)
+    {
+        QQuickItem* scroller = this->Get("settingsScroller");
+        QQuickItem* item = this->Find(name, false);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        QQuickItem* content = scroller->property("contentItem").value<QQuickItem*>();
+        const qreal y = item->mapToItem(content, QPointF(0, item->height() / 2)).y() - scroller->height() / 2;
+        const qreal most = std::max<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height());
+        scroller->setProperty("contentY", std::clamp<qreal>(y, 0, most));
+        this->Advance(0.1);
     }
     QString Text(const QString& name) { return this->Get(name)->property("text").toString(); }
     bool Selected(const QString& name) { return this->Get(name)->property("selected").toBool(); }
@@ -51,6 +64,7 @@ TEST_F(SettingsMenuJourney, EverySettingIsReachedWithTheMouseStoredAtOnceAndKept
     EXPECT_EQ(Find("cloudModeChoice"), nullptr) << "cloud copies are for phones";
     EXPECT_NE(Find("interfaceScaleUp"), nullptr);
 
+    ScrollTo("musicToggle");
     Click("musicToggle");
     EXPECT_FALSE(SavesController::GetBoolSetting(MusicController::MusicSetting, true));
     EXPECT_FALSE(MusicController::Instance()->MusicEnabled());
@@ -64,14 +78,17 @@ TEST_F(SettingsMenuJourney, EverySettingIsReachedWithTheMouseStoredAtOnceAndKept
     EXPECT_EQ(Find("volumeSlider"), nullptr);
     Click("soundsToggle");
 
+    ScrollTo("displayTargetFps");
     Click("displayTargetFps_0");
     EXPECT_EQ(FrameRateSettings::TargetFps(), 30);
     Click("displayVSync_0");
     EXPECT_FALSE(FrameRateSettings::VSync());
     Click("displayShowFps_1");
     EXPECT_TRUE(FrameRateSettings::ShowFps());
+    ScrollTo("backupsChoice");
     Click("backupsChoice_4");
     EXPECT_EQ(SavesController::GetIntSetting(SettingsMenu::MaxBackupsKey, 0), 10);
+    ScrollTo("interfaceScaleDown");
     Click("interfaceScaleDown");
     EXPECT_EQ(SavesController::GetIntSetting("ui_scaling", 0), 95);
 
@@ -84,8 +101,10 @@ TEST_F(SettingsMenuJourney, EverySettingIsReachedWithTheMouseStoredAtOnceAndKept
     EXPECT_TRUE(Selected("displayVSync_0"));
     EXPECT_TRUE(Selected("backupsChoice_4"));
     EXPECT_EQ(Text("musicVolumeLabel"), "Volume: 70%");
+    ScrollTo("bottomLayoutToggle");
     Click("bottomLayoutToggle");
     EXPECT_TRUE(SavesController::GetBoolSetting(SettingsMenu::BottomLayoutSettingKey, false));
+    ScrollTo("displayShowFps");
     Click("displayShowFps_0");
 }
 
@@ -114,6 +133,7 @@ TEST_F(SettingsMenuJourney, ThePickerSwitchesEveryTextAtOnce)
     OpenSettings();
     EXPECT_EQ(Find("languagePicker"), nullptr);
     EXPECT_EQ(Text("settingsTitle"), "Settings");
+    ScrollTo("languageButton");
     Click("languageButton");
     ASSERT_TRUE(AdvanceUntil([&] { return Find("language_de") != nullptr; }, 1));
     EXPECT_NE(Find("language_de_ai"), nullptr) << "the machine-made translation is marked";
@@ -146,6 +166,7 @@ TEST_F(SettingsMenuJourney, RemovingTheSavesTakesTwoClicks)
     fs::create_directories(slot.parent_path());
     std::ofstream(slot) << "{}";
     OpenSettings();
+    ScrollTo("removeSaveDataButton");
     Click("removeSaveDataButton");
     EXPECT_TRUE(fs::exists(slot)) << "the first click only arms the button";
     EXPECT_EQ(Text("removeSaveDataButton"), "Click again to confirm");
@@ -157,6 +178,7 @@ TEST_F(SettingsMenuJourney, RemovingTheSavesTakesTwoClicks)
 TEST_F(SettingsMenuJourney, CustomDataFilesCloseTheGame)
 {
     OpenSettings();
+    ScrollTo("customDataToggle");
     Click("customDataToggle");
     EXPECT_TRUE(SavesController::CustomDataFiles());
     EXPECT_FALSE(Get("customDataToggle")->isEnabled()) << "the game is closing";
@@ -193,6 +215,7 @@ TEST_F(FirstStartJourney, APhoneOffersToBringTheSavesAndShowsItsOwnRows)
     ASSERT_TRUE(AdvanceUntil([&] { return Find("language_en") != nullptr; }, 1));
     Click("language_en");
     ASSERT_TRUE(AdvanceUntil([&] { return Find("importOfferHow") != nullptr; }, 1));
+    Advance(0.5);
     Click("importOfferHow");
     ASSERT_TRUE(AdvanceUntil([&] { return Find("importInfoClose") != nullptr && !Find("importOfferHow"); }, 1));
     Click("importInfoClose");
@@ -201,14 +224,17 @@ TEST_F(FirstStartJourney, APhoneOffersToBringTheSavesAndShowsItsOwnRows)
 
     OpenSettings();
     EXPECT_EQ(Find("interfaceScaleUp"), nullptr);
+    ScrollTo("cloudModeChoice");
     EXPECT_NE(Find("hapticsToggle"), nullptr);
     Click("cloudModeChoice_2");
     EXPECT_EQ(SavesController::GetIntSetting(SettingsMenu::CloudSavesModeKey, 0), 2);
+    ScrollTo("importInfoButton");
     Click("importInfoButton");
     ASSERT_TRUE(AdvanceUntil([&] { return Find("importInfoClose") != nullptr; }, 1)) << "straight to how";
     Click("importInfoClose");
     Advance(0.5);
 
+    ScrollTo("languageButton");
     Click("languageButton");
     ASSERT_TRUE(AdvanceUntil([&] { return Find("language_en") != nullptr; }, 1));
     Click("language_en");
@@ -267,6 +293,9 @@ TEST_F(SettingsScreenshots, SettingsPickerAndNotice)
     Shoot("update-notice");
     OpenSettings();
     Shoot("settings-page");
+    ScrollTo("removeSaveDataButton");
+    Shoot("settings-page-lower");
+    ScrollTo("languageButton");
     Click("languageButton");
     Advance(0.5);
     Shoot("language-picker");
@@ -275,6 +304,7 @@ TEST_F(SettingsScreenshots, SettingsPickerAndNotice)
     PlatformIdentity::Set(PlatformIdentity::Kind::Android);
     Restart();
     OpenSettings();
+    ScrollTo("importInfoButton");
     Shoot("settings-page-phone");
     Click("importInfoButton");
     Advance(0.5);

@@ -165,6 +165,15 @@ Item {
         text: screen.version
     }
 
+    // Under the pages: it belongs to the menu itself.
+    UpdateNotice {
+        screen: settingsMenu
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: Theme.gap
+        anchors.bottomMargin: Theme.gap * 3
+    }
+
     // Covers the menu while a page is open: the page stands on the moving ground of its own.
     Background {
         objectName: "menuTransition"
@@ -216,14 +225,6 @@ Item {
     WizardCustomDataWarning {
         anchors.fill: parent
         wizard: companyWizard
-    }
-
-    UpdateNotice {
-        screen: settingsMenu
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.rightMargin: Theme.gap
-        anchors.bottomMargin: Theme.gap * 3
     }
 
     ImportInfoPanel {

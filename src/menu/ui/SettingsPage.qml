@@ -66,6 +66,7 @@ Item {
 
             GraphicsSettingsPanel {
                 id: graphics
+                width: scroller.width
             }
             Row {
                 spacing: Theme.gap
@@ -76,7 +77,7 @@ Item {
                 GeneralSettingsPanel {
                     id: general
                     screen: page.screen
-                    width: graphics.width - sound.width - Theme.gap
+                    width: scroller.width - sound.width - Theme.gap
                     height: sound.height
                 }
             }

@@ -129,24 +129,30 @@ GlassPanel {
             }
         }
 
-        SettingRow {
+        // The volume under its switch: the slider takes the row, its label says how loud.
+        Item {
             visible: settings.musicEnabled
-            label: Texts.cap("music_volume")
-            Row {
-                spacing: Theme.unit * 2
-                StepSlider {
-                    objectName: "musicVolumeSlider"
-                    steps: settings.volumeSteps
-                    value: settings.musicLevel
-                    onMoved: step => settings.musicLevel = step
-                }
-                KitText {
-                    objectName: "musicVolumeLabel"
-                    width: 200
-                    anchors.verticalCenter: parent.verticalCenter
-                    horizontalAlignment: Text.AlignRight
-                    text: settings.musicVolumeLabel
-                }
+            width: parent.width
+            height: Theme.control + 2 * Theme.unit
+            StepSlider {
+                objectName: "musicVolumeSlider"
+                anchors.left: parent.left
+                anchors.right: musicVolumeLabel.left
+                anchors.rightMargin: Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
+                steps: settings.volumeSteps
+                value: settings.musicLevel
+                onMoved: step => settings.musicLevel = step
+            }
+            KitText {
+                id: musicVolumeLabel
+                objectName: "musicVolumeLabel"
+                // Wide enough for "100%", so the slider keeps its length.
+                width: 200
+                horizontalAlignment: Text.AlignRight
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: settings.musicVolumeLabel
             }
         }
 
@@ -160,24 +166,30 @@ GlassPanel {
             }
         }
 
-        SettingRow {
+        // The volume under its switch: the slider takes the row, its label says how loud.
+        Item {
             visible: settings.soundsEnabled
-            label: Texts.cap("sounds_volume")
-            Row {
-                spacing: Theme.unit * 2
-                StepSlider {
-                    objectName: "volumeSlider"
-                    steps: settings.volumeSteps
-                    value: settings.volumeLevel
-                    onMoved: step => settings.volumeLevel = step
-                }
-                KitText {
-                    objectName: "volumeLabel"
-                    width: 200
-                    anchors.verticalCenter: parent.verticalCenter
-                    horizontalAlignment: Text.AlignRight
-                    text: settings.volumeLabel
-                }
+            width: parent.width
+            height: Theme.control + 2 * Theme.unit
+            StepSlider {
+                objectName: "volumeSlider"
+                anchors.left: parent.left
+                anchors.right: volumeLabel.left
+                anchors.rightMargin: Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
+                steps: settings.volumeSteps
+                value: settings.volumeLevel
+                onMoved: step => settings.volumeLevel = step
+            }
+            KitText {
+                id: volumeLabel
+                objectName: "volumeLabel"
+                // Wide enough for "100%", so the slider keeps its length.
+                width: 200
+                horizontalAlignment: Text.AlignRight
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: settings.volumeLabel
             }
         }
 

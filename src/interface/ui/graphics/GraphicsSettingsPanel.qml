@@ -6,7 +6,7 @@ import Brannoch.Kit
 GlassPanel {
     id: panel
     objectName: "graphicsSettingsPanel"
-    implicitWidth: columns.implicitWidth + 2 * Theme.gap * 2
+    implicitWidth: effects.implicitWidth + display.implicitWidth + Theme.gap * 2 + 4 * Theme.gap
     implicitHeight: columns.implicitHeight + 2 * Theme.gap * 2
 
     GraphicsSettingsScreen {
@@ -22,10 +22,13 @@ GlassPanel {
 
     Row {
         id: columns
-        anchors.centerIn: parent
-        spacing: Theme.gap * 2
+        // The same margins as the other settings panels; a wider panel spreads its two columns apart.
+        x: 2 * Theme.gap
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Math.max(Theme.gap * 2, panel.width - 4 * Theme.gap - effects.implicitWidth - display.implicitWidth)
 
         Column {
+            id: effects
             spacing: Theme.unit * 2
             KitText {
                 text: Texts.cap("graphics")
@@ -84,6 +87,7 @@ GlassPanel {
         }
 
         Column {
+            id: display
             spacing: Theme.unit * 2
             KitText {
                 text: Texts.cap("display")

@@ -10,6 +10,10 @@ GlassPanel {
     required property SettingsMenuScreen screen
     implicitHeight: content.implicitHeight + 4 * Theme.gap
 
+    function labels(keys) {
+        return keys.map(function (key) { return Texts.cap(key) })
+    }
+
     component SettingRow: Item {
         id: row
         property alias label: caption.text
@@ -97,7 +101,7 @@ GlassPanel {
             label: Texts.cap("max_backups")
             ChoiceRow {
                 objectName: "backupsChoice"
-                implicitWidth: 400
+                implicitWidth: 420
                 options: panel.screen.backupOptions
                 current: panel.screen.backupsPosition
                 onChosen: index => panel.screen.backupsPosition = index
@@ -129,7 +133,7 @@ GlassPanel {
             ChoiceRow {
                 objectName: "cloudModeChoice"
                 implicitWidth: 520
-                options: panel.screen.cloudModeKeys.map(key => Texts.cap(key))
+                options: panel.labels(panel.screen.cloudModeKeys)
                 current: panel.screen.cloudMode
                 onChosen: index => panel.screen.cloudMode = index
             }

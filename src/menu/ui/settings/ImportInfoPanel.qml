@@ -12,6 +12,7 @@ Item {
 
     opacity: screen.importInfo !== 0 ? 1 : 0
     visible: opacity > 0
+    enabled: screen.importInfo !== 0
     Behavior on opacity {
         NumberAnimation {
             duration: Theme.normal
@@ -50,13 +51,8 @@ Item {
                 opacity: info.instructions ? 0 : 1
                 visible: opacity > 0
                 Behavior on opacity {
-                    SequentialAnimation {
-                        PauseAnimation {
-                            duration: 100
-                        }
-                        NumberAnimation {
-                            duration: Theme.normal
-                        }
+                    NumberAnimation {
+                        duration: Theme.normal
                     }
                 }
                 KitText {
@@ -96,13 +92,8 @@ Item {
                 opacity: info.instructions ? 1 : 0
                 visible: opacity > 0
                 Behavior on opacity {
-                    SequentialAnimation {
-                        PauseAnimation {
-                            duration: 100
-                        }
-                        NumberAnimation {
-                            duration: Theme.normal
-                        }
+                    NumberAnimation {
+                        duration: Theme.normal
                     }
                 }
                 KitText {

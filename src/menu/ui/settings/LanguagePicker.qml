@@ -11,6 +11,8 @@ Item {
 
     opacity: screen.languagesOpen ? 1 : 0
     visible: opacity > 0
+    // While it fades out, clicks reach what it uncovers.
+    enabled: screen.languagesOpen
     Behavior on opacity {
         NumberAnimation {
             duration: Theme.normal

@@ -59,9 +59,9 @@ int SettingsMenuScreen::backupsPosition() const
     return position;
 }
 
-QStringList SettingsMenuScreen::cloudModeKeys() const
+QVariantList SettingsMenuScreen::cloudModeKeys() const
 {
-    QStringList keys;
+    QVariantList keys;
     for (const char* key : SettingsMenu::CloudSaveModes)
         keys.append(QString::fromUtf8(key));
     return keys;

@@ -23,7 +23,7 @@ class SettingsMenuScreen : public QObject {
     Q_PROPERTY(bool bottomLayout READ bottomLayout WRITE setBottomLayout NOTIFY changed)
     Q_PROPERTY(QStringList backupOptions READ backupOptions CONSTANT)
     Q_PROPERTY(int backupsPosition READ backupsPosition WRITE setBackupsPosition NOTIFY changed)
-    Q_PROPERTY(QStringList cloudModeKeys READ cloudModeKeys CONSTANT)
+    Q_PROPERTY(QVariantList cloudModeKeys READ cloudModeKeys CONSTANT)
     Q_PROPERTY(int cloudMode READ cloudMode WRITE setCloudMode NOTIFY changed)
     Q_PROPERTY(bool customDataFiles READ customDataFiles WRITE setCustomDataFiles NOTIFY changed)
     Q_PROPERTY(bool quitting READ quitting NOTIFY changed)
@@ -45,7 +45,7 @@ public:
     bool bottomLayout() const;
     QStringList backupOptions() const;
     int backupsPosition() const;
-    QStringList cloudModeKeys() const;
+    QVariantList cloudModeKeys() const;
     int cloudMode() const;
     bool customDataFiles() const;
     bool quitting() const { return _menu && _menu->QuitPending(); }
