@@ -242,14 +242,25 @@ TEST_F(FirstStartJourney, APhoneOffersToBringTheSavesAndShowsItsOwnRows)
     EXPECT_EQ(Find("importInfoPanel"), nullptr) << "only the first choice offers the import";
 }
 
+/// Hands every request to a fake that the journey keeps, so that the fake outlives a program that installs a client
+/// of its own.
+class ForwardingWebClient final : public WebClient {
+public:
+    explicit ForwardingWebClient(FakeWebClient& to)
+        : _to(to)
+    { }
+    void Send(WebRequest request, Done done) override { _to.Send(std::move(request), std::move(done)); }
+
+private:
+    FakeWebClient& _to;
+};
+
 /// The remote values publish a newer version while the menu is up.
 template <typename Base> class NoticeFixture : public SettingsFixture<Base> {
 protected:
     void ShowNotice()
     {
-        auto fake = std::make_unique<FakeWebClient>();
-        web = fake.get();
-        WebClient::Install(std::move(fake));
+        WebClient::Install(std::make_unique<ForwardingWebClient>(web));
         remote = std::make_unique<RemoteConfigController>("https://values.example/config.json");
         this->Restart();
         Config config = Config::Get();
@@ -257,8 +268,8 @@ protected:
         Config::Set(config);
         SystemBrowser::Install([this](const std::string& address) { opened.push_back(address); });
         ASSERT_EQ(this->Find("updateNotice"), nullptr);
-        ASSERT_EQ(web->calls.size(), 1u);
-        web->Answer(0, R"({"version":"99.0"})");
+        ASSERT_EQ(web.calls.size(), 1u);
+        web.Answer(0, R"({"version":"99.0"})");
         this->Advance(0.6);
     }
     void TearDown() override
@@ -268,7 +279,7 @@ protected:
         WebClient::Install(nullptr);
         SystemBrowser::Install(nullptr);
     }
-    FakeWebClient* web = nullptr;
+    FakeWebClient web;
     std::unique_ptr<RemoteConfigController> remote;
     std::vector<std::string> opened;
 };
