@@ -221,6 +221,8 @@ bool GameProgram::Start(Options options)
         SavesController::SetBoolSetting(CanvasScaleController::KeyFullScreen, false);
     if (options.referenceScale)
         SavesController::SetIntSetting(CanvasScaleController::KeyUiScaling, 100);
+    if (options.settingsRead)
+        options.settingsRead();
     LoadFonts();
     SetProgramIcon();
     static QtImageCodec imageCodec; // the player's pictures, read and written for the whole run

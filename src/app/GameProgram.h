@@ -41,6 +41,8 @@ public:
         /// Draws the canvas at the reference scale, whatever the setting, so that canvas units are pixels of a
         /// 1920 x 1080 window (journeys).
         bool referenceScale = false;
+        /// Runs once the settings are read, before any scene opens: tests give the device a past of its own.
+        std::function<void()> settingsRead;
     };
 
     GameProgram();

@@ -86,12 +86,12 @@ TEST_F(GraphicsSettingsJourney, ChoosingAPresetStoresItAndTheScreenShowsIt)
 
     Click("graphicsDownsample_3");
     EXPECT_EQ(SavesController::GetIntSetting(Graphics::KeyDownsample, 0), 3);
-    EXPECT_NE(Find("graphicsPresetCustom"), nullptr);
+    EXPECT_TRUE(Get("graphicsPreset_3")->property("selected").toBool());
     EXPECT_FALSE(Get("graphicsPreset_0")->property("selected").toBool());
 
     Click("graphicsPreset_1");
     EXPECT_EQ(Graphics::Read(), (GraphicsSettings { 0, 2, true, 1, 60, true }));
-    EXPECT_EQ(Find("graphicsPresetCustom"), nullptr);
+    EXPECT_FALSE(Get("graphicsPreset_3")->property("selected").toBool());
     EXPECT_TRUE(Get("graphicsPreset_1")->property("selected").toBool());
 }
 

@@ -8,6 +8,7 @@
 #include "interface/desktop/CircularMenu.h"
 #include "interface/tutorial/TutorialController.h"
 #include "market/events/RandomEventsController.h"
+#include "menu/settings/SettingsMenu.h"
 #include "platform/files/Paths.h"
 #include "platform/time/FrameClock.h"
 
@@ -112,6 +113,10 @@ void Journey::StartGame()
     options.firstScene = firstScene;
     options.windowed = true;
     options.referenceScale = true;
+    options.settingsRead = [this] {
+        if (languageChosen)
+            SavesController::SetBoolSetting(SettingsMenu::LanguageSelectedKey, true);
+    };
     ASSERT_TRUE(_game->Start(std::move(options)));
     // Unless the journey is about the tutorial, the device has finished it, seen its tips and chosen the ring layout
     // before a game scene opens, whichever way the journey gets there; a journey that set the tutorial's end keeps

@@ -81,6 +81,8 @@ protected:
     /// Whether a company of this journey gets the tutorial; without it the device has finished the tutorial, seen
     /// its tips and chosen the ring layout when a game scene opens, unless the journey set the tutorial's end itself.
     bool tutorial = false;
+    /// Whether the device has chosen its language before; without it the menu opens the language picker by itself.
+    bool languageChosen = true;
     /// Whether random events may strike on their own in this journey; without it their cool-down never ends, so no
     /// dialog comes between a journey and what it clicks.
     bool randomEvents = false;

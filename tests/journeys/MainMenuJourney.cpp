@@ -116,8 +116,13 @@ TEST_F(MainMenuJourney, SettingsChosenOnTheSettingsPageAreThereAtTheNextStart)
     ASSERT_TRUE(AdvanceUntil([&] { return Find("graphicsPreset_0") != nullptr; }, 2));
     Advance(0.5);
     Click("graphicsPreset_0");
-    Click("soundsToggle");
     ASSERT_TRUE(Get("graphicsPreset_0")->property("selected").toBool());
+    // The sound settings stand below the graphics: the page scrolls down to them.
+    QQuickItem* scroller = Get("settingsScroller");
+    scroller->setProperty(
+        "contentY", scroller->property("contentHeight").toReal() - scroller->property("height").toReal());
+    Advance(0.1);
+    Click("soundsToggle");
     // The game saves its settings when it loses focus or quits; that is all a restart keeps.
     SavesController::Save();
     Restart();
@@ -128,7 +133,7 @@ TEST_F(MainMenuJourney, SettingsChosenOnTheSettingsPageAreThereAtTheNextStart)
     EXPECT_TRUE(Get("graphicsPreset_0")->property("selected").toBool());
     EXPECT_FALSE(Get("graphicsPreset_2")->property("selected").toBool());
     EXPECT_FALSE(SavesController::GetBoolSetting("sounds", true));
-    EXPECT_FALSE(Get("volumeSlider")->isEnabled());
+    EXPECT_EQ(Find("volumeSlider"), nullptr);
 }
 
 } // namespace brannoch::testing

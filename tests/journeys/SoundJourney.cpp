@@ -42,7 +42,7 @@ TEST_F(SoundJourney, ThePlayerSwitchesSoundsOffAndTurnsTheVolumeDown)
     Click("soundsToggle");
     EXPECT_FALSE(SavesController::GetBoolSetting("sounds", true));
     EXPECT_FALSE(AudioController::AudioEnabled());
-    EXPECT_FALSE(Get("volumeSlider")->isEnabled());
+    EXPECT_EQ(Find("volumeSlider"), nullptr) << "no volume while the sounds are off";
     Click("soundsToggle");
     EXPECT_TRUE(AudioController::AudioEnabled());
     EXPECT_EQ(Live("Sound (click)"), 1) << "switching sounds on answers with a click";
@@ -53,7 +53,7 @@ TEST_F(SoundJourney, ThePlayerSwitchesSoundsOffAndTurnsTheVolumeDown)
     EXPECT_GE(level, 2);
     EXPECT_LE(level, 4);
     EXPECT_FLOAT_EQ(AudioController::Volume(), static_cast<float>(level) / 10);
-    EXPECT_EQ(Get("volumeLabel")->property("text").toString(), QString::number(level * 10) + "%");
+    EXPECT_EQ(Get("volumeLabel")->property("text").toString(), "Volume: " + QString::number(level * 10) + "%");
 
     // A step taken after a pause ticks at once.
     Advance(0.2);

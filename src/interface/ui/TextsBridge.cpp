@@ -8,6 +8,8 @@
 #include "core/text/StringUtility.h"
 #include "interface/ui/ScreenGuard.h"
 
+#include <QMetaObject>
+
 namespace brannoch {
 
 namespace {
@@ -37,6 +39,10 @@ TextsBridge::TextsBridge(QObject* parent)
         _settings = SavesController::OnSettingChanged().connect([this](const std::string& key) {
             if (key == "number_separator")
                 Refresh();
+            // A language without a text table raises no change; its keys show once the choice has ended.
+            else if (key == "language")
+                QMetaObject::invokeMethod(
+                    this, [this] { Refresh(); }, Qt::QueuedConnection);
         });
     }
 }

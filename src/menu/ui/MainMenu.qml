@@ -16,6 +16,11 @@ Item {
         id: settingsState
     }
 
+    // Starts with the menu: it opens the language picker on the very first start and asks for the newest version.
+    SettingsMenuScreen {
+        id: settingsMenu
+    }
+
     SaveSelectorScreen {
         id: savesState
     }
@@ -160,6 +165,15 @@ Item {
         text: screen.version
     }
 
+    // Under the pages: it belongs to the menu itself.
+    UpdateNotice {
+        screen: settingsMenu
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: Theme.gap
+        anchors.bottomMargin: Theme.gap * 3
+    }
+
     // Covers the menu while a page is open: the page stands on the moving ground of its own.
     Background {
         objectName: "menuTransition"
@@ -182,6 +196,7 @@ Item {
 
     SettingsPage {
         anchors.fill: parent
+        screen: settingsMenu
         opacity: settingsState.opacity
         visible: settingsState.active
         enabled: settingsState.interactive
@@ -210,5 +225,15 @@ Item {
     WizardCustomDataWarning {
         anchors.fill: parent
         wizard: companyWizard
+    }
+
+    ImportInfoPanel {
+        anchors.fill: parent
+        screen: settingsMenu
+    }
+
+    LanguagePicker {
+        anchors.fill: parent
+        screen: settingsMenu
     }
 }

@@ -1,11 +1,13 @@
 import QtQuick
 import Brannoch.Kit
+import Brannoch.Menu
 
-// The settings page of the main menu: an app-style page with its title top left and its close top right, and the
-// kit's settings panels side by side below.
+// The settings page of the main menu: an app-style page with its title top left and its close top right, the kit's
+// graphics panel across the page and the sound and general settings side by side below it.
 Item {
     id: page
     objectName: "settingsPage"
+    required property SettingsMenuScreen screen
     signal closeRequested
 
     // Clicks do not fall through to the menu underneath.
@@ -64,9 +66,20 @@ Item {
 
             GraphicsSettingsPanel {
                 id: graphics
+                width: scroller.width
             }
-            SoundSettingsPanel {
-                width: graphics.width
+            Row {
+                spacing: Theme.gap
+                SoundSettingsPanel {
+                    id: sound
+                    height: Math.max(implicitHeight, general.implicitHeight)
+                }
+                GeneralSettingsPanel {
+                    id: general
+                    screen: page.screen
+                    width: scroller.width - sound.width - Theme.gap
+                    height: sound.height
+                }
             }
         }
     }

@@ -1,8 +1,8 @@
 import QtQuick
 import Brannoch.Kit
 
-// The sound part of the settings page: sound effects on or off, their volume and, on phones, vibration. Every
-// change is saved, heard and felt at once.
+// The sound part of the settings page: music and sound effects on or off, each with its volume while it is on, and,
+// on phones, vibration. Every change is saved, heard and felt at once.
 GlassPanel {
     id: panel
     objectName: "soundSettingsPanel"
@@ -120,6 +120,43 @@ GlassPanel {
         }
 
         SettingRow {
+            label: Texts.cap("music")
+            ButtonToggle {
+                objectName: "musicToggle"
+                selected: settings.musicEnabled
+                sound: false
+                onToggled: on => settings.musicEnabled = on
+            }
+        }
+
+        // The volume under its switch: the slider takes the row, its label says how loud.
+        Item {
+            visible: settings.musicEnabled
+            width: parent.width
+            height: Theme.control + 2 * Theme.unit
+            StepSlider {
+                objectName: "musicVolumeSlider"
+                anchors.left: parent.left
+                anchors.right: musicVolumeLabel.left
+                anchors.rightMargin: Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
+                steps: settings.volumeSteps
+                value: settings.musicLevel
+                onMoved: step => settings.musicLevel = step
+            }
+            KitText {
+                id: musicVolumeLabel
+                objectName: "musicVolumeLabel"
+                // Wide enough for "100%", so the slider keeps its length.
+                width: 200
+                horizontalAlignment: Text.AlignRight
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: settings.musicVolumeLabel
+            }
+        }
+
+        SettingRow {
             label: Texts.cap("audio_sounds")
             ButtonToggle {
                 objectName: "soundsToggle"
@@ -129,25 +166,30 @@ GlassPanel {
             }
         }
 
-        SettingRow {
-            label: Texts.cap("audio_volume")
-            Row {
-                spacing: Theme.unit * 2
-                StepSlider {
-                    objectName: "volumeSlider"
-                    enabled: settings.soundsEnabled
-                    steps: settings.volumeSteps
-                    value: settings.volumeLevel
-                    onMoved: step => settings.volumeLevel = step
-                }
-                KitText {
-                    objectName: "volumeLabel"
-                    width: 88
-                    anchors.verticalCenter: parent.verticalCenter
-                    horizontalAlignment: Text.AlignRight
-                    secondary: !settings.soundsEnabled
-                    text: Texts.format("audio_volume_percent", [settings.volumePercent])
-                }
+        // The volume under its switch: the slider takes the row, its label says how loud.
+        Item {
+            visible: settings.soundsEnabled
+            width: parent.width
+            height: Theme.control + 2 * Theme.unit
+            StepSlider {
+                objectName: "volumeSlider"
+                anchors.left: parent.left
+                anchors.right: volumeLabel.left
+                anchors.rightMargin: Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
+                steps: settings.volumeSteps
+                value: settings.volumeLevel
+                onMoved: step => settings.volumeLevel = step
+            }
+            KitText {
+                id: volumeLabel
+                objectName: "volumeLabel"
+                // Wide enough for "100%", so the slider keeps its length.
+                width: 200
+                horizontalAlignment: Text.AlignRight
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: settings.volumeLabel
             }
         }
 

@@ -6,7 +6,7 @@ import Brannoch.Kit
 GlassPanel {
     id: panel
     objectName: "graphicsSettingsPanel"
-    implicitWidth: columns.implicitWidth + 2 * Theme.gap * 2
+    implicitWidth: effects.implicitWidth + display.implicitWidth + Theme.gap * 2 + 4 * Theme.gap
     implicitHeight: columns.implicitHeight + 2 * Theme.gap * 2
 
     GraphicsSettingsScreen {
@@ -16,47 +16,29 @@ GlassPanel {
     function numbers(list) {
         return list.map(function (value) { return String(value) })
     }
-    function indexIn(list, value) {
-        for (var i = 0; i < list.length; ++i) {
-            if (list[i] === value)
-                return i
-        }
-        return -1
-    }
     function onOff() {
         return [Texts.cap("off"), Texts.cap("on")]
     }
 
     Row {
         id: columns
-        anchors.centerIn: parent
-        spacing: Theme.gap * 2
+        // The same margins as the other settings panels; a wider panel spreads its two columns apart.
+        x: 2 * Theme.gap
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Math.max(Theme.gap * 2, panel.width - 4 * Theme.gap - effects.implicitWidth - display.implicitWidth)
 
         Column {
+            id: effects
             spacing: Theme.unit * 2
-            Item {
-                width: 720
-                height: heading.implicitHeight
-                KitText {
-                    id: heading
-                    text: Texts.cap("graphics")
-                    font.pixelSize: Theme.sizeHeading
-                    font.weight: Font.DemiBold
-                }
-                KitText {
-                    objectName: "graphicsPresetCustom"
-                    visible: screen.preset === 3
-                    anchors.right: parent.right
-                    anchors.baseline: heading.baseline
-                    secondary: true
-                    font.pixelSize: Theme.sizeSmall
-                    text: Texts.cap("custom")
-                }
+            KitText {
+                text: Texts.cap("graphics")
+                font.pixelSize: Theme.sizeHeading
+                font.weight: Font.DemiBold
             }
             ChoiceRow {
                 objectName: "graphicsPreset"
                 label: Texts.cap("graphics_preset")
-                options: [Texts.cap("low"), Texts.cap("medium"), Texts.cap("high")]
+                options: [Texts.cap("low"), Texts.cap("medium"), Texts.cap("high"), Texts.cap("custom")]
                 current: screen.preset
                 onChosen: index => screen.applyPreset(index)
             }
@@ -85,14 +67,14 @@ GlassPanel {
                 objectName: "graphicsDownsample"
                 label: Texts.cap("blur_downsampling")
                 options: panel.numbers(screen.downsampleOptions)
-                current: panel.indexIn(screen.downsampleOptions, screen.downsample)
+                current: screen.downsampleIndex
                 onChosen: index => screen.setDownsample(screen.downsampleOptions[index])
             }
             ChoiceRow {
                 objectName: "graphicsBlurUpdateRate"
                 label: Texts.cap("blur_update_rate")
                 options: panel.numbers(screen.blurUpdateRateOptions)
-                current: panel.indexIn(screen.blurUpdateRateOptions, screen.blurUpdateRate)
+                current: screen.blurUpdateRateIndex
                 onChosen: index => screen.setBlurUpdateRate(screen.blurUpdateRateOptions[index])
             }
             ChoiceRow {
@@ -105,6 +87,7 @@ GlassPanel {
         }
 
         Column {
+            id: display
             spacing: Theme.unit * 2
             KitText {
                 text: Texts.cap("display")
@@ -161,7 +144,7 @@ GlassPanel {
                 width: 640
                 label: Texts.cap("target_fps")
                 options: panel.numbers(screen.targetFpsOptions)
-                current: panel.indexIn(screen.targetFpsOptions, screen.targetFps)
+                current: screen.targetFpsIndex
                 onChosen: index => screen.setTargetFps(screen.targetFpsOptions[index])
             }
             ChoiceRow {

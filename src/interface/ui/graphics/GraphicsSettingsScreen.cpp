@@ -8,6 +8,7 @@
 #include "platform/services/GameService.h"
 
 #include <algorithm>
+#include <array>
 
 namespace brannoch {
 
@@ -28,12 +29,23 @@ void ApplyGraphics()
         controller->ApplyAll();
 }
 
-QVariantList Ints(std::initializer_list<int> values)
+constexpr std::array<int, 6> BlurRateOptions { 20, 30, 60, 90, 120, 144 };
+constexpr std::array<int, 5> TargetFpsOptions { 30, 60, 90, 120, 144 };
+/// The blur rate stepper's place for a stored rate it does not offer: 60.
+constexpr int DefaultBlurRateIndex = 2;
+
+template <std::size_t N> QVariantList Ints(const std::array<int, N>& values)
 {
     QVariantList list;
     for (const int value : values)
         list.append(value);
     return list;
+}
+
+template <std::size_t N> int IndexOf(const std::array<int, N>& values, int value, int fallback)
+{
+    const auto it = std::find(values.begin(), values.end(), value);
+    return it == values.end() ? fallback : static_cast<int>(it - values.begin());
 }
 } // namespace
 
@@ -135,19 +147,34 @@ bool GraphicsSettingsScreen::showFps() const
     return shown;
 }
 
+int GraphicsSettingsScreen::downsampleIndex() const
+{
+    return Stored().AppliedDownsample();
+}
+
+int GraphicsSettingsScreen::blurUpdateRateIndex() const
+{
+    return IndexOf(BlurRateOptions, blurUpdateRate(), DefaultBlurRateIndex);
+}
+
+int GraphicsSettingsScreen::targetFpsIndex() const
+{
+    return IndexOf(TargetFpsOptions, targetFps(), 0);
+}
+
 QVariantList GraphicsSettingsScreen::downsampleOptions() const
 {
-    return Ints({ 0, 1, 2, 3 });
+    return Ints(std::array<int, 4> { 0, 1, 2, 3 });
 }
 
 QVariantList GraphicsSettingsScreen::blurUpdateRateOptions() const
 {
-    return Ints({ 20, 30, 60, 90, 120, 144 });
+    return Ints(BlurRateOptions);
 }
 
 QVariantList GraphicsSettingsScreen::targetFpsOptions() const
 {
-    return Ints({ 30, 60, 90, 120, 144 });
+    return Ints(TargetFpsOptions);
 }
 
 void GraphicsSettingsScreen::applyPreset(int index)

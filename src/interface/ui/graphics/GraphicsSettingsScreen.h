@@ -27,6 +27,9 @@ class GraphicsSettingsScreen : public QObject {
     Q_PROPERTY(int targetFps READ targetFps NOTIFY changed)
     Q_PROPERTY(bool vsync READ vsync NOTIFY changed)
     Q_PROPERTY(bool showFps READ showFps NOTIFY changed)
+    Q_PROPERTY(int downsampleIndex READ downsampleIndex NOTIFY changed)
+    Q_PROPERTY(int blurUpdateRateIndex READ blurUpdateRateIndex NOTIFY changed)
+    Q_PROPERTY(int targetFpsIndex READ targetFpsIndex NOTIFY changed)
     Q_PROPERTY(QVariantList downsampleOptions READ downsampleOptions CONSTANT)
     Q_PROPERTY(QVariantList blurUpdateRateOptions READ blurUpdateRateOptions CONSTANT)
     Q_PROPERTY(QVariantList targetFpsOptions READ targetFpsOptions CONSTANT)
@@ -50,10 +53,16 @@ public:
     int targetFps() const;
     bool vsync() const;
     bool showFps() const;
+    /// Where each stepper stands: a stored value that it does not offer leaves the blur rate on 60 and the frame
+    /// rate on its first choice, while the stored value stays until the player chooses.
+    int downsampleIndex() const;
+    int blurUpdateRateIndex() const;
+    int targetFpsIndex() const;
     QVariantList downsampleOptions() const;
     QVariantList blurUpdateRateOptions() const;
     QVariantList targetFpsOptions() const;
 
+    /// Low, medium or high; custom (3) keeps the six values.
     Q_INVOKABLE void applyPreset(int index);
     Q_INVOKABLE void setBlurMode(int mode);
     Q_INVOKABLE void setRefraction(int refraction);
