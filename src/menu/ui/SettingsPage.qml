@@ -7,6 +7,7 @@ Item {
     id: page
     objectName: "settingsPage"
     signal closeRequested
+    signal dataManagementRequested
 
     // Clicks do not fall through to the menu underneath.
     MouseArea {
@@ -31,6 +32,7 @@ Item {
             font.weight: Font.Bold
             anchors.verticalCenter: parent.verticalCenter
         }
+        KitButton { objectName: "openDataManagement"; icon: "storage"; text: Texts.cap("data_editor_open"); anchors.verticalCenter: parent.verticalCenter; onClicked: page.dataManagementRequested() }
     }
 
     KitButton {
