@@ -53,6 +53,9 @@ Item {
             clip: true
             selectByMouse: true
             onTextEdited: field.edited(input.text)
+            // A long text shows from its start until the player edits it.
+            onTextChanged: if (!activeFocus)
+                               cursorPosition = 0
             onAccepted: input.focus = false
         }
     }

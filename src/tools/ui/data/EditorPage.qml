@@ -13,6 +13,7 @@ Item {
     property alias delegate: list.delegate
     property bool canAdd: false
     property string saveText: Texts.cap("editor_save")
+    property string saveIcon: "save"
     property alias actions: actionRow.data
     signal addClicked
     signal saveClicked
@@ -88,7 +89,7 @@ Item {
                 objectName: frame.objectName + "Save"
                 anchors.right: parent.right
                 filled: true
-                icon: "save"
+                icon: frame.saveIcon
                 text: frame.saveText
                 onClicked: frame.saveClicked()
             }

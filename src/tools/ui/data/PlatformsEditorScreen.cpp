@@ -15,13 +15,16 @@ enum Field { Title, Key, IconKey, Producer, DevelopmentPrice, LicensePrice, Icon
 double PositionOf(std::size_t index, float value)
 {
     const PlatformsEditor::Slider& slider = PlatformsEditor::Sliders().at(index);
-    return std::clamp(static_cast<double>((value - slider.minimum) / (slider.maximum - slider.minimum)), 0.0, 1.0);
+    const double range = static_cast<double>(slider.maximum) - slider.minimum;
+    return std::clamp((static_cast<double>(value) - slider.minimum) / range, 0.0, 1.0);
 }
 
 float ValueAt(std::size_t index, double position)
 {
     const PlatformsEditor::Slider& slider = PlatformsEditor::Sliders().at(index);
-    return slider.minimum + static_cast<float>(std::clamp(position, 0.0, 1.0)) * (slider.maximum - slider.minimum);
+    // In double precision, so that a value shown and applied untouched comes back as it was stored.
+    const double range = static_cast<double>(slider.maximum) - slider.minimum;
+    return static_cast<float>(slider.minimum + std::clamp(position, 0.0, 1.0) * range);
 }
 
 QString IconOf(const std::string& key)

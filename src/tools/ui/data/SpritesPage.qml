@@ -13,6 +13,7 @@ EditorPage {
     emptyText: Texts.cap("editor_no_sprites")
     rows: editor.rows
     saveText: Texts.cap("editor_load_sprites")
+    saveIcon: "add_photo_alternate"
     onSaveClicked: editor.loadSprites()
     onCloseClicked: editor.close()
 
