@@ -4,6 +4,9 @@
 #include "core/finances/FinancesController.h"
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
+#include "platform/files/Paths.h"
+
+#include <fstream>
 
 namespace brannoch::testing {
 
@@ -105,6 +108,29 @@ TEST_F(DataEditorJourney, EditsAThemeAndTheStartBalanceAndFindsBothInANewCompany
     EXPECT_EQ(Get("balanceValue_start_balance (Long)")->property("value").toDouble(), 2500000);
 }
 
+TEST_F(DataEditorJourney, AResetThatCannotWriteSaysSoAndChangesNothing)
+{
+    OpenDataEditor();
+    // A file where the custom data folder should be: no table can be written.
+    const auto folder = Paths::DataFolder() / "GameData";
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "in the way";
+
+    Click("resetData");
+    EXPECT_EQ(Find("saveErrorPanel"), nullptr) << "the first click only arms the reset";
+    Click("resetData");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("closeSaveError") != nullptr; }, 1));
+    Advance(0.4);
+    Click("closeSaveError");
+    EXPECT_TRUE(AdvanceUntil([&] { return Find("saveErrorPanel") == nullptr; }, 1));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder));
+
+    Click("openEditors");
+    EXPECT_TRUE(AdvanceUntil([&] { return Find("closeSaveError") != nullptr; }, 1))
+        << "the editors cannot open on tables that could not be written";
+    EXPECT_EQ(Find("openBalanceValues"), nullptr);
+}
+
 TEST_F(DataEditorScreenshots, EveryPageOfTheDataEditor)
 {
     OpenDataEditor();
@@ -144,6 +170,18 @@ TEST_F(DataEditorScreenshots, EveryPageOfTheDataEditor)
     Click("openSprites");
     Advance(0.5);
     Shoot("data-sprites");
+    Click("pageClose");
+    Advance(0.4);
+
+    Click("pageClose");
+    Advance(0.4);
+    const auto folder = Paths::DataFolder() / "GameData";
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "in the way";
+    Click("resetData");
+    Click("resetData");
+    Advance(0.5);
+    Shoot("data-save-error");
 }
 
 } // namespace brannoch::testing
