@@ -201,6 +201,7 @@ Item {
         visible: settingsState.active
         enabled: settingsState.interactive
         onCloseRequested: screen.closePanel(settingsState)
+        onDataManagementRequested: screen.openDataManagement()
     }
 
     // A new company from the save list: the wizard takes the list's place behind the same overlay.

@@ -46,6 +46,8 @@ public:
     Q_INVOKABLE void closePanel(brannoch::MenuPanel* panel);
     Q_INVOKABLE void gamepadClick();
     Q_INVOKABLE void quit();
+    /// Saves and opens the data editor scene.
+    Q_INVOKABLE void openDataManagement();
 
 Q_SIGNALS:
     void gamepadChanged();

@@ -9,6 +9,7 @@ Item {
     objectName: "settingsPage"
     required property SettingsMenuScreen screen
     signal closeRequested
+    signal dataManagementRequested
 
     // Clicks do not fall through to the menu underneath.
     MouseArea {
@@ -33,6 +34,7 @@ Item {
             font.weight: Font.Bold
             anchors.verticalCenter: parent.verticalCenter
         }
+        KitButton { objectName: "openDataManagement"; icon: "storage"; text: Texts.cap("data_editor_open"); anchors.verticalCenter: parent.verticalCenter; onClicked: page.dataManagementRequested() }
     }
 
     KitButton {

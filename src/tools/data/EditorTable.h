@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace brannoch {
+
+/// The records of one list page of the data editor while it is open. Rows are never destroyed: removing hides a
+/// record, and adding reuses the first hidden place in the list. The list order is what is saved; the shown order
+/// is what the page draws, where a reused row comes last though it keeps its place in the list.
+template <typename Record> class EditorTable {
+public:
+    /// Replaces every record (an opening or a reset): all shown, in list order.
+    void Assign(std::vector<Record> records)
+    {
+        _records = std::move(records);
+        _shown.assign(_records.size(), true);
+        _order.clear();
+        for (std::size_t index = 0; index < _records.size(); ++index)
+            _order.push_back(index);
+    }
+
+    /// Puts `record` in the first hidden place, or at the end of the list, and shows it last. Returns its place.
+    std::size_t Add(Record record)
+    {
+        std::size_t place = _records.size();
+        for (std::size_t index = 0; index < _records.size(); ++index) {
+            if (!_shown[index]) {
+                place = index;
+                break;
+            }
+        }
+        if (place == _records.size()) {
+            _records.push_back(std::move(record));
+            _shown.push_back(true);
+        } else {
+            _records[place] = std::move(record);
+            _shown[place] = true;
+        }
+        _order.push_back(place);
+        return place;
+    }
+
+    /// Hides the record shown at `row`; it is left out of the next save.
+    void Remove(std::size_t row)
+    {
+        const std::size_t place = PlaceOf(row);
+        _shown[place] = false;
+        _order.erase(_order.begin() + static_cast<std::ptrdiff_t>(row));
+    }
+
+    /// Swaps the record shown at `row` with its shown neighbour `step` rows away (-1 up, 1 down), both in the shown
+    /// order and in the list. Returns false at either end. The records themselves move, so repeated keys are safe.
+    bool Move(std::size_t row, int step)
+    {
+        const std::ptrdiff_t other = static_cast<std::ptrdiff_t>(row) + step;
+        if (row >= _order.size() || other < 0 || other >= static_cast<std::ptrdiff_t>(_order.size()))
+            return false;
+        std::swap(_records[_order[row]], _records[_order[static_cast<std::size_t>(other)]]);
+        return true;
+    }
+
+    std::size_t ShownCount() const { return _order.size(); }
+    Record& Shown(std::size_t row) { return _records[PlaceOf(row)]; }
+    const Record& Shown(std::size_t row) const { return _records[PlaceOf(row)]; }
+
+    /// The shown records in list order: what a save writes.
+    std::vector<Record> ShownRecords() const
+    {
+        std::vector<Record> result;
+        for (std::size_t index = 0; index < _records.size(); ++index) {
+            if (_shown[index])
+                result.push_back(_records[index]);
+        }
+        return result;
+    }
+
+private:
+    std::size_t PlaceOf(std::size_t row) const
+    {
+        if (row >= _order.size())
+            throw std::out_of_range("No editor row " + std::to_string(row));
+        return _order[row];
+    }
+
+    std::vector<Record> _records;
+    std::vector<bool> _shown;
+    std::vector<std::size_t> _order; // list places in shown order
+};
+
+} // namespace brannoch

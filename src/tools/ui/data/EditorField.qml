@@ -1,0 +1,62 @@
+import QtQuick
+import Brannoch.Kit
+
+// A text field of an editor row: its caption above and the typed text in a pill below. Each keystroke is handed
+// on as typed.
+Item {
+    id: field
+    property string caption
+    property string text
+    property alias inputName: input.objectName
+    property alias validator: input.validator
+    signal edited(string text)
+
+    implicitWidth: Theme.control * 5
+    implicitHeight: label.height + Theme.unit + Theme.control
+
+    KitText {
+        id: label
+        width: parent.width
+        text: field.caption
+        secondary: true
+        elide: Text.ElideRight
+        font.pixelSize: Theme.sizeSmall
+    }
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: Theme.control
+        radius: height / 2
+        color: input.activeFocus || mouse.containsMouse ? Theme.glassHover : Theme.glass
+        border.width: 1.5
+        border.color: input.activeFocus ? Theme.accent : Theme.edgeBottom
+
+        MouseArea {
+            id: mouse
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.IBeamCursor
+            onClicked: input.forceActiveFocus()
+        }
+        TextInput {
+            id: input
+            anchors.fill: parent
+            anchors.leftMargin: Theme.gap
+            anchors.rightMargin: Theme.gap
+            verticalAlignment: TextInput.AlignVCenter
+            text: field.text
+            color: Theme.text
+            selectionColor: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.4)
+            font.family: Theme.font
+            font.pixelSize: Theme.sizeBody
+            clip: true
+            selectByMouse: true
+            onTextEdited: field.edited(input.text)
+            // A long text shows from its start until the player edits it.
+            onTextChanged: if (!activeFocus)
+                               cursorPosition = 0
+            onAccepted: input.focus = false
+        }
+    }
+}

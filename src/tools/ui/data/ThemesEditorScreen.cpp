@@ -1,0 +1,95 @@
+#include "tools/ui/data/ThemesEditorScreen.h"
+
+#include "core/sprites/RuntimeSpritesController.h"
+#include "interface/ui/ScreenGuard.h"
+
+namespace brannoch {
+
+namespace {
+enum Field { Key, TitleKey, Picture };
+
+/// The theme's picture ("theme." and its key) for an image, or nothing when there is none.
+QString PictureOf(const std::string& key)
+{
+    const std::string sprite = "theme." + key;
+    if (key.empty() || !RuntimeSpritesController::LoadSprite(sprite))
+        return {};
+    return QStringLiteral("image://sprite/") + QString::fromStdString(sprite);
+}
+} // namespace
+
+ThemesEditorScreen::ThemesEditorScreen(QObject* parent)
+    : EditorPageScreen(
+        { "key", "titleKey", "picture" },
+        [this](int row, int field) -> QVariant {
+            const GameTheme& theme = _editor.Table().Shown(static_cast<std::size_t>(row));
+            switch (field) {
+            case Key:
+                return QString::fromStdString(theme.key);
+            case TitleKey:
+                return QString::fromStdString(theme.titleKey);
+            default:
+                return PictureOf(theme.key);
+            }
+        },
+        parent)
+{ }
+
+void ThemesEditorScreen::openEditor()
+{
+    Guarded("Opening the themes", [this] {
+        if (!_editor.Open())
+            return;
+        _rows->Reset(static_cast<int>(_editor.Table().ShownCount()));
+        SetOpen(true);
+    });
+}
+
+void ThemesEditorScreen::addTheme()
+{
+    Guarded("Adding a theme", [this] {
+        _editor.AddTheme();
+        _rows->Appended();
+    });
+}
+
+void ThemesEditorScreen::remove(int row)
+{
+    Guarded("Removing a theme", [&] {
+        _editor.Table().Remove(static_cast<std::size_t>(row));
+        _rows->Removed(row);
+    });
+}
+
+void ThemesEditorScreen::setKey(int row, const QString& key)
+{
+    Guarded("Editing a theme", [&] {
+        _editor.Table().Shown(static_cast<std::size_t>(row)).key = key.toStdString();
+        _rows->Changed(row);
+    });
+}
+
+void ThemesEditorScreen::setTitleKey(int row, const QString& titleKey)
+{
+    Guarded("Editing a theme", [&] {
+        _editor.Table().Shown(static_cast<std::size_t>(row)).titleKey = titleKey.toStdString();
+        _rows->Changed(row);
+    });
+}
+
+void ThemesEditorScreen::save()
+{
+    Guarded("Saving the themes", [this] {
+        if (!_editor.Save())
+            return;
+        SetOpen(false);
+    });
+}
+
+void ThemesEditorScreen::revert()
+{
+    _editor.Close();
+    SetOpen(false);
+}
+
+} // namespace brannoch
