@@ -34,7 +34,13 @@ Item {
             font.weight: Font.Bold
             anchors.verticalCenter: parent.verticalCenter
         }
-        KitButton { objectName: "openDataManagement"; icon: "storage"; text: Texts.cap("data_editor_open"); anchors.verticalCenter: parent.verticalCenter; onClicked: page.dataManagementRequested() }
+        KitButton {
+            objectName: "openDataManagement"
+            icon: "storage"
+            text: Texts.cap("data_editor_open")
+            anchors.verticalCenter: parent.verticalCenter
+            onClicked: page.dataManagementRequested()
+        }
     }
 
     KitButton {
