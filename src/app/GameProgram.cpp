@@ -25,12 +25,15 @@
 #include "platform/log/Log.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/Tweener.h"
+#include "platform/web/SystemBrowser.h"
 
+#include <QDesktopServices>
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQuickWindow>
+#include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 #include <chrono>
 #include <thread>
@@ -120,6 +123,11 @@ bool GameProgram::Start(Options options)
     if (!Guarded("Reading the settings", [this] { _saves->LoadSettings(); }))
         return false;
     SaveOnLeaving(&_engine);
+    // Links reach the system's browser or mail program; SystemBrowser lets only web and mail addresses through.
+    SystemBrowser::Install([](const std::string& address) {
+        if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(address))))
+            Log::Warning("No program opens the link");
+    });
     // The community pages read the studio's database when one is configured, else the documents shipped with the game.
     if (const std::string documents = Config::Get().Service("documents_address"); !documents.empty())
         DocumentDatabase::Install(std::make_unique<WebDocuments>(documents));
