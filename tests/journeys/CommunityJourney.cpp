@@ -2,6 +2,8 @@
 
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
+#include "platform/documents/DocumentDatabase.h"
+#include "platform/documents/WebDocuments.h"
 #include "platform/mail/MailClient.h"
 #include "support/FakeMailClient.h"
 
@@ -92,6 +94,29 @@ TEST_F(CommunityJourney, ReadLikeAndAskInTheCommunityHub)
     Click("announcementLikeButton");
     Advance(0.5);
     EXPECT_EQ(TextOf("announcementReaderLikes"), "1") << "a like counts once";
+}
+
+TEST_F(CommunityJourney, AnUnreachableDatabaseOffersTheRefreshButton)
+{
+    // A configured database that the offline web client cannot reach: every read fails at once.
+    struct ShippedAgain {
+        ~ShippedAgain() { DocumentDatabase::Install(nullptr); }
+    } shippedAgain;
+    DocumentDatabase::Install(std::make_unique<WebDocuments>("https://docs.example.test"));
+    Restart();
+    ASSERT_TRUE(AdvanceUntil([&] { return MenuUp(); }, 10));
+    EXPECT_FALSE(Shown("communityNewMark")) << "nothing is known to be new";
+    Click("communityButton");
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("communityRefresh"); }, 3));
+    Advance(0.6);
+    Shoot("community-refresh");
+
+    // The way comes back: the refresh button loads what it could not before.
+    DocumentDatabase::Install(nullptr);
+    Click("communityRefresh");
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("announcementRow0") && Shown("announcementReaderTitle"); }, 3));
+    EXPECT_FALSE(Shown("communityRefresh"));
+    EXPECT_EQ(TextOf("announcementReaderTitle"), "Welcome to Brannoch");
 }
 
 TEST_F(CommunityJourney, ABugReportTravelsWithTheSelectedSave)

@@ -25,7 +25,7 @@ Item {
         y: 56
         spacing: Theme.unit * 2
         Icon {
-            name: page.info.reportActive ? "bug_report" : "info"
+            name: page.info.reportActive ? "bug_report" : (page.info.thanksActive ? "favorite" : "info")
             color: Theme.accent
             font.pixelSize: Theme.sizeTitle
             anchors.verticalCenter: parent.verticalCenter
