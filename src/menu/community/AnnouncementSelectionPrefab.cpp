@@ -54,6 +54,12 @@ void AnnouncementSelectionPrefab::DownloadPicture()
     });
 }
 
+void AnnouncementSelectionPrefab::Reactivate()
+{
+    if (_preview == Preview::Default && IsWebAddress(_previewAddress))
+        DownloadPicture();
+}
+
 void AnnouncementSelectionPrefab::OnClick()
 {
     if (_onClick)

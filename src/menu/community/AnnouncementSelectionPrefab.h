@@ -27,6 +27,8 @@ public:
     /// Selects the item: the row lights up and its unread dot goes.
     void OnClick();
     void Deselect();
+    /// The row shows again: a picture that is still missing is asked for once more.
+    void Reactivate();
 
     const std::string& Key() const { return _key; }
     const std::string& Title() const { return _title; }

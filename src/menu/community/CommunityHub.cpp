@@ -327,8 +327,14 @@ void CommunityHub::SelectSection(int section)
     if (hasContent && !loading) {
         if (!IsList(section) || !Items(section)->empty())
             ViewOf(section).Open(FadeTime);
-        if (IsList(section))
+        if (IsList(section)) {
+            const bool built = _built[static_cast<std::size_t>(section)];
             BuildRows(section);
+            if (built) {
+                for (AnnouncementSelectionPrefab& row : Rows(section))
+                    row.Reactivate();
+            }
+        }
         _spinner.Close(FadeTime);
     } else if (!hasContent && !loading) {
         if (IsList(section))

@@ -260,6 +260,40 @@ TEST_F(CommunityHubTest, OnlyWebAddressesAreFetchedOrOpened)
     EXPECT_EQ(opened, (std::vector<std::string> { "https://brannoch.games" }));
 }
 
+TEST_F(CommunityHubTest, AFailedPictureIsAskedForAgainWhenItsRowShowsAgain)
+{
+    MenuStarts();
+    AnswerIndex(R"(["web"])");
+    hub->Open();
+    Answer("/announcements",
+        R"({"documents":[)"
+            + Announcement("web", "01.01.2027", R"(,"previewImageLink":"https://img.example.test/a.png")") + "]}");
+    const auto pictures = [this] {
+        return std::count_if(web->calls.begin(), web->calls.end(),
+            [](const FakeWebClient::Call& call) { return call.request.url == "https://img.example.test/a.png"; });
+    };
+    ASSERT_EQ(pictures(), 1);
+    for (std::size_t i = 0; i < web->calls.size(); ++i) {
+        if (web->calls[i].request.url == "https://img.example.test/a.png") {
+            web->Fail(i);
+            break;
+        }
+    }
+    EXPECT_EQ(
+        hub->Rows(CommunityHub::AnnouncementsSection)[0].PreviewState(), AnnouncementSelectionPrefab::Preview::Default);
+    EXPECT_TRUE(hub->Reader(CommunityHub::AnnouncementsSection).Spinner().Active())
+        << "the reader keeps waiting for its picture";
+    ASSERT_EQ(pictures(), 0);
+    hub->SelectSection(CommunityHub::QuestionsSection);
+    hub->SelectSection(CommunityHub::AnnouncementsSection);
+    EXPECT_EQ(pictures(), 1) << "the row shows again and asks once more";
+    web->Answer(static_cast<std::size_t>(web->calls.size() - 1), "PNG");
+    hub->SelectSection(CommunityHub::QuestionsSection);
+    hub->SelectSection(CommunityHub::AnnouncementsSection);
+    EXPECT_EQ(pictures(), 0) << "a picture that arrived is not fetched again";
+    EXPECT_TRUE(hub->Reader(CommunityHub::AnnouncementsSection).Picture());
+}
+
 } // namespace
 
 } // namespace brannoch::testing
