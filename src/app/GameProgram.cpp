@@ -23,6 +23,8 @@
 #include "platform/audio/NoHapticDevice.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/config/Config.h"
+#include "platform/documents/DocumentDatabase.h"
+#include "platform/documents/WebDocuments.h"
 #include "platform/files/Paths.h"
 #include "platform/images/ImageCodec.h"
 #include "platform/log/Log.h"
@@ -215,6 +217,9 @@ bool GameProgram::Start(Options options)
         }
         ModdingManager::LoadModsIEnumerator(ModdingManager::SlotModsFolder(slot), done);
     });
+    // The community pages read the studio's database when one is configured, else the documents shipped with the game.
+    if (const std::string documents = Config::Get().Service("documents_address"); !documents.empty())
+        DocumentDatabase::Install(std::make_unique<WebDocuments>(documents));
     // A backup restored in the game scene is played at once: the scene loads again from the restored slot.
     _reloads = SavesController::OnGameSceneReloadRequested().connect([] { ScenesController::LoadMainScene(); });
     if (options.windowed)

@@ -3,11 +3,8 @@
 #include "app/world/GameWorld.h"
 #include "core/scenes/ScenesController.h"
 #include "interface/ui/ScreenGuard.h"
-#include "platform/config/Config.h"
+#include "menu/info/InfoPanel.h"
 #include "platform/log/Log.h"
-
-#include <QDesktopServices>
-#include <QUrl>
 
 namespace brannoch {
 
@@ -32,11 +29,8 @@ GameSceneScreen::~GameSceneScreen() = default;
 
 void GameSceneScreen::contactSupport()
 {
-    Guarded("Opening the support mail", [] {
-        const std::string address = Config::Get().Link("email");
-        if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(address))))
-            Log::Warning("No program opens " + address);
-    });
+    // Through the information page's link table: only a configured web or mail address reaches the system.
+    Guarded("Opening the support mail", [] { InfoPanel::OpenLink("email"); });
 }
 
 void GameSceneScreen::backToMenu()

@@ -59,4 +59,13 @@ void MenuPage::Close(float time, float delay)
         std::move(options));
 }
 
+void MenuPage::Snap(bool shown)
+{
+    Tweener::Instance().Kill(this);
+    _active = shown;
+    _closing = false;
+    _alpha = shown ? 1.0f : 0.0f;
+    onChanged.emit();
+}
+
 } // namespace brannoch

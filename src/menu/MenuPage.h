@@ -22,6 +22,8 @@ public:
     void Open(float time, float delay = 0);
     /// Fades the page out and deactivates it at the end; input stops at once.
     void Close(float time, float delay = 0);
+    /// Shows the page fully opaque, or hides it, at once, stopping its fades.
+    void Snap(bool shown);
 
     sigc::signal<void()> onChanged;
 

@@ -1,111 +1,134 @@
 #include "support/LoopbackHttpServer.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace brannoch::testing {
 
 namespace {
-constexpr const char* Script = R"PY(
-import http.server, json, os, sys, threading, time
+constexpr int PollMilliseconds = 50;
 
-mode, argument, status, log = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
-lock = threading.Lock()
-
-class Handler(http.server.BaseHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"
-
-    def log_message(self, *args):
-        pass
-
-    def answer(self):
-        length = int(self.headers.get("Content-Length") or 0)
-        body = self.rfile.read(length) if length else b""
-        with lock, open(log, "a") as out:
-            out.write(json.dumps({"method": self.command, "path": self.path,
-                                  "body": body.decode("utf-8", "replace")}) + "\n")
-        code, data = status, b""
-        if mode == "hang":
-            time.sleep(float(argument))
-            data = b"{}"
-        elif mode == "canned":
-            with open(argument, "rb") as f:
-                data = f.read()
-        else:
-            root = os.path.realpath(argument)
-            path = os.path.realpath(os.path.join(root, self.path.split("?")[0].lstrip("/")))
-            if path.startswith(root + os.sep) and os.path.isfile(path):
-                with open(path, "rb") as f:
-                    code, data = 200, f.read()
-            else:
-                code, data = 404, b"not found"
-        try:
-            self.send_response(code)
-            self.send_header("Content-Type", "application/json")
-            self.send_header("Content-Length", str(len(data)))
-            self.end_headers()
-            self.wfile.write(data)
-        except OSError:
-            pass
-
-    do_GET = do_POST = do_PUT = do_PATCH = do_DELETE = answer
-
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-server.daemon_threads = True
-print(server.server_address[1], flush=True)
-server.serve_forever()
-)PY";
+std::string StatusText(long status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 404:
+        return "Not Found";
+    default:
+        return "Status";
+    }
+}
 } // namespace
 
-std::string LoopbackHttpServer::Unavailable()
+LoopbackHttpServer::LoopbackHttpServer(Handler handler)
+    : _handler(std::move(handler))
 {
-    return LoopbackProcess::Python({ "http.server" }).empty()
-        ? "Debian's /usr/bin/python3 is missing; install it (scripts/setup) to run the loopback HTTP tests."
-        : std::string();
-}
-
-bool LoopbackHttpServer::Start(const std::string& mode, const std::string& argument, int status)
-{
-    const std::string python = LoopbackProcess::Python({ "http.server" });
-    if (python.empty())
-        return false;
-    std::ofstream(_files / "server.py") << Script;
-    std::ofstream(_files / "requests.jsonl").flush();
-    return _process.Start(
-        python, _files / "server.py", { mode, argument, std::to_string(status), (_files / "requests.jsonl").string() });
-}
-
-bool LoopbackHttpServer::ServeFolder(const std::filesystem::path& folder)
-{
-    return Start("folder", folder.string(), 200);
-}
-
-bool LoopbackHttpServer::ServeCanned(const std::string& body, int status)
-{
-    std::ofstream(_files / "answer.txt", std::ios::binary) << body;
-    return Start("canned", (_files / "answer.txt").string(), status);
-}
-
-bool LoopbackHttpServer::ServeHanging(std::chrono::milliseconds delay)
-{
-    return Start("hang", std::to_string(static_cast<double>(delay.count()) / 1000.0), 200);
-}
-
-std::string LoopbackHttpServer::Address(const std::string& path) const
-{
-    return "http://127.0.0.1:" + std::to_string(_process.Port()) + path;
-}
-
-std::vector<LoopbackHttpServer::Request> LoopbackHttpServer::Requests() const
-{
-    std::vector<Request> requests;
-    std::ifstream in(_files / "requests.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        const nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
-        if (entry.is_object())
-            requests.push_back({ entry.value("method", ""), entry.value("path", ""), entry.value("body", "") });
+    _listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (_listener < 0)
+        throw std::runtime_error("no socket for the loopback server");
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t length = sizeof address;
+    if (::bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(_listener, 8) != 0
+        || ::getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        ::close(_listener);
+        throw std::runtime_error("the loopback server cannot listen");
     }
-    return requests;
+    _port = ntohs(address.sin_port);
+    _thread = std::thread([this] { Serve(); });
+}
+
+LoopbackHttpServer::~LoopbackHttpServer()
+{
+    _stopping = true;
+    _thread.join();
+    for (const int connection : _hanging)
+        ::close(connection);
+    ::close(_listener);
+}
+
+std::string LoopbackHttpServer::Address() const
+{
+    return "http://127.0.0.1:" + std::to_string(_port);
+}
+
+std::vector<LoopbackHttpServer::Request> LoopbackHttpServer::Requests()
+{
+    std::lock_guard lock(_mutex);
+    return _requests;
+}
+
+void LoopbackHttpServer::Serve()
+{
+    while (!_stopping) {
+        pollfd waiting { _listener, POLLIN, 0 };
+        if (::poll(&waiting, 1, PollMilliseconds) <= 0)
+            continue;
+        const int connection = ::accept(_listener, nullptr, nullptr);
+        if (connection >= 0)
+            Answer(connection);
+    }
+}
+
+void LoopbackHttpServer::Answer(int connection)
+{
+    std::string received;
+    std::size_t headerEnd = std::string::npos;
+    std::size_t bodyLength = 0;
+    char buffer[4096];
+    while (!_stopping) {
+        pollfd waiting { connection, POLLIN, 0 };
+        if (::poll(&waiting, 1, PollMilliseconds) <= 0)
+            continue;
+        const ssize_t count = ::recv(connection, buffer, sizeof buffer, 0);
+        if (count <= 0)
+            break;
+        received.append(buffer, static_cast<std::size_t>(count));
+        if (headerEnd == std::string::npos && (headerEnd = received.find("\r\n\r\n")) != std::string::npos) {
+            const std::size_t field = received.find("Content-Length:");
+            if (field != std::string::npos && field < headerEnd)
+                bodyLength = std::stoul(received.substr(field + 15));
+        }
+        if (headerEnd != std::string::npos && received.size() >= headerEnd + 4 + bodyLength)
+            break;
+    }
+    if (headerEnd == std::string::npos) {
+        ::close(connection);
+        return;
+    }
+    Request request;
+    const std::size_t methodEnd = received.find(' ');
+    const std::size_t targetEnd = received.find(' ', methodEnd + 1);
+    request.method = received.substr(0, methodEnd);
+    request.target = received.substr(methodEnd + 1, targetEnd - methodEnd - 1);
+    request.body = received.substr(headerEnd + 4, bodyLength);
+    {
+        std::lock_guard lock(_mutex);
+        _requests.push_back(request);
+    }
+    const Reply reply = _handler(request);
+    if (reply.hang) {
+        _hanging.push_back(connection);
+        return;
+    }
+    const std::string answer = "HTTP/1.1 " + std::to_string(reply.status) + " " + StatusText(reply.status)
+        + "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(reply.body.size())
+        + "\r\nConnection: close\r\n\r\n" + reply.body;
+    std::size_t sent = 0;
+    while (sent < answer.size()) {
+        const ssize_t count = ::send(connection, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
+        if (count <= 0)
+            break;
+        sent += static_cast<std::size_t>(count);
+    }
+    ::close(connection);
 }
 
 } // namespace brannoch::testing

@@ -1,47 +1,53 @@
 #pragma once
 
-#include "support/LoopbackProcess.h"
-#include "support/TempFolder.h"
-
-#include <chrono>
+#include <atomic>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace brannoch::testing {
 
-/// An HTTP server on 127.0.0.1 for a test: it serves the files of a folder, answers every request with one canned
-/// answer, or takes each request and answers only after a long wait (longer than any client's time limit). It keeps a
-/// list of the requests it got.
+/// A small HTTP/1.1 server on 127.0.0.1 for the web clients' tests: each request is answered by the test's handler,
+/// which may also leave it hanging until the server stops. One connection at a time, closed after its answer.
 class LoopbackHttpServer {
 public:
     struct Request {
         std::string method;
-        std::string path;
+        std::string target;
         std::string body;
     };
+    struct Reply {
+        long status = 200;
+        std::string body;
+        /// Never answer: the connection stays open and silent.
+        bool hang = false;
+    };
+    using Handler = std::function<Reply(const Request&)>;
 
-    /// Empty when Debian's Python is missing: the test skips with this as its message.
-    static std::string Unavailable();
+    explicit LoopbackHttpServer(Handler handler);
+    ~LoopbackHttpServer();
+    LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+    LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
-    /// Serves the files below `folder` at their paths; anything else is 404.
-    bool ServeFolder(const std::filesystem::path& folder);
-    /// Answers every request with `body` and `status`.
-    bool ServeCanned(const std::string& body, int status = 200);
-    /// Answers every request only after `delay`.
-    bool ServeHanging(std::chrono::milliseconds delay = std::chrono::seconds(30));
-
-    /// "http://127.0.0.1:{port}" followed by `path` (which begins with "/").
-    std::string Address(const std::string& path = "/") const;
-    /// The requests that reached the server so far, in order.
-    std::vector<Request> Requests() const;
-    void Stop() { _process.Stop(); }
-    const std::string& Output() const { return _process.Output(); }
+    /// "http://127.0.0.1:port".
+    std::string Address() const;
+    /// Every request received so far.
+    std::vector<Request> Requests();
 
 private:
-    bool Start(const std::string& mode, const std::string& argument, int status);
+    void Serve();
+    void Answer(int connection);
 
-    TempFolder _files;
-    LoopbackProcess _process;
+    Handler _handler;
+    int _listener = -1;
+    int _port = 0;
+    std::atomic<bool> _stopping { false };
+    std::mutex _mutex;
+    std::vector<Request> _requests;
+    std::vector<int> _hanging;
+    std::thread _thread;
 };
 
 } // namespace brannoch::testing

@@ -29,6 +29,14 @@ Item {
         id: wizardState
     }
 
+    CommunityHubScreen {
+        id: communityHub
+    }
+
+    InfoPanelScreen {
+        id: infoPanel
+    }
+
     CompanyWizardScreen {
         id: companyWizard
         onOpenRequested: screen.showPanel(wizardState)
@@ -117,7 +125,7 @@ Item {
     GlassPanel {
         id: menuButtons
         x: 160
-        y: parent.height / 2 + 60
+        y: parent.height / 2 - 60
         width: 488
         height: buttons.implicitHeight + 2 * Theme.gap
         Column {
@@ -144,6 +152,42 @@ Item {
                 icon: "settings"
                 text: Texts.cap("settings")
                 onClicked: screen.showPanel(settingsState)
+            }
+            MenuGlassButton {
+                objectName: "communityButton"
+                width: 440
+                icon: "forum"
+                text: Texts.cap("community_hub")
+                onClicked: communityHub.open()
+
+                // The mark of announcements or update logs the player has not read yet.
+                Rectangle {
+                    objectName: "communityNewMark"
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: newMarkText.implicitWidth + Theme.gap
+                    height: Theme.gap * 1.5
+                    radius: height / 2
+                    color: Theme.fans
+                    opacity: communityHub.newMarkOpacity
+                    visible: opacity > 0
+                    KitText {
+                        id: newMarkText
+                        anchors.centerIn: parent
+                        text: Texts.get("community_new")
+                        color: Theme.accentText
+                        font.pixelSize: Theme.sizeSmall
+                        font.weight: Font.Bold
+                    }
+                }
+            }
+            MenuGlassButton {
+                objectName: "infoButton"
+                width: 440
+                icon: "info"
+                text: Texts.cap("information")
+                onClicked: infoPanel.open()
             }
             MenuGlassButton {
                 objectName: "quitButton"
@@ -221,6 +265,16 @@ Item {
         opacity: wizardState.opacity
         visible: wizardState.active
         enabled: wizardState.interactive
+    }
+
+    CommunityHubPage {
+        anchors.fill: parent
+        hub: communityHub
+    }
+
+    InfoPanelPage {
+        anchors.fill: parent
+        info: infoPanel
     }
 
     WizardCustomDataWarning {

@@ -145,35 +145,37 @@ protected:
         }
     }
 
+    /// Starts a server that gives every request the same reply.
+    void Serve(LoopbackHttpServer::Reply reply)
+    {
+        server = std::make_unique<LoopbackHttpServer>([reply](const LoopbackHttpServer::Request&) { return reply; });
+    }
+
     MainThreadDispatcher dispatcher;
     CurlWebClient* curl = nullptr;
-    LoopbackHttpServer server;
+    std::unique_ptr<LoopbackHttpServer> server;
 };
 } // namespace
 
 TEST_F(RemoteValuesOnLoopback, ReadsTheDocumentFromARealServer)
 {
-    if (const std::string missing = LoopbackHttpServer::Unavailable(); !missing.empty())
-        GTEST_SKIP() << missing;
-    ASSERT_TRUE(server.ServeCanned(R"({"version":"3.0.2","send_error_save_reports":false})")) << server.Output();
-    RemoteConfigController remote(server.Address("/remote.json"), std::chrono::seconds(5));
+    Serve({ 200, R"({"version":"3.0.2","send_error_save_reports":false})" });
+    RemoteConfigController remote(server->Address() + "/remote.json", std::chrono::seconds(5));
     Ask();
     RunUntilAnswered(std::chrono::seconds(6));
     EXPECT_EQ(version, "3.0.2");
     EXPECT_EQ(send, false);
-    const auto requests = server.Requests();
+    const auto requests = server->Requests();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].path, "/remote.json");
+    EXPECT_EQ(requests[0].target, "/remote.json");
 }
 
 TEST_F(RemoteValuesOnLoopback, SurvivesAServerThatHangsOrAnswersRubbish)
 {
-    if (const std::string missing = LoopbackHttpServer::Unavailable(); !missing.empty())
-        GTEST_SKIP() << missing;
     {
-        ASSERT_TRUE(server.ServeHanging()) << server.Output();
+        Serve({ 200, "", true });
         const auto started = std::chrono::steady_clock::now();
-        RemoteConfigController remote(server.Address("/remote.json"), std::chrono::milliseconds(400));
+        RemoteConfigController remote(server->Address() + "/remote.json", std::chrono::milliseconds(400));
         Ask();
         RunUntilAnswered(std::chrono::seconds(2));
         curl->WaitAll();
@@ -183,11 +185,11 @@ TEST_F(RemoteValuesOnLoopback, SurvivesAServerThatHangsOrAnswersRubbish)
         EXPECT_FALSE(remote.DataFetched());
         EXPECT_NE(std::find(logged.begin(), logged.end(), "Fetch encountered an error."), logged.end());
     }
-    server.Stop();
+    server.reset();
     logged.clear();
     {
-        ASSERT_TRUE(server.ServeCanned("\x01\x02 not a document {{{")) << server.Output();
-        RemoteConfigController remote(server.Address("/remote.json"), std::chrono::seconds(5));
+        Serve({ 200, "\x01\x02 not a document {{{" });
+        RemoteConfigController remote(server->Address() + "/remote.json", std::chrono::seconds(5));
         Ask();
         RunUntilAnswered(std::chrono::seconds(1));
         curl->WaitAll();
