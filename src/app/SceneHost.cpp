@@ -12,6 +12,7 @@ SceneHost::SceneHost()
     _pages[StartupScene] = QUrl("qrc:/qt/qml/Brannoch/App/qml/StartupScene.qml");
     _pages[ScenesController::MainMenuScene] = QUrl("qrc:/qt/qml/Brannoch/Menu/ui/MainMenu.qml");
     _pages[ScenesController::GameScene] = QUrl("qrc:/qt/qml/Brannoch/App/qml/GameScene.qml");
+    _pages[ScenesController::DevToolsScene] = QUrl("qrc:/qt/qml/Brannoch/Tools/ui/DevTools.qml");
 }
 
 void SceneHost::Attach(QObject* loader)

@@ -19,6 +19,7 @@ class ScenesController : public sigc::trackable {
 public:
     static constexpr const char* MainMenuScene = "SampleScene";
     static constexpr const char* GameScene = "MainScene";
+    static constexpr const char* DevToolsScene = "DevTools";
 
     /// What the loading overlay shows.
     struct Overlay {

@@ -186,6 +186,7 @@ Item {
         visible: settingsState.active
         enabled: settingsState.interactive
         onCloseRequested: screen.closePanel(settingsState)
+        onDevToolsRequested: screen.openDevTools()
     }
 
     // A new company from the save list: the wizard takes the list's place behind the same overlay.

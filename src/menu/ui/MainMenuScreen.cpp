@@ -1,5 +1,6 @@
 #include "menu/ui/MainMenuScreen.h"
 
+#include "core/scenes/ScenesController.h"
 #include "interface/ui/ScreenGuard.h"
 #include "menu/ui/MenuPanel.h"
 
@@ -51,6 +52,11 @@ void MainMenuScreen::gamepadClick()
 void MainMenuScreen::quit()
 {
     Guarded("MainMenuScreen::quit", [] { QCoreApplication::quit(); });
+}
+
+void MainMenuScreen::openDevTools()
+{
+    Guarded("Opening the developer tools", [] { ScenesController::LoadScene(ScenesController::DevToolsScene); });
 }
 
 } // namespace brannoch

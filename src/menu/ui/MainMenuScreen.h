@@ -46,6 +46,8 @@ public:
     Q_INVOKABLE void closePanel(brannoch::MenuPanel* panel);
     Q_INVOKABLE void gamepadClick();
     Q_INVOKABLE void quit();
+    /// Leaves for the developer tools, saving first.
+    Q_INVOKABLE void openDevTools();
 
 Q_SIGNALS:
     void gamepadChanged();

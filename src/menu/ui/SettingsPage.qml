@@ -7,6 +7,7 @@ Item {
     id: page
     objectName: "settingsPage"
     signal closeRequested
+    signal devToolsRequested
 
     // Clicks do not fall through to the menu underneath.
     MouseArea {
@@ -67,6 +68,12 @@ Item {
             }
             SoundSettingsPanel {
                 width: graphics.width
+            }
+            KitButton {
+                objectName: "devToolsButton"
+                icon: "construction"
+                text: Texts.cap("dev_tools")
+                onClicked: page.devToolsRequested()
             }
         }
     }
