@@ -1,5 +1,6 @@
 #include "tools/RatingTools.h"
 
+#include "core/saves/SaveFolderFixture.h"
 #include "core/saves/SavesController.h"
 #include "development/rating/RatingAnalysis.h"
 #include "tools/ToolFixture.h"
@@ -86,6 +87,31 @@ TEST_F(RatingToolsTest, TheMovingAverageKeepsItsWindowAndThePrecisionCycles)
 TEST_F(RatingToolsTest, WithoutALoadedSlotThereAreNoGames)
 {
     EXPECT_TRUE(RatingTools::LoadGames().empty());
+}
+
+using RatingToolsSlotTest = SaveFolderFixture;
+
+TEST_F(RatingToolsSlotTest, ReadsTheSlotsGamesAndWritesNothingBack)
+{
+    const int slot = SavesController::GetIntSetting("saves_number", 0);
+    SavesController::AddIntSetting("saves_number", 1, 0);
+    ASSERT_TRUE(saves->LoadSave(slot));
+    SavesController::BeginGameScene();
+    SavesController::AddSceneWriter([] {
+        SavesController::SetFile("company_data",
+            R"({"name":"Kestrel","gamesList":[{"title":"Lumen","rating":6.5},{"title":"Tarn","rating":8}]})");
+    });
+    SavesController::GameSceneLoaded();
+    SavesController::Save();
+    SavesController::EndGameScene();
+    const auto before = Contents();
+
+    const std::vector<Game> games = RatingTools::LoadGames();
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[1].title, "Tarn");
+    // Leaving the tools saves: no writer of theirs may put anything into the slot.
+    SavesController::Save();
+    EXPECT_EQ(Contents(), before);
 }
 
 } // namespace

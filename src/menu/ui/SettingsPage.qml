@@ -44,6 +44,15 @@ Item {
         onClicked: page.closeRequested()
     }
 
+    KitButton {
+        objectName: "devToolsButton"
+        x: page.width - 120 - Theme.control - Theme.gap - width
+        y: 56
+        icon: "construction"
+        text: Texts.cap("dev_tools")
+        onClicked: page.devToolsRequested()
+    }
+
     // The kit's settings panels one above the other; the page scrolls when a large interface scale leaves too
     // little room for them.
     Flickable {
@@ -68,12 +77,6 @@ Item {
             }
             SoundSettingsPanel {
                 width: graphics.width
-            }
-            KitButton {
-                objectName: "devToolsButton"
-                icon: "construction"
-                text: Texts.cap("dev_tools")
-                onClicked: page.devToolsRequested()
             }
         }
     }

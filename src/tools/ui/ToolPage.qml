@@ -162,31 +162,36 @@ Item {
                             secondary: true
                             elide: Text.ElideRight
                         }
-                        Item {
+                        Loader {
                             id: control
                             anchors.right: parent.right
                             width: Theme.control * 5
                             height: parent.height
+                            sourceComponent: cell.modelData.slider ? sliderInput : cell.modelData.options.length > 0 ? choiceInput : textInput
+                        }
+                        Component {
+                            id: textInput
                             LogoField {
                                 objectName: "toolField_" + cell.modelData.key
-                                anchors.fill: parent
-                                visible: !cell.modelData.slider && cell.modelData.options.length === 0
                                 numeric: true
                                 text: cell.modelData.text
                                 onEdited: text => page.screen.setField(cell.modelData.key, text)
                             }
+                        }
+                        Component {
+                            id: choiceInput
                             ListButtonSelector {
-                                anchors.fill: parent
-                                visible: cell.modelData.options.length > 0
+                                objectName: "toolField_" + cell.modelData.key
                                 model: cell.modelData.options
-                                Component.onCompleted: if (visible)
-                                                           selectItem(Number(cell.modelData.text))
+                                Component.onCompleted: selectItem(Number(cell.modelData.text))
                                 onSelected: item => page.screen.setField(cell.modelData.key, String(item))
                             }
+                        }
+                        Component {
+                            id: sliderInput
                             SmallSlider {
-                                anchors.fill: parent
-                                visible: cell.modelData.slider
-                                value: cell.modelData.slider ? Number(cell.modelData.text) : 0
+                                objectName: "toolField_" + cell.modelData.key
+                                value: Number(cell.modelData.text)
                                 onMoved: value => page.screen.setField(cell.modelData.key, String(value))
                             }
                         }
@@ -254,11 +259,12 @@ Item {
             KitText {
                 objectName: page.objectName + "ValuesError"
                 anchors.left: parent.left
-                anchors.verticalCenter: writeButton.verticalCenter
+                anchors.verticalCenter: valueButtons.verticalCenter
                 text: page.screen.error
                 color: Theme.bad
             }
             Row {
+                id: valueButtons
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 spacing: Theme.gap
@@ -269,7 +275,6 @@ Item {
                     onClicked: page.screen.closeValues()
                 }
                 KitButton {
-                    id: writeButton
                     objectName: page.objectName + "ValuesWrite"
                     filled: true
                     icon: "save"
