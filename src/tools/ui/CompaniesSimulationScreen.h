@@ -6,7 +6,7 @@ namespace brannoch {
 
 /// The companies tool: the rivals of the table founded and grown over 150 quarters, each quarter one stacked bar of
 /// their shares of the market's value.
-class CompaniesSimulationScreen : public ToolScreen {
+class CompaniesSimulationScreen : public brannoch::ToolScreen {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@ namespace brannoch {
 
 /// The console sales tool: one test console sold week after week until its popularity is spent, its weekly revenue,
 /// popularity or copies as columns, its price set against its production cost.
-class ConsoleSalesSimulationScreen : public ToolScreen {
+class ConsoleSalesSimulationScreen : public brannoch::ToolScreen {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@ namespace brannoch {
 
 /// The platforms tool: the platforms of the table coming out and rising and fading over 150 quarters, each quarter
 /// one stacked bar of their market shares. It runs once a visit; later openings show the same market.
-class PlatformsPopularityScreen : public ToolScreen {
+class PlatformsPopularityScreen : public brannoch::ToolScreen {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@ namespace brannoch {
 
 /// The sales tool: one test game sold week after week until its popularity is spent, its weekly revenue or
 /// popularity as columns.
-class SalesSimulationScreen : public ToolScreen {
+class SalesSimulationScreen : public brannoch::ToolScreen {
     Q_OBJECT
     QML_ELEMENT
 
