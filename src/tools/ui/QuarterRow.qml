@@ -34,9 +34,30 @@ Item {
                 height: track.height
                 radius: Theme.unit
                 color: share.modelData.colour < 0 ? Theme.textDisabled : row.palette[share.modelData.colour]
+                // A company's logo, or the sign of the companies that share the last bar.
+                Image {
+                    id: logo
+                    x: Theme.unit
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: visible ? parent.height - Theme.unit : 0
+                    height: width
+                    visible: share.modelData.logo !== "" && share.modelData.colour >= 0
+                    source: visible ? "image://sprite/" + share.modelData.logo : ""
+                    sourceSize.width: width
+                    sourceSize.height: height
+                }
+                Icon {
+                    id: others
+                    x: Theme.unit
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: share.modelData.logo !== "" && share.modelData.colour < 0
+                    name: "groups"
+                    color: Theme.accentText
+                    font.pixelSize: Theme.sizeHeading
+                }
                 KitText {
                     anchors.fill: parent
-                    anchors.leftMargin: Theme.unit
+                    anchors.leftMargin: logo.visible || others.visible ? Theme.unit * 2 + Theme.sizeHeading : Theme.unit
                     anchors.rightMargin: Theme.unit
                     verticalAlignment: Text.AlignVCenter
                     horizontalAlignment: Text.AlignHCenter
