@@ -165,7 +165,7 @@ Item {
                         Loader {
                             id: control
                             anchors.right: parent.right
-                            width: Theme.control * 5
+                            width: Theme.control * 4
                             height: parent.height
                             sourceComponent: cell.modelData.slider ? sliderInput : cell.modelData.options.length > 0 ? choiceInput : textInput
                         }
