@@ -13,6 +13,7 @@ SceneHost::SceneHost()
     _pages[ScenesController::MainMenuScene] = QUrl("qrc:/qt/qml/Brannoch/Menu/ui/MainMenu.qml");
     _pages[ScenesController::GameScene] = QUrl("qrc:/qt/qml/Brannoch/App/qml/GameScene.qml");
     _pages[ScenesController::DataManagementScene] = QUrl("qrc:/qt/qml/Brannoch/Tools/ui/data/DataManagement.qml");
+    _pages[ScenesController::DevToolsScene] = QUrl("qrc:/qt/qml/Brannoch/Tools/ui/DevTools.qml");
 }
 
 void SceneHost::Attach(QObject* loader)

@@ -20,6 +20,7 @@ public:
     static constexpr const char* MainMenuScene = "SampleScene";
     static constexpr const char* GameScene = "MainScene";
     static constexpr const char* DataManagementScene = "DataManagement";
+    static constexpr const char* DevToolsScene = "DevTools";
 
     /// What the loading overlay shows.
     struct Overlay {

@@ -246,6 +246,7 @@ Item {
         enabled: settingsState.interactive
         onCloseRequested: screen.closePanel(settingsState)
         onDataManagementRequested: screen.openDataManagement()
+        onDevToolsRequested: screen.openDevTools()
     }
 
     // A new company from the save list: the wizard takes the list's place behind the same overlay.

@@ -56,8 +56,12 @@ void MainMenuScreen::quit()
 
 void MainMenuScreen::openDataManagement()
 {
-    Guarded("MainMenuScreen::openDataManagement",
-        [] { ScenesController::LoadScene(ScenesController::DataManagementScene); });
+    Guarded("Opening the data editor", [] { ScenesController::LoadScene(ScenesController::DataManagementScene); });
+}
+
+void MainMenuScreen::openDevTools()
+{
+    Guarded("Opening the developer tools", [] { ScenesController::LoadScene(ScenesController::DevToolsScene); });
 }
 
 } // namespace brannoch

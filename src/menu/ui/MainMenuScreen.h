@@ -48,6 +48,8 @@ public:
     Q_INVOKABLE void quit();
     /// Saves and opens the data editor scene.
     Q_INVOKABLE void openDataManagement();
+    /// Leaves for the developer tools, saving first.
+    Q_INVOKABLE void openDevTools();
 
 Q_SIGNALS:
     void gamepadChanged();

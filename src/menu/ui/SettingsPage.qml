@@ -10,6 +10,7 @@ Item {
     required property SettingsMenuScreen screen
     signal closeRequested
     signal dataManagementRequested
+    signal devToolsRequested
 
     // Clicks do not fall through to the menu underneath.
     MouseArea {
@@ -34,13 +35,6 @@ Item {
             font.weight: Font.Bold
             anchors.verticalCenter: parent.verticalCenter
         }
-        KitButton {
-            objectName: "openDataManagement"
-            icon: "storage"
-            text: Texts.cap("data_editor_open")
-            anchors.verticalCenter: parent.verticalCenter
-            onClicked: page.dataManagementRequested()
-        }
     }
 
     KitButton {
@@ -51,6 +45,25 @@ Item {
         icon: "close"
         tooltip: Texts.cap("close")
         onClicked: page.closeRequested()
+    }
+
+    // The two scenes around the game, beside the close button.
+    Row {
+        x: page.width - 120 - Theme.control - Theme.gap - width
+        y: 56
+        spacing: Theme.gap
+        KitButton {
+            objectName: "openDataManagement"
+            icon: "storage"
+            text: Texts.cap("data_editor_open")
+            onClicked: page.dataManagementRequested()
+        }
+        KitButton {
+            objectName: "devToolsButton"
+            icon: "construction"
+            text: Texts.cap("dev_tools")
+            onClicked: page.devToolsRequested()
+        }
     }
 
     // The kit's settings panels one above the other; the page scrolls when a large interface scale leaves too
