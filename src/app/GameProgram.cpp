@@ -2,6 +2,8 @@
 
 #include "app/FrameSource.h"
 #include "app/SceneHost.h"
+#include "core/cloud/CloudSavesController.h"
+#include "core/cloud/CloudServicesController.h"
 #include "core/saves/SavesController.h"
 #include "core/scenes/SaveServiceSaving.h"
 #include "core/scenes/ScenesController.h"
@@ -21,6 +23,7 @@
 #include "platform/files/Paths.h"
 #include "platform/images/ImageCodec.h"
 #include "platform/log/Log.h"
+#include "platform/services/FolderGameService.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/Tweener.h"
 
@@ -71,21 +74,53 @@ void SetProgramIcon()
     QGuiApplication::setWindowIcon(icon);
 }
 
-/// Saves when the program goes to the background, loses focus or quits. A save that fails is logged and reported;
-/// the game goes on, and the files it did not reach keep their last whole version.
-void SaveOnLeaving(QObject* context)
+/// How long quitting waits for the cloud copy of the saves to be uploaded.
+constexpr std::chrono::seconds QuitUploadLimit { 5 };
+
+bool UploadsOnLeaving()
+{
+    return SavesController::GetIntSetting("cloud_saves_mode", 0) == 1;
+}
+
+/// Saves when the program goes to the background, loses focus or quits, and uploads the saves then when the player
+/// chose so. A save that fails is logged and reported; the game goes on, and the files it did not reach keep their
+/// last whole version. Quitting waits for the upload's result, up to a limit, running the main thread's share of it.
+void SaveOnLeaving(QObject* context, MainThreadDispatcher& dispatcher)
 {
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, context, [](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             return;
         SavesController::SaveGuarded("Saving when the game lost focus");
+        if (UploadsOnLeaving())
+            CloudSavesController::SaveToCloud(nullptr);
         if (state == Qt::ApplicationSuspended)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
     });
-    QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, context, [] {
+    QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, context, [&dispatcher] {
         SavesController::SaveGuarded("Saving on quit");
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!UploadsOnLeaving() || !CloudServicesController::IsAuthenticated())
+            return;
+        auto answered = std::make_shared<bool>(false);
+        CloudSavesController::SaveToCloud([answered](bool) { *answered = true; }, 0);
+        const auto until = std::chrono::steady_clock::now() + QuitUploadLimit;
+        while (!*answered && std::chrono::steady_clock::now() < until) {
+            dispatcher.RunPending();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!*answered)
+            Log::Warning("Quitting without the result of the cloud upload");
     });
+}
+
+/// The game service the configuration names: a folder that holds the saved game, the achievements and the scores;
+/// with none, the player stays signed out.
+void InstallGameService()
+{
+    const std::string folder = Config::Get().Service("game_service_folder");
+    if (folder.empty())
+        return;
+    GameService::Install(std::make_unique<FolderGameService>(folder));
+    Log::Info("The game service keeps its data in the configured folder");
 }
 } // namespace
 
@@ -101,6 +136,7 @@ GameProgram::~GameProgram()
 {
     _tweens.disconnect();
     _reloads.disconnect();
+    _uploads.disconnect();
     BackgroundTasks::WaitAll(); // a packing that runs finishes its archive before the program ends
     SavesController::FinishHeldSave(); // a save asked while that packing read the saves
 }
@@ -117,7 +153,12 @@ bool GameProgram::Start(Options options)
     // Only a valid configuration reaches the saves: without its key nothing is read or written.
     if (!Guarded("Reading the settings", [this] { _saves->LoadSettings(); }))
         return false;
-    SaveOnLeaving(&_engine);
+    InstallGameService();
+    _cloudServices = std::make_unique<CloudServicesController>();
+    _cloudSaves = std::make_unique<CloudSavesController>();
+    // "cloud_saves_mode" 2 uploads after every save.
+    _uploads = SavesController::OnCloudUploadRequested().connect([] { CloudSavesController::SaveToCloud(nullptr); });
+    SaveOnLeaving(&_engine, *_dispatcher);
     // A backup restored in the game scene is played at once: the scene loads again from the restored slot.
     _reloads = SavesController::OnGameSceneReloadRequested().connect([] { ScenesController::LoadMainScene(); });
     if (options.windowed)

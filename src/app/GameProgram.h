@@ -11,6 +11,8 @@ class QQuickWindow;
 namespace brannoch {
 
 class AudioController;
+class CloudSavesController;
+class CloudServicesController;
 class AudioDevice;
 class FrameSource;
 class HapticController;
@@ -52,6 +54,9 @@ private:
     std::string _startProblem;
     std::unique_ptr<SavesController> _saves; // outlives every scene and the engine
     std::unique_ptr<MainThreadDispatcher> _dispatcher; // brings background results to the main thread
+    // The sign-in to the game service and the cloud copy of the saves, for the whole run.
+    std::unique_ptr<CloudServicesController> _cloudServices;
+    std::unique_ptr<CloudSavesController> _cloudSaves;
     // Sound and haptics span every scene; the devices outlive the players that use them.
     std::unique_ptr<AudioDevice> _audioDevice;
     std::unique_ptr<HapticDevice> _hapticDevice;
@@ -66,6 +71,7 @@ private:
     FrameSource* _frames = nullptr;
     sigc::connection _tweens;
     sigc::connection _reloads;
+    sigc::connection _uploads;
 };
 
 } // namespace brannoch

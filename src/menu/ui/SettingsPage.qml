@@ -68,6 +68,9 @@ Item {
             SoundSettingsPanel {
                 width: graphics.width
             }
+            SaveTransferBlock {
+                width: graphics.width
+            }
         }
     }
 }

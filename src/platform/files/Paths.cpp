@@ -40,6 +40,12 @@ std::filesystem::path Paths::ConfigFolder()
     return configOverride.empty() ? XdgFolder("XDG_CONFIG_HOME", ".config") : configOverride;
 }
 
+std::filesystem::path Paths::CacheFolder()
+{
+    const std::lock_guard lock(pathsMutex);
+    return dataOverride.empty() ? XdgFolder("XDG_CACHE_HOME", ".cache") : dataOverride / "Cache";
+}
+
 std::filesystem::path Paths::Resources()
 {
     static const std::filesystem::path resources = [] {
