@@ -43,7 +43,14 @@ void CloudServicesController::Initialize(std::function<void(bool)> done, bool fo
             done(true);
         return;
     }
-    GameService::Current().Authenticate(forceShowSignInUI, [this, done = std::move(done)](ServiceStatus status) {
+    GameService& service = GameService::Current();
+    if (!service.Configured()) {
+        // Nothing to sign in to: the player stays signed out.
+        if (done)
+            done(false);
+        return;
+    }
+    service.Authenticate(forceShowSignInUI, [this, done = std::move(done)](ServiceStatus status) {
         // The instance lives for the whole run once the start-up scene made it.
         _authenticated = _authenticated || status.Succeeded();
         if (!status.Succeeded() && status.code != ServiceStatus::Code::Cancelled)

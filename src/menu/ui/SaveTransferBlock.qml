@@ -12,6 +12,8 @@ GlassPanel {
     implicitWidth: 760
     implicitHeight: content.implicitHeight + 4 * Theme.gap
     visible: transfer.shown
+    readonly property alias exportIcon: exportRow.picture
+    readonly property alias importIcon: importRow.picture
 
     SaveTransferScreen {
         id: transfer
@@ -115,6 +117,4 @@ GlassPanel {
             onTriggered: transfer.importSaves()
         }
     }
-    property alias exportIcon: exportRow.picture
-    property alias importIcon: importRow.picture
 }

@@ -114,6 +114,8 @@ void FolderGameService::ReadSavedGame(const std::string& name, std::function<voi
             FileSystem& files = FileSystem::Current();
             if (files.Exists(path))
                 bytes = files.ReadFile(path);
+            else
+                status = ServiceStatus::Failure("NO_SAVED_GAME");
         } catch (const std::exception& error) {
             Log::Warning(std::string("The game service's saved game cannot be read: ") + error.what());
             status = ServiceStatus::Failure("READ_FAILED");

@@ -56,7 +56,7 @@ public:
         if (done)
             done(ServiceStatus::Failure("NOT_SUPPORTED"));
     }
-    /// The bytes of an opened saved game; empty for one that holds none yet.
+    /// The bytes of an opened saved game; none for one that holds none yet.
     virtual void ReadSavedGame(
         const std::string& name, std::function<void(ServiceStatus status, std::string bytes)> done)
     {

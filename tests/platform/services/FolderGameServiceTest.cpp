@@ -65,6 +65,7 @@ TEST(FolderGameService, KeepsTheSavedGameWithinItsFolder)
     service.Authenticate(false, answers.Status());
     service.ReadSavedGame("SaveData.zip", answers.Read());
     EXPECT_TRUE(answers.bytes.empty()) << "a saved game never committed holds nothing";
+    EXPECT_EQ(answers.statuses.back(), "NO_SAVED_GAME");
     service.CommitSavedGame("SaveData.zip", std::string("zip\0bytes", 9), answers.Status());
     service.ReadSavedGame("SaveData.zip", answers.Read());
     EXPECT_EQ(answers.bytes, std::string("zip\0bytes", 9));
@@ -75,7 +76,7 @@ TEST(FolderGameService, KeepsTheSavedGameWithinItsFolder)
         service.CommitSavedGame(name, "x", refused.Status());
         EXPECT_EQ(refused.statuses, (std::vector<std::string> { "INVALID_NAME", "INVALID_NAME" }));
     }
-    EXPECT_EQ(answers.statuses, (std::vector<std::string> { "SUCCESS", "SUCCESS", "SUCCESS", "SUCCESS" }));
+    EXPECT_EQ(answers.statuses, (std::vector<std::string> { "SUCCESS", "NO_SAVED_GAME", "SUCCESS", "SUCCESS" }));
 }
 
 TEST(FolderGameService, KeepsTheHighestProgressAndTheBestScoreAndMendsADamagedRecord)

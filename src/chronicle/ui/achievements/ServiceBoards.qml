@@ -27,7 +27,7 @@ Item {
         id: frame
         anchors.centerIn: parent
         width: 820
-        height: Math.min(boards.height - 4 * Theme.gap, 760)
+        height: Math.min(boards.height - 4 * Theme.gap, list.y + Math.max(list.contentHeight, 2 * Theme.control) + 2 * Theme.gap)
 
         Row {
             x: 2 * Theme.gap
@@ -64,6 +64,7 @@ Item {
             y: 2 * Theme.gap + Theme.control + Theme.gap
             width: frame.width - 4 * Theme.gap
             height: frame.height - y - 2 * Theme.gap
+            boundsBehavior: Flickable.StopAtBounds
             clip: true
             spacing: Theme.unit
             model: screen.rows

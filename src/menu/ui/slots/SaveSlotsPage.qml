@@ -153,9 +153,11 @@ Item {
     component CloudButton: KitButton {
         id: cloudButton
         property string flashName
+        // Behind the button's glass face, which it tints.
         Rectangle {
             id: flash
             anchors.fill: parent
+            z: -1
             radius: height / 2
             opacity: 0
             SequentialAnimation {
