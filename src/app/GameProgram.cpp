@@ -100,15 +100,7 @@ void SaveOnLeaving(QObject* context, MainThreadDispatcher& dispatcher)
         SavesController::SaveGuarded("Saving on quit");
         if (!UploadsOnLeaving() || !CloudServicesController::IsAuthenticated())
             return;
-        auto answered = std::make_shared<bool>(false);
-        CloudSavesController::SaveToCloud([answered](bool) { *answered = true; }, 0);
-        const auto until = std::chrono::steady_clock::now() + QuitUploadLimit;
-        while (!*answered && std::chrono::steady_clock::now() < until) {
-            dispatcher.RunPending();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        if (!*answered)
-            Log::Warning("Quitting without the result of the cloud upload");
+        CloudSavesController::UploadBeforeQuit(QuitUploadLimit, [&dispatcher] { dispatcher.RunPending(); });
     });
 }
 

@@ -12,6 +12,7 @@
 #include "platform/services/GameService.h"
 
 #include <exception>
+#include <thread>
 
 namespace brannoch {
 
@@ -81,6 +82,23 @@ void CloudSavesController::SaveToCloud(std::function<void(bool)> done, float min
         return;
     }
     instance->Upload(std::move(done), minDuration);
+}
+
+bool CloudSavesController::UploadBeforeQuit(std::chrono::milliseconds limit, const std::function<void()>& runMainThread)
+{
+    auto result = std::make_shared<std::optional<bool>>();
+    SaveToCloud([result](bool success) { *result = success; }, 0);
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!result->has_value() && std::chrono::steady_clock::now() < until) {
+        if (runMainThread)
+            runMainThread();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!result->has_value()) {
+        Log::Warning("Quitting without the result of the cloud upload");
+        return false;
+    }
+    return **result;
 }
 
 void CloudSavesController::Upload(std::function<void(bool)> done, float minDuration)

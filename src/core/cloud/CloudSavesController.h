@@ -2,6 +2,7 @@
 
 #include "core/scenes/CloudCopySource.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -35,6 +36,9 @@ public:
     /// takes `minDuration` seconds at least.
     static void SaveToCloud(std::function<void(bool success)> done, float minDuration = UploadMinDuration);
     bool UploadInProgress() const { return _uploadInProgress; }
+    /// Uploads as the program quits: waits on this thread for the result, running `runMainThread` (the main thread's
+    /// queue) meanwhile, for at most `limit`. True when the upload succeeded in time.
+    static bool UploadBeforeQuit(std::chrono::milliseconds limit, const std::function<void()>& runMainThread);
 
     /// Downloads the cloud copy and applies it when it is not older; otherwise reports "Save deprecated", then the
     /// local and the cloud minutes, and the copy waits in the transfer folder.

@@ -231,6 +231,22 @@ TEST_F(CloudSavesTest, OneUploadAtATimeAndEveryEndReleasesSaving)
     }
 }
 
+TEST_F(CloudSavesTest, QuittingWaitsForTheUploadsResultButNoLongerThanItsLimit)
+{
+    NewCompany("Copper Moth", 100);
+    StartCloud();
+    const auto runMainThread = [] { FrameClock::Instance().Advance(0.01); };
+    EXPECT_TRUE(CloudSavesController::UploadBeforeQuit(std::chrono::seconds(5), runMainThread));
+    EXPECT_EQ(service->commits, 1) << "the upload reached the service before the program ended";
+
+    service->holdSavedGames = true;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(CloudSavesController::UploadBeforeQuit(std::chrono::milliseconds(300), runMainThread));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_TRUE(Logged("Quitting without the result of the cloud upload"));
+    service->RunHeld();
+}
+
 TEST_F(CloudSavesTest, ACopyWithNoLoadedSlotUnloadsTheOldOneSoThatItIsNeverWrittenIntoTheNewSaves)
 {
     NewCompany("Copper Moth", 100);
