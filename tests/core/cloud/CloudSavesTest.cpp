@@ -57,6 +57,10 @@ TEST_F(CloudSavesTest, TheCopyMayReplaceTheSavesWhenItHoldsSettingsAndCountsAsMa
     }
     WriteRaw(Transfer() / "settings.json", "another key's text");
     EXPECT_ANY_THROW(SavesController::CheckCloudSaveActual()) << "a copy whose settings do not read is never applied";
+    std::filesystem::remove(SaveData() / "settings.json");
+    EXPECT_ANY_THROW(SavesController::CheckCloudSaveActual()) << "not even where there are no local settings";
+    EXPECT_FALSE(CloudSavesController::ApplyCloudData());
+    EXPECT_TRUE(TransferEmpty());
 }
 
 TEST_F(CloudSavesTest, AnUploadedCopyContinuesTheSameCompanyOnAnotherDevice)
