@@ -3,6 +3,8 @@
 #include "app/FrameSource.h"
 #include "app/SceneHost.h"
 #include "core/adverts/AdsController.h"
+#include "core/cloud/CloudSavesController.h"
+#include "core/cloud/CloudServicesController.h"
 #include "core/mods/ModdingManager.h"
 #include "core/saves/SavesController.h"
 #include "core/scenes/SaveServiceSaving.h"
@@ -29,6 +31,7 @@
 #include "platform/images/ImageCodec.h"
 #include "platform/log/Log.h"
 #include "platform/mail/CurlMailClient.h"
+#include "platform/services/FolderGameService.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/Tweener.h"
 #include "platform/web/CurlWebClient.h"
@@ -83,21 +86,45 @@ void SetProgramIcon()
     QGuiApplication::setWindowIcon(icon);
 }
 
-/// Saves when the program goes to the background, loses focus or quits. A save that fails is logged and reported;
-/// the game goes on, and the files it did not reach keep their last whole version.
-void SaveOnLeaving(QObject* context)
+/// How long quitting waits for the cloud copy of the saves to be uploaded.
+constexpr std::chrono::seconds QuitUploadLimit { 5 };
+
+bool UploadsOnLeaving()
+{
+    return SavesController::GetIntSetting("cloud_saves_mode", 0) == 1;
+}
+
+/// Saves when the program goes to the background, loses focus or quits, and uploads the saves then when the player
+/// chose so. A save that fails is logged and reported; the game goes on, and the files it did not reach keep their
+/// last whole version. Quitting waits for the upload's result, up to a limit, running the main thread's share of it.
+void SaveOnLeaving(QObject* context, MainThreadDispatcher& dispatcher)
 {
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, context, [](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             return;
         SavesController::SaveGuarded("Saving when the game lost focus");
+        if (UploadsOnLeaving())
+            CloudSavesController::SaveToCloud(nullptr);
         if (state == Qt::ApplicationSuspended)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
     });
-    QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, context, [] {
+    QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, context, [&dispatcher] {
         SavesController::SaveGuarded("Saving on quit");
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!UploadsOnLeaving() || !CloudServicesController::IsAuthenticated())
+            return;
+        CloudSavesController::UploadBeforeQuit(QuitUploadLimit, [&dispatcher] { dispatcher.RunPending(); });
     });
+}
+
+/// The game service the configuration names: a folder that holds the saved game, the achievements and the scores;
+/// with none, the player stays signed out.
+void InstallGameService()
+{
+    const std::string folder = Config::Get().Service("game_service_folder");
+    if (folder.empty())
+        return;
+    GameService::Install(std::make_unique<FolderGameService>(folder));
+    Log::Info("The game service keeps its data in the configured folder");
 }
 
 /// The mail server and account from the "services" settings; never logged.
@@ -139,6 +166,7 @@ GameProgram::~GameProgram()
     StopServices();
     _tweens.disconnect();
     _reloads.disconnect();
+    _uploads.disconnect();
     BackgroundTasks::WaitAll(); // a packing that runs finishes its archive before the program ends
     SavesController::FinishHeldSave(); // a save asked while that packing read the saves
 }
@@ -205,7 +233,12 @@ bool GameProgram::Start(Options options)
     // Only a valid configuration reaches the saves: without its key nothing is read or written.
     if (!Guarded("Reading the settings", [this] { _saves->LoadSettings(); }))
         return false;
-    SaveOnLeaving(&_engine);
+    InstallGameService();
+    _cloudServices = std::make_unique<CloudServicesController>();
+    _cloudSaves = std::make_unique<CloudSavesController>();
+    // "cloud_saves_mode" 2 uploads after every save.
+    _uploads = SavesController::OnCloudUploadRequested().connect([] { CloudSavesController::SaveToCloud(nullptr); });
+    SaveOnLeaving(&_engine, *_dispatcher);
     StartServices();
     _mods = std::make_unique<ModdingManager>();
     _scenes->SetModsLoader([](std::function<void()> done) {

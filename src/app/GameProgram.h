@@ -13,6 +13,8 @@ namespace brannoch {
 class AdsController;
 class AudioController;
 class AudioDevice;
+class CloudSavesController;
+class CloudServicesController;
 class CurlMailClient;
 class CurlWebClient;
 class FrameSource;
@@ -67,6 +69,9 @@ private:
     CurlMailClient* _mailClient = nullptr;
     std::unique_ptr<RemoteConfigController> _remoteConfig;
     sigc::connection _crashKeys;
+    // The sign-in to the game service and the cloud copy of the saves, for the whole run.
+    std::unique_ptr<CloudServicesController> _cloudServices;
+    std::unique_ptr<CloudSavesController> _cloudSaves;
     // Sound and haptics span every scene; the devices outlive the players that use them.
     std::unique_ptr<AudioDevice> _audioDevice;
     std::unique_ptr<HapticDevice> _hapticDevice;
@@ -83,6 +88,7 @@ private:
     FrameSource* _frames = nullptr;
     sigc::connection _tweens;
     sigc::connection _reloads;
+    sigc::connection _uploads;
 };
 
 } // namespace brannoch

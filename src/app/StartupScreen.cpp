@@ -1,13 +1,14 @@
 #include "app/StartupScreen.h"
 
+#include "core/cloud/CloudSavesController.h"
 #include "core/scenes/ScenesController.h"
 
 namespace brannoch {
 
 StartupScreen::StartupScreen(QObject* parent)
     : QObject(parent)
-    // The game keeps no cloud copy of the saves yet: start-up signs in, when a service is set up, and goes on.
-    , _controller(ScenesController::Instance(), ScenesController::Instance().Saving(), nullptr)
+    // Start-up signs in, when a service is set up, and fetches the cloud copy of the saves.
+    , _controller(ScenesController::Instance(), ScenesController::Instance().Saving(), CloudSavesController::Instance())
 {
     _connections.push_back(_controller.onChanged.connect([this] { Q_EMIT changed(); }));
     _connections.push_back(_spinner.onChanged.connect([this] { Q_EMIT spinnerChanged(); }));

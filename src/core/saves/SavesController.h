@@ -202,6 +202,22 @@ public:
     /// name, its folder is gone, or no slot is loaded for -1.
     static bool LoadBackup(const SaveInfo::BackupData& data, int saveId);
 
+    // Copies of every save that travel (the cloud copy, an imported archive).
+    /// The folder a copy is unpacked into before it replaces the saves: "CloudSaveData" in the data folder.
+    static std::filesystem::path TransferFolder();
+    /// Where the saves stand aside while a copy replaces them; a folder found there at start is the saves of a copy
+    /// that was cut off, and is put back.
+    static std::filesystem::path SetAsideFolder();
+    struct CloudSaveCheck {
+        bool applicable = false;
+        int localMinutes = 0;
+        int cloudMinutes = 0;
+    };
+    /// Whether the copy in the transfer folder may replace the saves: it must hold settings, and count at least as
+    /// many played minutes as the settings on disk (any count when there are none). Throws IoError, CipherError or
+    /// RecordError when either settings file cannot be read.
+    static CloudSaveCheck CheckCloudSaveActual();
+
     /// Counts real seconds of play toward "minutes_in_game"; the frame clock calls it every frame.
     void AddPlayedTime(double seconds);
 
@@ -230,6 +246,7 @@ private:
     friend class LoadedSlotBackups;
 
     void LoadSavedSlotAtStart();
+    static void RestoreSetAsideSaves();
     bool SaveNow(bool ignoreCloud);
     void GatherSummary();
     SaveInfo CurrentSummary() const;

@@ -15,6 +15,15 @@ std::filesystem::path SettingsStore::Path()
     return FileUtility::SaveFolder() / "settings.json";
 }
 
+SaveObject SettingsStore::ReadFrom(const std::filesystem::path& path)
+{
+    FileSystem& files = FileSystem::Current();
+    const std::string text = FileUtility::RetryIO([&] { return files.ReadFile(path); });
+    if (BlankText::IsBlank(text))
+        throw IoError("The settings file is empty: " + path.filename().string());
+    return RecordJson::FromText<SaveObject>(SaveCipher::Decrypt(text));
+}
+
 void SettingsStore::Load()
 {
     FileSystem& files = FileSystem::Current();

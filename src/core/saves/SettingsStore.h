@@ -13,6 +13,9 @@ namespace brannoch {
 class SettingsStore {
 public:
     static std::filesystem::path Path();
+    /// Reads, deciphers and parses a settings file anywhere (a copy of the saves waiting to be applied); throws
+    /// IoError, CipherError or RecordError, also for a blank file.
+    static SaveObject ReadFrom(const std::filesystem::path& path);
 
     /// Reads the settings file, or starts new settings when it is missing, blank or unreadable; new settings count
     /// the slots that are there.

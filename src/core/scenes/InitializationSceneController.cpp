@@ -1,5 +1,6 @@
 #include "core/scenes/InitializationSceneController.h"
 
+#include "core/cloud/CloudServicesController.h"
 #include "core/scenes/CloudCopySource.h"
 #include "core/scenes/SceneSaving.h"
 #include "core/scenes/ScenesController.h"
@@ -44,10 +45,14 @@ void InitializationSceneController::Start()
     }
     SetStatus(LanguageController::GetString("startup_authentication"), Tone::Plain);
     std::weak_ptr<bool> alive = _alive;
-    service.SignIn(false, [this, alive](bool success) {
+    auto answered = [this, alive](bool success) {
         if (auto token = alive.lock(); token && *token)
             CloudServicesInitialized(success);
-    });
+    };
+    if (CloudServicesController* signIn = CloudServicesController::Instance())
+        signIn->Initialize(std::move(answered), false);
+    else
+        service.SignIn(false, std::move(answered));
 }
 
 void InitializationSceneController::CloudServicesInitialized(bool success)
@@ -57,14 +62,16 @@ void InitializationSceneController::CloudServicesInitialized(bool success)
         LoadMenu(0.5f);
         return;
     }
-    if (!_cloud) {
-        // Signed in, but this game keeps no cloud copy to fetch.
+    if (!_cloud || _waitingExceeded) {
+        // Signed in, but there is no cloud copy to fetch, or no more time to wait for one.
         LoadMenu(0.5f);
         return;
     }
     SetStatus(LanguageController::GetString("startup_cloud_loading"), Tone::Plain);
     std::weak_ptr<bool> alive = _alive;
     _timeline.After(0.5f, [this, alive] {
+        if (_waitingExceeded)
+            return;
         auto live = [alive] {
             auto token = alive.lock();
             return token && *token;
@@ -75,9 +82,9 @@ void InitializationSceneController::CloudServicesInitialized(bool success)
                     if (live())
                         CloudSaveLoaded(ok, error);
                 },
-                [this, live](int cloudMinutes, int localMinutes) {
+                [this, live](int localMinutes, int cloudMinutes) {
                     if (live())
-                        CloudSaveDeprecated(cloudMinutes, localMinutes);
+                        CloudSaveDeprecated(localMinutes, cloudMinutes);
                 });
         } catch (const std::exception& error) {
             Log::Error(std::string("Cloud save loading failed: ") + error.what());
@@ -138,6 +145,10 @@ void InitializationSceneController::Frame(double seconds)
     if (_loadDelay < -7) {
         _loadDelay = 0;
         SetStatus(LanguageController::GetString("startup_waiting_exceeded"), Tone::Bad);
+        // A late answer would replace the saves under the menu: the fetch is given up here.
+        _waitingExceeded = true;
+        if (_cloud)
+            _cloud->AbandonLoad();
         LoadMenu(0.5f);
     }
     onChanged.emit();

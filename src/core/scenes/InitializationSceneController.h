@@ -41,7 +41,7 @@ public:
 
     void CloudServicesInitialized(bool success);
     void CloudSaveLoaded(bool success, const std::string& error);
-    void CloudSaveDeprecated(int cloudMinutes, int localMinutes);
+    void CloudSaveDeprecated(int localMinutes, int cloudMinutes);
     /// Begins the move to the main menu once, no sooner than `delay` seconds from now nor 3 s after start.
     void LoadMenu(float delay);
 
@@ -64,6 +64,7 @@ private:
     View _view;
     float _loadDelay = 3;
     bool _menuLoadingStarted = false;
+    bool _waitingExceeded = false; // the service was given up: nothing it sends later is fetched or applied
     bool _started = false;
     /// Answers of the outside services may come after the scene left; they check this first.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

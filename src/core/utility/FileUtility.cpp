@@ -1,7 +1,12 @@
 #include "core/utility/FileUtility.h"
 
+#include "core/cloud/CloudSavesController.h"
+#include "core/saves/SavesController.h"
+#include "core/saves/SettingsStore.h"
+#include "core/scenes/ScenesController.h"
 #include "core/utility/BackgroundTasks.h"
 #include "core/utility/MainThreadDispatcher.h"
+#include "platform/files/FileSheets.h"
 #include "platform/files/Paths.h"
 #include "platform/log/Log.h"
 #include "platform/zip/ZipArchive.h"
@@ -174,6 +179,139 @@ bool TryTwice(const std::function<void()>& attempt, const FileUtility::Failure& 
 fs::path FileUtility::SaveFolder()
 {
     return Paths::DataFolder() / "SaveData";
+}
+
+bool FileUtility::CheckCanExportFile()
+{
+    const FileSheets* sheets = FileSheets::Current();
+    return sheets && sheets->CanExport();
+}
+
+fs::path FileUtility::ExportPath()
+{
+    return Paths::CacheFolder() / "brannoch_save_data.zip";
+}
+
+void FileUtility::ExportSave(Action onSuccess, Action onFailure)
+{
+    const auto fail = [onFailure] {
+        if (onFailure)
+            onFailure();
+    };
+    if (!RetryIO([] { return Files().IsDirectory(SaveFolder()); })) {
+        Log::Warning("Save folder does not exist.");
+        fail();
+        return;
+    }
+    if (!CheckCanExportFile()) {
+        Log::Warning("Can't export files.");
+        fail();
+        return;
+    }
+    // Saves asked while the folder is packed and handed over wait, and are written when the export ends.
+    SavesController::LockSaveForTransfer();
+    const fs::path archive = ExportPath();
+    try {
+        RetryIO([&] { Files().CreateDirectories(archive.parent_path()); });
+        if (RetryIO([&] { return Files().Exists(archive); }))
+            RetryIO([&] { Files().RemoveFile(archive); });
+    } catch (const std::exception& error) {
+        Log::Error(std::string("The old export cannot be removed: ") + error.what());
+        SavesController::UnlockSaveForTransfer();
+        fail();
+        return;
+    }
+    ZipFolderAsync(
+        SaveFolder(), archive, nullptr,
+        [archive, onSuccess, fail] {
+            FileSheets* sheets = FileSheets::Current();
+            if (!sheets) {
+                Log::Warning("Can't export files.");
+                SavesController::UnlockSaveForTransfer();
+                fail();
+                return;
+            }
+            sheets->ExportFile(archive, [onSuccess, fail](bool completed) {
+                SavesController::UnlockSaveForTransfer();
+                if (!completed) {
+                    Log::Info("Export canceled.");
+                    fail();
+                } else if (onSuccess) {
+                    onSuccess();
+                }
+            });
+        },
+        [fail](std::exception_ptr error) {
+            Log::Error("Export failed: " + Describe(error));
+            SavesController::UnlockSaveForTransfer();
+            fail();
+        },
+        0, 0);
+}
+
+void FileUtility::ImportSave(Action onFailure)
+{
+    const auto fail = [onFailure] {
+        if (onFailure)
+            onFailure();
+    };
+    FileSheets* sheets = FileSheets::Current();
+    if (!sheets) {
+        Log::Info("Import canceled.");
+        fail();
+        return;
+    }
+    sheets->PickFile("zip", [fail](std::optional<fs::path> path) {
+        if (!path) {
+            fail();
+            Log::Info("Import canceled.");
+            return;
+        }
+        Log::Info("Importing save from: " + path->string());
+        const fs::path transfer = SavesController::TransferFolder();
+        // The transfer folder is emptied on every failure, so that no half unpacked copy waits there.
+        const auto refuse = [fail, transfer](const std::string& why) {
+            Log::Error("Import failed: " + why);
+            try {
+                if (RetryIO([&] { return Files().IsDirectory(transfer); }))
+                    ClearDirectory(transfer);
+            } catch (const std::exception& error) {
+                Log::Error(std::string("The transfer folder cannot be emptied: ") + error.what());
+            }
+            fail();
+        };
+        UnzipFileAsync(
+            *path, transfer, nullptr,
+            [refuse, fail, transfer] {
+                try {
+                    if (!RetryIO([&] { return Files().Exists(transfer / "settings.json"); })) {
+                        refuse("the archive holds no settings.json");
+                        return;
+                    }
+                    SettingsStore::ReadFrom(transfer / "settings.json");
+                } catch (const std::exception& error) {
+                    refuse(std::string("its settings cannot be read: ") + error.what());
+                    return;
+                }
+                Log::Info("Save successfully imported.");
+                SavesController::LockSave(false);
+                bool applied = false;
+                try {
+                    applied = CloudSavesController::ApplyCloudData();
+                } catch (const std::exception& error) {
+                    Log::Error(std::string("The imported saves cannot be put in place: ") + error.what());
+                }
+                if (!applied) {
+                    SavesController::UnlockSave(false);
+                    fail();
+                    return;
+                }
+                if (ScenesController::Exists())
+                    ScenesController::LoadMainMenu();
+                SavesController::UnlockSave(false);
+            },
+            [refuse](std::exception_ptr error) { refuse(Describe(error)); }, 0.02f);
+    });
 }
 
 void FileUtility::WaitBeforeRetry()

@@ -33,6 +33,21 @@ public:
     /// The folder of the settings and every slot.
     static std::filesystem::path SaveFolder();
 
+    // All saves as one zip archive, to carry to another device or keep apart: every file under the save folder,
+    // named below it with "/" between folders, each with its own cipher.
+    /// True when the device offers a sheet to hand a file to the player.
+    static bool CheckCanExportFile();
+    /// Where the export packs its archive: "brannoch_save_data.zip" in the cache folder.
+    static std::filesystem::path ExportPath();
+    /// Packs the save folder as last written and hands the archive to the export sheet; exactly one of the actions
+    /// runs, later on the main thread when the folder is there and the device can export. Saving is held while the
+    /// archive is made and handed over, and allowed again on every path.
+    static void ExportSave(Action onSuccess, Action onFailure);
+    /// Lets the player pick an archive and puts its saves in place of every local save, then opens the main menu.
+    /// A cancelled pick, an archive that does not unpack, or one without readable settings at its root runs
+    /// `onFailure` and changes nothing local.
+    static void ImportSave(Action onFailure);
+
     /// Runs one file step; when it fails with an input or output error it waits 100 ms on this thread and runs it
     /// again, three runs in all. Any other error, and the third failure, passes on unchanged.
     static void RetryIO(const std::function<void()>& step);

@@ -1,6 +1,10 @@
 #include "menu/slots/SaveSelectorController.h"
 
 #include "core/saves/SavesController.h"
+#include "core/scenes/ScenesController.h"
+#include "core/text/Format.h"
+#include "core/text/LanguageController.h"
+#include "interface/audio/Feedback.h"
 #include "menu/MainMenuAnimator.h"
 #include "platform/log/Log.h"
 #include "platform/services/GameService.h"
@@ -27,6 +31,7 @@ SaveSelectorController::SaveSelectorController()
 
 SaveSelectorController::~SaveSelectorController()
 {
+    *_alive = false;
     if (instance == this)
         instance = nullptr;
 }
@@ -49,6 +54,7 @@ void SaveSelectorController::OpenSavesSelection()
         BuildRows();
         _initialized = true;
         _slotList.Open(0);
+        StartCloudBlock();
     }
     MainMenuAnimator::Instance().ShowPanel(_page);
 }
@@ -217,6 +223,113 @@ void SaveSelectorController::ShowBackups(bool shown)
 bool SaveSelectorController::CloudBlockShown() const
 {
     return _cloud && PlatformIdentity::IsPhone();
+}
+
+void SaveSelectorController::StartCloudBlock()
+{
+    if (!CloudBlockShown())
+        return;
+    _cloudSignedIn = _cloud->IsAuthenticated();
+    if (_cloudSignedIn)
+        return;
+    std::weak_ptr<bool> alive = _alive;
+    _cloud->SignIn(false, [this, alive](bool success) {
+        if (const auto token = alive.lock(); !token || !*token || !success)
+            return;
+        _cloudSignedIn = true;
+        onChanged.emit();
+    });
+}
+
+void SaveSelectorController::Flash(CloudButton button, bool success)
+{
+    if (success)
+        Feedback::Success();
+    else
+        Feedback::Error();
+    onCloudFlash.emit(button, success);
+}
+
+void SaveSelectorController::SignInClick()
+{
+    if (!_cloud)
+        return;
+    std::weak_ptr<bool> alive = _alive;
+    _cloud->SignIn(true, [this, alive](bool success) {
+        if (const auto token = alive.lock(); !token || !*token)
+            return;
+        if (success) {
+            _cloudSignedIn = true;
+            Feedback::Success();
+            onChanged.emit();
+        } else {
+            Flash(CloudButton::SignIn, false);
+        }
+    });
+}
+
+void SaveSelectorController::SaveToCloudClick()
+{
+    if (!_cloud)
+        return;
+    SavesController::Save(true);
+    std::weak_ptr<bool> alive = _alive;
+    _cloud->SaveToCloud([this, alive](bool success) {
+        if (const auto token = alive.lock(); token && *token)
+            Flash(CloudButton::Upload, success);
+    });
+}
+
+void SaveSelectorController::LoadFromCloudClick()
+{
+    if (!_cloud)
+        return;
+    std::weak_ptr<bool> alive = _alive;
+    const auto live = [alive] {
+        const auto token = alive.lock();
+        return token && *token;
+    };
+    _cloud->LoadFromCloud(
+        [this, live](bool success) {
+            if (!live())
+                return;
+            Flash(CloudButton::Download, success);
+            // The copy is in place already: the menu opens again on it.
+            if (success)
+                ReloadMenu();
+        },
+        [this, live](int localMinutes, int cloudMinutes) {
+            if (!live())
+                return;
+            _deprecationText = FormatText(LanguageController::GetString("save_deprecation_warning"),
+                { std::to_string(localMinutes), std::to_string(cloudMinutes) });
+            _deprecationPanel.Open(SubPageTime);
+            onChanged.emit();
+        });
+}
+
+void SaveSelectorController::ConfirmSaveLoad()
+{
+    if (!_cloud)
+        return;
+    SavesController::LockSave(false);
+    _cloud->ApplyCloudData();
+    SavesController::UnlockSave(false);
+    _deprecationPanel.Close(SubPageTime);
+    ReloadMenu();
+}
+
+void SaveSelectorController::CancelSaveLoad()
+{
+    _deprecationPanel.Close(SubPageTime);
+}
+
+void SaveSelectorController::ReloadMenu()
+{
+    SavesController::LockSave(false);
+    if (ScenesController::Exists())
+        ScenesController::LoadMainMenu();
+    SavesController::UnlockSave(false);
 }
 
 } // namespace brannoch

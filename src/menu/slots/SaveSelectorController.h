@@ -2,14 +2,15 @@
 
 #include "core/saves/SaveInfo.h"
 #include "menu/MenuPage.h"
+#include "menu/slots/GameCloudSaves.h"
 #include "menu/slots/SaveSlotRow.h"
 
+#include <memory>
 #include <sigc++/signal.h>
+#include <string>
 #include <vector>
 
 namespace brannoch {
-
-class CloudSaves;
 
 /// The save list of the main menu: every slot with its company's summary. Selecting a slot loads it, so that "Play"
 /// continues it; a slot can be copied, deleted, or set back to one of its backups. The rows follow the save
@@ -60,9 +61,29 @@ public:
     const MenuPage& BackupsPage() const { return _backupsPage; }
     MenuPage& BackupsPage() { return _backupsPage; }
 
-    /// The phones' cloud copies, once the game has them; the page shows no cloud block without.
+    /// The phones' cloud copies: the game's own unless a test sets others; the page shows no cloud block without.
     void SetCloudSaves(CloudSaves* cloud) { _cloud = cloud; }
     bool CloudBlockShown() const;
+
+    // The cloud block of phones: the sign-in button until the player is signed in, then the upload and download
+    // buttons. Each answer flashes its button and sounds.
+    enum class CloudButton { SignIn, Upload, Download };
+    bool CloudSignedIn() const { return _cloudSignedIn; }
+    /// Signs in with the service's sign-in screen.
+    void SignInClick();
+    /// Saves without the automatic upload, then uploads every save.
+    void SaveToCloudClick();
+    /// Fetches the cloud copy; applied, the menu opens again on it; older than the local saves, the panel asks.
+    void LoadFromCloudClick();
+    /// The panel's confirmation: the older copy replaces the local saves after all, and the menu opens again.
+    void ConfirmSaveLoad();
+    void CancelSaveLoad();
+    /// The panel that asks before an older cloud copy replaces the local saves, and its text.
+    const MenuPage& DeprecationPanel() const { return _deprecationPanel; }
+    MenuPage& DeprecationPanel() { return _deprecationPanel; }
+    const std::string& DeprecationText() const { return _deprecationText; }
+    /// A button's answer: the screen flashes it green or red.
+    sigc::signal<void(CloudButton button, bool success)> onCloudFlash;
 
     /// Rows were added, removed or changed, or the backups list changed.
     sigc::signal<void()> onChanged;
@@ -75,6 +96,11 @@ private:
     bool ValidRow(int id) const { return id >= 0 && id < static_cast<int>(_rows.size()); }
     SaveSlotRow& Row(int id);
     void ShowBackups(bool shown);
+    void StartCloudBlock();
+    void Flash(CloudButton button, bool success);
+    /// Opens the menu again on the saves now on disk, with saving locked so that nothing in memory is written over
+    /// them.
+    static void ReloadMenu();
 
     MenuPage _page;
     MenuPage _slotList;
@@ -84,7 +110,12 @@ private:
     std::vector<BackupData> _backups;
     int _backupsSlot = -1;
     bool _backupsShown = false;
-    CloudSaves* _cloud = nullptr;
+    GameCloudSaves _gameCloud;
+    CloudSaves* _cloud = &_gameCloud;
+    bool _cloudSignedIn = false;
+    MenuPage _deprecationPanel;
+    std::string _deprecationText;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace brannoch

@@ -102,6 +102,9 @@ Item {
                     height: sound.height
                 }
             }
+            SaveTransferBlock {
+                width: graphics.width
+            }
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "core/saves/SaveFolderFixture.h"
+#include "core/cloud/SaveTransferFixture.h"
 #include "core/saves/SlotFolders.h"
 
 #include <set>
@@ -8,7 +8,7 @@ namespace brannoch {
 namespace {
 using BackupData = SaveInfo::BackupData;
 
-class SlotBackupsTest : public testing::SaveFolderFixture {
+class SlotBackupsTest : public testing::SaveTransferFixture {
 protected:
     /// Plays slot `slot` to `day` with `balance` and backs it up, as a monthly step does.
     void BackUpOn(int slot, int day, std::int64_t balance)
@@ -290,6 +290,7 @@ TEST_F(SlotBackupsTest, EveryFileStepOfEveryOperationCanFailWithoutLosingACompan
     const auto connectFailures = [&failure] {
         SavesController::OnSaveFailedEvent().connect([&failure](const std::string& what) { failure = what; });
     };
+    testing::TempFolder carried;
     const Operation operations[] = {
         { "save",
             [&] {
@@ -317,12 +318,34 @@ TEST_F(SlotBackupsTest, EveryFileStepOfEveryOperationCanFailWithoutLosingACompan
             },
             "Copper Moth" },
         { "restore", [&] { SavesController::LoadBackup(SavesController::Backups().at(1), -1); } },
+        // The saves of another device replace these, from an archive the player picked or from the cloud.
+        { "import",
+            [&] {
+                LeaveGame();
+                sheets.pick = carried / "saves.zip";
+                bool refused = false;
+                FileUtility::ImportSave([&refused] { refused = true; });
+                Settle(0.3);
+                if (refused)
+                    throw std::runtime_error("the import was refused");
+            } },
+        { "cloud copy",
+            [&] {
+                LeaveGame();
+                std::optional<std::string> answer;
+                cloud->LoadFromCloud([&answer](bool ok, const std::string& text) { answer = ok ? "" : text; }, nullptr);
+                Settle(0.3);
+                if (!answer || !answer->empty())
+                    throw std::runtime_error("the cloud copy was not applied: " + answer.value_or("no answer"));
+            } },
     };
 
     const auto setUp = [&] {
         files.failFrom.reset();
         saves = nullptr;
         std::filesystem::remove_all(SaveData());
+        std::filesystem::remove_all(data / "CloudSaveData");
+        std::filesystem::remove_all(data / "SaveData.replaced");
         StartSaves();
         connectFailures();
         failure.clear();
@@ -345,6 +368,15 @@ TEST_F(SlotBackupsTest, EveryFileStepOfEveryOperationCanFailWithoutLosingACompan
             set.insert(text);
         return set;
     };
+
+    // The other device's saves: the same companies, Copper Moth a few days on.
+    setUp();
+    companies[0].day = 9;
+    SavesController::Save();
+    LeaveGame();
+    WriteRaw(carried / "saves.zip", ArchiveOfSaves());
+    StartCloud();
+    service->savedGame = ReadRaw(carried / "saves.zip");
 
     for (const Operation& operation : operations) {
         SCOPED_TRACE(operation.name);

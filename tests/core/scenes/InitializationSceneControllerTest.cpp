@@ -31,10 +31,14 @@ public:
     {
         if (failToStart)
             throw std::runtime_error("no connection");
+        ++loads;
         loaded = std::move(done);
         deprecated = std::move(older);
     }
+    void AbandonLoad() override { ++abandons; }
     bool failToStart = false;
+    int loads = 0;
+    int abandons = 0;
     Loaded loaded;
     Older deprecated;
 };
@@ -145,6 +149,30 @@ TEST_F(InitializationSceneTest, AServiceThatNeverAnswersIsLeftAfterTenSeconds)
     EXPECT_EQ(View().status, "Authentication error");
     Run(1.0);
     EXPECT_EQ(loader.requests, (std::vector<std::string> { "SampleScene" }));
+}
+
+TEST_F(InitializationSceneTest, AtTheTimeLimitTheCloudCopyIsGivenUpAndALateSignInFetchesNothing)
+{
+    {
+        ScriptedService& service = UseService();
+        Start();
+        Run(2.0);
+        service.answer(true);
+        Run(0.6);
+        ASSERT_EQ(cloud.loads, 1);
+        Run(8.0);
+        EXPECT_EQ(View().status, "Waiting time exceeded");
+        EXPECT_EQ(cloud.abandons, 1) << "the fetch under way is given up, so that it unlocks saving";
+    }
+    startup.reset();
+    cloud = ScriptedCloud {};
+    elapsed = 0;
+    ScriptedService& late = UseService();
+    Start();
+    Run(10.1);
+    late.answer(true);
+    Run(1.0);
+    EXPECT_EQ(cloud.loads, 0) << "a sign-in after the time limit fetches no copy";
 }
 
 TEST_F(InitializationSceneTest, FailedSignInGoesOnWithTheLocalSaves)

@@ -183,4 +183,9 @@ AppFrame {
             }
         }
     }
+
+    // The folder game service's own lists, shown when the buttons above ask the service for them.
+    ServiceBoards {
+        anchors.fill: parent
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "chronicle/achievements/Achievements.h"
 #include "chronicle/leaderboards/LeaderboardsController.h"
+#include "core/cloud/CloudServicesController.h"
 #include "core/text/Format.h"
 #include "core/text/LanguageController.h"
 #include "interface/ui/ScreenGuard.h"
@@ -158,7 +159,7 @@ void AchievementsAppScreen::authenticate()
             return;
         _signingIn = true;
         Q_EMIT signedInChanged();
-        GameService::Current().SignIn(true, [this, alive = std::weak_ptr<bool>(_alive)](bool success) {
+        auto answered = [this, alive = std::weak_ptr<bool>(_alive)](bool success) {
             const auto token = alive.lock();
             if (!token || !*token)
                 return;
@@ -166,7 +167,12 @@ void AchievementsAppScreen::authenticate()
             _signedIn = success;
             _signInFailed = !success;
             Q_EMIT signedInChanged();
-        });
+        };
+        // The sign-in of the whole run, so that the save list and the cloud copy see it too.
+        if (CloudServicesController* signIn = CloudServicesController::Instance())
+            signIn->Initialize(std::move(answered), true);
+        else
+            GameService::Current().SignIn(true, std::move(answered));
     });
 }
 

@@ -13,8 +13,43 @@ SaveSelectorScreen::SaveSelectorScreen(QObject* parent)
     , _selector(std::make_unique<SaveSelectorController>())
     , _model(*_selector)
 {
-    for (MenuPage* page : { &_selector->Page(), &_selector->SlotList(), &_selector->BackupsPage() })
+    for (MenuPage* page :
+        { &_selector->Page(), &_selector->SlotList(), &_selector->BackupsPage(), &_selector->DeprecationPanel() })
         _connections.push_back(page->onChanged.connect([this] { Q_EMIT pagesChanged(); }));
+    _connections.push_back(_selector->onChanged.connect([this] { Q_EMIT changed(); }));
+    _connections.push_back(
+        _selector->onCloudFlash.connect([this](SaveSelectorController::CloudButton button, bool success) {
+            using Button = SaveSelectorController::CloudButton;
+            const QString name = button == Button::SignIn ? QStringLiteral("signIn")
+                : button == Button::Upload                ? QStringLiteral("upload")
+                                                          : QStringLiteral("download");
+            Q_EMIT cloudFlash(name, success);
+        }));
+}
+
+void SaveSelectorScreen::signIn()
+{
+    Guarded("Signing in", [this] { _selector->SignInClick(); });
+}
+
+void SaveSelectorScreen::saveToCloud()
+{
+    Guarded("Copying the saves to the cloud", [this] { _selector->SaveToCloudClick(); });
+}
+
+void SaveSelectorScreen::loadFromCloud()
+{
+    Guarded("Loading the saves from the cloud", [this] { _selector->LoadFromCloudClick(); });
+}
+
+void SaveSelectorScreen::confirmCloudLoad()
+{
+    Guarded("Replacing the saves with the cloud copy", [this] { _selector->ConfirmSaveLoad(); });
+}
+
+void SaveSelectorScreen::cancelCloudLoad()
+{
+    Guarded("Keeping the saves", [this] { _selector->CancelSaveLoad(); });
 }
 
 SaveSelectorScreen::~SaveSelectorScreen()

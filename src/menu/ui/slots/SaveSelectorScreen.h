@@ -3,6 +3,7 @@
 #include "SaveSlotsModel.h"
 #include "menu/slots/SaveSelectorController.h"
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -32,6 +33,13 @@ class SaveSelectorScreen : public QObject {
     Q_PROPERTY(bool backupsActive READ backupsActive NOTIFY pagesChanged)
     Q_PROPERTY(bool cloudBlockShown READ cloudBlockShown NOTIFY changed)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY changed)
+    Q_PROPERTY(bool cloudSignedIn READ cloudSignedIn NOTIFY changed)
+    Q_PROPERTY(QString deprecationText READ deprecationText NOTIFY changed)
+    Q_PROPERTY(qreal deprecationOpacity READ deprecationOpacity NOTIFY pagesChanged)
+    Q_PROPERTY(bool deprecationActive READ deprecationActive NOTIFY pagesChanged)
+    Q_PROPERTY(QColor successFlash READ successFlash CONSTANT)
+    Q_PROPERTY(QColor failureFlash READ failureFlash CONSTANT)
+    Q_PROPERTY(int flashHoldTime READ flashHoldTime CONSTANT)
 
 public:
     explicit SaveSelectorScreen(QObject* parent = nullptr);
@@ -52,6 +60,22 @@ public:
     bool cloudBlockShown() const { return _selector->CloudBlockShown(); }
     /// A slot is loaded, so "Play" continues it.
     bool hasSelection() const;
+    /// The colours a cloud button flashes in.
+    QColor successFlash() const { return QColor(65, 150, 75); }
+    QColor failureFlash() const { return QColor(200, 40, 40); }
+    /// How long a flash stays before it fades, in milliseconds.
+    int flashHoldTime() const { return 2000; }
+    bool cloudSignedIn() const { return _selector->CloudSignedIn(); }
+    QString deprecationText() const { return QString::fromStdString(_selector->DeprecationText()); }
+    qreal deprecationOpacity() const { return _selector->DeprecationPanel().Alpha(); }
+    bool deprecationActive() const { return _selector->DeprecationPanel().Active(); }
+
+    /// The cloud block's buttons (phones).
+    Q_INVOKABLE void signIn();
+    Q_INVOKABLE void saveToCloud();
+    Q_INVOKABLE void loadFromCloud();
+    Q_INVOKABLE void confirmCloudLoad();
+    Q_INVOKABLE void cancelCloudLoad();
 
     /// The menu's saves button.
     Q_INVOKABLE void open();
@@ -71,6 +95,8 @@ Q_SIGNALS:
     void changed();
     void backupsChanged();
     void pagesChanged();
+    /// A cloud button's answer: "signIn", "upload" or "download", green or red.
+    void cloudFlash(const QString& button, bool success);
 
 private:
     void Follow(int removed = -1);

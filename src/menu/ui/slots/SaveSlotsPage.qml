@@ -149,6 +149,84 @@ Item {
         }
     }
 
+    // A cloud button that flashes green or red with its answer.
+    component CloudButton: KitButton {
+        id: cloudButton
+        property string flashName
+        // Behind the button's glass face, which it tints.
+        Rectangle {
+            id: flash
+            anchors.fill: parent
+            z: -1
+            radius: height / 2
+            opacity: 0
+            SequentialAnimation {
+                id: flashing
+                NumberAnimation {
+                    target: flash
+                    property: "opacity"
+                    to: 1
+                    duration: Theme.normal
+                }
+                PauseAnimation {
+                    duration: page.selector.flashHoldTime
+                }
+                NumberAnimation {
+                    target: flash
+                    property: "opacity"
+                    to: 0
+                    duration: Theme.normal
+                }
+            }
+        }
+        Connections {
+            target: page.selector
+            function onCloudFlash(button, success) {
+                if (button !== cloudButton.flashName)
+                    return;
+                flash.color = success ? page.selector.successFlash : page.selector.failureFlash;
+                flashing.restart();
+            }
+        }
+    }
+
+    // Phones keep one copy of every save with the game service: sign in first, then copy up or fetch down.
+    Row {
+        objectName: "saveSlotsCloud"
+        anchors.left: parent.left
+        anchors.leftMargin: 120
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 72
+        spacing: Theme.gap
+        visible: page.selector.cloudBlockShown && !page.selector.backupsShown
+        CloudButton {
+            objectName: "saveSlotsSignIn"
+            flashName: "signIn"
+            visible: !page.selector.cloudSignedIn
+            icon: "login"
+            text: Texts.cap("cloud_sign_in")
+            onClicked: page.selector.signIn()
+        }
+        CloudButton {
+            objectName: "saveSlotsUpload"
+            flashName: "upload"
+            visible: page.selector.cloudSignedIn
+            width: height
+            icon: "cloud_upload"
+            tooltip: Texts.cap("cloud_upload")
+            onClicked: page.selector.saveToCloud()
+        }
+        CloudButton {
+            objectName: "saveSlotsDownload"
+            flashName: "download"
+            visible: page.selector.cloudSignedIn
+            width: height
+            icon: "cloud_download"
+            tooltip: Texts.cap("cloud_download")
+            onClicked: page.selector.loadFromCloud()
+        }
+    }
+
     Row {
         anchors.right: parent.right
         anchors.rightMargin: 120
@@ -169,6 +247,54 @@ Item {
             icon: "play_arrow"
             text: Texts.cap("play")
             onClicked: page.playRequested()
+        }
+    }
+
+    // Asks before a cloud copy that counts fewer minutes replaces the saves here.
+    Item {
+        objectName: "saveSlotsDeprecation"
+        anchors.fill: parent
+        opacity: page.selector.deprecationOpacity
+        visible: page.selector.deprecationActive
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.scrim
+        }
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+        }
+        GlassPanel {
+            anchors.centerIn: parent
+            width: 880
+            height: question.implicitHeight + Theme.control + 6 * Theme.gap
+            KitText {
+                id: question
+                objectName: "saveSlotsDeprecationText"
+                x: 2 * Theme.gap
+                y: 2 * Theme.gap
+                width: parent.width - 4 * Theme.gap
+                wrapMode: Text.WordWrap
+                text: page.selector.deprecationText
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: 2 * Theme.gap
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 2 * Theme.gap
+                spacing: Theme.gap
+                KitButton {
+                    objectName: "saveSlotsKeepLocal"
+                    text: Texts.cap("cloud_keep")
+                    onClicked: page.selector.cancelCloudLoad()
+                }
+                KitButton {
+                    objectName: "saveSlotsUseCloud"
+                    filled: true
+                    text: Texts.cap("cloud_replace")
+                    onClicked: page.selector.confirmCloudLoad()
+                }
+            }
         }
     }
 }
