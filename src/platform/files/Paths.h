@@ -11,9 +11,6 @@ class Paths {
 public:
     static std::filesystem::path DataFolder();
     static std::filesystem::path ConfigFolder();
-    /// Files that may go at any time (an archive on its way to the player): the XDG cache folder, or a folder
-    /// inside a data folder that was pointed elsewhere.
-    static std::filesystem::path CacheFolder();
     static std::filesystem::path Resources();
     /// Files the game may lose at any time (archives made only to be sent): the XDG cache folder, or "Cache" inside a
     /// data folder set by a test or tool.
