@@ -171,7 +171,7 @@ GameProgram::~GameProgram()
     SavesController::FinishHeldSave(); // a save asked while that packing read the saves
 }
 
-void GameProgram::StartServices()
+void GameProgram::InstallOutsideServices()
 {
     auto web = std::make_unique<CurlWebClient>(PostToMainThread);
     _webClient = web.get();
@@ -189,7 +189,13 @@ void GameProgram::StartServices()
             Log::Warning("The system could not open a link.");
     });
     _remoteConfig = std::make_unique<RemoteConfigController>(Config::Get().Service("remote_config_address"));
+    _installedServices = true;
+}
 
+void GameProgram::StartServices(bool ownServices)
+{
+    if (!ownServices)
+        InstallOutsideServices();
     CrashlyticsTools::Start();
     _crashKeys = SavesController::OnCrashReportKey().connect(
         [](const std::string& key, const std::string& value) { CrashlyticsTools::SetCustomKey(key, value); });
@@ -203,7 +209,9 @@ void GameProgram::StopServices()
 {
     _crashKeys.disconnect();
     LanguageController::SetCrashReportKeySink({});
-    SystemBrowser::Install({});
+    if (_installedServices)
+        SystemBrowser::Install({});
+    _installedServices = false;
     // A request under way ends within its time limit; its answer is dropped with the clients. A test may have
     // replaced a client meanwhile; the replaced one waited for its requests when it went.
     const bool ownWeb = _webClient && &WebClient::Current() == _webClient;
@@ -239,7 +247,7 @@ bool GameProgram::Start(Options options)
     // "cloud_saves_mode" 2 uploads after every save.
     _uploads = SavesController::OnCloudUploadRequested().connect([] { CloudSavesController::SaveToCloud(nullptr); });
     SaveOnLeaving(&_engine, *_dispatcher);
-    StartServices();
+    StartServices(options.ownServices);
     _mods = std::make_unique<ModdingManager>();
     _scenes->SetModsLoader([](std::function<void()> done) {
         const int slot = SavesController::GetSaveId();

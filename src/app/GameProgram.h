@@ -45,6 +45,9 @@ public:
         bool referenceScale = false;
         /// Runs once the settings are read, before any scene opens: tests give the device a past of its own.
         std::function<void()> settingsRead;
+        /// Leaves the web, the mail, the browser and the remote values as the caller installed them: journeys
+        /// answer them themselves, so that nothing reaches the network or the desktop.
+        bool ownServices = false;
     };
 
     GameProgram();
@@ -58,7 +61,8 @@ public:
     QQmlApplicationEngine& Engine() { return _engine; }
 
 private:
-    void StartServices();
+    void StartServices(bool ownServices);
+    void InstallOutsideServices();
     void StopServices();
 
     std::string _startProblem;
@@ -69,6 +73,7 @@ private:
     CurlMailClient* _mailClient = nullptr;
     std::unique_ptr<RemoteConfigController> _remoteConfig;
     sigc::connection _crashKeys;
+    bool _installedServices = false;
     // The sign-in to the game service and the cloud copy of the saves, for the whole run.
     std::unique_ptr<CloudServicesController> _cloudServices;
     std::unique_ptr<CloudSavesController> _cloudSaves;

@@ -7,25 +7,16 @@
 #include "core/scenes/ScenesController.h"
 #include "core/time/TimeController.h"
 #include "platform/files/FileSystem.h"
+#include "platform/web/SystemBrowser.h"
 
-#include <QDesktopServices>
-#include <QUrl>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace brannoch::testing {
 
 namespace {
-/// Takes the links the game opens instead of the system's browser or mail program.
-class LinkCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 /// Every file of a folder and its content, to see that nothing was written.
 std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder)
 {
@@ -113,12 +104,12 @@ TEST_F(GameSceneJourney, ABrokenRecordShowsTheFailureAndWritesNothing)
     SavesController::Save();
     EXPECT_EQ(Snapshot(slot), before);
 
-    LinkCatcher links;
-    QDesktopServices::setUrlHandler("mailto", &links, "open");
+    std::vector<std::string> opened;
+    SystemBrowser::Install([&opened](const std::string& address) { opened.push_back(address); });
     Click("loadFailedSupport");
-    QDesktopServices::unsetUrlHandler("mailto");
-    ASSERT_EQ(links.opened.size(), 1);
-    EXPECT_EQ(links.opened.front().scheme(), "mailto");
+    SystemBrowser::Install({});
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front().rfind("mailto:", 0), 0u) << opened.front();
 
     Click("loadFailedMenu");
     BackInMenu();
@@ -126,5 +117,3 @@ TEST_F(GameSceneJourney, ABrokenRecordShowsTheFailureAndWritesNothing)
 }
 
 } // namespace brannoch::testing
-
-#include "GameSceneJourney.moc"

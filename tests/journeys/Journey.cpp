@@ -113,6 +113,7 @@ void Journey::StartGame()
     options.firstScene = firstScene;
     options.windowed = true;
     options.referenceScale = true;
+    options.ownServices = !programServices;
     options.settingsRead = [this] {
         if (languageChosen)
             SavesController::SetBoolSetting(SettingsMenu::LanguageSelectedKey, true);

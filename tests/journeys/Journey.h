@@ -86,6 +86,9 @@ protected:
     /// Whether random events may strike on their own in this journey; without it their cool-down never ends, so no
     /// dialog comes between a journey and what it clicks.
     bool randomEvents = false;
+    /// Whether the program installs its own outside services (the real web and mail clients, the browser, the
+    /// remote values), as it does for the player; without it the journey's fakes stay and nothing leaves the machine.
+    bool programServices = false;
 
 private:
     void StartGame();

@@ -25,7 +25,10 @@ bool Has(const std::string& text, const std::string& part)
 }
 } // namespace
 
-class ServicesJourney : public Journey { };
+class ServicesJourney : public Journey {
+protected:
+    ServicesJourney() { programServices = true; }
+};
 
 TEST_F(ServicesJourney, WithNothingConfiguredAGameIsRecordedOnlyInLocalLogsAcrossARestart)
 {
