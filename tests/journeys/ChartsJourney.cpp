@@ -24,7 +24,7 @@ protected:
         _pages->setParentItem(Get("canvas"));
         if (QQuickItem* menu = Find("mainMenu"))
             menu->setVisible(false);
-        Advance(0.2);
+        Advance(1); // the menu's own openings (the community's new mark among them) have ended
     }
     void TearDown() override
     {
