@@ -14,6 +14,7 @@ const std::vector<LanguageSelectionPanel::Language>& LanguageSelectionPanel::Lan
     static const std::vector<Language> languages {
         { "en", "EN", "English", false },
         { "de", "DE", "Deutsch", true },
+        { "es", "ES", "Español", true },
     };
     return languages;
 }

@@ -1,5 +1,6 @@
 #include "core/text/LanguageController.h"
 #include "core/saves/SavesController.h"
+#include "menu/settings/LanguageSelectionPanel.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Paths.h"
 
@@ -202,36 +203,62 @@ std::multiset<std::string> Tokens(const std::string& text)
         found.insert(it->str());
     return found;
 }
+
+/// The translations the language picker offers: every language but English.
+std::vector<std::string> OfferedTranslations()
+{
+    std::vector<std::string> keys;
+    for (const LanguageSelectionPanel::Language& language : LanguageSelectionPanel::Languages()) {
+        if (language.key != "en")
+            keys.push_back(language.key);
+    }
+    return keys;
+}
 } // namespace
 
-TEST(ShippedLanguages, GermanSaysEverythingEnglishSaysWithTheSameTokens)
+/// Each offered translation ships every table English has, with every variant and the same tokens.
+class ShippedLanguages : public testing::TestWithParam<std::string> { };
+
+TEST_P(ShippedLanguages, SayEverythingEnglishSaysWithTheSameTokens)
 {
-    const std::vector<std::pair<std::string, std::string>> tables { { "en", "de" },
-        { "ConsoleReviews/_en", "ConsoleReviews/de" }, { "News/_en", "News/de" },
-        { "RandomEvents/_en", "RandomEvents/de" }, { "Reviews/_en", "Reviews/de" }, { "Tutorial/_en", "Tutorial/de" } };
-    for (const auto& [englishFile, germanFile] : tables) {
+    const std::string language = GetParam();
+    const std::vector<std::string> folders { "", "ConsoleReviews/", "News/", "RandomEvents/", "Reviews/", "Tutorial/" };
+    for (const std::string& folder : folders) {
+        const std::string englishFile = folder + (folder.empty() ? "en" : "_en");
+        const std::string translatedFile = folder + language;
         const auto english = ShippedTexts(englishFile);
-        const auto german = ShippedTexts(germanFile);
+        const auto translated = ShippedTexts(translatedFile);
         ASSERT_FALSE(english.empty()) << englishFile;
         for (const auto& [id, texts] : english) {
-            const auto found = german.find(id);
-            if (found == german.end()) {
-                ADD_FAILURE() << germanFile << " lacks " << id;
+            const auto found = translated.find(id);
+            if (found == translated.end()) {
+                ADD_FAILURE() << translatedFile << " lacks " << id;
                 continue;
             }
             if (found->second.size() != texts.size()) {
-                ADD_FAILURE() << germanFile << ": " << found->second.size() << " variants of " << id << ", English has "
-                              << texts.size();
+                ADD_FAILURE() << translatedFile << ": " << found->second.size() << " variants of " << id
+                              << ", English has " << texts.size();
                 continue;
             }
             for (std::size_t i = 0; i < texts.size(); ++i) {
-                EXPECT_EQ(Tokens(found->second[i]), Tokens(texts[i])) << germanFile << ": " << id << " #" << i;
-                EXPECT_EQ(found->second[i].empty(), texts[i].empty()) << germanFile << ": " << id << " #" << i;
+                EXPECT_EQ(Tokens(found->second[i]), Tokens(texts[i])) << translatedFile << ": " << id << " #" << i;
+                EXPECT_EQ(found->second[i].empty(), texts[i].empty()) << translatedFile << ": " << id << " #" << i;
             }
         }
-        for (const auto& [id, texts] : german)
-            EXPECT_TRUE(english.contains(id)) << germanFile << " has " << id << ", which English does not";
+        for (const auto& [id, texts] : translated)
+            EXPECT_TRUE(english.contains(id)) << translatedFile << " has " << id << ", which English does not";
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTranslation, ShippedLanguages, testing::ValuesIn(OfferedTranslations()),
+    [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+TEST(ShippedLanguagesList, GermanAndSpanishAreOfferedAsMachineTranslations)
+{
+    std::vector<std::pair<std::string, bool>> offered;
+    for (const LanguageSelectionPanel::Language& language : LanguageSelectionPanel::Languages())
+        offered.emplace_back(language.key, language.isAi);
+    EXPECT_EQ(offered, (std::vector<std::pair<std::string, bool>> { { "en", false }, { "de", true }, { "es", true } }));
 }
 
 } // namespace brannoch
