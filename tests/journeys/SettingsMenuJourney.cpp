@@ -160,6 +160,25 @@ TEST_F(SettingsMenuJourney, ThePickerSwitchesEveryTextAtOnce)
     EXPECT_EQ(Find("languagePicker"), nullptr);
 }
 
+TEST_F(SettingsMenuJourney, SpanishIsOfferedBesideGermanAndKeptAcrossARestart)
+{
+    OpenSettings();
+    ScrollTo("languageButton");
+    Click("languageButton");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("language_es") != nullptr; }, 1));
+    EXPECT_NE(Find("language_es_ai"), nullptr) << "the machine-made translation is marked";
+    Click("language_es");
+    Advance(0.5);
+    EXPECT_EQ(SavesController::GetStringSetting("language", ""), "es");
+    EXPECT_EQ(Text("settingsTitle"), "Ajustes");
+
+    SavesController::Save();
+    Restart();
+    EXPECT_EQ(LanguageController::CurrentLanguage(), "es");
+    OpenSettings();
+    EXPECT_EQ(Text("settingsTitle"), "Ajustes");
+}
+
 TEST_F(SettingsMenuJourney, RemovingTheSavesTakesTwoClicks)
 {
     const fs::path slot = Paths::DataFolder() / "SaveData" / "0" / "company.json";
