@@ -14,7 +14,8 @@ namespace brannoch {
 /// colour, and a confirm that stores them into the owner's map. The owner page opens it on one of its records.
 class CompatibilityPanelScreen : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its editor page")
     Q_PROPERTY(bool open READ open NOTIFY openChanged)
     Q_PROPERTY(QStringList keys READ keys CONSTANT)
     Q_PROPERTY(QStringList texts READ texts NOTIFY textsChanged)

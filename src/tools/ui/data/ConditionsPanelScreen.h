@@ -14,7 +14,8 @@ namespace brannoch {
 /// type takes, an add, a remove per row, confirm and leave. The owner page opens it on one of its lists.
 class ConditionsPanelScreen : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its editor page")
     Q_PROPERTY(bool open READ open NOTIFY openChanged)
     Q_PROPERTY(brannoch::EditorRowsModel* rows READ rows CONSTANT)
 
