@@ -59,6 +59,9 @@ PlatformsEditorScreen::PlatformsEditorScreen(QObject* parent)
             }
         },
         parent)
+    , _genrePanel(new CompatibilityPanelScreen(CompatibilityEditor::GenreKeys(), this))
+    , _audiencePanel(new CompatibilityPanelScreen(CompatibilityEditor::AudienceKeys(), this))
+    , _conditionsPanel(new ConditionsPanelScreen(this))
 { }
 
 QVariantList PlatformsEditorScreen::sliders() const
@@ -77,6 +80,33 @@ void PlatformsEditorScreen::openEditor()
             return;
         _rows->Reset(static_cast<int>(_editor.Table().ShownCount()));
         SetOpen(true);
+    });
+}
+
+void PlatformsEditorScreen::openGenres(int row)
+{
+    Guarded("Opening a platform's genres", [&] {
+        auto& record = _editor.Table().Shown(static_cast<std::size_t>(row)).platform;
+        _genrePanel->Open(record.genresCompatibility, [this, row] { _rows->Changed(row); });
+    });
+}
+
+void PlatformsEditorScreen::openAudiences(int row)
+{
+    Guarded("Opening a platform's audiences", [&] {
+        auto& record = _editor.Table().Shown(static_cast<std::size_t>(row)).platform;
+        _audiencePanel->Open(record.targetAudienceCompatibility, [this, row] { _rows->Changed(row); });
+    });
+}
+
+void PlatformsEditorScreen::openConditions(int row)
+{
+    Guarded("Opening a platform's release conditions", [&] {
+        _conditionsPanel->Open(_editor.Table().Shown(static_cast<std::size_t>(row)).platform.releaseConditions,
+            [this, row](std::vector<std::string> conditions) {
+                _editor.Table().Shown(static_cast<std::size_t>(row)).platform.releaseConditions = std::move(conditions);
+                _rows->Changed(row);
+            });
     });
 }
 

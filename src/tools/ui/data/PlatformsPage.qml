@@ -89,6 +89,27 @@ EditorPage {
             anchors.verticalCenter: parent.verticalCenter
             spacing: Theme.unit * 2
             KitButton {
+                objectName: "platformGenres_" + index
+                width: height
+                icon: "category"
+                tooltip: Texts.cap("editor_genres")
+                onClicked: page.editor.openGenres(index)
+            }
+            KitButton {
+                objectName: "platformAudiences_" + index
+                width: height
+                icon: "groups"
+                tooltip: Texts.cap("editor_audiences")
+                onClicked: page.editor.openAudiences(index)
+            }
+            KitButton {
+                objectName: "platformConditions_" + index
+                width: height
+                icon: "lock_open"
+                tooltip: Texts.cap("editor_release_conditions")
+                onClicked: page.editor.openConditions(index)
+            }
+            KitButton {
                 objectName: "platformPopularity_" + index
                 width: height
                 icon: "trending_up"
@@ -175,5 +196,21 @@ EditorPage {
                 }
             }
         }
+    }
+
+    CompatibilityPanel {
+        objectName: "platformGenresPanel"
+        panel: page.editor.genrePanel
+        title: Texts.cap("editor_genres")
+    }
+    CompatibilityPanel {
+        objectName: "platformAudiencesPanel"
+        panel: page.editor.audiencePanel
+        title: Texts.cap("editor_audiences")
+    }
+    ConditionsPanel {
+        objectName: "platformConditionsPanel"
+        panel: page.editor.conditionsPanel
+        title: Texts.cap("editor_release_conditions")
     }
 }

@@ -33,6 +33,8 @@ ThemesEditorScreen::ThemesEditorScreen(QObject* parent)
             }
         },
         parent)
+    , _genrePanel(new CompatibilityPanelScreen(CompatibilityEditor::GenreKeys(), this))
+    , _audiencePanel(new CompatibilityPanelScreen(CompatibilityEditor::AudienceKeys(), this))
 { }
 
 void ThemesEditorScreen::openEditor()
@@ -42,6 +44,22 @@ void ThemesEditorScreen::openEditor()
             return;
         _rows->Reset(static_cast<int>(_editor.Table().ShownCount()));
         SetOpen(true);
+    });
+}
+
+void ThemesEditorScreen::openGenres(int row)
+{
+    Guarded("Opening a theme's genres", [&] {
+        auto& record = _editor.Table().Shown(static_cast<std::size_t>(row));
+        _genrePanel->Open(record.genresCompatibility, [this, row] { _rows->Changed(row); });
+    });
+}
+
+void ThemesEditorScreen::openAudiences(int row)
+{
+    Guarded("Opening a theme's audiences", [&] {
+        auto& record = _editor.Table().Shown(static_cast<std::size_t>(row));
+        _audiencePanel->Open(record.targetAudienceCompatibility, [this, row] { _rows->Changed(row); });
     });
 }
 

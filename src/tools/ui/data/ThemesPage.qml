@@ -53,7 +53,7 @@ EditorPage {
             anchors.left: preview.right
             anchors.leftMargin: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
-            width: (row.width - preview.width - remove.width - Theme.gap * 5) / 2
+            width: (row.width - preview.width - buttons.width - Theme.gap * 5) / 2
             inputName: "themeKey_" + index
             caption: Texts.cap("editor_key")
             text: model.key
@@ -69,17 +69,45 @@ EditorPage {
             text: model.titleKey
             onEdited: typed => page.editor.setTitleKey(index, typed)
         }
-        DoubleClickButton {
-            id: remove
-            objectName: "themeRemove_" + index
+        Row {
+            id: buttons
             anchors.right: parent.right
             anchors.rightMargin: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
-            width: height
-            icon: "delete"
-            tooltip: Texts.cap("editor_remove")
-            tooltipEndsAtRight: true
-            onConfirmed: page.editor.remove(index)
+            spacing: Theme.unit * 2
+            KitButton {
+                objectName: "themeGenres_" + index
+                width: height
+                icon: "category"
+                tooltip: Texts.cap("editor_genres")
+                onClicked: page.editor.openGenres(index)
+            }
+            KitButton {
+                objectName: "themeAudiences_" + index
+                width: height
+                icon: "groups"
+                tooltip: Texts.cap("editor_audiences")
+                onClicked: page.editor.openAudiences(index)
+            }
+            DoubleClickButton {
+                objectName: "themeRemove_" + index
+                width: height
+                icon: "delete"
+                tooltip: Texts.cap("editor_remove")
+                tooltipEndsAtRight: true
+                onConfirmed: page.editor.remove(index)
+            }
         }
+    }
+
+    CompatibilityPanel {
+        objectName: "themeGenresPanel"
+        panel: page.editor.genrePanel
+        title: Texts.cap("editor_genres")
+    }
+    CompatibilityPanel {
+        objectName: "themeAudiencesPanel"
+        panel: page.editor.audiencePanel
+        title: Texts.cap("editor_audiences")
     }
 }
