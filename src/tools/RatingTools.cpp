@@ -8,6 +8,8 @@
 #include "core/saves/SavesController.h"
 #include "development/rating/RatingAnalysis.h"
 #include "development/rating/RatingController.h"
+#include "development/rating/RatingServices.h"
+#include "platform/log/Log.h"
 #include "tools/InvariantNumber.h"
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <deque>
 #include <fmt/format.h>
 #include <numeric>
+#include <optional>
 
 namespace brannoch {
 
@@ -44,16 +47,43 @@ std::string TwoDecimals(float value)
     return InvariantNumber::FormatReal(CustomMath::Round(value, 2), 2);
 }
 
+/// "+5" for 5 and "-5" for -5, the sign always written.
+std::string Signed(const std::string& number, bool negative)
+{
+    return negative ? number : "+" + number;
+}
+
+/// Outside the game scene there is no shop and no anti-cheat catalogue to ask: the two factors that depend on them
+/// score 0, the measured compatibilities are not needed (the games are rated from their stored inputs).
+class DetachedRatingServices final : public RatingServices {
+public:
+    std::int32_t FeatureCompatibilityRate(
+        const std::vector<const GameFeature*>&, const std::vector<std::string>&) const override
+    {
+        return 0;
+    }
+    std::int32_t KeyFeaturesCompatibilityRate(const Game&) const override { return 0; }
+    std::int32_t AnticheatSalesBoost(const std::string&) const override { return 0; }
+    float RecommendedPrice(const Game&) const override { return 0; }
+};
+
+RatingController::Rating RateStored(const RatingConfig& config, const CompanyData& company, const Game& game)
+{
+    DetachedRatingServices services;
+    return RatingController::Rate(
+        config, services, company, game, RatingAnalysis::FromText(game.ratingAnalysis).inputs);
+}
+
 } // namespace
 
-std::vector<Game> RatingTools::LoadGames()
+CompanyData RatingTools::LoadRecord()
 {
     if (!SavesController::Exists() || SavesController::GetSaveId() < 0)
         return {};
     std::string json;
     if (!SavesController::TryGetFile(CompanyDataController::FileKey, json) || json.empty())
         return {};
-    return RecordJson::FromText<CompanyData>(json).gamesList;
+    return RecordJson::FromText<CompanyData>(json);
 }
 
 RatingConfig RatingTools::LoadConfig()
@@ -152,6 +182,75 @@ RatingTools::AspectRow RatingTools::DescribeAspect(const AnalysisAspectData& asp
     const auto averagePercent = static_cast<std::int64_t>(std::trunc(row.averageFraction * 100));
     row.average = fmt::format("Avg: {}, {}%", TwoDecimals(average), averagePercent);
     return row;
+}
+
+RatingFactor RatingTools::TemporaryFactor(const RatingFactor& live, const std::vector<std::string>& inputs)
+{
+    const auto input = [&inputs](std::size_t index, float fallback) {
+        if (index >= inputs.size())
+            return fallback;
+        const std::optional<double> value = InvariantNumber::ParseReal(inputs[index]);
+        return value ? static_cast<float>(*value) : fallback;
+    };
+    RatingFactor factor;
+    factor.key = live.key;
+    factor.min = input(0, live.min);
+    factor.max = input(1, live.max);
+    std::size_t index = 2;
+    for (const auto& [key, weight] : live.weights)
+        factor.weights.Set(key, input(index++, weight));
+    return factor;
+}
+
+RatingTools::AnalysisAspectData RatingTools::CalculateEstimatedValues(
+    const RatingConfig& config, const RatingFactor& temporaryFactor, const CompanyData& company)
+{
+    RatingConfig edited = config;
+    for (RatingFactor& factor : edited.factors) {
+        if (factor.key == temporaryFactor.key)
+            factor = temporaryFactor;
+    }
+    AnalysisAspectData result { temporaryFactor.key, temporaryFactor.min, temporaryFactor.max, {} };
+    for (const Game& game : company.gamesList) {
+        Log::Info("Recalculating values for game: " + game.title);
+        const float value = RateStored(edited, company, game).points.Get(temporaryFactor.key, 0);
+        Log::Info(fmt::format("{} value: {}", temporaryFactor.key, value));
+        result.values.push_back(value);
+    }
+    return result;
+}
+
+RatingTools::EstimateRow RatingTools::DescribeEstimate(
+    const AnalysisAspectData& current, const AnalysisAspectData& estimate)
+{
+    const AspectRow after = DescribeAspect(estimate);
+    EstimateRow row { after.minimum, after.maximum, after.usedStart, after.usedEnd, {}, after.averageFraction, {} };
+    const double range = static_cast<double>(estimate.maxPossible) - estimate.minPossible;
+    const double oldRange = static_cast<double>(current.maxPossible) - current.minPossible;
+    const auto used = static_cast<std::int64_t>(std::trunc(Fraction(Spread(estimate.values), range) * 100));
+    const auto oldUsed = static_cast<std::int64_t>(std::trunc(Fraction(Spread(current.values), oldRange) * 100));
+    row.used = fmt::format("{}% used ({}%)", used, Signed(std::to_string(used - oldUsed), used < oldUsed));
+    const float average = Average(estimate.values);
+    const float oldAverage = Average(current.values);
+    // Adding 0 turns a rounded -0 into 0, which reads "+0.00".
+    const float difference = CustomMath::Round(average - oldAverage, 2) + 0.0f;
+    const auto change = oldAverage != 0
+        ? static_cast<std::int64_t>(std::trunc(static_cast<double>(average) * 100 / oldAverage - 100))
+        : 0;
+    row.average = fmt::format("Avg: {} ({}, {}%)", TwoDecimals(average),
+        Signed(TwoDecimals(difference), difference < 0), Signed(std::to_string(change), change < 0));
+    return row;
+}
+
+std::vector<float> RatingTools::RecalculateValues(const RatingConfig& config, const CompanyData& company)
+{
+    std::vector<float> ratings;
+    for (const Game& game : company.gamesList) {
+        const float rating = RateStored(config, company, game).rating;
+        Log::Info(fmt::format("{}: {}", game.title, TwoDecimals(rating)));
+        ratings.push_back(rating);
+    }
+    return ratings;
 }
 
 std::vector<float> RatingTools::MovingAverage(const std::vector<float>& values, int precision)

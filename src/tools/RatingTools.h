@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/company/CompanyData.h"
 #include "core/data/Game.h"
 #include "development/rating/RatingConfig.h"
 
@@ -44,9 +45,20 @@ public:
         std::string average;
     };
 
-    /// The released games of the loaded slot as stored, read without loading the slot's components; none when no
-    /// slot is loaded. Throws RecordError for a company record that cannot be read.
-    static std::vector<Game> LoadGames();
+    /// What a factor's estimate shows beside its row.
+    struct EstimateRow {
+        std::string minimum;
+        std::string maximum;
+        double usedStart = 0;
+        double usedEnd = 0;
+        std::string used;
+        double averageFraction = 0;
+        std::string average;
+    };
+
+    /// The company record of the loaded slot as stored, read without loading the slot's components; an empty one
+    /// when no slot is loaded. Throws RecordError for a company record that cannot be read.
+    static CompanyData LoadRecord();
     /// The rating table (the player's copy when custom data files are on). Throws RecordError.
     static RatingConfig LoadConfig();
 
@@ -64,6 +76,19 @@ public:
     /// of the points, largest first.
     static std::vector<AnalysisAspectData> OrderAspects(std::vector<AnalysisAspectData> aspects, int order);
     static AspectRow DescribeAspect(const AnalysisAspectData& aspect);
+
+    /// A factor with the live one's key whose minimum, maximum and weights (in key order) are the texts that parse
+    /// as reals, the live values otherwise. `inputs` holds the minimum, the maximum, then one text per weight.
+    static RatingFactor TemporaryFactor(const RatingFactor& live, const std::vector<std::string>& inputs);
+    /// The points each released game of the record would get, in list order, with the factor of the temporary one's
+    /// key replaced by it; the games are rated from their stored inputs and neither they nor `config` change.
+    static AnalysisAspectData CalculateEstimatedValues(
+        const RatingConfig& config, const RatingFactor& temporaryFactor, const CompanyData& company);
+    /// The estimate beside the points the games received.
+    static EstimateRow DescribeEstimate(const AnalysisAspectData& current, const AnalysisAspectData& estimate);
+    /// Rates every released game afresh from its stored inputs with the table, in list order, and logs the ratings;
+    /// nothing is stored.
+    static std::vector<float> RecalculateValues(const RatingConfig& config, const CompanyData& company);
 
     /// For each value the average of the last `precision` values up to it.
     static std::vector<float> MovingAverage(const std::vector<float>& values, int precision);

@@ -86,7 +86,61 @@ TEST_F(RatingToolsTest, TheMovingAverageKeepsItsWindowAndThePrecisionCycles)
 
 TEST_F(RatingToolsTest, WithoutALoadedSlotThereAreNoGames)
 {
-    EXPECT_TRUE(RatingTools::LoadGames().empty());
+    EXPECT_TRUE(RatingTools::LoadRecord().gamesList.empty());
+}
+
+Game WithBugs(std::string title, int bugs)
+{
+    Game game;
+    game.title = std::move(title);
+    RatingAnalysis analysis;
+    analysis.inputs.Set("bugsNumber", static_cast<float>(bugs));
+    game.ratingAnalysis = analysis.ToText();
+    return game;
+}
+
+RatingConfig BugsTable()
+{
+    RatingConfig config;
+    config.factors.push_back({ "bugsPoints", -2, 0, {} });
+    config.factors.back().weights.Set("unused", 4);
+    config.categories.push_back({ "quality", 5, 10, { "bugsPoints" } });
+    return config;
+}
+
+TEST_F(RatingToolsTest, AnEstimateRatesTheStoredInputsWithTheEditedFactorOnly)
+{
+    CompanyData company;
+    company.gamesList = { WithBugs("Clean", 0), WithBugs("Buggy", 100) };
+    const RatingConfig config = BugsTable();
+    const RatingFactor& live = *config.Get("bugsPoints");
+
+    const RatingFactor unparsed = RatingTools::TemporaryFactor(live, { "", "x", "y" });
+    EXPECT_EQ(unparsed.min, -2);
+    EXPECT_EQ(unparsed.weights.Get("unused", 0), 4) << "texts that are no number keep the live values";
+    const auto current = RatingTools::CalculateEstimatedValues(config, unparsed, company);
+    EXPECT_EQ(current.values, (std::vector<float> { 0, -2 }));
+    const RatingTools::EstimateRow same = RatingTools::DescribeEstimate(current, current);
+    EXPECT_EQ(same.used, "100% used (+0%)");
+    EXPECT_EQ(same.average, "Avg: -1 (+0, +0%)");
+
+    const RatingFactor edited = RatingTools::TemporaryFactor(live, { "-1", "0.5", "2" });
+    EXPECT_EQ(edited.max, 0.5f);
+    EXPECT_EQ(edited.weights.Get("unused", 0), 2);
+    const auto estimate = RatingTools::CalculateEstimatedValues(config, edited, company);
+    EXPECT_EQ(estimate.values, (std::vector<float> { 0, -1 }));
+    EXPECT_EQ(config.Get("bugsPoints")->min, -2) << "the table keeps its factor";
+    const RatingTools::EstimateRow row = RatingTools::DescribeEstimate(current, estimate);
+    EXPECT_EQ(row.minimum, "-1");
+    EXPECT_EQ(row.maximum, "0.5");
+    EXPECT_EQ(row.used, "66% used (-34%)");
+    EXPECT_EQ(row.average, "Avg: -0.5 (+0.5, -50%)");
+
+    EXPECT_EQ(RatingTools::RecalculateValues(config, company), (std::vector<float> { 5, 3 }));
+    const RatingTools::EstimateRow none
+        = RatingTools::DescribeEstimate(RatingTools::CalculateEstimatedValues(config, live, {}),
+            RatingTools::CalculateEstimatedValues(config, live, {}));
+    EXPECT_EQ(none.average, "Avg: 0 (+0, +0%)") << "no games and a zero old average";
 }
 
 using RatingToolsSlotTest = SaveFolderFixture;
@@ -99,17 +153,26 @@ TEST_F(RatingToolsSlotTest, ReadsTheSlotsGamesAndWritesNothingBack)
     SavesController::BeginGameScene();
     SavesController::AddSceneWriter([] {
         SavesController::SetFile("company_data",
-            R"({"name":"Kestrel","gamesList":[{"title":"Lumen","rating":6.5},{"title":"Tarn","rating":8}]})");
+            R"({"name":"Kestrel","maxTechnology":40,"gamesList":[{"title":"Lumen","rating":6.5,"technology":30,)"
+            R"("ratingAnalysis":"{\"keys\":[\"technologyPointsDelta\"],\"values\":[1.2]}|{\"keys\":[],\"values\":[]}"},)"
+            R"({"title":"Tarn","rating":8}]})");
     });
     SavesController::GameSceneLoaded();
     SavesController::Save();
     SavesController::EndGameScene();
     const auto before = Contents();
 
-    const std::vector<Game> games = RatingTools::LoadGames();
-    ASSERT_EQ(games.size(), 2u);
-    EXPECT_EQ(games[1].title, "Tarn");
-    // Leaving the tools saves: no writer of theirs may put anything into the slot.
+    const CompanyData company = RatingTools::LoadRecord();
+    ASSERT_EQ(company.gamesList.size(), 2u);
+    EXPECT_EQ(company.gamesList[1].title, "Tarn");
+    RatingConfig config;
+    config.factors.push_back({ "technologyPoints", -3, 3, {} });
+    const RatingFactor edited = RatingTools::TemporaryFactor(config.factors[0], { "-1", "1" });
+    const auto estimate = RatingTools::CalculateEstimatedValues(config, edited, company);
+    ASSERT_EQ(estimate.values.size(), 2u);
+    EXPECT_GT(estimate.values[0], 0) << "rated against the record's best technology";
+    RatingTools::RecalculateValues(config, company);
+    // Leaving the tools and then saving from the menu: no writer of theirs may put anything into the slot.
     SavesController::Save();
     EXPECT_EQ(Contents(), before);
 }

@@ -1,5 +1,6 @@
 #include "development/rating/RatingController.h"
 
+#include "core/company/CompanyDataController.h"
 #include "core/data/DataLoader.h"
 #include "core/math/CustomMath.h"
 #include "core/saves/RecordJson.h"
@@ -172,16 +173,24 @@ FloatDictionary RatingController::MeasureInputs(const Game& game)
 float RatingController::CalculateRating(const Game& game, const FloatDictionary& gameAspects)
 {
     RatingController& self = Instance();
-    FloatDictionary points = RatingFactors::Points(self._config, self._services, game, gameAspects);
-    self._categoryPoints = RatingCategories::Sum(self._config, points);
-    float sum = 0;
-    for (const auto& [key, value] : self._categoryPoints)
-        sum += value;
-    self._originalRating = sum;
-    const float rating = CustomMath::Round(std::min(std::max(sum, 1.0f), 10.0f), 2);
-    points.Set("rating", rating);
-    self._pointsCategories = std::move(points);
-    return rating;
+    Rating rated = Rate(self._config, self._services, CompanyDataController::Data(), game, gameAspects);
+    self._categoryPoints = std::move(rated.categoryPoints);
+    self._originalRating = rated.originalRating;
+    self._pointsCategories = std::move(rated.points);
+    return rated.rating;
+}
+
+RatingController::Rating RatingController::Rate(const RatingConfig& config, RatingServices& services,
+    const CompanyData& company, const Game& game, const FloatDictionary& gameAspects)
+{
+    Rating rated;
+    rated.points = RatingFactors::Points(config, services, company, game, gameAspects);
+    rated.categoryPoints = RatingCategories::Sum(config, rated.points);
+    for (const auto& [key, value] : rated.categoryPoints)
+        rated.originalRating += value;
+    rated.rating = CustomMath::Round(std::min(std::max(rated.originalRating, 1.0f), 10.0f), 2);
+    rated.points.Set("rating", rated.rating);
+    return rated;
 }
 
 std::array<std::int32_t, 4> RatingController::GenerateReviewNumbersByRating(float rating)
@@ -209,7 +218,7 @@ RatingController::RatingAnalysis RatingController::ParseRatingAnalysis(const std
 float RatingController::CalculateTechnologyOrDesignPoints(
     std::int32_t points, float delta, const std::string& key, const Game& game)
 {
-    return RatingFactors::TechnologyOrDesign(Config(), points, delta, key, game);
+    return RatingFactors::TechnologyOrDesign(Config(), CompanyDataController::Data(), points, delta, key, game);
 }
 
 float RatingController::CalculateGameAspectsPoints(float delta, std::int32_t genreImportance, const std::string& key)
@@ -264,7 +273,7 @@ float RatingController::CalculateEngineGamePoints(std::int32_t engineGames)
 
 float RatingController::CalculateSequelPoints(const Game& game)
 {
-    return RatingFactors::Sequel(Config(), game);
+    return RatingFactors::Sequel(Config(), CompanyDataController::Data(), game);
 }
 
 float RatingController::CalculateTargetAudiencePoints(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/company/CompanyData.h"
 #include "core/data/Game.h"
 #include "core/saves/SerializableDictionary.h"
 #include "development/rating/RatingAnalysis.h"
@@ -76,6 +77,17 @@ public:
     static FloatDictionary MeasureInputs(const Game& game);
     /// Factor points, category points and the unclamped sum from the given inputs; the rating, 1 to 10.
     static float CalculateRating(const Game& game, const FloatDictionary& gameAspects);
+    /// What a rating from stored inputs gives.
+    struct Rating {
+        /// The factor points by factor key, followed by "rating".
+        FloatDictionary points;
+        FloatDictionary categoryPoints;
+        float originalRating = 0;
+        float rating = 1;
+    };
+    /// The same rating over a table and a company record of the caller's, touching no critics' state (the tools).
+    static Rating Rate(const RatingConfig& config, RatingServices& services, const CompanyData& company,
+        const Game& game, const FloatDictionary& gameAspects);
     /// Four whole scores 1 to 10 whose mean lies within a quarter of the rating.
     static std::array<std::int32_t, 4> GenerateReviewNumbersByRating(float rating);
     /// Fits the category points, in whole twentieths, to the given mean of the scores.

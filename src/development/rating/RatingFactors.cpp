@@ -1,7 +1,7 @@
 #include "development/rating/RatingFactors.h"
 
 #include "core/balance/Conversions.h"
-#include "core/company/CompanyDataController.h"
+#include "core/company/StudioBests.h"
 #include "core/data/DataManager.h"
 #include "core/finances/FinancesController.h"
 #include "core/random/GameRandom.h"
@@ -60,7 +60,7 @@ std::int32_t GenreImportance(const Game& game, std::size_t aspect)
     std::int32_t sum = 0;
     std::int32_t count = 0;
     for (const std::string& key : game.genres) {
-        const GameGenre* genre = DataManager::GetGameGenre(key);
+        const GameGenre* genre = DataManager::Exists() ? DataManager::GetGameGenre(key) : nullptr;
         if (!genre)
             continue;
         const std::array<std::int32_t, 4> importance { genre->gameplayImportance, genre->visualsImportance,
@@ -77,15 +77,15 @@ float CompatibilityShare(std::int32_t compatibility)
 }
 } // namespace
 
-FloatDictionary RatingFactors::Points(
-    const RatingConfig& config, RatingServices& services, const Game& game, const FloatDictionary& inputs)
+FloatDictionary RatingFactors::Points(const RatingConfig& config, RatingServices& services, const CompanyData& company,
+    const Game& game, const FloatDictionary& inputs)
 {
     const FloatDictionary& in = inputs;
     const float difficulty = Difficulty(config);
-    const float technology
-        = TechnologyOrDesign(config, game.technology, Input(in, "technologyPointsDelta", 1), "technologyPoints", game);
+    const float technology = TechnologyOrDesign(
+        config, company, game.technology, Input(in, "technologyPointsDelta", 1), "technologyPoints", game);
     const float design
-        = TechnologyOrDesign(config, game.design, Input(in, "designPointsDelta", 1), "designPoints", game);
+        = TechnologyOrDesign(config, company, game.design, Input(in, "designPointsDelta", 1), "designPoints", game);
     std::array<float, 4> aspects {};
     for (std::size_t i = 0; i < aspects.size(); ++i)
         aspects[i] = GameAspect(config, Input(in, AspectInputs[i], 1), GenreImportance(game, i), AspectFactors[i]);
@@ -103,7 +103,7 @@ FloatDictionary RatingFactors::Points(
     const float newFeatures = NewFeature(config, WholeInput(in, "newFeatures", 0));
     const float newGraphics = NewGraphicsTechnology(config, WholeInput(in, "newGraphicsTechnology", 0));
     const float engine = EngineGame(config, WholeInput(in, "engineGames", 0));
-    const float sequel = Sequel(config, game);
+    const float sequel = Sequel(config, company, game);
     const float audience = TargetAudience(config, WholeInput(in, "themesTargetAudienceCompatibilityRate", NeutralFit),
         WholeInput(in, "platformsTargetAudienceCompatibilityRate", NeutralFit));
     const float trendingGenre = Trending(config, WholeInput(in, "trendingGenre", 0), "trendingGenrePoints");
@@ -151,12 +151,12 @@ FloatDictionary RatingFactors::Points(
     return points;
 }
 
-float RatingFactors::TechnologyOrDesign(
-    const RatingConfig& config, std::int32_t points, float delta, const std::string& key, const Game& game)
+float RatingFactors::TechnologyOrDesign(const RatingConfig& config, const CompanyData& company, std::int32_t points,
+    float delta, const std::string& key, const Game& game)
 {
     return WithFactor(config, key, [&](const RatingFactor& factor) {
-        const std::int32_t best = key == "technologyPoints" ? CompanyDataController::GetBestTechnology(game.gameSize)
-                                                            : CompanyDataController::GetBestDesign(game.gameSize);
+        const std::int32_t best = key == "technologyPoints" ? StudioBests::BestTechnology(company, game.gameSize)
+                                                            : StudioBests::BestDesign(company, game.gameSize);
         const float scale = Clamp(0.5f
                 * std::log10(static_cast<float>(std::max(best, RatingDefaults::MinBestPoints))
                     / Weight(factor, "logDivisor", 10)),
@@ -236,14 +236,14 @@ float RatingFactors::EngineGame(const RatingConfig& config, std::int32_t engineG
     });
 }
 
-float RatingFactors::Sequel(const RatingConfig& config, const Game& game)
+float RatingFactors::Sequel(const RatingConfig& config, const CompanyData& company, const Game& game)
 {
     if (!game.isSequelOrPrequel)
         return 0;
     // A sequel whose earlier game is not in the company's list (an edited save) is judged on its own.
-    if (game.sequelGameId < 0 || game.sequelGameId >= CompanyDataController::GetGamesNumber())
+    if (game.sequelGameId < 0 || static_cast<std::size_t>(game.sequelGameId) >= company.gamesList.size())
         return 0;
-    const Game& earlier = CompanyDataController::GetGame(game.sequelGameId);
+    const Game& earlier = company.gamesList[static_cast<std::size_t>(game.sequelGameId)];
     return WithFactor(config, "sequelPoints", [&](const RatingFactor& f) {
         const auto own = static_cast<float>(game.technology + game.design);
         const auto before = static_cast<float>(earlier.technology + earlier.design);

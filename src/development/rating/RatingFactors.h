@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/company/CompanyData.h"
 #include "core/data/Game.h"
 #include "core/saves/SerializableDictionary.h"
 #include "development/rating/RatingConfig.h"
@@ -15,12 +16,13 @@ namespace brannoch {
 class RatingFactors {
 public:
     /// Every factor's points from the measured inputs, by factor key, followed by "rating": their sum with the
-    /// categories' base points, before it is shared out into categories.
-    static FloatDictionary Points(
-        const RatingConfig& config, RatingServices& services, const Game& game, const FloatDictionary& inputs);
+    /// categories' base points, before it is shared out into categories. `company` is the record the game is judged
+    /// against (its best values and earlier games); it is only read.
+    static FloatDictionary Points(const RatingConfig& config, RatingServices& services, const CompanyData& company,
+        const Game& game, const FloatDictionary& inputs);
 
-    static float TechnologyOrDesign(
-        const RatingConfig& config, std::int32_t points, float delta, const std::string& key, const Game& game);
+    static float TechnologyOrDesign(const RatingConfig& config, const CompanyData& company, std::int32_t points,
+        float delta, const std::string& key, const Game& game);
     static float GameAspect(
         const RatingConfig& config, float delta, std::int32_t genreImportance, const std::string& key);
     static float ThemesAndGenre(const RatingConfig& config, std::int32_t compatibility);
@@ -32,7 +34,7 @@ public:
     static float NewFeature(const RatingConfig& config, std::int32_t newFeatures);
     static float NewGraphicsTechnology(const RatingConfig& config, std::int32_t newGraphicsTechnology);
     static float EngineGame(const RatingConfig& config, std::int32_t engineGames);
-    static float Sequel(const RatingConfig& config, const Game& game);
+    static float Sequel(const RatingConfig& config, const CompanyData& company, const Game& game);
     static float TargetAudience(
         const RatingConfig& config, std::int32_t themesCompatibility, std::int32_t platformsCompatibility);
     static float Trending(const RatingConfig& config, std::int32_t trending, const std::string& key);

@@ -65,6 +65,20 @@ Item {
                 onSelected: item => page.screen.selectAspectsOrder(item)
             }
             KitButton {
+                objectName: "ratingRecalculate"
+                icon: "restore"
+                text: "Re-rate games"
+                tooltip: "Rates every game afresh with the rating table as it stands"
+                enabled: page.screen.games.length > 0
+                onClicked: page.screen.recalculateValues()
+            }
+            KitText {
+                objectName: "ratingRecalculated"
+                anchors.verticalCenter: parent.verticalCenter
+                text: page.screen.recalculated
+                secondary: true
+            }
+            KitButton {
                 objectName: "ratingPrecision"
                 visible: page.screen.page === 0
                 icon: "show_chart"
@@ -204,11 +218,168 @@ Item {
             }
         }
 
+        GlassPanel {
+            id: editPanel
+            objectName: "ratingEditPanel"
+            readonly property var estimate: page.screen.estimate
+            visible: page.screen.page === 1 && page.screen.editingKey !== ""
+            anchors.top: bar.bottom
+            anchors.topMargin: Theme.gap
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: visible ? editColumn.implicitHeight + Theme.gap * 2 : 0
+            radius: Theme.radiusInner
+
+            Column {
+                id: editColumn
+                x: Theme.gap
+                y: Theme.gap
+                width: parent.width - Theme.gap * 2
+                spacing: Theme.gap
+
+                Row {
+                    spacing: Theme.gap
+                    KitText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: page.screen.editingKey
+                        font.family: Theme.fontMono
+                    }
+                    KitButton {
+                        objectName: "ratingCalculateImpact"
+                        icon: "play_arrow"
+                        text: "Calculate impact"
+                        tooltip: "Rates the games again with these values; the table itself is not changed"
+                        onClicked: page.screen.calculateImpact()
+                    }
+                    KitButton {
+                        objectName: "ratingEditPrecision"
+                        icon: "show_chart"
+                        text: "Average of " + page.screen.editPrecision
+                        onClicked: page.screen.cycleEditPrecision()
+                    }
+                    KitButton {
+                        objectName: "ratingEditClose"
+                        icon: "close"
+                        text: "Close"
+                        onClicked: page.screen.toggleEditing(page.screen.editingKey)
+                    }
+                }
+                Item {
+                    width: parent.width
+                    height: 160
+                    ColumnChart {
+                        id: editChart
+                        anchors.fill: parent
+                        color: Theme.technology
+                        radius: 2
+                    }
+                    LineGraph {
+                        id: editLine
+                        anchors.fill: parent
+                        circleSize: 0
+                        lineColor: Theme.text
+                    }
+                    Connections {
+                        target: page.screen
+                        function onChanged() {
+                            editChart.setRealValues(page.screen.editPoints, page.screen.editMinimum, page.screen.editMaximum);
+                            editLine.setValues(page.screen.editAverages, page.screen.editMinimum, page.screen.editMaximum);
+                        }
+                    }
+                }
+                Flow {
+                    width: parent.width
+                    spacing: Theme.gap
+                    Repeater {
+                        model: page.screen.editInputs
+                        delegate: Row {
+                            id: editInput
+                            required property var modelData
+                            required property int index
+                            spacing: Theme.unit
+                            KitText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: Theme.unit * 24
+                                horizontalAlignment: Text.AlignRight
+                                text: editInput.modelData.label
+                                secondary: true
+                                elide: Text.ElideLeft
+                            }
+                            LogoField {
+                                objectName: "ratingEditInput_" + editInput.index
+                                width: Theme.control * 3
+                                text: editInput.modelData.text
+                                onEdited: text => page.screen.setEditInput(editInput.index, text)
+                            }
+                        }
+                    }
+                }
+                Row {
+                    objectName: "ratingEstimate"
+                    visible: editPanel.estimate.used !== undefined
+                    width: parent.width
+                    spacing: Theme.gap
+                    KitText {
+                        width: Theme.unit * 8
+                        horizontalAlignment: Text.AlignRight
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: editPanel.estimate.minimum ?? ""
+                        secondary: true
+                    }
+                    Rectangle {
+                        id: estimateTrack
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - Theme.unit * 60 - Theme.gap * 3
+                        height: Theme.unit * 2
+                        radius: height / 2
+                        color: Theme.glass
+                        Rectangle {
+                            x: (editPanel.estimate.usedStart ?? 0) * estimateTrack.width
+                            width: Math.max(Theme.unit, ((editPanel.estimate.usedEnd ?? 0) - (editPanel.estimate.usedStart ?? 0)) * estimateTrack.width)
+                            height: parent.height
+                            radius: height / 2
+                            color: Theme.technology
+                        }
+                        Rectangle {
+                            x: (editPanel.estimate.averageFraction ?? 0) * estimateTrack.width - width / 2
+                            width: Theme.unit / 2
+                            height: parent.height * 2
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: Theme.caution
+                        }
+                    }
+                    KitText {
+                        width: Theme.unit * 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: editPanel.estimate.maximum ?? ""
+                        secondary: true
+                    }
+                    Column {
+                        width: Theme.unit * 44
+                        anchors.verticalCenter: parent.verticalCenter
+                        KitText {
+                            objectName: "ratingEstimateUsed"
+                            width: parent.width
+                            text: editPanel.estimate.used ?? ""
+                            font.pixelSize: Theme.sizeSmall
+                        }
+                        KitText {
+                            objectName: "ratingEstimateAverage"
+                            width: parent.width
+                            text: editPanel.estimate.average ?? ""
+                            color: Theme.caution
+                            font.pixelSize: Theme.sizeSmall
+                        }
+                    }
+                }
+            }
+        }
+
         ListView {
             id: aspectList
             objectName: "ratingAspects"
             visible: page.screen.page === 1 && page.screen.games.length > 0
-            anchors.top: bar.bottom
+            anchors.top: editPanel.visible ? editPanel.bottom : bar.bottom
             anchors.topMargin: Theme.gap
             anchors.left: parent.left
             anchors.right: parent.right
@@ -277,9 +448,19 @@ Item {
                     text: aspectRow.modelData.maximum
                     secondary: true
                 }
+                KitButton {
+                    id: editButton
+                    objectName: "ratingEdit_" + aspectRow.modelData.key
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: "tune"
+                    tooltip: "Try other values for this factor"
+                    onClicked: page.screen.toggleEditing(aspectRow.modelData.key)
+                }
                 Column {
                     id: usage
-                    anchors.right: parent.right
+                    anchors.right: editButton.left
                     anchors.rightMargin: Theme.gap
                     anchors.verticalCenter: parent.verticalCenter
                     width: Theme.unit * 30
