@@ -2,12 +2,16 @@
 #include "journeys/ScreenshotJourney.h"
 
 #include "core/balance/BalanceValuesController.h"
+#include "core/company/CompanyDataController.h"
 #include "core/data/DataLoader.h"
 #include "core/saves/RecordJson.h"
+#include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
+#include "development/rating/RatingAnalysis.h"
 
 #include <QQuickWindow>
 #include <QTest>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -149,6 +153,75 @@ TEST_F(DevToolsScreenshots, EveryPage)
     CloseTool();
     OpenTool("toolCard_ratings", "ratingTools");
     Shoot("devtools-ratings");
+}
+
+/// Six released games whose stored ratings the tool reads; the bug counts spread the bugs factor's points.
+void ReleaseSixGames()
+{
+    for (int number = 0; number < 6; ++number) {
+        Game game;
+        game.title = "Lantern Road " + std::to_string(number + 1);
+        game.rating = 4.5f + static_cast<float>(number) * 0.85f;
+        game.technology = 20 + 10 * number;
+        game.design = 25 + 8 * number;
+        RatingAnalysis analysis;
+        analysis.inputs.Set("technologyPointsDelta", 0.9f + 0.05f * static_cast<float>(number));
+        analysis.inputs.Set("designPointsDelta", 1.1f - 0.04f * static_cast<float>(number));
+        analysis.inputs.Set("bugsNumber", static_cast<float>(number * number * 2));
+        analysis.points.Set("bugsPoints", -0.3f * std::sqrt(static_cast<float>(number * number * 2)));
+        analysis.points.Set("rating", game.rating);
+        game.ratingAnalysis = analysis.ToText();
+        CompanyDataController::AddGame(std::move(game));
+    }
+}
+
+TEST_F(DevToolsScreenshots, TheRatingToolsTryAFactorOnTheLoadedSlotsGamesAndKeepTheSlot)
+{
+    PlayNewCompany("Kestrel Works");
+    ReleaseSixGames();
+    ScenesController::LoadMainMenu();
+    ASSERT_TRUE(AdvanceUntil(
+        [&] { return Find("settingsButton") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 20));
+    const std::string saved = SavesController::GetFile("company_data", "");
+    ASSERT_NE(saved.find("Lantern Road 6"), std::string::npos);
+
+    OpenDevTools();
+    OpenTool("toolCard_ratings", "ratingTools");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("ratingGameRow") != nullptr; }, 2));
+    Shoot("devtools-ratings-games");
+    Click("ratingRecalculate");
+    Advance(0.3);
+    EXPECT_EQ(Text("ratingRecalculated"), "6 games rated afresh");
+
+    // The tool's own tab bar, not another page's.
+    QQuickItem* pages = Get("ratingPages");
+    ASSERT_NE(pages, nullptr);
+    for (QQuickItem* tab : FindAll("sectionTab1")) {
+        if (pages->isAncestorOf(tab))
+            ClickAt(CentreOf(tab));
+    }
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("ratingEdit_technologyPoints") != nullptr; }, 2));
+    QMetaObject::invokeMethod(Get("ratingAspects"), "positionViewAtEnd"); // the bugs factor stands near the end
+    Advance(0.1);
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("ratingEdit_bugsPoints") != nullptr; }, 2));
+    Shoot("devtools-ratings-aspects");
+    Click("ratingEdit_bugsPoints");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("ratingEditInput_0") != nullptr; }, 2));
+    Click("ratingCalculateImpact");
+    Advance(0.3);
+    EXPECT_TRUE(Text("ratingEstimateUsed").contains("% used")) << Text("ratingEstimateUsed").toStdString();
+    Retype("ratingEditInput_0", "-0.5");
+    Click("ratingCalculateImpact");
+    Advance(0.5);
+    EXPECT_FALSE(Text("ratingEstimateAverage").contains("(+0,")) << Text("ratingEstimateAverage").toStdString();
+    Shoot("devtools-ratings-estimate");
+    CloseTool();
+
+    // Leaving the tools and saving from the menu leave the slot's company as it was.
+    Click("pageClose");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("settingsButton") != nullptr; }, 15));
+    SavesController::Save();
+    EXPECT_EQ(SavesController::GetFile("company_data", ""), saved);
 }
 
 } // namespace brannoch::testing
