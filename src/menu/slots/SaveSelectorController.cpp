@@ -301,7 +301,7 @@ void SaveSelectorController::LoadFromCloudClick()
         [this, live](int localMinutes, int cloudMinutes) {
             if (!live())
                 return;
-            _deprecationText = FormatText(LanguageController::GetString("save_deprecation_warning"),
+            _deprecationText = FormatText(LanguageController::GetCapString("save_deprecation_warning"),
                 { std::to_string(localMinutes), std::to_string(cloudMinutes) });
             _deprecationPanel.Open(SubPageTime);
             onChanged.emit();
