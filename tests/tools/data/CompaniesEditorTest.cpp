@@ -63,7 +63,7 @@ TEST_F(CompaniesEditorTest, TheChartDrawsAStraightLineRoundedDownToThousands)
     const std::vector<std::int64_t> falling { 100000, 90000, 81000, 72000, 63000, 54000, 45000, 36000, 27000, 18000,
         9000, 0 };
     EXPECT_EQ(editor.Table().Shown(row).company.revenue, falling);
-    EXPECT_EQ(editor.AnnualRevenue(row), 645000);
+    EXPECT_EQ(editor.AnnualRevenue(row), 595000);
 }
 
 TEST_F(CompaniesEditorTest, OpeningTheRevenuesOfAnotherRowStoresNothingAndPadsShortLists)
