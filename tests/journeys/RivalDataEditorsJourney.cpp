@@ -98,8 +98,9 @@ TEST_F(RivalDataEditorsScreenshots, TheTechnologiesCompaniesAndRivalReleasesPage
     Open("openTechnologies", "technology_moneyRequired_0");
     Shoot("data-technologies");
     Click("technologyLevels_0");
-    Advance(0.3);
-    Click("technologyMultiLevel");
+    Advance(1);
+    Click("technologyMultiLevelTrack");
+    Advance(0.5);
     Retype("technologyMaxLevel", "4");
     Advance(0.3);
     Shoot("data-technology-levels");
