@@ -134,7 +134,8 @@ void TechnologiesEditorScreen::openEditor()
 void TechnologiesEditorScreen::showCategory(int index)
 {
     Guarded("Showing a category of technologies", [&] {
-        if (index < 0)
+        // The selector reports its choice again whenever its list is read anew: the shown category stays.
+        if (index < 0 || static_cast<std::size_t>(index) == _editor.SelectedCategory())
             return;
         _editor.ShowCategory(static_cast<std::size_t>(index));
         ShowRows();
