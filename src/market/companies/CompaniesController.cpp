@@ -24,16 +24,6 @@ namespace brannoch {
 namespace {
 CompaniesController* instance = nullptr;
 
-/// The data table "companies".
-struct CompaniesTable {
-    std::vector<Company> companies;
-
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
-    {
-        field("companies", self.companies);
-    }
-};
-
 /// Answers as a world in which the player's studio is its money and fans alone and nothing is posted or booked.
 class NoCompaniesServices final : public CompaniesServices {
 public:
@@ -86,7 +76,7 @@ std::vector<Company> TableCompanies()
     const std::optional<std::string> text = DataLoader::LoadJson(CompaniesController::TableKey);
     if (!text || text->empty())
         return {};
-    return RecordJson::FromText<CompaniesTable>(*text).companies;
+    return RecordJson::FromText<CompaniesController::CompanyArray>(*text).companies;
 }
 
 MarketNews News(std::string type, std::string title, std::string text, std::string icon,

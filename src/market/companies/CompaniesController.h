@@ -32,6 +32,16 @@ public:
     /// Days before the player may make a new offer after a refused one.
     static constexpr std::int32_t RefusedOfferDelay = 60;
 
+    /// The data table "companies".
+    struct CompanyArray {
+        std::vector<Company> companies;
+
+        template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+        {
+            field("companies", self.companies);
+        }
+    };
+
     /// The stored record "companies_data".
     struct SaveData {
         std::vector<Company> companies;

@@ -23,9 +23,19 @@ Item {
     SpritesLoaderScreen {
         id: sprites
     }
+    TechnologiesEditorScreen {
+        id: technologies
+    }
+    CompaniesEditorScreen {
+        id: companies
+    }
+    RivalReleasesEditorScreen {
+        id: games
+    }
 
     // An editor's page covers the menu of editors whole, so the menu rests hidden underneath.
     readonly property bool editorOpen: balanceValues.open || themes.open || platforms.open || sprites.open
+                                       || technologies.open || companies.open || games.open
 
     component Fading: Item {
         property bool shown
@@ -158,6 +168,27 @@ Item {
                     onClicked: platforms.openEditor()
                 }
                 MenuCard {
+                    objectName: "openTechnologies"
+                    icon: "science"
+                    text: Texts.cap("editor_technologies")
+                    detail: Texts.cap("editor_technologies_detail")
+                    onClicked: technologies.openEditor()
+                }
+                MenuCard {
+                    objectName: "openCompanies"
+                    icon: "domain"
+                    text: Texts.cap("editor_companies")
+                    detail: Texts.cap("editor_companies_detail")
+                    onClicked: companies.openEditor()
+                }
+                MenuCard {
+                    objectName: "openGames"
+                    icon: "videogame_asset"
+                    text: Texts.cap("editor_games")
+                    detail: Texts.cap("editor_games_detail")
+                    onClicked: games.openEditor()
+                }
+                MenuCard {
                     objectName: "openSprites"
                     icon: "image"
                     text: Texts.cap("editor_sprites")
@@ -263,6 +294,21 @@ Item {
         anchors.fill: parent
         editor: sprites
         visible: sprites.open
+    }
+    TechnologiesPage {
+        anchors.fill: parent
+        editor: technologies
+        visible: technologies.open
+    }
+    CompaniesPage {
+        anchors.fill: parent
+        editor: companies
+        visible: companies.open
+    }
+    RivalReleasesPage {
+        anchors.fill: parent
+        editor: games
+        visible: games.open
     }
 
     // An edited file could not be written: the page stays open with its edits.

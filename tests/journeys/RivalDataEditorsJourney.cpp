@@ -1,0 +1,136 @@
+#include "journeys/ScreenshotJourney.h"
+
+#include "core/scenes/ScenesController.h"
+
+namespace brannoch::testing {
+
+namespace {
+/// The technologies, companies and rival releases pages of the data editor, reached from the settings page of the
+/// main menu through the menu of editors.
+class RivalDataEditorsJourney : public Journey {
+protected:
+    void OpenEditors()
+    {
+        Click("settingsButton");
+        ASSERT_TRUE(AdvanceUntil([&] { return Find("openDataManagement") != nullptr; }, 2));
+        Advance(0.5);
+        Click("openDataManagement");
+        ASSERT_TRUE(AdvanceUntil(
+            [&] { return Find("dataStartPage") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 5));
+        Click("openEditors");
+        ASSERT_TRUE(AdvanceUntil([&] { return Find("openTechnologies") != nullptr; }, 1));
+        Advance(0.4);
+    }
+    void Open(const QString& card, const QString& firstInput)
+    {
+        Click(card);
+        ASSERT_TRUE(AdvanceUntil([&] { return Find(firstInput) != nullptr; }, 1)) << firstInput.toStdString();
+        Advance(0.3);
+    }
+    /// Clears the field and types `text` into it.
+    void Retype(const QString& name, const QString& text)
+    {
+        Click(name);
+        Key(Qt::Key_End);
+        for (int i = 0; i < 40; ++i)
+            Key(Qt::Key_Backspace);
+        Type(text);
+    }
+    QString TextOf(const QString& name) const { return Get(name)->property("text").toString(); }
+    void SaveAndWaitClosed(const QString& page)
+    {
+        Click(page + "Save");
+        ASSERT_TRUE(AdvanceUntil([&] { return Find(page) == nullptr; }, 1)) << page.toStdString();
+        Advance(0.3);
+    }
+};
+
+class RivalDataEditorsScreenshots : public ScreenshotJourney<RivalDataEditorsJourney> { };
+} // namespace
+
+TEST_F(RivalDataEditorsJourney, EachPageKeepsAnEditAfterSavingAndReopening)
+{
+    OpenEditors();
+
+    Open("openTechnologies", "technology_moneyRequired_0");
+    Retype("technology_moneyRequired_0", "12345");
+    SaveAndWaitClosed("technologiesPage");
+    Open("openTechnologies", "technology_moneyRequired_0");
+    EXPECT_EQ(TextOf("technology_moneyRequired_0"), "12345");
+    Click("pageClose");
+    Advance(0.4);
+
+    Open("openCompanies", "company_fans_0");
+    Retype("company_fans_0", "4242");
+    Click("companyRevenues_0");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("companyRevenue_11") != nullptr; }, 1));
+    Retype("companyRevenue_11", "77000");
+    Click("companyRevenuesDone");
+    SaveAndWaitClosed("companiesPage");
+    Open("openCompanies", "company_fans_0");
+    EXPECT_EQ(TextOf("company_fans_0"), "4242");
+    Click("companyRevenues_0");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("companyRevenue_11") != nullptr; }, 1));
+    EXPECT_EQ(TextOf("companyRevenue_11"), "77000");
+    Click("companyRevenuesDone");
+    Click("pageClose");
+    Advance(0.4);
+
+    // Save applies the quarter (Q2 1995 holds the first game), and on the quarter buttons writes the table.
+    Open("openGames", "gamesQuarter_0");
+    Click("gamesQuarter_1");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("game_developer_0") != nullptr; }, 1));
+    Retype("game_rating_0", "6.5");
+    Click("gamesPageSave");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("gamesQuarter_0") != nullptr; }, 1));
+    SaveAndWaitClosed("gamesPage");
+    Open("openGames", "gamesQuarter_0");
+    Click("gamesQuarter_1");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("game_rating_0") != nullptr; }, 1));
+    EXPECT_EQ(TextOf("game_rating_0"), "6.5");
+}
+
+TEST_F(RivalDataEditorsScreenshots, TheTechnologiesCompaniesAndRivalReleasesPages)
+{
+    OpenEditors();
+    Shoot("data-editors-all");
+
+    Open("openTechnologies", "technology_moneyRequired_0");
+    Shoot("data-technologies");
+    Click("technologyLevels_0");
+    Advance(1);
+    Click("technologyMultiLevelTrack");
+    Advance(0.5);
+    Retype("technologyMaxLevel", "4");
+    Advance(0.3);
+    Shoot("data-technology-levels");
+    Click("technologyLevelsApply");
+    Click("technologySorting");
+    Advance(0.3);
+    Shoot("data-technology-sorting");
+    Click("technologySortingRevert");
+    Click("pageClose");
+    Advance(0.4);
+
+    Open("openCompanies", "company_fans_0");
+    Shoot("data-companies");
+    Click("companyRevenues_0");
+    Advance(0.3);
+    Click("companyRevenueChart");
+    Advance(0.3);
+    Shoot("data-company-revenues");
+    Click("companyRevenuesDone");
+    Click("pageClose");
+    Advance(0.4);
+
+    Open("openGames", "gamesQuarter_0");
+    Shoot("data-games-quarters");
+    Click("gamesQuarter_1");
+    Advance(0.4);
+    Click("gamesPageAdd");
+    Click("gamesPageSave");
+    Advance(0.3);
+    Shoot("data-games-quarter");
+}
+
+} // namespace brannoch::testing
