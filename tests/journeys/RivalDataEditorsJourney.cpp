@@ -99,6 +99,12 @@ TEST_F(RivalDataEditorsScreenshots, TheTechnologiesCompaniesAndRivalReleasesPage
     Shoot("data-technologies");
     Click("technologyLevels_0");
     Advance(1);
+    // The first technology has levels already: the switch turns them off, and on again.
+    ASSERT_TRUE(Get("technologyMultiLevel")->property("selected").toBool());
+    Click("technologyMultiLevelTrack");
+    Advance(0.5);
+    EXPECT_FALSE(Get("technologyMultiLevel")->property("selected").toBool());
+    EXPECT_EQ(Find("technologyMaxLevel"), nullptr);
     Click("technologyMultiLevelTrack");
     Advance(0.5);
     Retype("technologyMaxLevel", "4");
