@@ -7,9 +7,9 @@
 
 namespace brannoch {
 
-/// The one number form of the developer tools, whatever the machine's language: a point before the decimals, no
-/// grouping. The whole text must be the number (blanks around it are allowed), so "1,5" is no number at all
-/// rather than 1 or 15.
+/// The one number form of the data editor and the developer tools, whatever the machine's language: a point before the
+/// decimals, no grouping. The whole text must be the number (blanks around it are allowed), so "1,5" is no number at
+/// all rather than 1 or 15.
 class InvariantNumber {
 public:
     static std::optional<double> ParseReal(std::string_view text);

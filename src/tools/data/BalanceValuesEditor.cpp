@@ -4,8 +4,8 @@
 #include "core/data/DataLoader.h"
 #include "core/utility/FileUtility.h"
 #include "platform/files/FileSystem.h"
+#include "tools/InvariantNumber.h"
 #include "tools/data/EditorFile.h"
-#include "tools/data/InvariantNumbers.h"
 #include "tools/data/TextTrim.h"
 
 #include <stdexcept>
@@ -73,10 +73,8 @@ bool BalanceValuesEditor::Open()
     for (const auto& [key, value] : merged.stringValues)
         _rows.push_back({ .key = key, .type = ValueType::String, .text = value });
     for (const auto& [key, value] : merged.doubleValues)
-        _rows.push_back({ .key = key,
-            .type = ValueType::Double,
-            .text = InvariantNumbers::FormatReal(value),
-            .storedReal = value });
+        _rows.push_back(
+            { .key = key, .type = ValueType::Double, .text = InvariantNumber::FormatReal(value), .storedReal = value });
     _open = true;
     return true;
 }
@@ -108,7 +106,7 @@ bool BalanceValuesEditor::Save()
     for (const Row& row : _rows) {
         if (row.type == ValueType::Double)
             data.doubleValues.Set(
-                row.key, row.edited ? InvariantNumbers::ParseReal(row.text).value_or(0) : row.storedReal);
+                row.key, row.edited ? InvariantNumber::ParseReal(row.text).value_or(0) : row.storedReal);
     }
     for (const Row& row : _rows) {
         if (row.type == ValueType::Long)

@@ -2,8 +2,8 @@
 
 #include "core/data/DataManager.h"
 #include "core/math/CustomMath.h"
+#include "tools/InvariantNumber.h"
 #include "tools/data/EditorFile.h"
-#include "tools/data/InvariantNumbers.h"
 #include "tools/data/TextTrim.h"
 
 #include <cmath>
@@ -130,8 +130,8 @@ bool PlatformsEditor::Save()
         platform.key = TrimBlanks(platform.key);
         platform.iconKey = TrimBlanks(platform.iconKey);
         platform.producer = TrimBlanks(platform.producer);
-        platform.developmentPrice = InvariantNumbers::ParseWhole(row.developmentPrice).value_or(0);
-        platform.licensePrice = InvariantNumbers::ParseWhole(row.licensePrice).value_or(0);
+        platform.developmentPrice = InvariantNumber::ParseWhole(row.developmentPrice).value_or(0);
+        platform.licensePrice = InvariantNumber::ParseWhole(row.licensePrice).value_or(0);
         file.platforms.push_back(std::move(platform));
     }
     if (!EditorFile::Write(Key, EditorFile::Indented(file)))

@@ -2,9 +2,9 @@
 
 #include "core/time/TimeController.h"
 #include "market/names/GameReleasesController.h"
+#include "tools/InvariantNumber.h"
 #include "tools/data/EditorFile.h"
 #include "tools/data/GameDataEditingController.h"
-#include "tools/data/InvariantNumbers.h"
 #include "tools/data/TextTrim.h"
 
 #include <algorithm>
@@ -65,7 +65,7 @@ std::optional<int> RivalReleasesEditor::QuarterOf(std::string_view date)
     while (true) {
         const std::size_t point = date.find('.', start);
         const std::string_view part = date.substr(start, point == std::string_view::npos ? point : point - start);
-        const std::optional<std::int64_t> number = InvariantNumbers::ParseWhole(part);
+        const std::optional<std::int64_t> number = InvariantNumber::ParseWhole(part);
         if (!number || count == parts.size())
             return std::nullopt;
         parts[count++] = *number;
@@ -138,7 +138,7 @@ RivalReleasesEditor::Row RivalReleasesEditor::RowOf(const CompanyGame& game)
     row.key = game.key;
     row.developer = game.developer;
     row.releaseDate = game.releaseDate;
-    row.rating = InvariantNumbers::FormatReal(game.rating);
+    row.rating = InvariantNumber::FormatReal(game.rating);
     row.genre1 = game.genres.empty() ? std::string() : game.genres[0];
     row.genre2 = game.genres.size() == 2 ? game.genres[1] : std::string();
     row.theme1 = game.themes.empty() ? std::string() : game.themes[0];
@@ -156,7 +156,7 @@ CompanyGame RivalReleasesEditor::GameOf(const Row& row)
     game.developer = TrimBlanks(row.developer);
     game.releaseDate = TrimBlanks(row.releaseDate);
     if (row.ratingEdited)
-        game.rating = static_cast<float>(InvariantNumbers::ParseReal(row.rating).value_or(NewRating));
+        game.rating = static_cast<float>(InvariantNumber::ParseReal(row.rating).value_or(NewRating));
     game.genres = Pair(row.genre1, row.genre2);
     game.themes = Pair(row.theme1, row.theme2);
     game.gameSize = TrimBlanks(row.gameSize);
@@ -208,7 +208,7 @@ bool RivalReleasesEditor::CanApply(std::size_t row) const
         return false;
     if (!_quarter || QuarterOf(TrimBlanks(shown.releaseDate)) != *_quarter)
         return false;
-    if (!InvariantNumbers::ParseReal(shown.rating))
+    if (!InvariantNumber::ParseReal(shown.rating))
         return false;
     return (!IsBlank(shown.genre1) || !IsBlank(shown.genre2)) && (!IsBlank(shown.theme1) || !IsBlank(shown.theme2));
 }

@@ -2,9 +2,9 @@
 
 #include "core/data/DataManager.h"
 #include "interface/audio/Feedback.h"
+#include "tools/InvariantNumber.h"
 #include "tools/data/EditorFile.h"
 #include "tools/data/GameDataEditingController.h"
-#include "tools/data/InvariantNumbers.h"
 #include "tools/data/TextTrim.h"
 
 #include <algorithm>
@@ -24,7 +24,7 @@ bool IsBlank(std::string_view text)
 /// The text as a whole number that fits `Number`, or 0.
 template <typename Number> Number WholeOrZero(const std::string& text)
 {
-    const std::optional<std::int64_t> value = InvariantNumbers::ParseWhole(text);
+    const std::optional<std::int64_t> value = InvariantNumber::ParseWhole(text);
     if (!value || *value < std::numeric_limits<Number>::min() || *value > std::numeric_limits<Number>::max())
         return 0;
     return static_cast<Number>(*value);
@@ -33,7 +33,7 @@ template <typename Number> Number WholeOrZero(const std::string& text)
 /// The text as a level from 1 to the bound, or nothing.
 std::optional<std::int32_t> MaxLevelOf(const std::string& text)
 {
-    const std::optional<std::int64_t> value = InvariantNumbers::ParseWhole(text);
+    const std::optional<std::int64_t> value = InvariantNumber::ParseWhole(text);
     if (!value || *value < 1 || *value > TechnologiesEditor::MaxLevelBound)
         return std::nullopt;
     return static_cast<std::int32_t>(*value);
@@ -197,7 +197,7 @@ void TechnologiesEditor::ApplyLevels()
     _levels.reset();
     ResearchTechnology& technology = _rows.Shown(page.row);
     technology.isMultiLevel = page.multiLevel;
-    if (const std::optional<std::int64_t> level = InvariantNumbers::ParseWhole(page.defaultLevel))
+    if (const std::optional<std::int64_t> level = InvariantNumber::ParseWhole(page.defaultLevel))
         technology.defaultLevel = static_cast<std::int32_t>(std::clamp<std::int64_t>(*level, 0, technology.maxLevel));
     if (const std::optional<std::int32_t> maxLevel = MaxLevelOf(page.maxLevel)) {
         technology.maxLevel = *maxLevel;

@@ -4,7 +4,7 @@
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
 #include "interface/ui/ScreenGuard.h"
-#include "tools/data/InvariantNumbers.h"
+#include "tools/InvariantNumber.h"
 
 namespace brannoch {
 
@@ -105,11 +105,11 @@ void CompaniesEditorScreen::setField(int row, const QString& field, const QStrin
         std::string typed = text.toStdString();
         // The numbers keep the text as typed on screen; the record holds what it reads as (0 for no number).
         if (field == QLatin1String("companyPrice")) {
-            company.companyPrice = InvariantNumbers::ParseWhole(typed).value_or(0);
+            company.companyPrice = InvariantNumber::ParseWhole(typed).value_or(0);
             return;
         }
         if (field == QLatin1String("fans")) {
-            company.fans = InvariantNumbers::ParseWhole(typed).value_or(0);
+            company.fans = InvariantNumber::ParseWhole(typed).value_or(0);
             return;
         }
         if (field == QLatin1String("title"))
@@ -144,7 +144,7 @@ void CompaniesEditorScreen::setRevenue(int month, const QString& text)
         return;
     Guarded("Editing a company's revenue", [&] {
         _editor.SetRevenue(static_cast<std::size_t>(_revenueRow), static_cast<std::size_t>(month),
-            InvariantNumbers::ParseWhole(text.toStdString()).value_or(0));
+            InvariantNumber::ParseWhole(text.toStdString()).value_or(0));
         if (_editor.Table().Shown(static_cast<std::size_t>(_revenueRow)).chart)
             Q_EMIT revenuesChanged();
         Q_EMIT annualRevenueChanged();

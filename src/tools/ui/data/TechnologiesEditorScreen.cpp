@@ -2,7 +2,7 @@
 
 #include "core/sprites/RuntimeSpritesController.h"
 #include "interface/ui/ScreenGuard.h"
-#include "tools/data/InvariantNumbers.h"
+#include "tools/InvariantNumber.h"
 
 #include <QVariantMap>
 #include <limits>
@@ -22,7 +22,7 @@ QString IconOf(const std::string& key)
 /// The text as a whole number that fits `Number`, or 0.
 template <typename Number> Number WholeOrZero(const QString& text)
 {
-    const std::optional<std::int64_t> value = InvariantNumbers::ParseWhole(text.toStdString());
+    const std::optional<std::int64_t> value = InvariantNumber::ParseWhole(text.toStdString());
     if (!value || *value < std::numeric_limits<Number>::min() || *value > std::numeric_limits<Number>::max())
         return 0;
     return static_cast<Number>(*value);
