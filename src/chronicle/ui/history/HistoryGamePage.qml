@@ -1,6 +1,5 @@
 import QtQuick
 import Brannoch.Kit
-import Brannoch.Desktop
 import Brannoch.Development
 import Brannoch.Chronicle
 

@@ -13,12 +13,15 @@ Item {
     required property StatisticsPieChartsPanel pies
     required property StatisticsValuesPanel values
 
+    function drawGraph() {
+        graphChart.values = mainPage.graph.values;
+    }
     /// Shows the graph panel's values, at once or fading the chart out and in.
     function showGraph(instantly) {
         if (instantly) {
             fade.stop();
             graphGroup.opacity = 1;
-            graphChart.values = mainPage.graph.values;
+            mainPage.drawGraph();
         } else {
             fade.restart();
         }
@@ -270,7 +273,7 @@ Item {
             duration: Theme.fast
         }
         ScriptAction {
-            script: graphChart.values = mainPage.graph.values
+            script: mainPage.drawGraph()
         }
         NumberAnimation {
             target: graphGroup
