@@ -1,10 +1,12 @@
 #include "journeys/Journey.h"
 
 #include "core/company/CompanyDataController.h"
+#include "core/debug/DebugFeaturesController.h"
 #include "core/finances/FinancesController.h"
 #include "core/scenes/ScenesController.h"
 #include "interface/desktop/AppsManager.h"
 #include "menu/CompanyCreationController.h"
+#include "platform/config/Config.h"
 #include "studio/research/Researches.h"
 
 #include <QMetaObject>
@@ -129,6 +131,52 @@ TEST_F(CreationJourney, ClosingOnTheFirstPageLeavesNothingBehind)
     const QList<QQuickItem*> titles = FindAll("slotTitle");
     ASSERT_EQ(titles.size(), 2);
     EXPECT_EQ(titles.at(0)->property("text").toString(), "Choose a theme") << "the next opening starts empty";
+    EXPECT_FALSE(CompanyDataController::HasProject());
+}
+
+TEST_F(CreationJourney, TheDevelopersPhraseAsANameThrowsTheSwitchAndStaysOnTheNamePage)
+{
+    Config config = Config::Get();
+    config.Merge(R"({"values":{"developer_features_on":"kiwi_mango_plum_berry",
+        "developer_features_off":"kiwi_mango_plum_cherry"}})",
+        "journey");
+    Config::Set(config);
+    Play();
+    EXPECT_EQ(Find("devToolsOpener"), nullptr);
+    ASSERT_TRUE(AppsManager::OpenApp("Creation"));
+    Advance(0.8);
+    Choose("themeSlot0", FirstTheme());
+    Choose("genreSlot0", "choice_adventure");
+    Click("platform_pc");
+    Advance(0.3);
+    Click("creationName");
+    Type(" kiwi_mango_plum_berry ");
+    Advance(0.3);
+    Click("creationContinue");
+    Advance(0.7);
+    EXPECT_TRUE(DebugFeaturesController::FeaturesEnabled());
+    EXPECT_TRUE(Get("creationFirstPage")->isVisible()) << "the phrase is no game's name";
+    EXPECT_EQ(Get("creationName")->property("text").toString(), "");
+    Click("pageClose");
+    Advance(0.8);
+    EXPECT_NE(Find("devToolsOpener"), nullptr) << "the developer objects show at once";
+
+    ASSERT_TRUE(AppsManager::OpenApp("Creation"));
+    Advance(0.8);
+    Choose("themeSlot0", FirstTheme());
+    Choose("genreSlot0", "choice_adventure");
+    Click("platform_pc");
+    Advance(0.3);
+    Click("creationName");
+    Type("kiwi_mango_plum_cherry");
+    Advance(0.3);
+    Click("creationContinue");
+    Advance(0.7);
+    EXPECT_FALSE(DebugFeaturesController::FeaturesEnabled());
+    EXPECT_TRUE(Get("creationFirstPage")->isVisible());
+    Click("pageClose");
+    Advance(0.8);
+    EXPECT_EQ(Find("devToolsOpener"), nullptr);
     EXPECT_FALSE(CompanyDataController::HasProject());
 }
 

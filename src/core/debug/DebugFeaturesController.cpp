@@ -1,6 +1,7 @@
 #include "core/debug/DebugFeaturesController.h"
 
 #include "core/saves/SavesController.h"
+#include "platform/config/Config.h"
 
 namespace brannoch {
 
@@ -29,19 +30,14 @@ void DebugFeaturesController::SetFeaturesEnabled(bool enabled)
 std::optional<bool> DebugFeaturesController::SwitchValue(std::string_view gameName)
 {
     const std::string_view name = Trim(gameName);
-    if (name == SwitchOnText)
+    if (name.empty())
+        return std::nullopt;
+    const Config& config = Config::Get();
+    if (name == config.Value(SwitchOnKey))
         return true;
-    if (name == SwitchOffText)
+    if (name == config.Value(SwitchOffKey))
         return false;
     return std::nullopt;
-}
-
-bool DebugFeaturesController::TrySwitch(std::string_view gameName)
-{
-    const auto value = SwitchValue(gameName);
-    if (value)
-        SetFeaturesEnabled(*value);
-    return value.has_value();
 }
 
 } // namespace brannoch

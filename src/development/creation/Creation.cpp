@@ -14,7 +14,6 @@
 #include "interface/logo/CustomImageController.h"
 #include "interface/logo/CustomImageEditor.h"
 #include "interface/logo/ImagesEditorPresetsPanel.h"
-#include "platform/config/Config.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/research/OwnEngineOnboardingController.h"
 #include "studio/research/Researches.h"
@@ -246,19 +245,10 @@ Creation::ContinueResult Creation::ContinueButtonClick()
 {
     if (_page != Page::First || !CheckCanContinue())
         return ContinueResult::Refused;
-    const std::string name = Trimmed(_name);
-    const Config& config = Config::Get();
-    const std::string on = config.Value(DeveloperSwitchOnKey);
-    const std::string off = config.Value(DeveloperSwitchOffKey);
-    if (!on.empty() && name == on) {
-        DebugFeaturesController::SetFeaturesEnabled(true);
+    if (const std::optional<bool> developer = DebugFeaturesController::SwitchValue(_name)) {
+        DebugFeaturesController::SetFeaturesEnabled(*developer);
         _name.clear();
-        return ContinueResult::DeveloperFeaturesOn;
-    }
-    if (!off.empty() && name == off) {
-        DebugFeaturesController::SetFeaturesEnabled(false);
-        _name.clear();
-        return ContinueResult::DeveloperFeaturesOff;
+        return *developer ? ContinueResult::DeveloperFeaturesOn : ContinueResult::DeveloperFeaturesOff;
     }
     _page = Page::Second;
     return ContinueResult::Continued;

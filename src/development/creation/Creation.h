@@ -32,9 +32,6 @@ public:
     static constexpr std::array<std::int64_t, 3> GameSizePrices { 10'000, 100'000, 500'000 };
     static constexpr std::array<std::string_view, 3> TargetAudiences { "all", "kids", "adults" };
     static constexpr std::array<std::string_view, 3> TargetAudienceLabels { "All", "Kids", "18+" };
-    /// The names that switch the hidden developer features on and off, unless the configuration holds others.
-    static constexpr const char* DeveloperSwitchOnKey = "developer_features_on";
-    static constexpr const char* DeveloperSwitchOffKey = "developer_features_off";
 
     enum class Page { Sequel, First, Second, Logo };
     /// The launcher's ways into the app.

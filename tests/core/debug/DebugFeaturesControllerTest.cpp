@@ -10,8 +10,13 @@
 namespace brannoch {
 namespace {
 
-TEST(DebugFeaturesController, OnlyTheTwoExactTextsThrowTheSwitch)
+TEST(DebugFeaturesController, OnlyTheTwoConfiguredPhrasesThrowTheSwitch)
 {
+    Config config;
+    config.Merge(R"({"values":{"developer_features_on":"kiwi_mango_plum_berry",
+        "developer_features_off":"kiwi_mango_plum_cherry"}})",
+        "test");
+    Config::Set(config);
     struct Case {
         const char* name;
         std::optional<bool> value;
@@ -21,6 +26,10 @@ TEST(DebugFeaturesController, OnlyTheTwoExactTextsThrowTheSwitch)
              Case { "kiwi mango plum berry", std::nullopt }, Case { "kiwi_mango_plum_berryx", std::nullopt },
              Case { "", std::nullopt } })
         EXPECT_EQ(DebugFeaturesController::SwitchValue(each.name), each.value) << each.name;
+
+    Config::Set(Config {});
+    EXPECT_EQ(DebugFeaturesController::SwitchValue(""), std::nullopt) << "an unconfigured phrase switches nothing";
+    EXPECT_EQ(DebugFeaturesController::SwitchValue("kiwi_mango_plum_berry"), std::nullopt);
 }
 
 TEST(DebugFeaturesController, TheSwitchIsAGlobalSettingThatLastsToTheNextStart)
@@ -37,12 +46,10 @@ TEST(DebugFeaturesController, TheSwitchIsAGlobalSettingThatLastsToTheNextStart)
         SavesController::OnSettingChanged().connect([&](const std::string& key) { heard += key == "debug"; });
         EXPECT_FALSE(DebugFeaturesController::FeaturesEnabled());
 
-        EXPECT_FALSE(DebugFeaturesController::TrySwitch("Orbit Courier"));
-        EXPECT_EQ(heard, 0);
-        EXPECT_TRUE(DebugFeaturesController::TrySwitch("kiwi_mango_plum_cherry"));
+        DebugFeaturesController::SetFeaturesEnabled(false);
         EXPECT_FALSE(DebugFeaturesController::FeaturesEnabled());
         EXPECT_EQ(heard, 1) << "switching off while off stores false again";
-        EXPECT_TRUE(DebugFeaturesController::TrySwitch(" kiwi_mango_plum_berry "));
+        DebugFeaturesController::SetFeaturesEnabled(true);
         EXPECT_TRUE(DebugFeaturesController::FeaturesEnabled());
         SavesController::Save();
     }

@@ -30,14 +30,6 @@ void DebugFeatures::setEnabled(bool enabled)
     Guarded("Switching the developer objects", [enabled] { DebugFeaturesController::SetFeaturesEnabled(enabled); });
 }
 
-bool DebugFeatures::trySwitch(const QString& gameName)
-{
-    bool switched = false;
-    Guarded("Checking a game name for the developers' switch",
-        [&] { switched = DebugFeaturesController::TrySwitch(gameName.toStdString()); });
-    return switched;
-}
-
 void DebugFeatures::UpdateFeatures()
 {
     const bool enabled = DebugFeaturesController::FeaturesEnabled();

@@ -20,8 +20,6 @@ public:
 
     bool enabled() const { return _enabled; }
     void setEnabled(bool enabled);
-    /// The creation app's name check: true when `gameName` threw the switch and must not be used as a name.
-    Q_INVOKABLE bool trySwitch(const QString& gameName);
 
 Q_SIGNALS:
     void enabledChanged();
