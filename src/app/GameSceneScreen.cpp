@@ -2,6 +2,7 @@
 
 #include "app/world/GameWorld.h"
 #include "core/scenes/ScenesController.h"
+#include "core/utility/ErrorTypeName.h"
 #include "interface/ui/ScreenGuard.h"
 #include "menu/info/InfoPanel.h"
 #include "platform/log/Log.h"
@@ -15,8 +16,8 @@ GameSceneScreen::GameSceneScreen(QObject* parent)
         _world = std::make_unique<GameWorld>();
     } catch (const std::exception& error) {
         // Without its components the scene cannot even begin to load: that is a failed load too.
-        _failureText = QString::fromStdString(DataLoadingOrderController::FailureTextFor(
-            DataLoadingOrderController::CurrentErrorType() + ": " + error.what()));
+        _failureText = QString::fromStdString(
+            DataLoadingOrderController::FailureTextFor(ErrorTypeName::Current() + ": " + error.what()));
         Log::Error(std::string("The game scene could not be made: ") + error.what());
         return;
     }

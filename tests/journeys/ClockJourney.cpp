@@ -72,12 +72,12 @@ TEST_F(ClockJourney, TheDevelopersSetTheTimeScaleAndTheBalanceFromTheClock)
     Click("devToolsOpener");
     Advance(0.6);
     ASSERT_NE(Find("devToolsPanel"), nullptr);
-    EXPECT_EQ(Text("devTimeScaleLabel"), "Time scale multiplier: 1");
+    EXPECT_EQ(Text("devTimeScaleLabel"), "Time scale multiplier: x1");
     EXPECT_EQ(Get("devBalanceInput")->property("text").toString(), "1000000");
 
     QQuickItem* slider = Get("devTimeScaleSlider");
     ClickAt(slider->mapToScene(QPointF(20, slider->height() / 2)));
-    EXPECT_EQ(Text("devTimeScaleLabel"), "Time scale multiplier: 0.1") << "the slider stays above 0";
+    EXPECT_EQ(Text("devTimeScaleLabel"), "Time scale multiplier: x0.1") << "the slider stays above 0";
     Drag("devTimeScaleSlider", QPointF(slider->width() * 0.1, 0));
     const QString label = Text("devTimeScaleLabel");
 
@@ -89,7 +89,7 @@ TEST_F(ClockJourney, TheDevelopersSetTheTimeScaleAndTheBalanceFromTheClock)
     EXPECT_EQ(Find("devToolsPanel"), nullptr);
     EXPECT_EQ(accounts.calls, std::vector<std::string> { "add 1500000" });
     EXPECT_EQ(
-        QString("Time scale multiplier: %1").arg(static_cast<double>(TimeController::TimeScaleMultiplier())), label);
+        QString("Time scale multiplier: x%1").arg(static_cast<double>(TimeController::TimeScaleMultiplier())), label);
     EXPECT_GT(TimeController::TimeScaleMultiplier(), 0.1f);
 
     DebugFeaturesController::SetFeaturesEnabled(false);

@@ -57,11 +57,11 @@ std::vector<DataLoadingOrderController::Step> LoadOrder(GameWorld& world)
         { "events history", [&world] { world.EventsHistory().LoadData(); } },
         { "compatibility knowledge", [&world] { world.Analysis().LoadData(); } },
         { "marketing", [&world] { world.Marketing().Controller().LoadData(); } },
-        { "company upgrades", [&world] { world.CompanyUpgrades().LoadData(); } },
         { "random events", [&world] { world.RandomEvents().Controller().LoadData(); } },
         { "rating", [&world] { world.Rating().LoadData(); } },
         { "rival companies", [&world] { world.Companies().LoadData(); } },
         { "rival releases", [&world] { world.Releases().LoadData(); } },
+        { "company upgrades", [&world] { world.CompanyUpgrades().LoadData(); } },
         { "platform market", [&world] { world.Market().LoadGameState(); } },
         { "sales",
             [&world] {

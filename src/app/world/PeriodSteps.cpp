@@ -165,8 +165,7 @@ DaySteps PeriodSteps()
                     EndYearPanel::Instance().ShowNewYearAnimation();
             } },
     };
-    // After the day: the HUD's refresh.
-    steps.endOfDay = {};
+    // The HUD refreshes after the day on the clock's dailyUpdateEndedEvent, which it follows once the game loaded.
     return steps;
 }
 

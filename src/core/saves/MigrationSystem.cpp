@@ -1,17 +1,12 @@
 #include "core/saves/MigrationSystem.h"
 
+#include "core/saves/BlankText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
 namespace brannoch {
-
-namespace {
-bool IsBlank(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
-}
-} // namespace
 
 void MigrationSystem::RegisterMigration(const std::string& version, const std::string& key)
 {
@@ -23,7 +18,8 @@ void MigrationSystem::RegisterMigration(const std::string& version, const std::s
 void MigrationSystem::PerformMigrations(const std::string& lastSaveVersion, const std::string& runningVersion)
 {
     _pending.clear();
-    const long long last = SaveVersionToInt(IsBlank(lastSaveVersion) ? std::string("1.0.4") : lastSaveVersion);
+    const long long last
+        = SaveVersionToInt(BlankText::IsBlank(lastSaveVersion) ? std::string("1.0.4") : lastSaveVersion);
     const long long current = SaveVersionToInt(runningVersion);
     if (last == current)
         return;

@@ -4,14 +4,12 @@
 #include "core/saves/SavesController.h"
 #include "core/text/LanguageController.h"
 #include "core/text/RichText.h"
+#include "core/utility/ErrorTypeName.h"
 #include "platform/log/Log.h"
 
-#include <cxxabi.h>
 #include <exception>
 #include <fmt/format.h>
-#include <memory>
 #include <stdexcept>
-#include <typeinfo>
 
 namespace brannoch {
 
@@ -59,17 +57,6 @@ sigc::signal<void()>& DataLoadingOrderController::ON_DATA_LOADED_EVENT()
     return event;
 }
 
-std::string DataLoadingOrderController::CurrentErrorType()
-{
-    const std::type_info* type = abi::__cxa_current_exception_type();
-    if (!type)
-        return "unknown";
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type->name());
-}
-
 std::string DataLoadingOrderController::FailureTextFor(const std::string& error)
 {
     const std::string saveVersion = SavesController::Exists() ? SavesController::SaveVersion() : std::string();
@@ -102,11 +89,11 @@ bool DataLoadingOrderController::Load()
             SavesController::SetLastLoadWasNewGame(false);
     } catch (const std::exception& error) {
         _failedStep = step;
-        Fail(CurrentErrorType(), error.what());
+        Fail(ErrorTypeName::Current(), error.what());
         return false;
     } catch (...) {
         _failedStep = step;
-        Fail(CurrentErrorType(), "unknown error");
+        Fail(ErrorTypeName::Current(), "unknown error");
         return false;
     }
     ON_DATA_LOADED_EVENT().emit();

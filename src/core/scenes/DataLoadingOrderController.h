@@ -56,8 +56,6 @@ public:
 
     /// The failure panel's text for an error's full text: the message and both versions before it.
     static std::string FailureTextFor(const std::string& error);
-    /// The demangled type name of the error being handled, for reports that group errors by kind.
-    static std::string CurrentErrorType();
 
 private:
     void Fail(const std::string& errorType, const std::string& message);

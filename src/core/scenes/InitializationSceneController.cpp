@@ -117,8 +117,9 @@ void InitializationSceneController::LoadMenu(float delay)
     onLoadingBar.emit(false, 0.25f);
     const float wait = std::max(_loadDelay, delay);
     _timeline.After(wait, [this] {
+        // The menu starts loading as the splash has turned black.
         _timeline.Fade(_view.black, 1, 0.25f, Ease::InOutQuad);
-        _timeline.After(0.5f, [this] { _scenes.OpenFirstScene(ScenesController::MainMenuScene); });
+        _timeline.After(0.25f, [this] { _scenes.OpenFirstScene(ScenesController::MainMenuScene); });
     });
 }
 

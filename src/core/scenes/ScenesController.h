@@ -65,9 +65,8 @@ public:
     bool IsLoading() const { return _isLoading; }
     const Overlay& GetOverlay() const { return _overlay; }
     void SetModsLoader(ModsLoader loader) { _loadMods = std::move(loader); }
-    /// The save service that changes save through; none until one is set, and then nothing is saved.
+    /// The save service that changes save through; with none nothing is saved.
     SceneSaving* Saving() const { return _saving; }
-    void SetSaving(SceneSaving* saving) { _saving = saving; }
 
     /// Raised whenever the overlay changed.
     sigc::signal<void()> onChanged;

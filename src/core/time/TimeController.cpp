@@ -1,21 +1,20 @@
 #include "core/time/TimeController.h"
 
 #include "core/balance/BalanceValuesController.h"
+#include "core/saves/BlankText.h"
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
 #include "core/text/LanguageController.h"
 #include "core/text/RichText.h"
+#include "core/utility/ErrorTypeName.h"
 #include "core/utility/RaisedFlag.h"
 #include "platform/log/Log.h"
 #include "platform/time/FrameClock.h"
 
 #include <charconv>
-#include <cxxabi.h>
 #include <fmt/format.h>
 #include <limits>
-#include <memory>
 #include <stdexcept>
-#include <typeinfo>
 
 namespace brannoch {
 
@@ -23,11 +22,6 @@ namespace {
 TimeController* instance = nullptr;
 
 constexpr int DaysInYear = 365;
-
-bool IsBlank(std::string_view text)
-{
-    return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
-}
 
 std::vector<std::string_view> SplitAtPoints(std::string_view text)
 {
@@ -44,10 +38,7 @@ std::vector<std::string_view> SplitAtPoints(std::string_view text)
 /// A part of a date text as a whole number; blanks around it are allowed, anything else is an error.
 int WholeNumber(std::string_view part, std::string_view text)
 {
-    const std::size_t first = part.find_first_not_of(" \t\r\n\v\f");
-    const std::size_t last = part.find_last_not_of(" \t\r\n\v\f");
-    if (first != std::string_view::npos)
-        part = part.substr(first, last - first + 1);
+    part = BlankText::Trim(part);
     if (!part.empty() && part.front() == '+')
         part.remove_prefix(1);
     int value = 0;
@@ -78,13 +69,6 @@ int DayCount(int day, int month, int year)
     return static_cast<int>(days);
 }
 
-std::string TypeName(const std::type_info& type)
-{
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? name.get() : type.name();
-}
-
 /// The type and message of an error, and where in the day it happened (C++ keeps no stack to show).
 std::pair<std::string, std::string> Describe(const std::exception_ptr& error, const std::string& step)
 {
@@ -93,7 +77,7 @@ std::pair<std::string, std::string> Describe(const std::exception_ptr& error, co
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        type = TypeName(typeid(e));
+        type = ErrorTypeName::Current();
         message = e.what();
     } catch (...) { }
     return { type, type + ": " + message + "\nStep: " + step };
@@ -184,7 +168,7 @@ int TimeController::GetDateDays()
 
 int TimeController::GetDateDays(std::string_view text)
 {
-    if (IsBlank(text))
+    if (BlankText::IsBlank(text))
         return 0;
     const auto parts = SplitAtPoints(text);
     std::vector<int> numbers;

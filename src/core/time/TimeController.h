@@ -86,8 +86,6 @@ public:
     void PressSpace();
     int SelectedSpeed() const { return _selTimeButton; }
     int PanelLayers() const { return _panelLayers; }
-    /// The real seconds per game day of each speed; 0 pauses.
-    void SetTickSpeeds(std::array<float, 3> speeds) { _tickSpeeds = speeds; }
     /// Takes (true) or gives back (false) one pause layer. Without a clock there is nothing to pause.
     static void Panel(bool take);
     static bool IsPaused();

@@ -99,8 +99,8 @@ TEST_F(InitializationSceneTest, WithoutAServiceItWaitsThreeSecondsWithNoError)
     EXPECT_FLOAT_EQ(View().black, 0) << "the splash is uncovered over half a second";
     EXPECT_NEAR(SecondsUntilFade(), 3.0, 0.05);
     EXPECT_EQ(View().tone, Tone::Plain);
-    Run(0.6);
-    EXPECT_EQ(loader.requests, (std::vector<std::string> { "SampleScene" }));
+    Run(0.3);
+    EXPECT_EQ(loader.requests, (std::vector<std::string> { "SampleScene" })) << "the menu loads once it is black";
     EXPECT_TRUE(saves.calls.empty());
 }
 
