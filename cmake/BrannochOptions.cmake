@@ -1,10 +1,13 @@
 # Compiler settings shared by every target of the game.
 add_library(brannoch_options INTERFACE)
 target_compile_options(brannoch_options INTERFACE -fpch-preprocess -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
-target_compile_definitions(brannoch_options INTERFACE
-    BRANNOCH_VERSION="${PROJECT_VERSION}"
-    QT_NO_KEYWORDS
-    BRANNOCH_SOURCE_RESOURCES="${PROJECT_SOURCE_DIR}/resources")
+target_compile_definitions(brannoch_options INTERFACE BRANNOCH_VERSION="${PROJECT_VERSION}" QT_NO_KEYWORDS)
+# The source tree's resources, for a program run from its build folder and for the tests that read the sources.
+# Only what needs it gets it: a checkout's own path in every command line would keep one checkout's compiler cache
+# from serving another.
+set(BRANNOCH_SOURCE_RESOURCES_DEFINITION BRANNOCH_SOURCE_RESOURCES="${PROJECT_SOURCE_DIR}/resources")
+add_library(brannoch_source_tree INTERFACE)
+target_compile_definitions(brannoch_source_tree INTERFACE ${BRANNOCH_SOURCE_RESOURCES_DEFINITION})
 
 if(BRANNOCH_SANITIZE)
     target_compile_options(brannoch_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -57,6 +57,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setApplicationName("Brannoch");
     QGuiApplication::setOrganizationName("Brannoch");
     QGuiApplication::setApplicationVersion(BRANNOCH_VERSION);
+    // The installed desktop entry's name, so that a desktop shows the game's window under its entry and icon.
+    QGuiApplication::setDesktopFileName("games.brannoch.brannoch");
     QGuiApplication application(argc, argv);
 
     QuitOnTerminationSignals(application);
