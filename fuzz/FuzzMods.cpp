@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files.Put(mod / "sprites/gullwing.svg", "<svg xmlns='http://www.w3.org/2000/svg'/>");
     // A file beside the mods that no mod may reach.
     files.Put("/fuzz-data/settings.json", "secret");
+    files.readsOnlyBelow = "/fuzz-data/Mods";
     FileSystem::Install(&files);
     try {
         ModdingManager mods;

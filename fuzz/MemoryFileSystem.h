@@ -2,6 +2,7 @@
 
 #include "platform/files/FileSystem.h"
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -14,6 +15,8 @@ class MemoryFileSystem final : public FileSystem {
 public:
     std::map<fs::path, std::string> files;
     std::set<fs::path> folders;
+    /// When set, reading a file anywhere else stops the run, as a fault.
+    fs::path readsOnlyBelow;
 
     void Put(const fs::path& path, std::string content)
     {
@@ -25,6 +28,11 @@ public:
 
     std::string ReadFile(const fs::path& path) override
     {
+        if (!readsOnlyBelow.empty()) {
+            const fs::path inside = path.lexically_normal().lexically_relative(readsOnlyBelow);
+            if (inside.empty() || *inside.begin() == "..")
+                std::abort();
+        }
         const auto found = files.find(path.lexically_normal());
         if (found == files.end())
             throw IoError("No such file: " + path.string());

@@ -1,8 +1,10 @@
 // A long scripted career, run by hand (best under the sanitizers): the player founds a company and plays it year by
-// year, saving and entering the slot again after each year, until the career is as many years old as asked or the
-// studio is bankrupt. Every error the game logs fails the run, and so does a save with a number that is not one.
+// year, saving and entering the slot again after each year (once the game in hand is out), until as many years
+// were played as asked or the studio is bankrupt. Every error the game logs fails the run, and so does a save with a
+// number that is not one, and a year that could not be saved.
 //
 //     brannoch_long_career [years=120] [seed=1995] [data folder, kept afterwards]
+#include "core/company/CompanyDataController.h"
 #include "core/saves/SavesController.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/SceneSaving.h"
@@ -127,6 +129,7 @@ int main(int argc, char** argv)
                 stderr, "%s %.*s\n", level == Log::Level::Error ? "ERROR" : "warning", int(line.size()), line.data());
     });
     int faults = 0;
+    int unsaved = 0;
     int played = 0;
     bool bankrupt = false;
     try {
@@ -145,7 +148,18 @@ int main(int argc, char** argv)
         const auto start = std::chrono::steady_clock::now();
         for (played = 0; played < years && !player.GetCareer().bankrupt;) {
             player.PlayYears(1);
+            // The player answers a stage when it opens, so the slot is left between two games, as long as that
+            // takes, for the next game to begin after the load.
+            for (int day = 0; day < 2 * 365 && CompanyDataController::HasProject() && !player.GetCareer().bankrupt;
+                 ++day)
+                player.PlayDay();
             ++played;
+            // A screen that holds the save (a stage being chosen) keeps the year out of the slot: entering again
+            // would play it once more.
+            if (SavesController::SaveLocked()) {
+                std::fprintf(stderr, "year %d: saving is locked, the year does not reach the slot\n", played);
+                ++unsaved;
+            }
             SavesController::Save();
             faults += ScanSaves(played);
             if (!player.Reenter()) {
@@ -170,5 +184,5 @@ int main(int argc, char** argv)
     std::error_code ignored;
     if (!keep)
         std::filesystem::remove_all(data, ignored);
-    return errors == 0 && faults == 0 ? 0 : 1;
+    return errors == 0 && faults == 0 && unsaved == 0 ? 0 : 1;
 }
