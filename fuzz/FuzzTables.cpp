@@ -11,7 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
-#include <sstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 using namespace brannoch;
@@ -38,9 +38,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     builtIn = new fuzz::MemoryFileSystem;
     for (const char* key : Tables) {
         std::ifstream file(DataLoader::BuiltInPath(key), std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        builtIn->Put(DataLoader::BuiltInPath(key), text.str());
+        // The other tables shortened to their first records, so that a run reads the one table under test often.
+        nlohmann::json table = nlohmann::json::parse(file);
+        for (auto& [member, value] : table.items())
+            if (value.is_array() && value.size() > 20)
+                value.erase(value.begin() + 20, value.end());
+        builtIn->Put(DataLoader::BuiltInPath(key), table.dump());
     }
     return 0;
 }

@@ -179,8 +179,8 @@ int main(int argc, char** argv)
         ++faults;
     }
     Log::SetSink({});
-    std::printf(
-        "%d years played%s, %d errors logged, %d save faults\n", played, bankrupt ? " (bankrupt)" : "", errors, faults);
+    std::printf("%d years played%s, %d errors logged, %d save faults, %d years not saved\n", played,
+        bankrupt ? " (bankrupt)" : "", errors, faults, unsaved);
     std::error_code ignored;
     if (!keep)
         std::filesystem::remove_all(data, ignored);
