@@ -14,6 +14,14 @@ if(BRANNOCH_SANITIZE)
     target_link_options(brannoch_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+if(BRANNOCH_FUZZ)
+    # Every rule is instrumented for the fuzzer's coverage; only the fuzz targets link its main. The game is
+    # warning-free under its own compiler; clang's other warnings do not stop a fuzz build.
+    target_compile_options(brannoch_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+        -fno-sanitize-recover=all -fno-omit-frame-pointer -Wno-error)
+    target_link_options(brannoch_options INTERFACE -fsanitize=address,undefined)
+endif()
+
 find_program(MOLD_LINKER mold)
 if(MOLD_LINKER)
     add_link_options(-fuse-ld=mold)

@@ -36,7 +36,8 @@ void SlotWriter::Write(int saveId, const StringDictionary& files, const SaveObje
     try {
         for (const auto& [name, text] : texts) {
             auto aside = folder / (name + ".tmp");
-            FileUtility::RetryIO([&] { fileSystem.ReplaceFile(aside, SaveCipher::Encrypt(text)); });
+            const std::string& plain = text;
+            FileUtility::RetryIO([&] { fileSystem.ReplaceFile(aside, SaveCipher::Encrypt(plain)); });
             staged.push_back(std::move(aside));
         }
         for (; placed < staged.size(); ++placed)

@@ -33,8 +33,10 @@ std::filesystem::path AnalyticsController::EventFile()
 void AnalyticsController::LogEvent(const std::string& name, const Parameters& parameters)
 {
     nlohmann::json values = nlohmann::json::object();
-    for (const auto& [key, value] : parameters)
-        std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+    for (const auto& [key, value] : parameters) {
+        const std::string& field = key;
+        std::visit([&values, &field](const auto& v) { values[field] = v; }, value);
+    }
     File().Write("event " + name + " " + values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
