@@ -180,7 +180,12 @@ TEST_F(FeatureDataEditorsScreenshots, TheFeaturesAndKeyFeaturesPages)
     Shoot("data-feature-sorting");
     Click("featureSortingRevert");
     Advance(0.3);
+    // A new feature under the last row, outlined until it could be saved.
+    QMetaObject::invokeMethod(Get("featuresListRows"), "positionViewAtEnd");
+    Advance(0.3);
     Click("featuresListAdd");
+    Advance(0.3);
+    QMetaObject::invokeMethod(Get("featuresListRows"), "positionViewAtEnd");
     Advance(0.3);
     Shoot("data-features-added");
     Click("featureKindNext");

@@ -42,7 +42,7 @@ constexpr double IncrementalRange = 30;
 
 QString IconOf(const std::string& key)
 {
-    const std::string sprite = key.empty() ? "icon.atom" : key;
+    const std::string sprite = key.empty() ? "icon.feature" : key;
     if (!RuntimeSpritesController::LoadSprite(sprite))
         return {};
     return QStringLiteral("image://sprite/") + QString::fromStdString(sprite);

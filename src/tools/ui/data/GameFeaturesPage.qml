@@ -62,9 +62,10 @@ Item {
         delegate: GlassPanel {
             id: row
             width: ListView.view.width
-            height: Theme.control * 4 + Theme.gap * 3
+            height: texts.height + Theme.control + Theme.gap * 3
             radius: Theme.radiusInner
-            readonly property real fieldWidth: (width - preview.width - Theme.gap * 9) / 7
+            // Each text takes two shares of the row, each effect one.
+            readonly property real share: (width - preview.width - Theme.gap * 9) / 10
             readonly property int rowIndex: index
             readonly property var values: ({
                     "titleKey": model.titleKey,
@@ -117,10 +118,10 @@ Item {
                 y: Theme.gap
                 spacing: Theme.gap
                 Repeater {
-                    model: [["titleKey", "editor_title_key"], ["key", "editor_key"], ["iconKey", "editor_icon_key"], ["gameplayEffect", "gameplay"], ["visualsEffect", "visuals"], ["narrativeEffect", "narrative"], ["polishEffect", "polish"]]
+                    model: [["titleKey", "editor_title_key", 2], ["key", "editor_key", 2], ["iconKey", "editor_icon_key", 2], ["gameplayEffect", "gameplay", 1], ["visualsEffect", "visuals", 1], ["narrativeEffect", "narrative", 1], ["polishEffect", "polish", 1]]
                     EditorField {
                         required property var modelData
-                        width: row.fieldWidth
+                        width: row.share * modelData[2]
                         inputName: "feature_" + modelData[0] + "_" + row.rowIndex
                         caption: Texts.cap(modelData[1])
                         text: row.values[modelData[0]]
@@ -146,7 +147,7 @@ Item {
                         }
                         SmallSlider {
                             objectName: "feature_" + modelData[0] + "Slider_" + row.rowIndex
-                            width: row.fieldWidth * 1.5
+                            width: row.share * 1.8
                             value: row.sliders[modelData[0]]
                             onMoved: value => page.editor.setSlider(row.rowIndex, modelData[0], value)
                         }
@@ -242,12 +243,12 @@ Item {
         delegate: GlassPanel {
             id: incrementalRow
             width: ListView.view.width
-            height: Theme.control * 4 + Theme.gap * 3
+            height: incrementalTexts.height + Theme.control * 2 + Theme.unit + Theme.gap * 3
             radius: Theme.radiusInner
             readonly property int rowIndex: index
             readonly property var positions: model.positions
             readonly property var labels: model.labels
-            readonly property real cellWidth: (width - remove.width - Theme.gap * 7) / 4
+            readonly property real cellWidth: (width - Theme.gap * 5) / 4
 
             Row {
                 id: incrementalTexts
@@ -262,7 +263,7 @@ Item {
                     onEdited: typed => page.editor.setIncrementalField(incrementalRow.rowIndex, "titleKey", typed)
                 }
                 EditorField {
-                    width: incrementalRow.cellWidth * 2
+                    width: (incrementalRow.width - remove.width - Theme.gap * 4) / 2
                     inputName: "incremental_key_" + incrementalRow.rowIndex
                     caption: Texts.cap("editor_key")
                     text: model.key
@@ -284,7 +285,7 @@ Item {
                         spacing: Theme.unit * 2
                         KitText {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: incrementalRow.cellWidth * 0.4
+                            width: incrementalRow.cellWidth * 0.3
                             text: Texts.cap(modelData)
                             secondary: true
                             elide: Text.ElideRight
@@ -298,7 +299,7 @@ Item {
                         }
                         KitText {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: incrementalRow.cellWidth * 0.2 - Theme.unit * 4
+                            width: incrementalRow.cellWidth * 0.3 - Theme.unit * 4
                             text: incrementalRow.labels[index]
                             horizontalAlignment: Text.AlignRight
                             font.pixelSize: Theme.sizeSmall

@@ -16,7 +16,7 @@ enum Field { Key, TitleKey, IconKey, Icon, Gameplay, Visuals, Narrative, Polish 
 
 QString IconOf(const std::string& key)
 {
-    const std::string sprite = key.empty() ? "icon.atom" : key;
+    const std::string sprite = key.empty() ? "icon.feature" : key;
     if (!RuntimeSpritesController::LoadSprite(sprite))
         return {};
     return QStringLiteral("image://sprite/") + QString::fromStdString(sprite);

@@ -27,7 +27,8 @@ Item {
             width: ListView.view.width
             height: Theme.control * 2 + Theme.gap
             radius: Theme.radiusInner
-            readonly property real fieldWidth: (width - preview.width - buttons.width - Theme.gap * 10) / 7
+            // Each text takes two shares of the row, each effect one.
+            readonly property real share: (width - preview.width - buttons.width - Theme.gap * 10) / 10
             readonly property int rowIndex: index
             readonly property var values: ({
                     "titleKey": model.titleKey,
@@ -62,10 +63,10 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: Theme.gap
                 Repeater {
-                    model: [["titleKey", "editor_title_key"], ["key", "editor_key"], ["iconKey", "editor_icon_key"], ["gameplayEffect", "gameplay"], ["visualsEffect", "visuals"], ["narrativeEffect", "narrative"], ["polishEffect", "polish"]]
+                    model: [["titleKey", "editor_title_key", 2], ["key", "editor_key", 2], ["iconKey", "editor_icon_key", 2], ["gameplayEffect", "gameplay", 1], ["visualsEffect", "visuals", 1], ["narrativeEffect", "narrative", 1], ["polishEffect", "polish", 1]]
                     EditorField {
                         required property var modelData
-                        width: row.fieldWidth
+                        width: row.share * modelData[2]
                         inputName: "keyFeature_" + modelData[0] + "_" + row.rowIndex
                         caption: Texts.cap(modelData[1])
                         text: row.values[modelData[0]]
