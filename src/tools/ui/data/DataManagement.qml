@@ -32,10 +32,17 @@ Item {
     RivalReleasesEditorScreen {
         id: games
     }
+    GameFeaturesEditorScreen {
+        id: features
+    }
+    KeyFeaturesEditorScreen {
+        id: keyFeatures
+    }
 
     // An editor's page covers the menu of editors whole, so the menu rests hidden underneath.
     readonly property bool editorOpen: balanceValues.open || themes.open || platforms.open || sprites.open
-                                       || technologies.open || companies.open || games.open
+                                       || technologies.open || companies.open || games.open || features.open
+                                       || keyFeatures.open
 
     component Fading: Item {
         property bool shown
@@ -144,7 +151,7 @@ Item {
 
             Grid {
                 anchors.centerIn: parent
-                columns: 2
+                columns: 3
                 spacing: Theme.gap
                 MenuCard {
                     objectName: "openBalanceValues"
@@ -187,6 +194,20 @@ Item {
                     text: Texts.cap("editor_games")
                     detail: Texts.cap("editor_games_detail")
                     onClicked: games.openEditor()
+                }
+                MenuCard {
+                    objectName: "openFeatures"
+                    icon: "extension"
+                    text: Texts.cap("editor_features")
+                    detail: Texts.cap("editor_features_detail")
+                    onClicked: features.openEditor()
+                }
+                MenuCard {
+                    objectName: "openKeyFeatures"
+                    icon: "key"
+                    text: Texts.cap("editor_key_features")
+                    detail: Texts.cap("editor_key_features_detail")
+                    onClicked: keyFeatures.openEditor()
                 }
                 MenuCard {
                     objectName: "openSprites"
@@ -309,6 +330,16 @@ Item {
         anchors.fill: parent
         editor: games
         visible: games.open
+    }
+    GameFeaturesPage {
+        anchors.fill: parent
+        editor: features
+        visible: features.open
+    }
+    KeyFeaturesPage {
+        anchors.fill: parent
+        editor: keyFeatures
+        visible: keyFeatures.open
     }
 
     // An edited file could not be written: the page stays open with its edits.

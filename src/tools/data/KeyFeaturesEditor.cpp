@@ -1,0 +1,121 @@
+#include "tools/data/KeyFeaturesEditor.h"
+
+#include "core/data/DataManager.h"
+#include "tools/data/CompatibilityEditor.h"
+#include "tools/data/EditorFile.h"
+#include "tools/data/GameDataEditingController.h"
+#include "tools/data/TextTrim.h"
+
+namespace brannoch {
+
+namespace {
+constexpr const char* Key = "key_features";
+constexpr std::int32_t Neutral = 60;
+} // namespace
+
+bool KeyFeaturesEditor::Open()
+{
+    std::optional<DataManager::KeyFeatureArray> file = EditorFile::Load<DataManager::KeyFeatureArray>(Key);
+    if (!file)
+        return false;
+    _rows.Assign(std::move(file->features));
+    _compatibility.reset();
+    _open = true;
+    return true;
+}
+
+std::size_t KeyFeaturesEditor::AddFeature()
+{
+    GameKeyFeature feature;
+    feature.gameplayEffect = feature.visualsEffect = feature.narrativeEffect = feature.polishEffect = 25;
+    _rows.Add(std::move(feature));
+    return _rows.ShownCount() - 1;
+}
+
+void KeyFeaturesEditor::OpenCompatibility(std::size_t row)
+{
+    const GameKeyFeature& feature = _rows.Shown(row);
+    const std::string key = TrimBlanks(feature.key);
+    CompatibilityPanel panel;
+    panel.row = row;
+    for (std::size_t shown = 0; shown < _rows.ShownCount(); ++shown) {
+        const GameKeyFeature& partner = _rows.Shown(shown);
+        const std::string partnerKey = TrimBlanks(partner.key);
+        if (partnerKey == key)
+            continue;
+        Partner entry { partnerKey, partner.titleKey, partner.iconKey, std::to_string(Neutral) };
+        if (const std::int32_t* value = feature.keyFeaturesCompatibility.Find(partnerKey)) {
+            entry.value = std::to_string(*value);
+            entry.included = true;
+        } else if (const std::int32_t* mirrored = partner.keyFeaturesCompatibility.Find(key)) {
+            entry.value = std::to_string(*mirrored);
+            entry.included = true;
+        }
+        panel.partners.push_back(std::move(entry));
+    }
+    _compatibility = std::move(panel);
+}
+
+void KeyFeaturesEditor::SetPartnerValue(std::size_t partner, const std::string& text)
+{
+    if (_compatibility && partner < _compatibility->partners.size())
+        _compatibility->partners[partner].value = text;
+}
+
+void KeyFeaturesEditor::SetPartnerIncluded(std::size_t partner, bool included)
+{
+    if (_compatibility && partner < _compatibility->partners.size())
+        _compatibility->partners[partner].included = included;
+}
+
+void KeyFeaturesEditor::ConfirmCompatibility()
+{
+    if (!_compatibility)
+        return;
+    IntDictionary values;
+    for (const Partner& partner : _compatibility->partners) {
+        if (partner.included)
+            values.Set(partner.key, CompatibilityEditor::ReadWhole(partner.value).value_or(Neutral));
+    }
+    GameKeyFeature& feature = _rows.Shown(_compatibility->row);
+    const std::string key = TrimBlanks(feature.key);
+    for (std::size_t shown = 0; shown < _rows.ShownCount(); ++shown) {
+        GameKeyFeature& other = _rows.Shown(shown);
+        const std::string otherKey = TrimBlanks(other.key);
+        if (shown == _compatibility->row || otherKey == key)
+            continue;
+        if (const std::int32_t* value = values.Find(otherKey))
+            other.keyFeaturesCompatibility.Set(key, *value);
+        else
+            other.keyFeaturesCompatibility.Remove(key);
+    }
+    feature.keyFeaturesCompatibility = std::move(values);
+    _compatibility.reset();
+}
+
+bool KeyFeaturesEditor::Save()
+{
+    _compatibility.reset();
+    DataManager::KeyFeatureArray file;
+    file.features = _rows.ShownRecords();
+    for (GameKeyFeature& feature : file.features) {
+        feature.key = TrimBlanks(feature.key);
+        feature.titleKey = TrimBlanks(feature.titleKey);
+        feature.iconKey = TrimBlanks(feature.iconKey);
+    }
+    if (!EditorFile::Write(Key, RecordJson::ToText(file))) {
+        GameDataEditingController::OpenSaveErrorPanel();
+        return false;
+    }
+    Log::Info("Successfully saved!");
+    Close();
+    return true;
+}
+
+void KeyFeaturesEditor::Close()
+{
+    _compatibility.reset();
+    _open = false;
+}
+
+} // namespace brannoch

@@ -1,0 +1,212 @@
+#include "journeys/ScreenshotJourney.h"
+
+#include "core/data/DataManager.h"
+#include "core/saves/SavesController.h"
+#include "core/scenes/ScenesController.h"
+
+namespace brannoch::testing {
+
+namespace {
+/// The game features and key features pages of the data editor, reached from the settings page of the main menu
+/// through the menu of editors.
+class FeatureDataEditorsJourney : public Journey {
+protected:
+    void OpenEditors()
+    {
+        Click("settingsButton");
+        ASSERT_TRUE(AdvanceUntil([&] { return Find("openDataManagement") != nullptr; }, 2));
+        Advance(0.5);
+        Click("openDataManagement");
+        ASSERT_TRUE(AdvanceUntil(
+            [&] { return Find("dataStartPage") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 5));
+        Click("openEditors");
+        ASSERT_TRUE(AdvanceUntil([&] { return Find("openFeatures") != nullptr; }, 1));
+        Advance(0.4);
+    }
+    void Open(const QString& card, const QString& firstInput)
+    {
+        Click(card);
+        ASSERT_TRUE(AdvanceUntil([&] { return Find(firstInput) != nullptr; }, 1)) << firstInput.toStdString();
+        Advance(0.3);
+    }
+    /// Clears the field and types `text` into it.
+    void Retype(const QString& name, const QString& text)
+    {
+        Click(name);
+        Key(Qt::Key_End);
+        for (int i = 0; i < 40; ++i)
+            Key(Qt::Key_Backspace);
+        Type(text);
+    }
+    void ClickWhenShown(const QString& name)
+    {
+        ASSERT_TRUE(AdvanceUntil([&] { return Find(name) != nullptr; }, 1)) << name.toStdString();
+        Advance(0.3);
+        Click(name);
+    }
+    QString TextOf(const QString& name) const { return Get(name)->property("text").toString(); }
+    void SaveAndWaitClosed(const QString& list)
+    {
+        Click(list + "Save");
+        ASSERT_TRUE(AdvanceUntil([&] { return Find(list) == nullptr; }, 1)) << list.toStdString();
+        Advance(0.3);
+    }
+    void FoundCompany()
+    {
+        Click("playButton");
+        ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardIgnoreCustomData") != nullptr; }, 2));
+        Advance(0.5);
+        Click("wizardIgnoreCustomData");
+        ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardCharacterName") != nullptr; }, 2));
+        Advance(0.5);
+        Click("wizardCharacterName");
+        Type("Ada");
+        Click("wizardCharacterNext");
+        ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardStudioName") != nullptr; }, 2));
+        Advance(0.5);
+        Click("wizardStudioName");
+        Type("Features");
+        Click("wizardStudioNext");
+        if (AdvanceUntil([&] { return Find("wizardModsPage") != nullptr; }, 0.5)) {
+            Advance(0.5);
+            Click("wizardStart");
+        }
+        ASSERT_TRUE(AdvanceUntil(
+            [&] { return Find("gameScene") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 20));
+        Advance(0.5);
+    }
+};
+
+class FeatureDataEditorsScreenshots : public ScreenshotJourney<FeatureDataEditorsJourney> { };
+} // namespace
+
+TEST_F(FeatureDataEditorsJourney, EditsAFeatureAndAKeyFeatureAndFindsBothInANewCompany)
+{
+    OpenEditors();
+
+    // The first mechanics feature: effects still summing to 100, a genre and its fit with the next feature.
+    Open("openFeatures", "feature_gameplayEffect_0");
+    Retype("feature_gameplayEffect_0", "50");
+    Retype("feature_polishEffect_0", "45");
+    Click("featureGenres_0");
+    ClickWhenShown("compatibility_action");
+    Retype("compatibility_action", "99");
+    Click("compatibilityApply");
+    Advance(0.3);
+    Click("featureCompatibility_0");
+    ClickWhenShown("featurePartnerValue_0");
+    Retype("featurePartnerValue_0", "12");
+    Click("featureCompatibilityConfirm");
+    Advance(0.3);
+    SaveAndWaitClosed("featuresList");
+
+    // The first key feature: an effect, and its fit with its first partner, which that partner's map takes too.
+    Open("openKeyFeatures", "keyFeature_visualsEffect_0");
+    Retype("keyFeature_visualsEffect_0", "44");
+    Click("keyFeatureCompatibility_0");
+    ClickWhenShown("keyFeaturePartnerValue_0");
+    Retype("keyFeaturePartnerValue_0", "12");
+    Click("keyFeatureCompatibilityConfirm");
+    Advance(0.3);
+    SaveAndWaitClosed("keyFeaturesList");
+
+    // The settings page's custom data switch.
+    SavesController::SetBoolSetting("custom_data_files", true);
+    Click("pageClose");
+    Advance(0.4);
+    Click("pageClose");
+    ASSERT_TRUE(AdvanceUntil(
+        [&] { return Find("mainMenu") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 5));
+    FoundCompany();
+
+    const GameFeature* feature = DataManager::GetFeature("simple_controls");
+    ASSERT_NE(feature, nullptr);
+    EXPECT_EQ(feature->gameplayEffect, 50);
+    EXPECT_EQ(feature->polishEffect, 45);
+    EXPECT_EQ(feature->genresCompatibility.Get("action", 0), 99);
+    EXPECT_EQ(DataManager::GetFeatureCompatibility("simple_controls", "save_system"), 12);
+    const GameKeyFeature* keyFeature = DataManager::GetKeyFeature("open_world");
+    ASSERT_NE(keyFeature, nullptr);
+    EXPECT_EQ(keyFeature->visualsEffect, 44);
+    EXPECT_EQ(keyFeature->keyFeaturesCompatibility.Get("rich_story", 0), 12);
+    ASSERT_NE(DataManager::GetKeyFeature("rich_story"), nullptr);
+    EXPECT_EQ(DataManager::GetKeyFeature("rich_story")->keyFeaturesCompatibility.Get("open_world", 0), 12);
+
+    // The company and the player's tables outlive the run.
+    SavesController::Save();
+    Restart();
+    OpenEditors();
+    Open("openFeatures", "feature_gameplayEffect_0");
+    EXPECT_EQ(TextOf("feature_gameplayEffect_0"), "50");
+    Click("pageClose");
+    Advance(0.4);
+    Open("openKeyFeatures", "keyFeature_visualsEffect_0");
+    EXPECT_EQ(TextOf("keyFeature_visualsEffect_0"), "44");
+}
+
+TEST_F(FeatureDataEditorsScreenshots, TheFeaturesAndKeyFeaturesPages)
+{
+    OpenEditors();
+    Shoot("data-editors-features");
+
+    Open("openFeatures", "feature_gameplayEffect_0");
+    Shoot("data-features");
+    Click("featureGenres_0");
+    Advance(0.4);
+    Shoot("data-feature-genres");
+    Click("compatibilityApply");
+    Advance(0.3);
+    Click("featureTimeline_0");
+    Advance(0.4);
+    Click("featureConnector_1");
+    Advance(0.2);
+    Shoot("data-feature-timeline");
+    Click("featureTimelineClose");
+    Advance(0.3);
+    Click("featureUpgrade_0");
+    Advance(0.3);
+    Click("featureIsUpgradeTrack");
+    Advance(0.3);
+    Shoot("data-feature-upgrade");
+    Click("featureUpgradeClose");
+    Advance(0.3);
+    Click("featureCompatibility_0");
+    Advance(0.4);
+    Shoot("data-feature-compatibility");
+    Click("featureCompatibilityConfirm");
+    Advance(0.3);
+    Click("featureSorting");
+    Advance(0.4);
+    Shoot("data-feature-sorting");
+    Click("featureSortingRevert");
+    Advance(0.3);
+    // A new feature under the last row, outlined until it could be saved.
+    QMetaObject::invokeMethod(Get("featuresListRows"), "positionViewAtEnd");
+    Advance(0.3);
+    Click("featuresListAdd");
+    Advance(0.3);
+    QMetaObject::invokeMethod(Get("featuresListRows"), "positionViewAtEnd");
+    Advance(0.3);
+    Shoot("data-features-added");
+    Click("featureKindNext");
+    Advance(0.4);
+    Shoot("data-features-production");
+    Click("featureKindNext");
+    Advance(0.4);
+    Shoot("data-features-incremental");
+    Click("pageClose");
+    Advance(0.4);
+
+    Open("openKeyFeatures", "keyFeature_visualsEffect_0");
+    Shoot("data-key-features");
+    Click("keyFeatureCompatibility_0");
+    Advance(0.4);
+    Shoot("data-key-feature-compatibility");
+    Click("keyFeatureCompatibilityConfirm");
+    Advance(0.3);
+    Click("keyFeatureGenres_0");
+    Advance(0.4);
+    Shoot("data-key-feature-genres");
+}
+
+} // namespace brannoch::testing
