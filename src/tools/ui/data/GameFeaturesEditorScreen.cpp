@@ -4,7 +4,7 @@
 #include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
-#include "tools/data/InvariantNumbers.h"
+#include "tools/InvariantNumber.h"
 
 #include <QVariantMap>
 #include <algorithm>
@@ -42,7 +42,7 @@ constexpr double IncrementalRange = 30;
 
 QString IconOf(const std::string& key)
 {
-    const std::string sprite = key.empty() ? "icon.feature" : key;
+    const std::string sprite = key.empty() ? "icon.atom" : key;
     if (!RuntimeSpritesController::LoadSprite(sprite))
         return {};
     return QStringLiteral("image://sprite/") + QString::fromStdString(sprite);
@@ -64,7 +64,7 @@ std::int32_t SliderAt(double position)
 /// The text as a whole number that fits, or 0.
 std::int32_t EffectOf(const QString& text)
 {
-    const std::optional<std::int64_t> value = InvariantNumbers::ParseWhole(text.toStdString());
+    const std::optional<std::int64_t> value = InvariantNumber::ParseWhole(text.toStdString());
     if (!value || *value < std::numeric_limits<std::int32_t>::min()
         || *value > std::numeric_limits<std::int32_t>::max())
         return 0;

@@ -4,7 +4,7 @@
 #include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
-#include "tools/data/InvariantNumbers.h"
+#include "tools/InvariantNumber.h"
 
 #include <QVariantMap>
 #include <limits>
@@ -16,7 +16,7 @@ enum Field { Key, TitleKey, IconKey, Icon, Gameplay, Visuals, Narrative, Polish 
 
 QString IconOf(const std::string& key)
 {
-    const std::string sprite = key.empty() ? "icon.feature" : key;
+    const std::string sprite = key.empty() ? "icon.atom" : key;
     if (!RuntimeSpritesController::LoadSprite(sprite))
         return {};
     return QStringLiteral("image://sprite/") + QString::fromStdString(sprite);
@@ -25,7 +25,7 @@ QString IconOf(const std::string& key)
 /// The text as a whole number that fits, or 0.
 std::int32_t EffectOf(const QString& text)
 {
-    const std::optional<std::int64_t> value = InvariantNumbers::ParseWhole(text.toStdString());
+    const std::optional<std::int64_t> value = InvariantNumber::ParseWhole(text.toStdString());
     if (!value || *value < std::numeric_limits<std::int32_t>::min()
         || *value > std::numeric_limits<std::int32_t>::max())
         return 0;
