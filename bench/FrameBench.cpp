@@ -302,9 +302,23 @@ int main(int argc, char* argv[])
 
     // The game opens on the start-up scene, which hands over to the menu after about 3.5 s; later phases only
     // let their change settle.
-    const auto noteMemory = [&script](const char* where) {
-        script.Do([where] {
+    const auto noteMemory = [&script, window](const char* where) {
+        script.Do([where, window] {
             std::fprintf(stderr, "Resident %s: %.0f MB:%s\n", where, ResidentMb(), LargestMappings().c_str());
+            QMap<QString, int> counts;
+            int items = 0;
+            VisitItems(window->contentItem(), [&](QQuickItem* item) {
+                ++items;
+                ++counts[QString::fromUtf8(item->metaObject()->className())];
+            });
+            std::vector<std::pair<int, QString>> most;
+            for (auto it = counts.begin(); it != counts.end(); ++it)
+                most.emplace_back(it.value(), it.key());
+            std::sort(most.rbegin(), most.rend());
+            std::string text;
+            for (std::size_t i = 0; i < std::min<std::size_t>(8, most.size()); ++i)
+                text += " " + most[i].second.toStdString() + " " + std::to_string(most[i].first) + ";";
+            std::fprintf(stderr, "%d items:%s\n", items, text.c_str());
         });
     };
     script.WaitFor(menuUp, "the menu");
@@ -342,6 +356,7 @@ int main(int argc, char* argv[])
         script.Do([] {
             // A player who has played that long: the tutorial, its tips and the launcher's layout are behind the
             // device, and the notes of what happened while away are turned off.
+            SavesController::SetBoolSetting(TutorialController::InTutorialKey, false);
             SavesController::SetBoolSetting(TutorialController::TutorialFinishedKey, true);
             SavesController::SetBoolSetting(TutorialController::EmployeesTutorialKey, true);
             SavesController::SetBoolSetting(CircularMenu::LayoutSelectionShownKey, true);
