@@ -377,13 +377,21 @@ int main(int argc, char* argv[])
                 EmployeesController::GetEmployeesNumber(), SalesController::Instance().GetGamesOnSaleIDs().size());
         });
         script.Wait(1000);
-        script.Then([work](const FrameTimer::Frame& frame, double since) {
-            if (since > 0)
+        auto dayWork = std::make_shared<std::vector<double>>();
+        auto lastDay = std::make_shared<int>(-1);
+        script.Then([work, dayWork, lastDay](const FrameTimer::Frame& frame, double since) {
+            if (since > 0) {
                 work->push_back(frame.workMs);
+                if (TimeController::TotalDays() != *lastDay && *lastDay >= 0)
+                    dayWork->push_back(frame.workMs);
+            }
+            *lastDay = TimeController::TotalDays();
             if (since < 10'000)
                 return false;
             Print("frame_p99_ms", Percentile(*work, 0.99), "ms");
             Print("fps", static_cast<double>(work->size()) * 1000.0 / since, "fps");
+            std::fprintf(stderr, "Of %zu frames, %zu ran a day: their median work %.1f ms, the others' %.1f ms\n",
+                work->size(), dayWork->size(), Percentile(*dayWork, 0.5), Percentile(*work, 0.5));
             if (TimeController::IsPaused())
                 std::fprintf(stderr, "The clock was paused while the frames were measured\n");
             return true;
