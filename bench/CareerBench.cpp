@@ -1,22 +1,41 @@
-// Measures the wall time of one played year of a scripted career with no window: founding a company, then each
-// year's days with the games it makes, releases and sells.
+// Figures of the rules with no window, on a scripted career of 40 years: the game days a second in year 20 and in
+// year 40, and the save and load of the slot at the end. With a folder as its argument the data folder is kept
+// there, so that the window's figures can open the same slot.
+#include "core/finances/FinancesController.h"
 #include "core/saves/SavesController.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/SceneSaving.h"
 #include "core/scenes/ScenesController.h"
+#include "core/time/TimeController.h"
 #include "core/utility/MainThreadDispatcher.h"
+#include "market/sales/SalesController.h"
 #include "platform/config/Config.h"
+#include "platform/files/FileSystem.h"
 #include "platform/files/Paths.h"
 #include "player/ScriptedPlayer.h"
+#include "studio/employees/EmployeesController.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
+#include <unistd.h>
 
 namespace {
 using namespace brannoch;
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 /// The game scene is the world itself here: a load asked of the scene changer never builds a window's scene.
 class NoSceneLoader final : public SceneLoader {
@@ -32,15 +51,137 @@ public:
     void LockSave(bool saveFirst) override { SavesController::LockSave(saveFirst); }
     void UnlockSave(bool save) override { SavesController::UnlockSave(save); }
 };
+
+/// The disk, with the time its writes spend waiting for the device kept apart: it replaces a file in the disk's
+/// own steps (a file aside, flushed, renamed over the old one, the folder flushed).
+class FlushTimingDisk final : public FileSystem {
+public:
+    double flushMs = 0;
+    /// The whole of the replaced files' writes, their flushes included.
+    double writeMs = 0;
+    int writes = 0;
+
+    std::string ReadFile(const fs::path& path) override { return _disk.ReadFile(path); }
+    void ReplaceFile(const fs::path& path, std::string_view content) override
+    {
+        ++writes;
+        const auto start = Clock::now();
+        const fs::path temporary = path.string() + ".bench-new";
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0)
+            throw IoError("Cannot create " + temporary.string());
+        for (std::size_t written = 0; written < content.size();) {
+            const ssize_t step = ::write(fd, content.data() + written, content.size() - written);
+            if (step < 0 && errno == EINTR)
+                continue;
+            if (step <= 0) {
+                ::close(fd);
+                throw IoError("Cannot write " + temporary.string());
+            }
+            written += static_cast<std::size_t>(step);
+        }
+        Flush(fd);
+        ::close(fd);
+        if (::rename(temporary.c_str(), path.c_str()) != 0)
+            throw IoError("Cannot replace " + path.string());
+        if (const int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+            Flush(dir);
+            ::close(dir);
+        }
+        writeMs += MillisecondsSince(start);
+    }
+    void RemoveFile(const fs::path& path) override { _disk.RemoveFile(path); }
+    void MoveFile(const fs::path& from, const fs::path& to) override { _disk.MoveFile(from, to); }
+    void CopyFile(const fs::path& from, const fs::path& to) override { _disk.CopyFile(from, to); }
+    void CreateDirectories(const fs::path& path) override { _disk.CreateDirectories(path); }
+    void RemoveDirectory(const fs::path& path) override { _disk.RemoveDirectory(path); }
+    bool Exists(const fs::path& path) override { return _disk.Exists(path); }
+    bool IsDirectory(const fs::path& path) override { return _disk.IsDirectory(path); }
+    bool IsLink(const fs::path& path) override { return _disk.IsLink(path); }
+    std::vector<fs::path> ListFiles(const fs::path& folder) override { return _disk.ListFiles(folder); }
+    std::vector<fs::path> ListDirectories(const fs::path& folder) override { return _disk.ListDirectories(folder); }
+
+private:
+    void Flush(int fd)
+    {
+        const auto start = Clock::now();
+        ::fsync(fd);
+        flushMs += MillisecondsSince(start);
+    }
+
+    DiskFileSystem _disk;
+};
+
+/// Writes the slot's files deciphered into `folder`, so that two careers can be compared file by file.
+void WriteSlotText(const std::filesystem::path& folder)
+{
+    std::filesystem::create_directories(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(SavesController::GetSaveDirectory())) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string name = entry.path().filename().string();
+        std::string text;
+        try {
+            text = SavesController::ReadFile(name);
+        } catch (const std::exception&) {
+            std::ifstream in(entry.path(), std::ios::binary); // a file the slot keeps plain
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        std::ofstream(folder / name, std::ios::binary) << text;
+    }
+}
+
+int Date()
+{
+    return TimeController::Year() * 10'000 + TimeController::Month() * 100 + TimeController::Day();
+}
+
+/// Plays `years` years as the player does, with a patron who tops the books up whenever they run low: the scripted
+/// player alone does not last 40 years, and the figures are for a studio that does.
+void PlayFunded(ScriptedPlayer& player, int years)
+{
+    constexpr std::int64_t low = 500'000;
+    constexpr std::int64_t topUp = 2'000'000;
+    const int until = Date() + years * 10'000;
+    while (!player.GetCareer().bankrupt && Date() < until) {
+        if (FinancesController::Balance() < low)
+            FinancesController::AddMoney(topUp, FinancesController::IncomeType::Investments);
+        player.PlayDay();
+    }
+}
+
+/// The mean wall time of a game day over the next year of the career, saving aside: the slot is unwritten
+/// meanwhile, so the monthly backups neither save nor copy it, and the time of the settings' writes is taken off.
+/// The figure holds the days with the player's own calls and the interface's delayed steps of each day.
+double DayMs(ScriptedPlayer& player)
+{
+    SavesController::LockSave(false);
+    FlushTimingDisk disk;
+    FileSystem::Install(&disk);
+    const int before = TimeController::TotalDays();
+    const auto start = Clock::now();
+    const std::clock_t cpuStart = std::clock();
+    PlayFunded(player, 1);
+    const double spent = MillisecondsSince(start) - disk.writeMs;
+    const double cpu = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    FileSystem::Install(nullptr);
+    SavesController::UnlockSave(false);
+    std::fprintf(stderr,
+        "A year of days took %.0f ms and %.0f ms of processor time, saving aside (%d writes, %.0f ms)\n", spent, cpu,
+        disk.writes, disk.writeMs);
+    const int days = TimeController::TotalDays() - before;
+    return days > 0 ? spent / days : 0;
+}
 } // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
-    constexpr int Years = 5;
-    // A data folder of its own: the figure neither reads nor changes the player's saves.
+    // A data folder of its own: the figures neither read nor change the player's saves.
+    const bool keep = argc > 1;
     std::random_device entropy;
-    const std::filesystem::path data
-        = std::filesystem::temp_directory_path() / ("brannoch-career-" + std::to_string(entropy()));
+    const std::filesystem::path data = keep
+        ? std::filesystem::path(argv[1])
+        : std::filesystem::temp_directory_path() / ("brannoch-career-" + std::to_string(entropy()));
     std::filesystem::create_directories(data);
     Paths::SetDataFolder(data);
     int result = 1;
@@ -54,19 +195,55 @@ int main()
         ScenesController scenes(loader, &saving);
         ScriptedPlayer player(1995);
         if (player.FoundCompany("Bench Studio")) {
-            const auto start = std::chrono::steady_clock::now();
-            player.PlayYears(Years);
-            const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+            PlayFunded(player, 19);
+            const double year20 = DayMs(player);
+            PlayFunded(player, 19);
+            const double year40 = DayMs(player);
+            if (player.GetCareer().bankrupt)
+                std::fprintf(stderr, "The studio went bankrupt in %d\n", TimeController::Year());
+
+            FlushTimingDisk disk;
+            FileSystem::Install(&disk);
+            const auto saveStart = Clock::now();
+            SavesController::Save();
+            const double saveMs = MillisecondsSince(saveStart);
+            FileSystem::Install(nullptr);
+
+            const int slot = SavesController::GetSaveId();
+            player.Leave();
+            const auto loadStart = Clock::now();
+            bool loaded = saves.LoadSave(slot);
+            const double readMs = MillisecondsSince(loadStart);
+            loaded = loaded && player.Reenter();
+            const double loadMs = MillisecondsSince(loadStart);
+            std::fprintf(
+                stderr, "The slot's files took %.1f ms to read, its scene %.1f ms to build\n", readMs, loadMs - readMs);
+            if (!loaded)
+                throw std::runtime_error("The 40-year slot did not load");
+
             std::fflush(stdout);
-            std::printf("career_year_ms %.1f ms\n", spent.count() / Years);
+            std::printf("days_per_second %.0f days/s\n", year20 > 0 ? 1000.0 / year20 : 0.0);
+            std::printf("day_cost_growth %.2f x\n", year20 > 0 ? year40 / year20 : 0.0);
+            std::printf("save_ms %.1f ms\n", saveMs - disk.flushMs);
+            std::printf("save_flush_ms %.1f ms\n", disk.flushMs);
+            std::printf("load_ms %.1f ms\n", loadMs);
             std::printf("career_games_released %d games\n", player.GetCareer().gamesReleased);
+            std::printf("career_staff %d people\n", EmployeesController::GetEmployeesNumber());
+            std::printf("career_games_on_sale %zu games\n", SalesController::Instance().GetGamesOnSaleIDs().size());
+            std::printf("career_balance %lld money\n", static_cast<long long>(FinancesController::Balance()));
+            player.Leave();
+            SavesController::Save(); // the settings name the slot, which the window's figures open
+            if (const char* folder = std::getenv("BRANNOCH_BENCH_SLOT_TEXT"))
+                WriteSlotText(folder);
             result = 0;
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
     }
     Paths::SetDataFolder({});
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
+    if (!keep) {
+        std::error_code ignored;
+        std::filesystem::remove_all(data, ignored);
+    }
     return result;
 }

@@ -1,47 +1,273 @@
-// Measures the first frame after launch and the frame rates of the menu and the graphics settings, each with the
-// glass on the high preset unless named otherwise.
+// Figures of the running window: the first frame after launch, the frame rates of the menu and the graphics
+// settings, and, given a data folder whose settings name a slot, that slot's game scene at fast speed: the main
+// thread's work per frame, the frame rate, the slowest app to open and the memory, also after many trips to the menu
+// and back. The glass is on the high preset unless named otherwise.
+//
+// The main thread's work of a frame is the time it spent delivering events since the previous frame, less the
+// drawing and the swap; with the basic render loop (as scripts/with-display runs it) both happen on that thread.
 #include "app/GameProgram.h"
+#include "chronicle/actions/RecentActionsController.h"
+#include "core/saves/SavesController.h"
+#include "core/scenes/ScenesController.h"
+#include "core/time/TimeController.h"
+#include "interface/desktop/AppsManager.h"
+#include "interface/desktop/CircularMenu.h"
 #include "interface/graphics/GraphicsPerformanceController.h"
+#include "interface/tutorial/TutorialController.h"
+#include "market/sales/SalesController.h"
 #include "platform/files/Paths.h"
+#include "studio/employees/EmployeesController.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
+#include <QMap>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
-struct Phase {
-    const char* name;
-    std::function<void()> prepare;
+using namespace brannoch;
+
+void VisitItems(QQuickItem* item, const std::function<void(QQuickItem*)>& visit)
+{
+    visit(item);
+    for (QQuickItem* child : item->childItems())
+        VisitItems(child, visit);
+}
+
+QQuickItem* FindItem(QQuickItem* root, const QString& name)
+{
+    QQuickItem* found = nullptr;
+    VisitItems(root, [&](QQuickItem* item) {
+        if (!found && item->objectName() == name)
+            found = item;
+    });
+    return found;
+}
+
+/// The resident memory of this process, in megabytes.
+double ResidentMb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+/// Writes what the window shows to NAME.png in the folder that BRANNOCH_BENCH_SHOTS names, if any, so that one can
+/// see what was measured.
+void Shot(QQuickWindow& window, const std::string& name)
+{
+    const QByteArray folder = qgetenv("BRANNOCH_BENCH_SHOTS");
+    if (folder.isEmpty())
+        return;
+    // Not inside the frame that is being swapped.
+    QTimer::singleShot(0, &window, [&window, path = QString::fromUtf8(folder) + "/" + QString::fromStdString(name)] {
+        window.grabWindow().save(path + ".png");
+    });
+}
+
+/// The largest parts of the resident memory by what they map, for the error output.
+std::string LargestMappings()
+{
+    QFile maps("/proc/self/smaps");
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QMap<QString, double> sizes;
+    QString current;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields[0].contains('-'))
+            current = fields.size() >= 6 ? QString::fromUtf8(fields[5]) : QStringLiteral("[anonymous]");
+        else if (line.startsWith("Rss:") && fields.size() >= 2)
+            sizes[current] += fields[1].toDouble() / 1024.0;
+    }
+    std::vector<std::pair<double, QString>> largest;
+    for (auto it = sizes.begin(); it != sizes.end(); ++it)
+        largest.emplace_back(it.value(), it.key());
+    std::sort(largest.rbegin(), largest.rend());
+    std::string text;
+    for (std::size_t i = 0; i < std::min<std::size_t>(6, largest.size()); ++i)
+        text += " " + largest[i].second.toStdString() + " " + std::to_string(static_cast<int>(largest[i].first))
+            + " MB;";
+    return text;
+}
+
+void Print(const char* name, double value, const char* unit)
+{
+    std::printf("%s %.1f %s\n", name, value, unit);
+    std::fflush(stdout);
+}
+
+/// The application, timing the main thread's work: every event it delivers from the event loop (input, timers,
+/// posted events, the frame's update request) counts, the waits between them do not.
+class TimedApplication final : public QGuiApplication {
+public:
+    TimedApplication(int& argc, char** argv)
+        : QGuiApplication(argc, argv)
+    {
+        _clock.start();
+    }
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (_since >= 0)
+            return QGuiApplication::notify(receiver, event); // an event sent while another is delivered
+        _since = Now();
+        const bool result = QGuiApplication::notify(receiver, event);
+        if (_since >= 0)
+            _work += Now() - _since;
+        _since = -1;
+        return result;
+    }
+
+    /// The work since the previous call, the event under way counted up to now.
+    double TakeWork()
+    {
+        const double now = Now();
+        double work = _work;
+        if (_since >= 0) {
+            work += now - _since;
+            _since = now;
+        }
+        _work = 0;
+        return work;
+    }
+
+    double Now() const { return static_cast<double>(_clock.nsecsElapsed()) / 1e6; }
+
+private:
+    QElapsedTimer _clock;
+    double _since = -1;
+    double _work = 0;
 };
 
-QQuickItem* FindItem(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = FindItem(child, name))
-            return found;
+/// Times every frame of the window: the wall time since the previous one and the main thread's work in it.
+class FrameTimer {
+public:
+    struct Frame {
+        double wallMs;
+        double workMs;
+    };
+
+    FrameTimer(TimedApplication& application, QQuickWindow& window)
+        : _application(application)
+    {
+        QObject::connect(
+            &window, &QQuickWindow::afterSynchronizing, &window, [this] { _drawingSince = Now(); },
+            Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [this] {
+                const double now = Now();
+                const double drawing = _drawingSince >= 0 ? now - _drawingSince : 0;
+                const Frame frame { _lastFrame >= 0 ? now - _lastFrame : 0,
+                    std::max(0.0, _application.TakeWork() - drawing) };
+                _lastFrame = now;
+                _drawingSince = -1;
+                if (onFrame)
+                    onFrame(frame);
+            },
+            Qt::DirectConnection);
     }
-    return nullptr;
+
+    double Now() const { return _application.Now(); }
+
+    std::function<void(const Frame&)> onFrame;
+
+private:
+    TimedApplication& _application;
+    double _drawingSince = -1;
+    double _lastFrame = -1;
+};
+
+/// Steps that each run on the frames until they say they are done, one after the other.
+class Script {
+public:
+    /// Called on every frame with the frame and the milliseconds since the step began; true when the step is done.
+    using Step = std::function<bool(const FrameTimer::Frame&, double)>;
+
+    void Then(Step step) { _steps.push_back(std::move(step)); }
+    /// Waits `ms` of frames.
+    void Wait(double ms)
+    {
+        Then([ms](const FrameTimer::Frame&, double since) { return since >= ms; });
+    }
+    /// Waits until `done` holds, giving up after `limitMs` with `what` on the error output.
+    void WaitFor(std::function<bool()> done, const char* what, double limitMs = 60'000)
+    {
+        Then([done = std::move(done), what, limitMs](const FrameTimer::Frame&, double since) {
+            if (done())
+                return true;
+            if (since > limitMs) {
+                std::fprintf(stderr, "Gave up waiting for %s\n", what);
+                QGuiApplication::exit(1);
+                return true;
+            }
+            return false;
+        });
+    }
+    void Do(std::function<void()> action)
+    {
+        Then([action = std::move(action)](const FrameTimer::Frame&, double) {
+            action();
+            return true;
+        });
+    }
+
+    void OnFrame(const FrameTimer::Frame& frame, double now)
+    {
+        while (_next < _steps.size()) {
+            if (_stepStart < 0)
+                _stepStart = now;
+            if (!_steps[_next](frame, now - _stepStart))
+                return;
+            ++_next;
+            _stepStart = -1;
+        }
+        QGuiApplication::quit();
+    }
+
+private:
+    std::deque<Step> _steps; // steps add steps while they run: a deque keeps the running one where it is
+    std::size_t _next = 0;
+    double _stepStart = -1;
+};
+
+double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
 }
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    using namespace brannoch;
     QElapsedTimer sinceLaunch;
     sinceLaunch.start();
-    QGuiApplication application(argc, argv);
-    // A data folder of its own: the figures neither read nor change the player's settings.
-    QTemporaryDir data;
-    Paths::SetDataFolder(data.path().toStdString());
+    TimedApplication application(argc, argv);
+    // A data folder of its own, unless one with a slot was given: the figures neither read nor change the player's
+    // settings.
+    QTemporaryDir ownData;
+    const bool withSlot = argc > 1;
+    Paths::SetDataFolder(withSlot ? std::string(argv[1]) : ownData.path().toStdString());
     GameProgram game;
     GameProgram::Options options;
     options.windowed = true; // the figures are for a window of a known size
@@ -50,62 +276,206 @@ int main(int argc, char* argv[])
     QQuickWindow* window = game.Window();
     window->resize(1920, 1080);
     GraphicsPerformanceController::ApplyPreset(GraphicsSettings::High);
-
-    QQuickItem* settings = nullptr;
-    const std::vector<Phase> phases {
-        { "menu_fps_1080p", [] {} },
-        { "menu_fps_1080p_low", [] { GraphicsPerformanceController::ApplyPreset(GraphicsSettings::Low); } },
-        { "settings_fps_1080p",
-            [&] {
-                GraphicsPerformanceController::ApplyPreset(GraphicsSettings::High);
-                QQmlComponent component(&game.Engine());
-                component.setData("import Brannoch.Kit\nGraphicsSettingsPanel { anchors.centerIn: parent }", QUrl());
-                QQuickItem* canvas = FindItem(window->contentItem(), "canvas");
-                settings = qobject_cast<QQuickItem*>(component.create());
-                if (settings && canvas) {
-                    settings->setParentItem(canvas);
-                    settings->setParent(canvas);
-                }
-            } },
-        { "settings_fps_2160p", [&] { window->resize(3840, 2160); } },
+    const auto found = [window](const char* name) { return FindItem(window->contentItem(), name) != nullptr; };
+    const auto gameSceneUp = [found] {
+        return found("gameScene") && !ScenesController::Instance().IsLoading()
+            && !ScenesController::Instance().GetOverlay().active;
+    };
+    const auto menuUp = [found] {
+        return found("mainMenu") && !ScenesController::Instance().IsLoading()
+            && !ScenesController::Instance().GetOverlay().active;
     };
 
-    double firstFrame = -1;
-    int frames = 0;
-    std::size_t phase = 0;
-    QElapsedTimer measuring;
-    // The game opens on the start-up scene, which hands over to the menu after about 3.5 s; later phases only
-    // let their change settle.
-    constexpr int firstWarmUpMs = 5000;
-    constexpr int warmUpMs = 1500;
-    constexpr int measuredMs = 4000;
-    std::function<void()> run = [&] {
-        phases[phase].prepare();
-        QTimer::singleShot(phase == 0 ? firstWarmUpMs : warmUpMs, [&] {
-            frames = 0;
-            measuring.start();
-            QTimer::singleShot(measuredMs, [&] {
-                const double seconds = static_cast<double>(measuring.nsecsElapsed()) / 1e9;
-                std::printf("%s %.1f fps\n", phases[phase].name, seconds > 0 ? frames / seconds : 0.0);
-                std::fflush(stdout);
-                measuring.invalidate();
-                if (++phase < phases.size())
-                    run();
-                else
-                    QGuiApplication::quit();
-            });
+    FrameTimer timer(application, *window);
+    Script script;
+    // Counts the frames of the next `ms` and prints their rate.
+    const auto measureRate = [&script](const char* name, double ms) {
+        auto frames = std::make_shared<int>(-1);
+        script.Then([name, ms, frames](const FrameTimer::Frame&, double since) {
+            ++*frames;
+            if (since < ms)
+                return false;
+            Print(name, since > 0 ? *frames * 1000.0 / since : 0.0, "fps");
+            return true;
         });
     };
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        if (firstFrame < 0) {
-            firstFrame = static_cast<double>(sinceLaunch.nsecsElapsed()) / 1e6;
-            std::printf("first_frame %.0f ms\n", firstFrame);
-            std::fflush(stdout);
-            run();
+
+    // The game opens on the start-up scene, which hands over to the menu after about 3.5 s; later phases only
+    // let their change settle.
+    const auto noteMemory = [&script, window](const char* where) {
+        script.Do([where, window] {
+            std::fprintf(stderr, "Resident %s: %.0f MB:%s\n", where, ResidentMb(), LargestMappings().c_str());
+            QMap<QString, int> counts;
+            int items = 0;
+            VisitItems(window->contentItem(), [&](QQuickItem* item) {
+                ++items;
+                ++counts[QString::fromUtf8(item->metaObject()->className())];
+            });
+            std::vector<std::pair<int, QString>> most;
+            for (auto it = counts.begin(); it != counts.end(); ++it)
+                most.emplace_back(it.value(), it.key());
+            std::sort(most.rbegin(), most.rend());
+            std::string text;
+            for (std::size_t i = 0; i < std::min<std::size_t>(8, most.size()); ++i)
+                text += " " + most[i].second.toStdString() + " " + std::to_string(most[i].first) + ";";
+            std::fprintf(stderr, "%d items:%s\n", items, text.c_str());
+        });
+    };
+    script.WaitFor(menuUp, "the menu");
+    script.Wait(1500);
+    noteMemory("in the menu");
+    measureRate("menu_fps_1080p", 4000);
+    script.Do([] { GraphicsPerformanceController::ApplyPreset(GraphicsSettings::Low); });
+    script.Wait(1500);
+    measureRate("menu_fps_1080p_low", 4000);
+    QQuickItem* settings = nullptr;
+    script.Do([&] {
+        GraphicsPerformanceController::ApplyPreset(GraphicsSettings::High);
+        QQmlComponent component(&game.Engine());
+        component.setData("import Brannoch.Kit\nGraphicsSettingsPanel { anchors.centerIn: parent }", QUrl());
+        QQuickItem* canvas = FindItem(window->contentItem(), "canvas");
+        settings = qobject_cast<QQuickItem*>(component.create());
+        if (settings && canvas) {
+            settings->setParentItem(canvas);
+            settings->setParent(canvas);
         }
-        if (measuring.isValid())
-            ++frames;
+    });
+    script.Wait(1500);
+    measureRate("settings_fps_1080p", 4000);
+    script.Do([&] { window->resize(3840, 2160); });
+    script.Wait(1500);
+    measureRate("settings_fps_2160p", 4000);
+    script.Do([&] {
+        delete settings;
+        settings = nullptr;
+        window->resize(1920, 1080);
+    });
+    noteMemory("after the graphics settings");
+
+    if (withSlot) {
+        script.Do([] {
+            // A player who has played that long: the tutorial, its tips and the launcher's layout are behind the
+            // device, and the notes of what happened while away are turned off.
+            SavesController::SetBoolSetting(TutorialController::InTutorialKey, false);
+            SavesController::SetBoolSetting(TutorialController::TutorialFinishedKey, true);
+            SavesController::SetBoolSetting(TutorialController::EmployeesTutorialKey, true);
+            SavesController::SetBoolSetting(CircularMenu::LayoutSelectionShownKey, true);
+            for (const char* tip : { "companies", "marketing", "engine_feature_support", "employees_responsibility" })
+                SavesController::SetBoolSetting(std::string(TutorialController::TipKeyPrefix) + tip, true);
+            SavesController::SetBoolSetting(RecentActionsController::ShowSettingKey, false);
+            ScenesController::LoadMainScene();
+        });
+        script.WaitFor(gameSceneUp, "the game scene");
+        script.Wait(2000);
+        noteMemory("in the game scene");
+        // The game at fast speed: the main thread's work of each frame and the frame rate.
+        auto work = std::make_shared<std::vector<double>>();
+        script.Do([window] {
+            Shot(*window, "game");
+            TimeController::Instance().ClickTimeButton(TimeController::SpeedFast);
+            std::fprintf(stderr, "The slot has %d staff and %zu games on sale\n",
+                EmployeesController::GetEmployeesNumber(), SalesController::Instance().GetGamesOnSaleIDs().size());
+        });
+        script.Wait(1000);
+        auto dayWork = std::make_shared<std::vector<double>>();
+        auto lastDay = std::make_shared<int>(-1);
+        script.Then([work, dayWork, lastDay](const FrameTimer::Frame& frame, double since) {
+            if (since > 0) {
+                work->push_back(frame.workMs);
+                if (TimeController::TotalDays() != *lastDay && *lastDay >= 0)
+                    dayWork->push_back(frame.workMs);
+            }
+            *lastDay = TimeController::TotalDays();
+            if (since < 10'000)
+                return false;
+            Print("frame_p99_ms", Percentile(*work, 0.99), "ms");
+            Print("fps", static_cast<double>(work->size()) * 1000.0 / since, "fps");
+            std::fprintf(stderr, "Of %zu frames, %zu ran a day: their median work %.1f ms, the others' %.1f ms\n",
+                work->size(), dayWork->size(), Percentile(*dayWork, 0.5), Percentile(*work, 0.5));
+            if (TimeController::IsPaused())
+                std::fprintf(stderr, "The clock was paused while the frames were measured\n");
+            return true;
+        });
+
+        // Every app of the desktop, opened and closed in turn: the longest frame from its opening until it has
+        // shown for half a second.
+        auto slowest = std::make_shared<std::pair<double, std::string>>(0.0, "");
+        script.Do([&script, window, slowest, menuUp, gameSceneUp] {
+            TimeController::Instance().ClickTimeButton(TimeController::SpeedPause);
+            std::vector<std::string> keys;
+            VisitItems(window->contentItem(), [&keys](QQuickItem* item) {
+                const QString name = item->objectName();
+                if (name.startsWith("appFrame_"))
+                    keys.push_back(name.mid(9).toStdString());
+            });
+            for (const std::string& key : keys) {
+                auto longest = std::make_shared<double>(0.0);
+                auto shownAt = std::make_shared<double>(-1);
+                script.Then([window, key, longest, shownAt, slowest](const FrameTimer::Frame& frame, double since) {
+                    if (since == 0) {
+                        if (!AppsManager::OpenApp(key))
+                            return true; // not open to this studio yet
+                        return false;
+                    }
+                    *longest = std::max(*longest, frame.wallMs);
+                    const QQuickItem* page = FindItem(window->contentItem(), QString::fromStdString("appFrame_" + key));
+                    if (*shownAt < 0 && page && page->isVisible())
+                        *shownAt = since;
+                    else if (*shownAt >= 0 && since - *shownAt >= 500)
+                        Shot(*window, "app_" + key);
+                    if (*shownAt < 0 && since > 10'000) {
+                        std::fprintf(stderr, "The app %s did not show\n", key.c_str());
+                        *longest = since;
+                    } else if (*shownAt < 0 || since - *shownAt < 500) {
+                        return false;
+                    }
+                    std::fprintf(stderr, "The app %s opened in a longest frame of %.1f ms\n", key.c_str(), *longest);
+                    if (*longest > slowest->first)
+                        *slowest = { *longest, key };
+                    AppsManager::CloseApp();
+                    return true;
+                });
+                script.WaitFor([] { return !AppsManager::AppOpened(); }, "an app to close");
+                script.Wait(300);
+            }
+            script.Do([slowest] {
+                Print("app_open_ms", slowest->first, "ms");
+                std::fprintf(stderr, "The slowest app to open is %s\n", slowest->second.c_str());
+            });
+
+            // Memory in the slot, then after trips to the menu and back; the first trip fills what caches keep.
+            constexpr int trips = 50;
+            auto memory = std::make_shared<double>(0);
+            script.Do([memory] {
+                *memory = ResidentMb();
+                Print("memory_mb", *memory, "mb");
+                std::fprintf(stderr, "Resident with the apps opened:%s\n", LargestMappings().c_str());
+            });
+            for (int trip = 0; trip <= trips; ++trip) {
+                script.Do([] { ScenesController::LoadMainMenu(); });
+                script.WaitFor(menuUp, "the menu");
+                script.Do([] { ScenesController::LoadMainScene(); });
+                script.WaitFor(gameSceneUp, "the game scene");
+                script.Wait(500);
+                if (trip == 0)
+                    script.Do([memory] { *memory = ResidentMb(); });
+            }
+            script.Do([memory] {
+                const double after = ResidentMb();
+                Print("memory_growth_mb", after - *memory, "mb");
+                Print("memory_after_trips_mb", after, "mb");
+            });
+        });
+    }
+
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        static bool first = true;
+        if (first) {
+            first = false;
+            Print("first_frame_ms", static_cast<double>(sinceLaunch.nsecsElapsed()) / 1e6, "ms");
+        }
         window->update();
     });
+    timer.onFrame = [&](const FrameTimer::Frame& frame) { script.OnFrame(frame, timer.Now()); };
     return QGuiApplication::exec();
 }

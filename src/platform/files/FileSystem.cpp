@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace brannoch {
@@ -70,12 +70,38 @@ void FileSystem::Install(FileSystem* fileSystem)
 
 std::string DiskFileSystem::ReadFile(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         Fail("Cannot open", path, errno);
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        Fail("Cannot read", path, errno);
+    // Whole in one step of the file's size where it can; a file that grows meanwhile is read on to its end.
+    struct stat status { };
+    std::string content;
+    content.reserve(::fstat(fd, &status) == 0 && status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0);
+    char chunk[65536];
+    for (;;) {
+        const std::size_t room = content.capacity() - content.size();
+        const std::size_t size = content.size();
+        ssize_t read = 0;
+        if (room > 0) {
+            content.resize(content.capacity());
+            read = ::read(fd, content.data() + size, room);
+            content.resize(size + static_cast<std::size_t>(std::max<ssize_t>(read, 0)));
+        } else {
+            read = ::read(fd, chunk, sizeof chunk);
+            if (read > 0)
+                content.append(chunk, static_cast<std::size_t>(read));
+        }
+        if (read < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(fd);
+            Fail("Cannot read", path, error);
+        }
+        if (read == 0)
+            break;
+    }
+    ::close(fd);
     return content;
 }
 

@@ -5,6 +5,8 @@ import Brannoch.Kit
 Rectangle {
     id: ground
     property bool moving: true
+    /// The side in pixels that each glow is painted at.
+    readonly property int glowResolution: 256
     color: Theme.ground
 
     Repeater {
@@ -28,8 +30,14 @@ Rectangle {
             width: ground.width * modelData.size
             height: width
             opacity: 0.55
+            // Painted small and stretched to the glow's size: a glow has no detail to lose, and a canvas keeps its
+            // whole picture in memory, which at the glow's own size is megabytes for every ground.
             Canvas {
-                anchors.fill: parent
+                width: ground.glowResolution
+                height: ground.glowResolution
+                anchors.centerIn: parent
+                scale: parent.width / width
+                smooth: true
                 onPaint: {
                     var ctx = getContext("2d")
                     var g = ctx.createRadialGradient(width / 2, height / 2, 0, width / 2, height / 2, width / 2)
