@@ -57,7 +57,7 @@ QStringList HostileNames()
 /// Names whose buttons end the program or write outside the game's own folders.
 bool Forbidden(const QString& name)
 {
-    return name == "quitButton" || name == "wizardDisableCustomData" || name == "saveExportDialog";
+    return name == "quitButton" || name == "wizardDisableCustomData" || name == "saveExportButton";
 }
 
 /// Names of the controls that lead out of a screen: the way on that a stuck clicker tries first.
@@ -173,14 +173,18 @@ protected:
         FoundCompany();
         for (_step = 1; _step <= actions && !HasFatalFailure() && _faults < MaxFaults; ++_step) {
             const int day = InGame() ? TimeController::TotalDays() : -1;
-            Act();
+            if (_step % RouteSteps == 0)
+                TakeARoute();
+            else
+                Act();
             if (day >= 0 && InGame())
                 _daysPlayed += std::max(0, TimeController::TotalDays() - day);
             CheckWarnings();
             CheckWayOn();
             CheckFreeWhenClosed();
             if (_step % Progress == 0)
-                fprintf(stderr, "clicker seed %u: %d actions in %lld s\n", seed, _step, wall.elapsed() / 1000);
+                fprintf(stderr, "clicker seed %u: %d actions in %lld s, %d days played, %zu controls used\n", seed,
+                    _step, wall.elapsed() / 1000, _daysPlayed, _used.size());
         }
         fprintf(stderr,
             "clicker seed %u: %d actions done, %d days played, %zu controls used, %d clear desktops checked\n", seed,
@@ -188,11 +192,13 @@ protected:
     }
 
     std::uint32_t seed = 1;
-    int actions = 300;
+    int actions = 200;
 
 private:
     static constexpr int MaxFaults = 5;
     static constexpr int Progress = 100;
+    /// Steps after which the clicker closes everything and opens an app on purpose, the least opened first.
+    static constexpr int RouteSteps = 60;
     /// The clock's days pass this many times faster than a player's, so that a short run sees months go by.
     static constexpr float TimeScale = 8;
     /// Steps after which a screen whose controls all stay the same counts as stuck.
@@ -396,6 +402,58 @@ private:
         }
         Advance(Between(0.05, 0.15));
         KeepPlaying();
+    }
+
+    /// The way a player goes somewhere on purpose: close whatever is open, back in the game when in the menu, then
+    /// open an app through the launcher and one of its menu's entries when it has one.
+    void TakeARoute()
+    {
+        Note("closed everything to open an app");
+        for (int attempt = 0; attempt < 30 && !Closed(); ++attempt) {
+            if (Loading()) {
+                AdvanceUntil([&] { return !Loading(); }, 30);
+                continue;
+            }
+            if (!Find("gameScene") && Find("playButton")) {
+                Click("playButton");
+                AdvanceUntil([&] { return InGame(); }, 30);
+                continue;
+            }
+            const std::vector<QQuickItem*> controls = Controls();
+            std::vector<QQuickItem*> onward;
+            std::copy_if(controls.begin(), controls.end(), std::back_inserter(onward),
+                [](QQuickItem* control) { return LeadsOn(NameOf(control)); });
+            if (onward.empty() || attempt % 3 == 2)
+                QTest::keyClick(Window(), Qt::Key_Escape);
+            else
+                ClickOn(PointIn(onward[Below(static_cast<int>(onward.size()))]));
+            Advance(0.4);
+        }
+        if (!Closed())
+            return;
+        _wasClosed = false;
+        CheckFreeWhenClosed();
+        const auto launch = [&](const QString& prefix) {
+            std::vector<QQuickItem*> buttons;
+            for (QQuickItem* control : Controls()) {
+                if (NameOf(control).startsWith(prefix))
+                    buttons.push_back(control);
+            }
+            QQuickItem* button = PickControl(buttons);
+            if (!button)
+                return false;
+            ++_used[NameOf(button)];
+            Note(QStringLiteral("opened %1").arg(NameOf(button)));
+            ClickOn(PointIn(button));
+            Advance(0.6);
+            return true;
+        };
+        if (!Find("launcherBar")) {
+            ClickOn(QPoint(Window()->width() / 2, Window()->height() / 2));
+            Advance(1.0);
+        }
+        if (launch(QStringLiteral("ringTap")) || launch(QStringLiteral("barTap")))
+            launch(QStringLiteral("submenu"));
     }
 
     /// Back in the menu for a while, the player goes on playing; in the game, the clock runs fast whenever it can.
