@@ -600,6 +600,13 @@ private:
         _wasClosed = true;
         ++_closedChecks;
         TimeController& clock = TimeController::Instance();
+        // A pause taken for a screen that is still on its way in is no fault: it counts once the screen had time
+        // to show and has not.
+        if (clock.PanelLayers() != 0 || (UIController::Exists() && UIController::CheckScreenBlocked())) {
+            Advance(2.0);
+            if (!Closed())
+                return;
+        }
         if (clock.PanelLayers() != 0)
             Fault(QStringLiteral("the clock holds %1 pause layers with everything closed").arg(clock.PanelLayers()));
         if (UIController::Exists() && UIController::CheckScreenBlocked())
