@@ -131,17 +131,15 @@ protected:
     {
         // Whatever file dialog the clicker opens starts in a home of its own.
         _home = std::make_unique<QTemporaryDir>();
-        for (const char* variable : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR" }) {
+        for (const char* variable : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME" }) {
             _environment.emplace_back(variable, qgetenv(variable));
             qputenv(variable, _home->path().toUtf8());
         }
         randomEvents = true;
-        seed = static_cast<std::uint32_t>(qEnvironmentVariableIntValue("BRANNOCH_CLICKER_SEED"));
-        actions = qEnvironmentVariableIsSet("BRANNOCH_CLICKER_ACTIONS")
-            ? qEnvironmentVariableIntValue("BRANNOCH_CLICKER_ACTIONS")
-            : actions;
-        if (!qEnvironmentVariableIsSet("BRANNOCH_CLICKER_SEED"))
-            seed = 1;
+        if (qEnvironmentVariableIsSet("BRANNOCH_CLICKER_SEED"))
+            seed = static_cast<std::uint32_t>(qEnvironmentVariableIntValue("BRANNOCH_CLICKER_SEED"));
+        if (qEnvironmentVariableIsSet("BRANNOCH_CLICKER_ACTIONS"))
+            actions = qEnvironmentVariableIntValue("BRANNOCH_CLICKER_ACTIONS");
         _random.seed(seed);
         GlobalRandom::Seed(static_cast<std::int32_t>(seed));
         Journey::SetUp();
