@@ -61,6 +61,20 @@ constexpr std::array<std::string_view, 8> TitleWords { "Lantern", "Copper", "Tid
     "Quarry" };
 constexpr std::array<std::string_view, 8> TitleEnds { "Keep", "Run", "Pools", "Courier", "Garden", "Signal", "Harbour",
     "Crown" };
+/// Where the careful player puts a technology in its order of research: what leads to bigger games, its own
+/// console, better engines and more platforms first, then the rest by price.
+constexpr std::int64_t OtherResearch = 10'000'000'000'000;
+std::int64_t Rank(const ResearchTechnology& technology)
+{
+    static constexpr std::array<std::string_view, 6> first { "own_engine", "game_size.", "own_console",
+        "graphics_technology", "engine_", "platforms_number" };
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        if (technology.key.starts_with(first.at(i)))
+            return static_cast<std::int64_t>(i) * 1'000'000'000'000;
+    }
+    return OtherResearch + ResearchSelection::NextLevelCosts(technology).money;
+}
+
 /// What the search budget of the staff screen goes up by.
 constexpr std::int32_t SearchBudget = 100'000;
 } // namespace
@@ -241,6 +255,9 @@ void ScriptedPlayer::Answer()
                 break;
             }
             _researchDue = false;
+            // The staff works on a game before a console: the careful player leaves the team to its console.
+            if (_strategy == Strategy::Careful && CompanyDataController::HasConsoleProject())
+                busy = true;
             if (!busy)
                 StartNextGame();
         }
@@ -656,15 +673,7 @@ bool ScriptedPlayer::Research()
     else {
         // The careful player reads the tree toward bigger games, its own console, better engines and more
         // platforms first, and the cheapest of the rest after them.
-        const auto rank = [](const ResearchTechnology* technology) {
-            static constexpr std::array<std::string_view, 6> first { "own_engine", "game_size.", "own_console",
-                "graphics_technology", "engine_", "platforms_number" };
-            for (std::size_t i = 0; i < first.size(); ++i) {
-                if (technology->key.starts_with(first.at(i)))
-                    return static_cast<std::int64_t>(i) * 1'000'000'000'000;
-            }
-            return 10'000'000'000'000 + ResearchSelection::NextLevelCosts(*technology).money;
-        };
+        const auto rank = [](const ResearchTechnology* technology) { return Rank(*technology); };
         std::ranges::stable_sort(offered, {}, rank);
     }
     // What it spends: a quarter of what it may spend, and a focus always goes ahead.
@@ -685,6 +694,9 @@ bool ScriptedPlayer::Research()
                 selection.DeselectTechnology(technology->key);
             else if (++picked >= 3)
                 break;
+        } else if (_strategy == Strategy::Careful && Rank(*technology) < OtherResearch) {
+            // What it wants most is out of reach: it saves its points up for it rather than spend them elsewhere.
+            break;
         }
     }
     if (!focus && picked < 3) {
