@@ -121,5 +121,27 @@ TEST_F(ScriptedCareerTest, TheSameSeedPlaysTheSameCareerAgainInTheSameProgram)
         ASSERT_EQ(second[day], first[day]) << "day " << day;
 }
 
+TEST_F(ScriptedCareerTest, EveryStrategyPlaysAYearOfReleasesWithRatingsInRange)
+{
+    using Strategy = ScriptedPlayer::Strategy;
+    for (const Strategy strategy : { Strategy::Careful, Strategy::Random, Strategy::Worst }) {
+        SCOPED_TRACE(static_cast<int>(strategy));
+        ScriptedPlayer player(7, strategy);
+        ASSERT_TRUE(player.FoundCompany("Quarry Lights " + std::to_string(static_cast<int>(strategy))));
+        player.PlayYears(1);
+        const ScriptedPlayer::Career& career = player.GetCareer();
+        EXPECT_GE(career.gamesReleased, 1);
+        EXPECT_EQ(career.ratings.size(), static_cast<std::size_t>(career.gamesReleased));
+        for (const float rating : career.ratings) {
+            EXPECT_GE(rating, 1);
+            EXPECT_LE(rating, 10);
+        }
+        player.Leave();
+        Tweener::Instance().KillAll();
+        GameRandom::Reset();
+        BalanceValuesController::Reset();
+    }
+}
+
 } // namespace
 } // namespace brannoch

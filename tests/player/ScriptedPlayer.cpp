@@ -1,17 +1,25 @@
 #include "player/ScriptedPlayer.h"
 
+#include "app/world/ConsoleReleaseLink.h"
+#include "app/world/ConsolesLink.h"
 #include "app/world/GameWorld.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
+#include "core/data/Game.h"
 #include "core/data/GameFeature.h"
+#include "core/data/GameGenre.h"
 #include "core/finances/FinancesController.h"
 #include "core/random/GlobalRandom.h"
 #include "core/random/RandomGenerator.h"
 #include "core/saves/SavesController.h"
 #include "core/time/TimeController.h"
+#include "development/consoles/ConsoleCreationController.h"
+#include "development/consoles/release/ConsoleReleaseController.h"
 #include "development/creation/Creation.h"
+#include "development/engines/EngineDevelopmentController.h"
 #include "development/incremental/IncrementalFeaturesSelectionController.h"
 #include "development/postproduction/PostProductionStageController.h"
+#include "development/preproduction/EmployeeResponsibleAspectsPanel.h"
 #include "development/preproduction/PreProductionStageController.h"
 #include "development/production/ProductionStageController.h"
 #include "development/prototyping/PrototypingStageController.h"
@@ -22,11 +30,15 @@
 #include "studio/employees/EmployeesController.h"
 #include "studio/employees/StaffActions.h"
 #include "studio/offices/OfficesController.h"
+#include "studio/research/OwnEngineOnboardingController.h"
+#include "studio/research/ResearchSelection.h"
 #include "studio/research/Researches.h"
 #include "studio/upgrades/OfficeMoves.h"
 #include "studio/upgrades/OfficeUpgrades.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 namespace brannoch {
@@ -49,12 +61,29 @@ constexpr std::array<std::string_view, 8> TitleWords { "Lantern", "Copper", "Tid
     "Quarry" };
 constexpr std::array<std::string_view, 8> TitleEnds { "Keep", "Run", "Pools", "Courier", "Garden", "Signal", "Harbour",
     "Crown" };
+/// Where the careful player puts a technology in its order of research: what leads to bigger games, its own
+/// console, better engines and more platforms first, then the rest by price.
+constexpr std::int64_t OtherResearch = 10'000'000'000'000;
+std::int64_t Rank(const ResearchTechnology& technology)
+{
+    static constexpr std::array<std::string_view, 6> first { "own_engine", "game_size.", "own_console",
+        "graphics_technology", "engine_", "platforms_number" };
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        if (technology.key.starts_with(first.at(i)))
+            return static_cast<std::int64_t>(i) * 1'000'000'000'000;
+    }
+    return OtherResearch + ResearchSelection::NextLevelCosts(technology).money;
+}
+
 /// What the search budget of the staff screen goes up by.
 constexpr std::int32_t SearchBudget = 100'000;
 } // namespace
 
-ScriptedPlayer::ScriptedPlayer(std::int32_t seed)
+ScriptedPlayer::ScriptedPlayer(std::int32_t seed, Strategy strategy, SaveInfo::Difficulty difficulty)
     : _seed(seed)
+    , _strategy(strategy)
+    , _difficulty(difficulty)
+    , _choices(static_cast<std::uint32_t>(seed) * 2'654'435'761u + static_cast<std::uint32_t>(strategy))
 {
     // As the program does: the interface's delayed steps run on the frames.
     _tweens = FrameClock::Instance().onFrame.connect([](double seconds) { Tweener::Instance().Update(seconds); });
@@ -82,9 +111,18 @@ bool ScriptedPlayer::FoundCompany(const std::string& name)
         });
     CompanyCreationController::NewCompany company;
     company.name = name;
+    company.difficulty = _difficulty;
     if (!CompanyCreationController::CreateSave(company))
         return false;
-    return Enter();
+    if (!Enter())
+        return false;
+    _foundingDay = TimeController::TotalDays();
+    return true;
+}
+
+std::int32_t ScriptedPlayer::DaysPlayed() const
+{
+    return TimeController::TotalDays() - _foundingDay;
 }
 
 bool ScriptedPlayer::Enter()
@@ -136,8 +174,10 @@ void ScriptedPlayer::PlayDay()
     TimeController::Instance().Tick();
     RunSeconds(0.25);
     Answer();
-    if (FinancesController::Instance().BankruptcyShown())
+    if (FinancesController::Instance().BankruptcyShown()) {
         _career.bankrupt = true;
+        _career.bankruptDay = DaysPlayed();
+    }
 }
 
 void ScriptedPlayer::PlayDays(std::int32_t days)
@@ -162,6 +202,18 @@ void ScriptedPlayer::RunSeconds(double seconds)
         FrameClock::Instance().Advance(0.05);
 }
 
+std::int32_t ScriptedPlayer::Pick(std::int32_t count)
+{
+    if (count <= 1)
+        return 0;
+    return std::uniform_int_distribution<std::int32_t>(0, count - 1)(_choices);
+}
+
+bool ScriptedPlayer::Chance(double share)
+{
+    return std::uniform_real_distribution<double>(0, 1)(_choices) < share;
+}
+
 void ScriptedPlayer::Answer()
 {
     if (_prototypeSelectionQueued)
@@ -175,12 +227,60 @@ void ScriptedPlayer::Answer()
     if (_postProductionQueued)
         AnswerPostProduction();
     const GameProject* project = CompanyDataController::GetCurrentProject();
-    if (project != nullptr && project->stage == GameProject::StageReady)
-        ReleaseReadyGame();
-    if (!CompanyDataController::HasProject() && Creation::CheckAvailability())
-        StartNextGame();
+    if (project != nullptr && project->stage == GameProject::StageReady) {
+        // The careful player lets the team fix the bugs first, as the project card shows them, for two months at most.
+        if (_readyDay < 0)
+            _readyDay = TimeController::TotalDays();
+        if (_strategy != Strategy::Careful || project->game.bugs <= 0 || TimeController::TotalDays() - _readyDay >= 60)
+            ReleaseReadyGame();
+    }
+    ReleaseFinishedConsole();
+    if (!CompanyDataController::HasProject() && CompanyDataController::CheckTeamFree()) {
+        // The studio's first engine is a road every player is led down: research it, then build it.
+        if (OwnEngineOnboardingController::IsOwnEngineResearchFocused())
+            Research();
+        else if (OwnEngineOnboardingController::IsOwnEngineCreationRequired())
+            BuildEngine();
+        else if (Creation::CheckAvailability()) {
+            bool busy = false;
+            switch (_strategy) {
+            case Strategy::Careful:
+                busy = (_researchDue && Research()) || BuildEngine() || DesignConsole();
+                break;
+            case Strategy::Random:
+                busy = (Chance(0.3) && Research()) || (Chance(0.05) && BuildEngine())
+                    || (Chance(0.02) && DesignConsole());
+                break;
+            case Strategy::Worst:
+                break;
+            }
+            _researchDue = false;
+            // The staff works on a game before a console: the careful player leaves the team to its console.
+            if (_strategy == Strategy::Careful && CompanyDataController::HasConsoleProject())
+                busy = true;
+            if (!busy)
+                StartNextGame();
+        }
+    }
     MoveOffice();
     Hire();
+    NoteMilestones();
+}
+
+void ScriptedPlayer::NoteMilestones()
+{
+    if (_career.firstEngineDay < 0 && CompanyDataController::GetEnginesNumber() > 0)
+        _career.firstEngineDay = DaysPlayed();
+    if (_career.researchDoneDay >= 0 || TimeController::Day() != 1)
+        return;
+    const Researches& research = Researches::Instance();
+    const bool technologyLeft = std::ranges::any_of(research.Technologies(), [](const ResearchTechnology& technology) {
+        return !Researches::IsFullyResearched(technology, Researches::GetTechnologyLevel(technology.key));
+    });
+    const bool themeLeft = std::ranges::any_of(DataManager::GetGameThemes(),
+        [](const GameTheme& theme) { return !Researches::CheckThemeUnlocked(theme.key); });
+    if (!technologyLeft && !themeLeft)
+        _career.researchDoneDay = DaysPlayed();
 }
 
 std::string ScriptedPlayer::NextTitle()
@@ -195,46 +295,171 @@ std::string ScriptedPlayer::NextTitle()
     }
 }
 
+void ScriptedPlayer::ChooseThemeAndGenre(Creation& creation)
+{
+    const auto& themes = Researches::GetUnlockedThemes();
+    const std::vector<std::string> genres = DataManager::GetGenreKeys();
+    const auto choose = [&creation](const std::string& theme, const std::string& genre) {
+        creation.ThemeSelectionClick(0);
+        creation.SelectTheme(theme);
+        creation.GenreSelectionClick(0);
+        creation.SelectGenre(genre);
+    };
+    if (_strategy == Strategy::Random) {
+        choose(themes.at(static_cast<std::size_t>(Pick(static_cast<std::int32_t>(themes.size())))),
+            genres.at(static_cast<std::size_t>(Pick(static_cast<std::int32_t>(genres.size())))));
+        return;
+    }
+    // The careful player weighs every pairing by the fit the picker shows, else by the reviews its own games on it
+    // had, else by curiosity; it leaves the themes of its last games alone, as the critics ask. The worst player
+    // takes the worst fit it can see, and otherwise makes the same game again.
+    std::string bestTheme;
+    std::string bestGenre;
+    double best = -1e9;
+    for (const std::string& theme : themes) {
+        const bool recent = std::ranges::find(_recentThemes, theme) != _recentThemes.end();
+        for (const std::string& genre : genres) {
+            choose(theme, genre);
+            const std::optional<std::int32_t> fit = creation.ThemeAndGenreCompatibility();
+            const auto lesson = _lessons.find(theme + "." + genre);
+            double score = 0;
+            if (_strategy == Strategy::Worst) {
+                score = fit ? 100.0 - *fit : (!_recentThemes.empty() && theme == _recentThemes.back() ? 50.0 : 0.0);
+            } else {
+                score = 6.3 + std::uniform_real_distribution<double>(0, 0.4)(_choices);
+                if (lesson != _lessons.end())
+                    score = lesson->second.total / static_cast<float>(lesson->second.games);
+                if (fit)
+                    score = (score + *fit / 10.0) / 2 + (*fit >= 80 ? 1.0 : 0.0) - (*fit < 55 ? 2.0 : 0.0);
+                if (recent)
+                    score -= 3;
+            }
+            if (score > best) {
+                best = score;
+                bestTheme = theme;
+                bestGenre = genre;
+            }
+        }
+    }
+    choose(bestTheme, bestGenre);
+}
+
+void ScriptedPlayer::ChoosePlatforms(Creation& creation)
+{
+    PlatformSelector& selector = creation.Platforms();
+    selector.UpdatePlatformsList();
+    const std::vector<std::string> platforms = selector.Platforms();
+    const auto licence = [](const std::string& key) {
+        return DataManager::CheckPlatform(key) ? DataManager::GetPlatform(key).licensePrice : 0;
+    };
+    std::vector<std::string> order = platforms;
+    if (_strategy == Strategy::Random)
+        std::ranges::shuffle(order, _choices);
+    else if (_strategy == Strategy::Worst)
+        std::ranges::reverse(order); // the least popular first
+    // The careful player takes the most popular platforms it can licence with a tenth of what it may spend.
+    std::int64_t budget = Spendable(*_world) / 10;
+    for (const std::string& key : order) {
+        if (static_cast<int>(selector.SelectedPlatforms().size()) >= selector.MaxNumberOfPlatforms())
+            break;
+        if (_strategy == Strategy::Careful && licence(key) > budget)
+            continue;
+        if (selector.SelectPlatform(key) >= 0)
+            budget -= licence(key);
+        if (_strategy == Strategy::Random && Chance(0.5))
+            break;
+    }
+    // Whoever found nothing takes the cheapest one there is.
+    if (selector.SelectedPlatforms().empty() && !platforms.empty())
+        selector.SelectPlatform(*std::ranges::min_element(
+            platforms, [&](const std::string& a, const std::string& b) { return licence(a) < licence(b); }));
+}
+
+void ScriptedPlayer::ChooseSecondPage(Creation& creation)
+{
+    const std::vector<std::int32_t> engines = creation.EngineRows();
+    if (!engines.empty()) {
+        if (_strategy == Strategy::Random)
+            creation.SelectEngine(
+                engines.at(static_cast<std::size_t>(Pick(static_cast<std::int32_t>(engines.size())))));
+        else if (_strategy == Strategy::Worst)
+            creation.SelectEngine(engines.front());
+        else
+            creation.SelectEngine(engines.back());
+    }
+    std::vector<std::int32_t> graphics;
+    for (std::int32_t id = 0; id < static_cast<std::int32_t>(DataManager::GRAPHICS_TECHNOLOGIES.size()); ++id) {
+        if (creation.GraphicsTechnologyShown(id))
+            graphics.push_back(id);
+    }
+    if (!graphics.empty()) {
+        std::int32_t chosen = graphics.front();
+        if (_strategy == Strategy::Random)
+            chosen = graphics.at(static_cast<std::size_t>(Pick(static_cast<std::int32_t>(graphics.size()))));
+        else if (_strategy == Strategy::Careful) {
+            // The best the engine draws whose price is a small share of what the studio may spend.
+            for (const std::int32_t id : graphics) {
+                if (Creation::graphicsTechnologiesPrices.at(static_cast<std::size_t>(id)) * 40 <= Spendable(*_world))
+                    chosen = id;
+            }
+        }
+        creation.SelectGraphicsTechnology(chosen);
+    }
+    const std::size_t sizes = creation.SizesOffered();
+    std::size_t size = 0;
+    if (_strategy == Strategy::Random)
+        size = static_cast<std::size_t>(Pick(static_cast<std::int32_t>(sizes)));
+    else if (_strategy == Strategy::Worst)
+        size = sizes - 1;
+    else if (sizes > 2 && Spendable(*_world) > 12'000'000)
+        size = 2;
+    else if (sizes > 1 && Spendable(*_world) > 2'000'000)
+        size = 1;
+    creation.SelectSize(size);
+    // A size the studio cannot pay for is stepped down by the careful player.
+    while (_strategy == Strategy::Careful && size > 0 && creation.GetDevelopmentPrice() * 3 > Spendable(*_world))
+        creation.SelectSize(--size);
+    if (creation.TargetAudienceShown()) {
+        std::int32_t bestAudience = creation.SelectedTargetAudience();
+        std::int32_t bestFit = -1;
+        for (std::size_t turn = 0; turn < Creation::TargetAudiences.size(); ++turn) {
+            std::int32_t fit = 0;
+            for (const Creation::AudienceFit& circle : creation.TargetAudienceCompatibility())
+                fit += circle.value;
+            if (_strategy == Strategy::Worst)
+                fit = -fit;
+            if (fit > bestFit) {
+                bestFit = fit;
+                bestAudience = creation.SelectedTargetAudience();
+            }
+            creation.TargetAudienceButtonClick();
+        }
+        std::int32_t target = bestAudience;
+        if (_strategy == Strategy::Random)
+            target = Pick(static_cast<std::int32_t>(Creation::TargetAudiences.size()));
+        for (std::size_t turn = 0;
+             turn < Creation::TargetAudiences.size() && creation.SelectedTargetAudience() != target; ++turn)
+            creation.TargetAudienceButtonClick();
+    }
+}
+
 void ScriptedPlayer::StartNextGame()
 {
     Creation creation;
     creation.ResetCreation(false);
-    const auto& themes = Researches::GetUnlockedThemes();
-    const auto& genres = DataManager::GetGenreKeys();
-    if (themes.empty() || genres.empty())
+    if (Researches::GetUnlockedThemes().empty() || DataManager::GetGenreKeys().empty())
         return;
-    const std::size_t n = static_cast<std::size_t>(_career.gamesStarted);
-    creation.ThemeSelectionClick(0);
-    creation.SelectTheme(themes.at(n % themes.size()));
-    creation.GenreSelectionClick(0);
-    creation.SelectGenre(genres.at((n / 2) % genres.size()));
+    ChooseThemeAndGenre(creation);
     creation.SetName(NextTitle());
-    creation.Platforms().UpdatePlatformsList();
-    // The cheapest platform the studio may make games for: the first one without a licence, else the first.
-    std::string platform;
-    for (const std::string& key : creation.Platforms().Platforms()) {
-        if (platform.empty() || (DataManager::CheckPlatform(key) && DataManager::GetPlatform(key).licensePrice == 0)) {
-            platform = key;
-            if (DataManager::CheckPlatform(key) && DataManager::GetPlatform(key).licensePrice == 0)
-                break;
-        }
-    }
-    if (platform.empty())
+    ChoosePlatforms(creation);
+    if (creation.Platforms().SelectedPlatforms().empty())
         return;
-    creation.Platforms().SelectPlatform(platform);
     if (creation.ContinueButtonClick() != Creation::ContinueResult::Continued)
         return;
-    const std::vector<std::int32_t> engines = creation.EngineRows();
-    if (!engines.empty())
-        creation.SelectEngine(engines.back());
-    for (std::int32_t id = 0; id < static_cast<std::int32_t>(DataManager::GRAPHICS_TECHNOLOGIES.size()); ++id) {
-        if (creation.GraphicsTechnologyShown(id)) {
-            creation.SelectGraphicsTechnology(id);
-            break;
-        }
-    }
-    creation.SelectSize(0);
-    if (creation.GetDevelopmentPrice() > Spendable(*_world))
+    ChooseSecondPage(creation);
+    // The careful player keeps its reserve; the others spend what the balance holds.
+    if (creation.GetDevelopmentPrice()
+        > (_strategy == Strategy::Careful ? Spendable(*_world) : FinancesController::Balance()))
         return;
     if (creation.CreateButtonClick() && creation.ConfirmLogoClick())
         ++_career.gamesStarted;
@@ -250,8 +475,11 @@ void ScriptedPlayer::AnswerPrototypeSelection()
     IncrementalFeaturesSelectionController& incremental = IncrementalFeaturesSelectionController::Instance();
     if (incremental.Shown())
         incremental.ConfirmButtonClick();
-    // The cheapest features first, as many as the slots hold.
-    for (const GameFeature* feature : PrototypingStageController::AvailableFeatures()) {
+    // The cheapest features first, as many as the slots hold; the random player takes them in any order.
+    std::vector<const GameFeature*> features = PrototypingStageController::AvailableFeatures();
+    if (_strategy == Strategy::Random)
+        std::ranges::shuffle(features, _choices);
+    for (const GameFeature* feature : features) {
         if (static_cast<std::int32_t>(prototyping.SelectedFeatures().size()) >= prototyping.MinFeaturesNumber())
             break;
         prototyping.SelectFeature(*feature);
@@ -276,16 +504,63 @@ void ScriptedPlayer::AnswerPrototypeResults()
 
 void ScriptedPlayer::AnswerPreProduction()
 {
-    _preProductionQueued = false;
     PreProductionStageController& pre = PreProductionStageController::Instance();
     if (pre.CurrentPage() == PreProductionStageController::Page::KeyFeatures) {
-        pre.SelectFeature(true, 0);
-        pre.SelectFeature(false, 0);
+        const auto& offer = pre.CurrentOffer();
+        int left = 0;
+        int right = 0;
+        if (_strategy == Strategy::Random) {
+            left = Pick(static_cast<std::int32_t>(offer.left.size()));
+            right = Pick(static_cast<std::int32_t>(offer.right.size()));
+        } else {
+            // The pair whose fit the screen shows best (worst, for the worst player).
+            std::int32_t best = -1;
+            for (int l = 0; l < static_cast<int>(offer.left.size()); ++l) {
+                for (int r = 0; r < static_cast<int>(offer.right.size()); ++r) {
+                    pre.SelectFeature(true, l);
+                    pre.SelectFeature(false, r);
+                    const std::optional<std::int32_t> known = pre.KnownPairValue();
+                    const std::int32_t value
+                        = _strategy == Strategy::Worst ? 100 - known.value_or(40) : known.value_or(60);
+                    if (value > best) {
+                        best = value;
+                        left = l;
+                        right = r;
+                    }
+                }
+            }
+        }
+        pre.SelectFeature(true, left);
+        pre.SelectFeature(false, right);
         if (!pre.ConfirmFeaturesClick())
             return;
     }
-    pre.AspectSliderValueChanged({ 40, 20, 20, 20 });
-    pre.ConfirmDevelopmentAspects();
+    // The sliders follow the genre's importance of each aspect where the studio has learnt it.
+    std::array<float, 4> sliders { 25, 25, 25, 25 };
+    for (std::size_t aspect = 0; aspect < sliders.size(); ++aspect) {
+        if (_strategy == Strategy::Random)
+            sliders.at(aspect) = static_cast<float>(1 + Pick(100));
+        else if (const std::optional<std::int32_t> known = pre.KnownAspectImportance(aspect))
+            sliders.at(aspect)
+                = static_cast<float>(_strategy == Strategy::Worst ? std::max(1, 11 - *known) : std::max(1, *known));
+        else if (_strategy == Strategy::Worst)
+            sliders.at(aspect) = aspect == 3 ? 100.0f : 5.0f;
+    }
+    pre.AspectSliderValueChanged(sliders);
+    if (!pre.ConfirmDevelopmentAspects())
+        return;
+    // A bigger game asks who is responsible for each aspect: the listed employees take them in turn.
+    if (pre.CurrentPage() == PreProductionStageController::Page::Employees) {
+        EmployeeResponsibleAspectsPanel& panel = pre.Employees();
+        const std::vector<int> listed = panel.Listed();
+        for (int aspect = 0; aspect < 4 && !listed.empty(); ++aspect) {
+            panel.AreaClick(aspect);
+            panel.SelectListEmployee(listed.at(static_cast<std::size_t>(aspect) % listed.size()));
+        }
+        if (!pre.ConfirmDevelopmentAspects())
+            return;
+    }
+    _preProductionQueued = false;
 }
 
 void ScriptedPlayer::AnswerProduction()
@@ -304,11 +579,15 @@ void ScriptedPlayer::AnswerProduction()
     for (int category = 0; category < static_cast<int>(production.featureCategoryKeys.size()); ++category) {
         production.ChangeCategory(category);
         for (const GameFeature* feature : production.CategoryFeatures(category)) {
-            const bool first = production.SelectedFeatures().empty();
+            // As many as the page asks for are taken whatever the strategy; the rest as it likes.
+            const bool needed = production.SelectedFeatures().empty()
+                || production.FeaturesQuote().refusal == Production::Refusal::Count;
+            if (!needed && (_strategy == Strategy::Worst || (_strategy == Strategy::Random && Chance(0.5))))
+                continue;
             if (production.SelectFeature(feature->key) != Production::Refusal::None)
                 continue;
-            // The first feature stays whenever the studio can pay it at all: a game needs one.
-            if (production.FeaturesQuote().money > (first ? FinancesController::Balance() : budget))
+            // A needed feature stays whenever the studio can pay it at all.
+            if (production.FeaturesQuote().money > (needed ? FinancesController::Balance() : budget))
                 production.DeselectFeature(feature->key);
         }
     }
@@ -344,14 +623,218 @@ void ScriptedPlayer::ReleaseReadyGame()
     release.Opened();
     release.PreviewContinueButtonClick();
     release.GameAspectsContinueButtonClick();
-    release.PriceConfirmClick(1);
+    // At the recommended price; the worst player asks the most the slider allows.
+    float price = 1;
+    if (_strategy == Strategy::Worst)
+        price = ReleaseStageController::MaxPriceShare;
+    else if (_strategy == Strategy::Random)
+        price = std::uniform_real_distribution<float>(
+            ReleaseStageController::MinPriceShare, ReleaseStageController::MaxPriceShare)(_choices);
+    release.PriceConfirmClick(price);
     release.ProgressAnimationsEnded();
     release.ProgressContinueClick();
     release.RatingAnimationsEnded();
     release.CloseRatingClick();
-    if (release.CloseRatingCategories())
+    if (release.CloseRatingCategories()) {
+        _readyDay = -1;
         ++_career.gamesReleased;
+        const int count = CompanyDataController::GetGamesNumber();
+        if (count > 0) {
+            const Game& game = CompanyDataController::GetGame(count - 1);
+            _career.ratings.push_back(game.rating);
+            if (game.gameSize == "AAA" && _career.firstAAADay < 0)
+                _career.firstAAADay = DaysPlayed();
+            // What the reviews taught: how this pairing rates.
+            if (!game.themes.empty() && !game.genres.empty()) {
+                Lesson& lesson = _lessons[game.themes.front() + "." + game.genres.front()];
+                lesson.total += game.rating;
+                ++lesson.games;
+                _recentThemes.push_back(game.themes.front());
+                if (_recentThemes.size() > 2)
+                    _recentThemes.erase(_recentThemes.begin());
+            }
+        }
+        _researchDue = true;
+    }
     RunSeconds(0.25);
+}
+
+bool ScriptedPlayer::Research()
+{
+    if (!Researches::Exists() || !CompanyDataController::CheckTeamFree())
+        return false;
+    const bool focus = OwnEngineOnboardingController::IsOwnEngineResearchFocused();
+    if (focus)
+        OwnEngineOnboardingController::EnsureResourcesIfNeeded();
+    ResearchSelection selection(focus);
+    std::vector<const ResearchTechnology*> offered = Researches::Instance().AvailableTechnologies();
+    if (_strategy == Strategy::Random)
+        std::ranges::shuffle(offered, _choices);
+    else {
+        // The careful player reads the tree toward bigger games, its own console, better engines and more
+        // platforms first, and the cheapest of the rest after them.
+        const auto rank = [](const ResearchTechnology* technology) { return Rank(*technology); };
+        std::ranges::stable_sort(offered, {}, rank);
+    }
+    // What it spends: a quarter of what it may spend, and a focus always goes ahead.
+    const std::int64_t keep
+        = FinancesController::Balance() - (focus ? 0 : std::max<std::int64_t>(0, Spendable(*_world) / 4));
+    // A full office needs research points for the move as well: the careful player keeps them back.
+    std::int32_t keepPoints = 0;
+    if (_strategy == Strategy::Careful && !focus
+        && EmployeesController::GetEmployeesNumber() >= EmployeesController::GetOfficeCapacity()
+        && OfficesController::GetOfficeLevel() < OfficesController::GetMaxOfficeLevel())
+        keepPoints = OfficesController::GetOffice(OfficesController::GetOfficeLevel() + 1).researchPoints;
+    std::int32_t picked = 0;
+    for (const ResearchTechnology* technology : offered) {
+        if (focus && technology->key != OwnEngineOnboardingController::OwnEngineKey)
+            continue;
+        if (selection.SelectTechnology(technology->key)) {
+            if (!focus && (selection.GetAvailableMoney() < keep || selection.GetAvailableResearchPoints() < keepPoints))
+                selection.DeselectTechnology(technology->key);
+            else if (++picked >= 3)
+                break;
+        } else if (_strategy == Strategy::Careful && Rank(*technology) < OtherResearch) {
+            // What it wants most is out of reach: it saves its points up for it rather than spend them elsewhere.
+            break;
+        }
+    }
+    if (!focus && picked < 3) {
+        for (const GameTheme& theme : DataManager::GetGameThemes()) {
+            if (Researches::CheckThemeUnlocked(theme.key) || !selection.SelectTheme(theme.key))
+                continue;
+            if (selection.GetAvailableMoney() < keep || selection.GetAvailableResearchPoints() < keepPoints)
+                selection.DeselectTheme(theme.key);
+            else
+                break;
+        }
+    }
+    if (!selection.CanConfirm())
+        return false;
+    ResearchSelection::Confirmed confirmed;
+    if (!selection.Confirm(Researches::StaffSpeed(), confirmed))
+        return false;
+    ++_career.researches;
+    return true;
+}
+
+bool ScriptedPlayer::BuildEngine()
+{
+    if (!Researches::CheckTechnologyResearched(OwnEngineOnboardingController::OwnEngineKey)
+        || !CompanyDataController::CheckTeamFree())
+        return false;
+    const bool first = OwnEngineOnboardingController::IsOwnEngineCreationRequired();
+    if (first)
+        OwnEngineOnboardingController::EnsureResourcesIfNeeded();
+    else if (_strategy == Strategy::Worst || DaysPlayed() < _nextEngineDay)
+        return false;
+    // A new engine every four years or so, with what research has brought since.
+    _nextEngineDay = DaysPlayed() + 4 * 365;
+    // The designer is the engine screen's, made afresh with each opening.
+    EngineDevelopmentController designer;
+    EngineDevelopmentController::StartEngineCreation();
+    designer.NameSuggestionClick(0);
+    for (int n = 2; !CompanyDataController::CheckUniqueName(designer.Name()) && n < 100; ++n)
+        designer.OnNameInputChanged(CompanyDataController::GetCompanyName() + " Engine " + std::to_string(n));
+    if (!designer.CreateButtonClick())
+        return false;
+    const std::int64_t budget = first ? FinancesController::Balance() : Spendable(*_world) / 4;
+    for (std::size_t id = 0; id < DataManager::GRAPHICS_TECHNOLOGIES.size(); ++id) {
+        if (EngineDevelopmentController::GraphicsTechnologyShown(id))
+            designer.SelectGraphicsTechnology(static_cast<std::int32_t>(id));
+    }
+    if (!first) {
+        for (std::size_t quality = 0; quality < EngineDevelopmentController::QualityKeys.size(); ++quality) {
+            while (designer.ClickQualitySettingButton(quality, +1)) { }
+        }
+    }
+    // What the budget does not cover goes again, the dearest graphics first, then the quality levels.
+    for (std::int32_t id = static_cast<std::int32_t>(DataManager::GRAPHICS_TECHNOLOGIES.size()) - 1;
+         id > 0 && designer.CalculatePrice() > budget; --id)
+        designer.DeselectGraphicsTechnology(id);
+    for (std::size_t quality = 0; quality < EngineDevelopmentController::QualityKeys.size(); ++quality) {
+        while (designer.CalculatePrice() > budget && designer.ClickQualitySettingButton(quality, -1)) { }
+    }
+    if (designer.SelectedGraphicsTechnologies().empty())
+        designer.SelectGraphicsTechnology(0);
+    const std::int32_t engines = CompanyDataController::GetEnginesNumber();
+    for (int page = 0; page < 4; ++page) {
+        if (!first && designer.CalculatePrice() < budget / 2)
+            designer.SelectAllButtonClick();
+        const EngineDevelopmentController::NextResult next = designer.NextButtonClick();
+        if (next == EngineDevelopmentController::NextResult::Finished)
+            break;
+        if (next != EngineDevelopmentController::NextResult::Moved)
+            return false;
+    }
+    if (CompanyDataController::GetEnginesNumber() <= engines)
+        return false;
+    ++_career.engines;
+    return true;
+}
+
+bool ScriptedPlayer::DesignConsole()
+{
+    if (!Researches::CheckTechnologyResearched("own_console") || CompanyDataController::HasConsoleProject()
+        || !CompanyDataController::CheckTeamFree() || DaysPlayed() < _nextConsoleDay)
+        return false;
+    // A console is a venture for a studio with money to spare: a quarter of it goes in at most.
+    const std::int64_t budget = Spendable(*_world) / 4;
+    if (budget < 5'000'000)
+        return false;
+    _nextConsoleDay = DaysPlayed() + 5 * 365;
+    ConsoleCreationController& designer = _world->Consoles().Designer();
+    designer.OpenConsoleCreation();
+    designer.SetType(ConsoleCreationController::ConsoleType::Home);
+    designer.NameSuggestionClick(0);
+    for (int n = 2; designer.ConfirmConsoleName() != ConsoleCreationController::NameCheck::Accepted; ++n) {
+        if (n > 100)
+            return false;
+        designer.SetName(CompanyDataController::GetCompanyName() + " Console " + std::to_string(n));
+    }
+    designer.NextButtonClick(); // the design page, with the looks it opens on
+    const auto& graphics = designer.Tiles(ConsoleCreationController::OptionGroup::Graphics);
+    for (std::size_t id = 0; id < graphics.size(); ++id) {
+        if (graphics.at(id).unlocked)
+            designer.SelectGraphicsTechnology(static_cast<std::int32_t>(id));
+    }
+    // The strongest hardware the budget pays for.
+    for (float slider = ConsoleCreationController::SliderMax; slider >= 0; slider -= 5) {
+        for (const auto aspect : { ConsoleCreationController::Aspect::Cpu, ConsoleCreationController::Aspect::Gpu,
+                 ConsoleCreationController::Aspect::Ram, ConsoleCreationController::Aspect::Storage })
+            designer.SetSlider(aspect, slider);
+        if (designer.CalculateValues().money <= budget)
+            break;
+    }
+    for (std::int32_t id = static_cast<std::int32_t>(graphics.size()) - 1;
+         id > 0 && designer.CalculateValues().money > budget; --id)
+        designer.DeselectGraphicsTechnology(id);
+    designer.NextButtonClick();
+    if (designer.FinishConsoleCreation() != ConsoleCreationController::Confirm::Created)
+        return false;
+    return true;
+}
+
+void ScriptedPlayer::ReleaseFinishedConsole()
+{
+    if (!CompanyDataController::HasConsoleProject() || CompanyDataController::GetConsoleProjectInfo().progress < 100)
+        return;
+    ConsoleReleaseController& release = _world->ConsoleRelease().Release();
+    if (!release.ReleaseConsole())
+        return;
+    release.Opened();
+    // A tenth of the balance in copies, at 1.4 times what one costs to make.
+    if (!release.ProgressContinueClick(10, 1.4f) || !release.CopiesConfirmClick())
+        return;
+    release.RatingAnimationsEnded();
+    const std::int32_t consoles = CompanyDataController::GetConsolesNumber();
+    if (!release.CloseRatingClick() || CompanyDataController::GetConsolesNumber() <= consoles)
+        return;
+    ++_career.consolesReleased;
+    const float rating = CompanyDataController::GetConsole(consoles).rating;
+    _career.bestConsoleRating = std::max(_career.bestConsoleRating, rating);
+    if (rating >= 7 && _career.goodConsoleDay < 0)
+        _career.goodConsoleDay = DaysPlayed();
 }
 
 void ScriptedPlayer::Hire()
@@ -360,14 +843,15 @@ void ScriptedPlayer::Hire()
     const int seats = Staff::GetOfficeCapacity();
     if (Staff::GetEmployeesNumber() >= seats)
         return;
+    const bool reckless = _strategy == Strategy::Worst;
     if (Staff::GetSearchEmployeesNumber() > 0) {
         Staff::ClearNewSearchResults();
         for (int index = 0; index < Staff::GetSearchEmployeesNumber(); ++index) {
             Employee* candidate = Staff::GetSearchEmployee(index);
             if (candidate == nullptr || candidate->state.hired)
                 continue;
-            // Someone whose year of pay the studio has in hand, beyond its reserve.
-            if (12 * candidate->salary > Spendable(*_world))
+            // Someone whose year of pay the studio has in hand, beyond its reserve; the worst player asks not.
+            if (!reckless && 12 * candidate->salary > Spendable(*_world))
                 continue;
             if (StaffActions::Hire(*candidate, seats)) {
                 ++_career.hires;
@@ -375,24 +859,34 @@ void ScriptedPlayer::Hire()
             }
         }
     }
-    if (!Staff::IsSearching() && Spendable(*_world) > 20 * SearchBudget
-        && FinancesController::RemoveMoney(SearchBudget, FinancesController::ExpenseType::EmployeesSearch))
-        Staff::StartSearch(SearchBudget, Staff::SearchDays);
+    const std::int64_t search = reckless ? 5 * SearchBudget : SearchBudget;
+    if (!Staff::IsSearching() && (reckless ? FinancesController::Balance() > search : Spendable(*_world) > 4 * search)
+        && FinancesController::RemoveMoney(search, FinancesController::ExpenseType::EmployeesSearch))
+        Staff::StartSearch(search, Staff::SearchDays);
 }
 
 void ScriptedPlayer::MoveOffice()
 {
-    if (EmployeesController::GetEmployeesNumber() < EmployeesController::GetOfficeCapacity()
-        || OfficesController::GetOfficeLevel() >= OfficesController::GetMaxOfficeLevel())
+    if (OfficesController::GetOfficeLevel() >= OfficesController::GetMaxOfficeLevel())
+        return;
+    const bool reckless = _strategy == Strategy::Worst;
+    if (reckless ? _career.gamesReleased == 0
+                 : EmployeesController::GetEmployeesNumber() < EmployeesController::GetOfficeCapacity())
         return;
     const Office& next = OfficesController::GetOffice(OfficesController::GetOfficeLevel() + 1);
-    // A move the studio can pay for with a year of its new rent still in hand.
-    if (next.price + 12 * next.expenses > Spendable(*_world))
+    // A move the studio can pay for with a year of its new rent still in hand; the worst player moves whenever
+    // the balance covers the price.
+    if (reckless ? next.price > FinancesController::Balance() : next.price + 12 * next.expenses > Spendable(*_world))
+        return;
+    if (Researches::GetResearchPoints() < next.researchPoints)
         return;
     OfficeUpgrades offices(OfficeMoves::Current(), *_world);
     offices.ResetSelection();
-    if (offices.BuyButtonClick() == OfficeUpgrades::Result::Bought)
+    if (offices.BuyButtonClick() == OfficeUpgrades::Result::Bought) {
         ++_career.officeMoves;
+        if (_career.secondOfficeDay < 0)
+            _career.secondOfficeDay = DaysPlayed();
+    }
 }
 
 } // namespace brannoch

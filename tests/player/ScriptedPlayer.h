@@ -1,32 +1,62 @@
 #pragma once
 
+#include "core/saves/SaveInfo.h"
+
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <random>
 #include <sigc++/connection.h>
 #include <string>
 #include <vector>
 
 namespace brannoch {
 
+class Creation;
 class GameWorld;
 
-/// A player for tests and benchmarks that plays whole careers with no window: it founds a company, makes one small
-/// game after another through the calls the development screens make, releases each, hires when the office and the
-/// books allow, and plays the days in between. Its choices are plain and the same for the same seed. The save
-/// service and the scene changer must stand before it founds a company.
+/// A player for tests and benchmarks that plays whole careers with no window: it founds a company, makes one game
+/// after another through the calls the development screens make, releases each, researches, builds engines and
+/// consoles, hires when the office and the books allow, moves office, and plays the days in between. How it chooses
+/// is its strategy; every strategy plays the same career for the same seed. The save service and the scene changer
+/// must stand before it founds a company.
 class ScriptedPlayer {
 public:
-    /// What a career has come to so far.
+    enum class Strategy {
+        /// Reads only what the screens show (known fits, reviews, sales, research) and learns from its releases.
+        Careful,
+        /// Takes any choice a screen offers, at random.
+        Random,
+        /// Takes the choice a player should not: repeats itself, overprices, overspends and overhires.
+        Worst,
+    };
+
+    /// What a career has come to so far. Days count from the founding; -1 is "not yet".
     struct Career {
         std::int32_t gamesStarted = 0;
         std::int32_t gamesReleased = 0;
         std::int32_t hires = 0;
         std::int32_t officeMoves = 0;
+        std::int32_t researches = 0;
+        std::int32_t engines = 0;
+        std::int32_t consolesReleased = 0;
+        /// The ratings of the released games, in their order.
+        std::vector<float> ratings;
+        float bestConsoleRating = 0;
+        std::int32_t firstEngineDay = -1;
+        std::int32_t secondOfficeDay = -1;
+        std::int32_t firstAAADay = -1;
+        /// The first console rated 7 or more.
+        std::int32_t goodConsoleDay = -1;
+        /// The first day the research app had nothing left to offer.
+        std::int32_t researchDoneDay = -1;
+        std::int32_t bankruptDay = -1;
         /// True once the studio went bankrupt; the player then stops.
         bool bankrupt = false;
     };
 
-    explicit ScriptedPlayer(std::int32_t seed);
+    explicit ScriptedPlayer(std::int32_t seed, Strategy strategy = Strategy::Careful,
+        SaveInfo::Difficulty difficulty = SaveInfo::Difficulty::Default);
     ~ScriptedPlayer();
     ScriptedPlayer(const ScriptedPlayer&) = delete;
     ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
@@ -45,24 +75,46 @@ public:
 
     GameWorld& World() { return *_world; }
     const Career& GetCareer() const { return _career; }
+    /// Game days since the company was founded.
+    std::int32_t DaysPlayed() const;
 
 private:
+    /// What the player has read in the reviews of its own games: the mean rating of each theme and genre pairing.
+    struct Lesson {
+        float total = 0;
+        std::int32_t games = 0;
+    };
+
     bool Enter();
     void Answer();
     void StartNextGame();
+    void ChooseThemeAndGenre(Creation& creation);
+    void ChoosePlatforms(Creation& creation);
+    void ChooseSecondPage(Creation& creation);
     void AnswerPrototypeSelection();
     void AnswerPrototypeResults();
     void AnswerPreProduction();
     void AnswerProduction();
     void AnswerPostProduction();
     void ReleaseReadyGame();
+    bool Research();
+    bool BuildEngine();
+    bool DesignConsole();
+    void ReleaseFinishedConsole();
     void Hire();
     void MoveOffice();
+    void NoteMilestones();
     std::string NextTitle();
     void RunSeconds(double seconds);
+    std::int32_t Pick(std::int32_t count);
+    bool Chance(double share);
 
     std::int32_t _seed;
+    Strategy _strategy;
+    SaveInfo::Difficulty _difficulty;
+    std::mt19937 _choices;
     Career _career;
+    std::int32_t _foundingDay = 0;
     std::unique_ptr<GameWorld> _world;
     std::vector<sigc::connection> _links;
     sigc::connection _tweens;
@@ -72,6 +124,14 @@ private:
     bool _productionQueued = false;
     bool _postProductionQueued = false;
     std::int32_t _productionRetryDay = 0;
+    /// The day the current game was ready for release; -1 while it is not.
+    std::int32_t _readyDay = -1;
+    /// After a release the careful player looks at the research app before it starts the next game.
+    bool _researchDue = false;
+    std::int32_t _nextEngineDay = 0;
+    std::int32_t _nextConsoleDay = 0;
+    std::map<std::string, Lesson> _lessons;
+    std::vector<std::string> _recentThemes;
 };
 
 } // namespace brannoch
