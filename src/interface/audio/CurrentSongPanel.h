@@ -38,7 +38,6 @@ public:
     /// Shows the toast with `title`, a track's file name without its extension.
     void Animate(const std::string& title);
     void SetBottomLayoutMode(bool bottomLayout) { _bottomLayoutMode = bottomLayout; }
-    bool BottomLayoutMode() const { return _bottomLayoutMode; }
 
     /// `title` as label markup that shows it exactly as written, the author after " by " smaller and dimmer.
     static std::string Markup(std::string_view title);

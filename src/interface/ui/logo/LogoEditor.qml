@@ -144,7 +144,8 @@ Item {
 
                 KitText {
                     anchors.centerIn: parent
-                    width: parent.width - Theme.gap * 4
+                    // A short measure, so the hint breaks into even lines rather than leaving a word alone.
+                    width: Math.min(parent.width - Theme.gap * 4, Theme.gap * 20)
                     visible: !editing.inspectorShown && !editing.backgroundShown
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
