@@ -131,25 +131,6 @@ void WriteSlotText(const std::filesystem::path& folder)
     }
 }
 
-int Date()
-{
-    return TimeController::Year() * 10'000 + TimeController::Month() * 100 + TimeController::Day();
-}
-
-/// Plays `years` years as the player does, with a patron who tops the books up whenever they run low: the scripted
-/// player alone does not last 40 years, and the figures are for a studio that does.
-void PlayFunded(ScriptedPlayer& player, int years)
-{
-    constexpr std::int64_t low = 500'000;
-    constexpr std::int64_t topUp = 2'000'000;
-    const int until = Date() + years * 10'000;
-    while (!player.GetCareer().bankrupt && Date() < until) {
-        if (FinancesController::Balance() < low)
-            FinancesController::AddMoney(topUp, FinancesController::IncomeType::Investments);
-        player.PlayDay();
-    }
-}
-
 /// The mean wall time of a game day over the next year of the career, saving aside: the slot is unwritten
 /// meanwhile, so the monthly backups neither save nor copy it, and the time of the settings' writes is taken off.
 /// The figure holds the days with the player's own calls and the interface's delayed steps of each day.
@@ -161,7 +142,7 @@ double DayMs(ScriptedPlayer& player)
     const int before = TimeController::TotalDays();
     const auto start = Clock::now();
     const std::clock_t cpuStart = std::clock();
-    PlayFunded(player, 1);
+    player.PlayYears(1);
     const double spent = MillisecondsSince(start) - disk.writeMs;
     const double cpu = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     FileSystem::Install(nullptr);
@@ -195,9 +176,9 @@ int main(int argc, char* argv[])
         ScenesController scenes(loader, &saving);
         ScriptedPlayer player(1995);
         if (player.FoundCompany("Bench Studio")) {
-            PlayFunded(player, 19);
+            player.PlayYears(19);
             const double year20 = DayMs(player);
-            PlayFunded(player, 19);
+            player.PlayYears(19);
             const double year40 = DayMs(player);
             if (player.GetCareer().bankrupt)
                 std::fprintf(stderr, "The studio went bankrupt in %d\n", TimeController::Year());
