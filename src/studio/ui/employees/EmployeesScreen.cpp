@@ -15,6 +15,7 @@
 #include "studio/ui/employees/StudyRows.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -186,6 +187,10 @@ void EmployeesScreen::refresh()
 void EmployeesScreen::opened()
 {
     Guarded("EmployeesScreen::opened", [this] {
+        if (std::exchange(_openSearch, false) && hasCandidates()) {
+            viewFound();
+            return;
+        }
         if (_section == 1) {
             _section = 0;
             _viewingFound = false;
@@ -240,7 +245,7 @@ void EmployeesScreen::viewFound()
 
 void EmployeesScreen::openSearchResults()
 {
-    viewFound();
+    _openSearch = true;
 }
 
 void EmployeesScreen::hire()
