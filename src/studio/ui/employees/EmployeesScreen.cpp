@@ -15,9 +15,9 @@
 #include "studio/ui/employees/StudyRows.h"
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
 #include <fmt/format.h>
+#include <utility>
 
 namespace brannoch {
 
