@@ -6,6 +6,8 @@
 #include "interface/desktop/AppsManager.h"
 #include "studio/employees/EmployeesController.h"
 
+#include <QColor>
+
 namespace brannoch::testing {
 
 namespace {
@@ -33,6 +35,15 @@ TEST_F(EmployeesJourney, TheStaffCardShowsTheCharacterAndASearchFindsACandidateT
     EXPECT_EQ(Get("employeePortrait")->property("source").toString(), "image://sprite/character.male_1");
     EXPECT_EQ(Find("fireButton"), nullptr) << "the player's own character cannot be fired";
     EXPECT_EQ(Find("previousEmployee"), nullptr) << "a one-seat office has nobody to browse";
+    // The card's energy bar takes the seat bars' energy ramp.
+    EXPECT_EQ(Get("employeeEnergy")->property("color").value<QColor>(), QColor(50, 200, 25));
+    EmployeesController::GetEmployee(0)->energy = 45;
+    AppsManager::CloseApp();
+    Advance(0.8);
+    ASSERT_TRUE(AppsManager::OpenApp("Employees"));
+    Advance(0.8);
+    EXPECT_EQ(Get("employeeEnergy")->property("color").value<QColor>(), QColor(255, 225, 50));
+    EmployeesController::GetEmployee(0)->energy = 100;
 
     // The studies open from the card; without research points none can start, and nothing is paid.
     const std::int64_t before = FinancesController::Balance();
@@ -91,6 +102,29 @@ TEST_F(EmployeesJourney, ReopeningFromTheSearchTabShowsTheStaffAgain)
     Advance(0.8);
     EXPECT_EQ(Find("startSearch"), nullptr);
     EXPECT_EQ(Get("employeeName")->property("text").toString(), "You");
+}
+
+TEST_F(EmployeesJourney, TheSearchNotificationOpensOnTheCandidatesWithTheSearchTabLit)
+{
+    OpenEmployees();
+    Click("sectionTab1");
+    Advance(0.5);
+    Click("startSearch");
+    Advance(0.3);
+    AppsManager::CloseApp();
+    Advance(0.8);
+    for (int day = 0; day < EmployeesController::SearchDays; ++day)
+        TimeController::Instance().Tick();
+    ASSERT_TRUE(EmployeesController::HasNewSearchResults());
+
+    // What clicking the notification does.
+    EmployeesController::OnOpenSearchRequested().emit();
+    Advance(0.8);
+    ASSERT_NE(Find("appEmployees"), nullptr);
+    EXPECT_NE(Find("hireButton"), nullptr) << "the card shows the first candidate";
+    EXPECT_FALSE(EmployeesController::HasNewSearchResults());
+    EXPECT_TRUE(Get("sectionTab1")->property("selectedTab").toBool()) << "the tab row says where the card is";
+    EXPECT_FALSE(Get("sectionTab0")->property("selectedTab").toBool());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/company/CompanyDataController.h"
 #include "core/finances/FinancesController.h"
+#include "core/text/StringUtility.h"
 #include "interface/desktop/AppsManager.h"
 #include "studio/contracts/ContractTasks.h"
 
@@ -47,6 +48,20 @@ TEST_F(FinancesAppJourney, APlayerBorrowsRepaysAndTakesAContract)
     AppsManager::CloseApp();
     Advance(0.6);
     EXPECT_EQ(Find("financesApp"), nullptr);
+}
+
+TEST_F(FinancesAppJourney, AValuableStudioIsOfferedFourTimesTheSums)
+{
+    // A company worth half a billion or more borrows four times the base sums, at the same terms.
+    FinancesController::AddMoney(600000000, FinancesController::IncomeType::DevelopmentTools);
+    OpenFinances();
+    const auto money
+        = [](std::int64_t amount) { return QString::fromStdString(StringUtility::FormatInt(amount) + "$"); };
+    const QString small = Get("loanOffer0")->property("text").toString();
+    EXPECT_TRUE(small.contains(money(2000000))) << small.toStdString();
+    EXPECT_TRUE(small.contains(money(400000))) << "the instalment of the larger sum: " << small.toStdString();
+    const QString big = Get("loanOffer2")->property("text").toString();
+    EXPECT_TRUE(big.contains(money(40000000))) << big.toStdString();
 }
 
 } // namespace

@@ -188,6 +188,10 @@ GameWorld::GameWorld()
     // The launcher points at the research app while the first own engine is to be researched.
     CircularMenu::SetHighlightResearchesSource(
         [] { return OwnEngineOnboardingController::ShouldHighlightResearchesButton(); });
+    // The loans grow with the company's value and open up with its revenue.
+    ShopApp::SetStandingSources(
+        [] { return CompaniesController::Exists() ? CompanyValue::GetCompanyPrice() : std::int64_t { 0 }; },
+        [] { return CompaniesController::Services().PlayerLastYearRevenue(); });
     // Hiring needs a free seat in the office the studio occupies.
     EmployeesController::SetOfficeCapacitySource(
         [] { return OfficesController::Exists() ? OfficesController::GetOfficeCapacity() : 1; });

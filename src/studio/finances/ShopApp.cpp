@@ -136,4 +136,21 @@ void ShopApp::GetMoneyForAds(std::function<void()> rewarded)
         {}, MoneyAdPlacement);
 }
 
+void ShopApp::SetStandingSources(
+    std::function<std::int64_t()> companyPrice, std::function<std::int64_t()> lastYearRevenues)
+{
+    _companyPrice = std::move(companyPrice);
+    _lastYearRevenues = std::move(lastYearRevenues);
+}
+
+std::int64_t ShopApp::CompanyPrice()
+{
+    return _companyPrice ? _companyPrice() : 0;
+}
+
+std::int64_t ShopApp::LastYearRevenues()
+{
+    return _lastYearRevenues ? _lastYearRevenues() : 0;
+}
+
 } // namespace brannoch

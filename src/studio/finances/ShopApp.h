@@ -71,8 +71,19 @@ public:
     /// The same, paying the advert's money as shop income.
     static void GetMoneyForAds(std::function<void()> rewarded);
 
+    /// What the market and the books know of the studio, which the loans read: the company's value, which sets the
+    /// sums offered, and its revenue over the last twelve months. The game world connects both; unconnected, they
+    /// read 0.
+    static void SetStandingSources(
+        std::function<std::int64_t()> companyPrice, std::function<std::int64_t()> lastYearRevenues);
+    static std::int64_t CompanyPrice();
+    static std::int64_t LastYearRevenues();
+
 private:
     static std::size_t Tier(int tier);
+
+    static inline std::function<std::int64_t()> _companyPrice;
+    static inline std::function<std::int64_t()> _lastYearRevenues;
 };
 
 } // namespace brannoch

@@ -4,9 +4,11 @@
 #include "core/data/Employee.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenText.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/employees/StaffActions.h"
+#include "studio/offices/EmployeeProgressBar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,10 +74,9 @@ QString EmployeeCardTexts::EnergyText(const Employee* person)
     return person ? Q(fmt::format("{}: {}%", Cap("energy"), Conversions::Truncate(person->energy))) : QString();
 }
 
-int EmployeeCardTexts::EnergyBand(const Employee* person)
+QColor EmployeeCardTexts::EnergyColor(const Employee* person)
 {
-    const double level = Energy(person);
-    return level < 0.3 ? 0 : level < 0.6 ? 1 : 2;
+    return ToQColor(EmployeeProgressBar::GetEnergyColor(person ? person->energy : 0));
 }
 
 QString EmployeeCardTexts::Level(const Employee* person)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 namespace brannoch {
@@ -24,7 +25,8 @@ public:
     static double Energy(const Employee* person);
     static QString EnergyText(const Employee* person);
     /// 0 exhausted, 1 tired, 2 rested.
-    static int EnergyBand(const Employee* person);
+    /// The energy ramp every screen that shows energy uses.
+    static QColor EnergyColor(const Employee* person);
     static QString Level(const Employee* person);
     static double LevelFraction(const Employee* person);
     static double StudyProgress(const Employee* person);

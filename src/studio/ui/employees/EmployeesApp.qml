@@ -30,8 +30,13 @@ AppFrame {
     EmployeesScreen {
         id: screen
         onOpenRequested: {
-            frame.app.open();
             screen.openSearchResults();
+            if (frame.visible) {
+                screen.opened();
+                tabs.forceSelectSection(screen.section, false);
+            } else {
+                frame.app.open();
+            }
         }
         onRefused: what => {
             if (what === "occupancy")
@@ -179,7 +184,7 @@ AppFrame {
                         width: Math.max(height, parent.width * screen.energy)
                         height: parent.height
                         radius: height / 2
-                        color: screen.energyBand === 0 ? Theme.bad : screen.energyBand === 1 ? Theme.caution : Theme.money
+                        color: screen.energyColor
                         Behavior on width {
                             NumberAnimation {
                                 duration: Theme.normal

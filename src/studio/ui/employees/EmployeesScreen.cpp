@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <utility>
 
 namespace brannoch {
 
@@ -186,6 +187,10 @@ void EmployeesScreen::refresh()
 void EmployeesScreen::opened()
 {
     Guarded("EmployeesScreen::opened", [this] {
+        if (std::exchange(_openSearch, false) && hasCandidates()) {
+            viewFound();
+            return;
+        }
         if (_section == 1) {
             _section = 0;
             _viewingFound = false;
@@ -240,7 +245,7 @@ void EmployeesScreen::viewFound()
 
 void EmployeesScreen::openSearchResults()
 {
-    viewFound();
+    _openSearch = true;
 }
 
 void EmployeesScreen::hire()

@@ -3,6 +3,7 @@
 #include "studio/ui/employees/EmployeeCardTexts.h"
 #include "studio/ui/employees/StaffFigureTexts.h"
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -39,7 +40,7 @@ class EmployeesScreen : public QObject {
     Q_PROPERTY(double energy READ energy NOTIFY changed)
     Q_PROPERTY(QString energyText READ energyText NOTIFY changed)
     /// 0 exhausted, 1 tired, 2 rested: the energy bar's colour.
-    Q_PROPERTY(int energyBand READ energyBand NOTIFY changed)
+    Q_PROPERTY(QColor energyColor READ energyColor NOTIFY changed)
     Q_PROPERTY(bool showEnergy READ showEnergy NOTIFY changed)
     Q_PROPERTY(bool showLevel READ showLevel NOTIFY changed)
     Q_PROPERTY(QString levelText READ levelText NOTIFY changed)
@@ -106,7 +107,7 @@ public:
     double designShare() const { return EmployeeCardTexts::DesignShare(Shown()); }
     double energy() const { return EmployeeCardTexts::Energy(Shown()); }
     QString energyText() const { return EmployeeCardTexts::EnergyText(Shown()); }
-    int energyBand() const { return EmployeeCardTexts::EnergyBand(Shown()); }
+    QColor energyColor() const { return EmployeeCardTexts::EnergyColor(Shown()); }
     bool showEnergy() const { return Shown() != nullptr && !showingCandidates() && !_fired; }
     bool showLevel() const { return !showingCandidates() && _selection == 0 && Shown() != nullptr; }
     QString levelText() const { return EmployeeCardTexts::Level(Shown()); }
@@ -149,13 +150,14 @@ public:
     static constexpr float StudyConfirmSeconds = 3;
 
     Q_INVOKABLE void refresh();
-    /// The app opens: back from the search to the staff, out of the studies, on the employee last shown.
+    /// The app opens: back from the search to the staff, out of the studies, on the employee last shown; or, after
+    /// `openSearchResults`, on the candidates found.
     Q_INVOKABLE void opened();
     Q_INVOKABLE void setSection(int section);
     /// False past either end of the list.
     Q_INVOKABLE bool step(int delta);
     Q_INVOKABLE void viewFound();
-    /// Opens on the candidates found (the search notification).
+    /// The next opening shows the candidates found (the search notification).
     Q_INVOKABLE void openSearchResults();
     Q_INVOKABLE void hire();
     Q_INVOKABLE void approve();
@@ -188,6 +190,7 @@ private:
 
     int _section = 0;
     bool _viewingFound = false;
+    bool _openSearch = false;
     int _selection = 0;
     int _budgetStep = 10;
     bool _approveShown = false;

@@ -43,6 +43,7 @@ ShopApp::Standing CurrentStanding()
     standing.gamesReleased = CompanyDataController::GetGamesNumber();
     if (OfficesController::Exists())
         standing.officeLevel = OfficesController::GetOfficeLevel();
+    standing.lastYearRevenues = ShopApp::LastYearRevenues();
     return standing;
 }
 
@@ -79,8 +80,8 @@ FinancesAppScreen::~FinancesAppScreen()
 void FinancesAppScreen::open()
 {
     Guarded("Opening the finances app", [this] {
-        // The company's value is not known to the books yet; the offered sums start at their base.
-        _multiplier = ShopApp::DebtSumMultiplier(0);
+        // The sums offered follow the company's value at the opening; a running loan keeps the sum it was taken at.
+        _multiplier = ShopApp::DebtSumMultiplier(ShopApp::CompanyPrice());
         Refresh();
     });
 }

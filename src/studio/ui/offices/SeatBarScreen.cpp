@@ -1,6 +1,7 @@
 #include "SeatBarScreen.h"
 
 #include "core/scenes/DataLoadingOrderController.h"
+#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "platform/time/Tweener.h"
 #include "studio/employees/EmployeesController.h"
@@ -12,11 +13,6 @@
 namespace brannoch {
 
 namespace {
-QColor Colour(const Color32& colour)
-{
-    return { colour.r, colour.g, colour.b, colour.a };
-}
-
 /// The fill of a study is its days done; of the rest, the energy.
 qreal FillOf(const Employee& employee, EmployeeProgressBar::State state)
 {
@@ -79,15 +75,15 @@ void SeatBarScreen::Refresh()
         switch (wanted) {
         case EmployeeProgressBar::State::Holiday:
             _icon = QStringLiteral("beach_access");
-            _colour = Colour(EmployeeProgressBar::HolidayColor);
+            _colour = ToQColor(EmployeeProgressBar::HolidayColor);
             break;
         case EmployeeProgressBar::State::Study:
             _icon = QStringLiteral("school");
-            _colour = Colour(EmployeeProgressBar::StudyColor);
+            _colour = ToQColor(EmployeeProgressBar::StudyColor);
             break;
         default:
             _icon = QStringLiteral("bolt");
-            _colour = Colour(EmployeeProgressBar::GetEnergyColor(employee->energy));
+            _colour = ToQColor(EmployeeProgressBar::GetEnergyColor(employee->energy));
             break;
         }
         _canSend = SeatHolidayButton::CanSendOnHoliday(*employee);
