@@ -130,14 +130,6 @@ bool IncrementalFeaturesSelectionController::StepLevel(std::size_t row, int dire
     return OnSliderValueChanged(row, static_cast<float>(target.currentLevel + (direction < 0 ? -1 : 1)));
 }
 
-void IncrementalFeaturesSelectionController::SetLevel(std::size_t row, std::int32_t level)
-{
-    Row& target = _rows.at(row);
-    const std::int32_t min = target.Movable() ? 1 : 0;
-    const std::int32_t max = target.Movable() ? target.maxLevel : 1;
-    target.currentLevel = std::clamp(level, min, max);
-}
-
 IncrementalFeaturesSelectionController::Totals IncrementalFeaturesSelectionController::Sum(const std::vector<Row>& rows)
 {
     Totals totals;
@@ -175,14 +167,6 @@ IncrementalFeaturesSelectionController::Bonuses IncrementalFeaturesSelectionCont
 {
     const Totals totals = Sum(_rows);
     return { totals.technology, totals.design, 1 + totals.time / 100, 1 + totals.cost / 100 };
-}
-
-std::vector<std::pair<std::string, std::int32_t>> IncrementalFeaturesSelectionController::GetSelectedLevels() const
-{
-    std::vector<std::pair<std::string, std::int32_t>> levels;
-    for (const Row& row : _rows)
-        levels.emplace_back(row.FeatureKey(), row.currentLevel);
-    return levels;
 }
 
 bool IncrementalFeaturesSelectionController::ConfirmButtonClick()

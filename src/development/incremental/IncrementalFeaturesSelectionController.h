@@ -74,8 +74,6 @@ public:
     bool OnSliderValueChanged(std::size_t row, float value);
     /// Moves a row by one level; false when it cannot move that way.
     bool StepLevel(std::size_t row, int direction);
-    /// Sets a row's level within its range without recomputing anything.
-    void SetLevel(std::size_t row, std::int32_t level);
 
     /// Sums the chosen levels and computes the increased time and money.
     void RecalculateValues();
@@ -83,8 +81,6 @@ public:
     const Totals& GetTotals() const { return _totals; }
     std::int32_t NewTime() const { return _newTime; }
     std::int64_t NewMoney() const { return _newMoney; }
-    /// The level of every row by feature key.
-    std::vector<std::pair<std::string, std::int32_t>> GetSelectedLevels() const;
 
     /// False when the stand-alone payment was refused (the cost label pulses).
     bool ConfirmButtonClick();

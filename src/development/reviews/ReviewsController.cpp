@@ -2,6 +2,7 @@
 
 #include "core/math/ArrayUtility.h"
 #include "core/random/GlobalRandom.h"
+#include "core/services/CrashlyticsTools.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
 #include "development/reviews/ReviewFeatureComments.h"
@@ -62,7 +63,9 @@ std::array<std::string, 4> ReviewsController::GetReviews(
                 break;
             } catch (const std::exception& error) {
                 // The rating stands whatever a critic's pen does.
-                Log::Error(std::string("A review could not be written: ") + error.what());
+                const std::string message = std::string("A review could not be written: ") + error.what();
+                Log::Error(message);
+                CrashlyticsTools::LogException(message);
                 if (++errors >= MaxErrors)
                     break;
             }

@@ -1,10 +1,14 @@
 #include "development/rating/RatingFixture.h"
 
+#include "core/services/CrashlyticsTools.h"
 #include "core/text/LanguageController.h"
 #include "core/text/RichText.h"
+#include "platform/files/Paths.h"
 #include "platform/log/Log.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
 #include <set>
@@ -272,6 +276,10 @@ TEST_F(ReviewsControllerTest, APenThatKeepsFailingLeavesItsTextsEmptyAfterTenTri
 {
     Pens();
     catalogue.reset(); // every remark on the game's choices now fails
+    TempFolder reports;
+    Paths::SetDataFolder(reports.Path());
+    CrashlyticsTools::ResetForTests();
+    CrashlyticsTools::Start();
     int errors = 0;
     const Log::Sink previous = Log::SetSink([&](Log::Level level, std::string_view) {
         if (level == Log::Level::Error)
@@ -283,6 +291,13 @@ TEST_F(ReviewsControllerTest, APenThatKeepsFailingLeavesItsTextsEmptyAfterTenTri
     EXPECT_EQ(texts, (std::array<std::string, 4> {}));
     // The first text is tried ten times; each later one fails once, is reported and left empty.
     EXPECT_EQ(errors, 13);
+    std::ifstream file(CrashlyticsTools::ReportFile());
+    int reported = 0;
+    for (std::string line; std::getline(file, line);)
+        reported += line.find("non-fatal: A review could not be written") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(reported, 13) << "every failure reaches the crash reports too";
+    CrashlyticsTools::ResetForTests();
+    Paths::SetDataFolder({});
 }
 
 } // namespace
