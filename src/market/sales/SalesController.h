@@ -180,7 +180,6 @@ public:
     static float FansMultiplier() { return _fansMultiplier; }
     static void SetFansMultiplier(float multiplier) { _fansMultiplier = multiplier; }
     static float DifficultyMultiplier() { return _difficultyMultiplier; }
-    static void SetDifficultyMultiplier(float multiplier) { _difficultyMultiplier = multiplier; }
     static float SaveCompanyMultiplier() { return _saveCompanyMultiplier; }
     static void SetSaveCompanyMultiplier(float multiplier) { _saveCompanyMultiplier = multiplier; }
     /// All multipliers back to 1.
