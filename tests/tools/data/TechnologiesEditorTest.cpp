@@ -162,7 +162,8 @@ TEST_F(TechnologiesEditorTest, ASingleLevelTechnologyIsSavedWithoutLevelCosts)
     TechnologiesEditor editor;
     ASSERT_TRUE(editor.Open());
     ASSERT_TRUE(editor.Save());
-    const ResearchTechnology& saved = Saved().technologies[0];
+    const Technologies table = Saved();
+    const ResearchTechnology& saved = table.technologies[0];
     EXPECT_TRUE(saved.moneyPerLevel.empty() && saved.daysPerLevel.empty() && saved.researchPointsPerLevel.empty());
     EXPECT_EQ(saved.maxLevel, 4);
 }
