@@ -15,11 +15,11 @@
 #include "player/ScriptedPlayer.h"
 #include "studio/employees/EmployeesController.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -133,25 +133,26 @@ void WriteSlotText(const std::filesystem::path& folder)
 
 /// The mean wall time of a game day over the next year of the career, saving aside: the slot is unwritten
 /// meanwhile, so the monthly backups neither save nor copy it, and the time of the settings' writes is taken off.
-/// The figure holds the days with the player's own calls and the interface's delayed steps of each day.
+/// The figure holds the clock's tick and the interface's delayed steps of each day; the player's own reading and
+/// answering of the screens between the days is reported apart.
 double DayMs(ScriptedPlayer& player)
 {
     SavesController::LockSave(false);
     FlushTimingDisk disk;
     FileSystem::Install(&disk);
     const int before = TimeController::TotalDays();
+    const double gameBefore = player.GameMilliseconds();
     const auto start = Clock::now();
-    const std::clock_t cpuStart = std::clock();
     player.PlayYears(1);
-    const double spent = MillisecondsSince(start) - disk.writeMs;
-    const double cpu = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    const double wall = MillisecondsSince(start);
+    const double game = std::max(0.0, player.GameMilliseconds() - gameBefore - disk.writeMs);
     FileSystem::Install(nullptr);
     SavesController::UnlockSave(false);
-    std::fprintf(stderr,
-        "A year of days took %.0f ms and %.0f ms of processor time, saving aside (%d writes, %.0f ms)\n", spent, cpu,
-        disk.writes, disk.writeMs);
+    std::fprintf(stderr, "A year of days took %.0f ms of the game's own work and %.0f ms in all with the player's "
+                         "answers, saving aside (%d writes, %.0f ms)\n",
+        game, wall - disk.writeMs, disk.writes, disk.writeMs);
     const int days = TimeController::TotalDays() - before;
-    return days > 0 ? spent / days : 0;
+    return days > 0 ? game / days : 0;
 }
 } // namespace
 

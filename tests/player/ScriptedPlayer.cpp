@@ -171,8 +171,10 @@ void ScriptedPlayer::PlayDay()
     if (!_world || _career.bankrupt)
         return;
     Answer();
+    const auto dayStart = std::chrono::steady_clock::now();
     TimeController::Instance().Tick();
     RunSeconds(0.25);
+    _gameTime += std::chrono::steady_clock::now() - dayStart;
     Answer();
     if (FinancesController::Instance().BankruptcyShown()) {
         _career.bankrupt = true;

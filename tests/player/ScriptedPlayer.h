@@ -2,6 +2,7 @@
 
 #include "core/saves/SaveInfo.h"
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -77,6 +78,9 @@ public:
     const Career& GetCareer() const { return _career; }
     /// Game days since the company was founded.
     std::int32_t DaysPlayed() const;
+    /// The wall time the game's own days have taken so far (the clock's tick and the day's delayed steps), without
+    /// the time the player spent answering screens.
+    double GameMilliseconds() const { return std::chrono::duration<double, std::milli>(_gameTime).count(); }
 
 private:
     /// What the player has read in the reviews of its own games: the mean rating of each theme and genre pairing.
@@ -115,6 +119,7 @@ private:
     std::mt19937 _choices;
     Career _career;
     std::int32_t _foundingDay = 0;
+    std::chrono::steady_clock::duration _gameTime{};
     std::unique_ptr<GameWorld> _world;
     std::vector<sigc::connection> _links;
     sigc::connection _tweens;
