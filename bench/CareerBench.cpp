@@ -148,8 +148,9 @@ double DayMs(ScriptedPlayer& player)
     const double game = std::max(0.0, player.GameMilliseconds() - gameBefore - disk.writeMs);
     FileSystem::Install(nullptr);
     SavesController::UnlockSave(false);
-    std::fprintf(stderr, "A year of days took %.0f ms of the game's own work and %.0f ms in all with the player's "
-                         "answers, saving aside (%d writes, %.0f ms)\n",
+    std::fprintf(stderr,
+        "A year of days took %.0f ms of the game's own work and %.0f ms in all with the player's "
+        "answers, saving aside (%d writes, %.0f ms)\n",
         game, wall - disk.writeMs, disk.writes, disk.writeMs);
     const int days = TimeController::TotalDays() - before;
     return days > 0 ? game / days : 0;

@@ -119,7 +119,7 @@ private:
     std::mt19937 _choices;
     Career _career;
     std::int32_t _foundingDay = 0;
-    std::chrono::steady_clock::duration _gameTime{};
+    std::chrono::steady_clock::duration _gameTime {};
     std::unique_ptr<GameWorld> _world;
     std::vector<sigc::connection> _links;
     sigc::connection _tweens;
