@@ -137,4 +137,18 @@ TEST_F(DesktopJourney, InTheGameSceneTheHomeHoldIsTheWayBackToTheMenu)
     EXPECT_EQ(Find("gameScene"), nullptr);
 }
 
+TEST_F(DesktopJourney, ANewStudiosHistoryButtonIsShownLockedUntilItHasSomethingToShow)
+{
+    PlayNewCompany();
+    ASSERT_TRUE(AdvanceUntil(
+        [&] { return Find("gameScene") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 20));
+    Advance(0.5);
+    ClickAt({ 960, 500 });
+    Advance(Settle);
+    const QString slot = QString::number(AppIndex("History"));
+    ASSERT_NE(Find("ringButton" + slot), nullptr);
+    EXPECT_GT(Get("ringLock" + slot)->scale(), 0.9);
+    EXPECT_FALSE(AppsManager::CheckAppAvailability("History"));
+}
+
 } // namespace brannoch::testing

@@ -17,7 +17,6 @@ AppFrame {
     signal enginesChosen
     signal consolesChosen
 
-    unlocked: gamesHistory.available
     available: gamesHistory.available
     submenu: gamesHistory.submenu
     handlesClose: true
