@@ -37,7 +37,7 @@ AppFrame {
             objectName: "researchCategories"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
-            width: 1440
+            width: 1600
             sections: screen.categories
             onSectionSelected: section => {
                 categoryFade.section = section;
