@@ -75,7 +75,9 @@ TEST_F(ProductionJourney, APlayerChoosesFeaturesAndDragsThemOntoTheTimeline)
     // Two of the first category fill a small game's four slots; one more of the second is refused.
     ClickItem(FindAll("featureTile").at(0));
     ClickItem(FindAll("featureTile").at(1));
-    Click("sectionTab1");
+    for (QQuickItem* section : FindAll("section1"))
+        if (section->parentItem() == Get("productionCategories"))
+            ClickItem(section);
     Advance(0.8);
     ClickItem(FindAll("featureTile").at(0));
     ASSERT_EQ(ProductionStageController::Instance().SelectedFeatures().size(), 4u);

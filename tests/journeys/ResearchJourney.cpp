@@ -67,9 +67,14 @@ TEST_F(ResearchJourney, CancelEmptiesTheChoiceFirstAndClosesTheSecondTime)
 
 TEST_F(ResearchJourney, AnotherCategoryFadesTheTilesOutAndBackIn)
 {
+    // A section with nothing to show is dimmed and refuses the choice: a researched graphics generation opens its own.
+    Researches::Instance().ResearchNextLevel("graphics_technology_2d_level_2");
     OpenResearch();
     ASSERT_FALSE(Tiles("theme").isEmpty());
     QMetaObject::invokeMethod(Get("researchCategories"), "selectSection", Q_ARG(int, 1));
+    Advance(0.1);
+    EXPECT_EQ(Get("researchTiles")->opacity(), 1) << "the engine section has nothing yet";
+    QMetaObject::invokeMethod(Get("researchCategories"), "selectSection", Q_ARG(int, 2));
     Advance(0.1);
     EXPECT_LT(Get("researchTiles")->opacity(), 1);
     EXPECT_FALSE(Tiles("theme").isEmpty()) << "the old tiles fade out before they change";

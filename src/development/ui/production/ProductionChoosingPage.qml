@@ -36,14 +36,18 @@ Item {
         }
     }
 
-    SectionMenu {
+    ResizableSectionMenu {
         id: categories
         objectName: "productionCategories"
         anchors.left: parent.left
         anchors.top: parent.top
         visible: choosing.screen.page === 1
-        tabWidth: Theme.unit * 22
-        tabs: choosing.screen.categories
+        sections: choosing.screen.categories
+        // The stage comes to its feature choice on the category it shows, without a move of the bar.
+        onVisibleChanged: {
+            if (visible)
+                forceSelectSection(choosing.screen.category, false);
+        }
         onSectionSelected: section => {
             if (section !== choosing.screen.category) {
                 categoryFade.section = section;

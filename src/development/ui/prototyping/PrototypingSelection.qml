@@ -97,12 +97,12 @@ StagePanel {
             width: parent.width
             height: parent.height
 
-            SectionMenu {
+            DraggableSectionMenu {
                 id: categories
                 objectName: "prototypingCategories"
                 anchors.top: parent.top
                 anchors.left: parent.left
-                tabs: screen.categories
+                sections: screen.categories
                 onSectionSelected: section => {
                     tileFade.section = section;
                     tileFade.restart();

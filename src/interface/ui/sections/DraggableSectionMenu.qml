@@ -3,12 +3,14 @@ import Brannoch.Kit
 
 // A segmented control: equally wide sections on a glass track under a bar that marks the chosen one. A click sends
 // the bar springing to its section; the bar can also be dragged and dropped on the nearest section. `sections`
-// lists { icon, text }; `sectionsEnabled` dims those that cannot be chosen. Screens listen to `sectionSelected`.
+// lists { icon, text, enabled }; a section whose `enabled` is false is dimmed and cannot be chosen (`sectionsEnabled`
+// may also be given on its own). Screens listen to `sectionSelected`.
 DraggableSectionMenuBase {
     id: menu
     property var sections: []
 
     count: sections.length
+    sectionsEnabled: sections.map(section => section.enabled !== false)
     bar: barFace
     selectedColor: Theme.accent
     deselectedColor: Theme.text

@@ -32,12 +32,13 @@ AppFrame {
     Item {
         anchors.fill: parent
 
-        SectionMenu {
+        DraggableSectionMenu {
             id: categories
             objectName: "researchCategories"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
-            tabs: screen.categories
+            width: Theme.unit * 200
+            sections: screen.categories
             onSectionSelected: section => {
                 categoryFade.section = section;
                 categoryFade.restart();
