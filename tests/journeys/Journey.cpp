@@ -6,6 +6,7 @@
 #include "core/sprites/RuntimeSpritesController.h"
 #include "core/text/LanguageController.h"
 #include "interface/desktop/CircularMenu.h"
+#include "interface/screen/CanvasScaleController.h"
 #include "interface/tutorial/TutorialController.h"
 #include "market/events/RandomEventsController.h"
 #include "menu/settings/SettingsMenu.h"
@@ -17,6 +18,8 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QSize>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -114,9 +117,14 @@ void Journey::StartGame()
     options.windowed = true;
     options.referenceScale = true;
     options.ownServices = !programServices;
-    options.settingsRead = [this] {
+    // Screenshot sweeps draw the screens at another interface scale ("BRANNOCH_UI_SCALING", in per cent) and in
+    // another window ("BRANNOCH_WINDOW", "1280x720"); the journeys' own clicks assume neither.
+    const int uiScaling = qEnvironmentVariableIntValue("BRANNOCH_UI_SCALING");
+    options.settingsRead = [this, uiScaling] {
         if (languageChosen)
             SavesController::SetBoolSetting(SettingsMenu::LanguageSelectedKey, true);
+        if (uiScaling > 0)
+            SavesController::SetIntSetting(CanvasScaleController::KeyUiScaling, uiScaling);
     };
     ASSERT_TRUE(_game->Start(std::move(options)));
     // Unless the journey is about the tutorial, the device has finished it, seen its tips and chosen the ring layout
@@ -138,7 +146,10 @@ void Journey::StartGame()
         if (!randomEvents && RandomEventsController::Exists())
             RandomEventsController::Instance().Data().delay = std::numeric_limits<std::int32_t>::max() / 2;
     });
-    Window()->resize(1920, 1080);
+    QSize size(1920, 1080);
+    if (const QStringList window = qEnvironmentVariable("BRANNOCH_WINDOW").split('x'); window.size() == 2)
+        size = QSize(window[0].toInt(), window[1].toInt()).expandedTo(QSize(640, 360));
+    Window()->resize(size);
     Window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
     Advance(0.1);

@@ -4,6 +4,7 @@
 #include "core/saves/CheckedSum.h"
 #include "core/saves/LoadedSlotBackups.h"
 #include "core/saves/SaveCipher.h"
+#include "core/saves/SaveTransfers.h"
 #include "core/saves/SlotFiles.h"
 #include "core/saves/SlotFolders.h"
 #include "core/saves/SlotHousekeeping.h"
@@ -316,7 +317,7 @@ void SavesController::LoadSettings()
 {
     // A configuration that is missing or wrong throws here, before any file is touched.
     Config::Get().Validate();
-    RestoreSetAsideSaves();
+    SaveTransfers::RestoreSetAsideSaves();
     _settings.Load();
     LoadSavedSlotAtStart();
 }
@@ -715,50 +716,17 @@ bool SavesController::LoadBackup(const SaveInfo::BackupData& data, int saveId)
 
 std::filesystem::path SavesController::TransferFolder()
 {
-    return Paths::DataFolder() / "CloudSaveData";
+    return SaveTransfers::TransferFolder();
 }
 
 std::filesystem::path SavesController::SetAsideFolder()
 {
-    return Paths::DataFolder() / "SaveData.replaced";
-}
-
-void SavesController::RestoreSetAsideSaves()
-{
-    FileSystem& files = FileSystem::Current();
-    const auto aside = SetAsideFolder();
-    const auto saves = FileUtility::SaveFolder();
-    try {
-        if (!FileUtility::RetryIO([&] { return files.IsDirectory(aside); }))
-            return;
-        if (FileUtility::RetryIO([&] { return files.Exists(saves / "settings.json"); })) {
-            // The copy took the saves' place whole; only the old saves' deletion was cut off.
-            FileUtility::DeleteDirectory(aside);
-            return;
-        }
-        if (FileUtility::RetryIO([&] { return files.IsDirectory(saves); }))
-            FileUtility::DeleteDirectory(saves);
-        FileUtility::RetryIO([&] { files.MoveFile(aside, saves); });
-        Log::Warning("The saves set aside by a copy that was cut off are back in place");
-    } catch (const std::exception& error) {
-        Log::Error(std::string("The saves set aside by a copy cannot be put back: ") + error.what());
-    }
+    return SaveTransfers::SetAsideFolder();
 }
 
 SavesController::CloudSaveCheck SavesController::CheckCloudSaveActual()
 {
-    FileSystem& files = FileSystem::Current();
-    const auto cloudSettings = TransferFolder() / "settings.json";
-    const auto localSettings = SettingsStore::Path();
-    if (!FileUtility::RetryIO([&] { return files.Exists(cloudSettings); }))
-        return { false, 0, 0 };
-    // The copy's settings are read in any case: a copy whose settings cannot be read never replaces the saves.
-    const SaveObject cloud = SettingsStore::ReadFrom(cloudSettings);
-    const int cloudMinutes = cloud.ints.Get("minutes_in_game", 0);
-    if (!FileUtility::RetryIO([&] { return files.Exists(localSettings); }))
-        return { true, 0, cloudMinutes };
-    const int localMinutes = SettingsStore::ReadFrom(localSettings).ints.Get("minutes_in_game", 0);
-    return { cloudMinutes >= localMinutes, localMinutes, cloudMinutes };
+    return SaveTransfers::CheckCloudSave();
 }
 
 void SavesController::AddPlayedTime(double seconds)

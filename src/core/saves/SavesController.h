@@ -4,6 +4,7 @@
 #include "core/saves/SaveInfo.h"
 #include "core/saves/SaveLocks.h"
 #include "core/saves/SaveObject.h"
+#include "core/saves/SaveTransfers.h"
 #include "core/saves/SceneSaveHooks.h"
 #include "core/saves/SerializableDictionary.h"
 #include "core/saves/SettingsStore.h"
@@ -208,11 +209,7 @@ public:
     /// Where the saves stand aside while a copy replaces them; a folder found there at start is the saves of a copy
     /// that was cut off, and is put back.
     static std::filesystem::path SetAsideFolder();
-    struct CloudSaveCheck {
-        bool applicable = false;
-        int localMinutes = 0;
-        int cloudMinutes = 0;
-    };
+    using CloudSaveCheck = SaveTransfers::CloudSaveCheck;
     /// Whether the copy in the transfer folder may replace the saves: it must hold settings, and count at least as
     /// many played minutes as the settings on disk (any count when there are none). Throws IoError, CipherError or
     /// RecordError when either settings file cannot be read.
@@ -246,7 +243,6 @@ private:
     friend class LoadedSlotBackups;
 
     void LoadSavedSlotAtStart();
-    static void RestoreSetAsideSaves();
     bool SaveNow(bool ignoreCloud);
     void GatherSummary();
     SaveInfo CurrentSummary() const;
