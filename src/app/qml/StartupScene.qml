@@ -99,14 +99,19 @@ Item {
             opacity: screen.spinnerOpacity
             visible: screen.spinnerActive
         }
+        // The status changes tone by fading its new colour in over the old one.
         KitText {
             objectName: "startupStatus"
             anchors.verticalCenter: parent.verticalCenter
             text: screen.status
-            readonly property color from: scene.toneColour(screen.fromTone)
-            readonly property color to: scene.toneColour(screen.tone)
-            color: Qt.rgba(from.r + (to.r - from.r) * screen.toneMix, from.g + (to.g - from.g) * screen.toneMix,
-                           from.b + (to.b - from.b) * screen.toneMix, from.a + (to.a - from.a) * screen.toneMix)
+            color: scene.toneColour(screen.fromTone)
+
+            KitText {
+                anchors.fill: parent
+                text: parent.text
+                color: scene.toneColour(screen.tone)
+                opacity: screen.toneMix
+            }
         }
     }
 
