@@ -15,7 +15,6 @@
 #include "player/ScriptedPlayer.h"
 #include "studio/employees/EmployeesController.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -25,8 +24,10 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sigc++/connection.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 using namespace brannoch;
@@ -90,18 +91,42 @@ public:
         }
         writeMs += MillisecondsSince(start);
     }
-    void RemoveFile(const fs::path& path) override { _disk.RemoveFile(path); }
-    void MoveFile(const fs::path& from, const fs::path& to) override { _disk.MoveFile(from, to); }
-    void CopyFile(const fs::path& from, const fs::path& to) override { _disk.CopyFile(from, to); }
-    void CreateDirectories(const fs::path& path) override { _disk.CreateDirectories(path); }
-    void RemoveDirectory(const fs::path& path) override { _disk.RemoveDirectory(path); }
+    void RemoveFile(const fs::path& path) override
+    {
+        Timed([&] { _disk.RemoveFile(path); });
+    }
+    void MoveFile(const fs::path& from, const fs::path& to) override
+    {
+        Timed([&] { _disk.MoveFile(from, to); });
+    }
+    void CopyFile(const fs::path& from, const fs::path& to) override
+    {
+        Timed([&] { _disk.CopyFile(from, to); });
+    }
+    void CreateDirectories(const fs::path& path) override
+    {
+        Timed([&] { _disk.CreateDirectories(path); });
+    }
+    void RemoveDirectory(const fs::path& path) override
+    {
+        Timed([&] { _disk.RemoveDirectory(path); });
+    }
     bool Exists(const fs::path& path) override { return _disk.Exists(path); }
     bool IsDirectory(const fs::path& path) override { return _disk.IsDirectory(path); }
     bool IsLink(const fs::path& path) override { return _disk.IsLink(path); }
     std::vector<fs::path> ListFiles(const fs::path& folder) override { return _disk.ListFiles(folder); }
     std::vector<fs::path> ListDirectories(const fs::path& folder) override { return _disk.ListDirectories(folder); }
 
+    /// The disk's steps other than reading and looking (the backups' copies, deletions and moves).
+    double otherMs = 0;
+
 private:
+    template <typename Step> void Timed(Step step)
+    {
+        const auto start = Clock::now();
+        step();
+        otherMs += MillisecondsSince(start);
+    }
     void Flush(int fd)
     {
         const auto start = Clock::now();
@@ -131,27 +156,64 @@ void WriteSlotText(const std::filesystem::path& folder)
     }
 }
 
-/// The mean wall time of a game day over the next year of the career, saving aside: the slot is unwritten
-/// meanwhile, so the monthly backups neither save nor copy it, and the time of the settings' writes is taken off.
-/// The figure holds the clock's tick and the interface's delayed steps of each day; the player's own reading and
-/// answering of the screens between the days is reported apart.
+/// The time that saving takes, for the day figures to leave out: each save from its start to its end, and the
+/// disk's writes and other steps outside a save (the settings written while the slot is locked, the backups' copies).
+class TimeAside {
+public:
+    explicit TimeAside(FlushTimingDisk& disk)
+        : _disk(disk)
+    {
+        _links.push_back(SavesController::OnSaveStartedEvent().connect([this] {
+            _saveStart = Clock::now();
+            _diskAtSaveStart = DiskMs();
+        }));
+        _links.push_back(SavesController::OnSaveFinishedEvent().connect([this] {
+            _savesMs += MillisecondsSince(_saveStart);
+            _diskInSavesMs += DiskMs() - _diskAtSaveStart;
+        }));
+    }
+    ~TimeAside()
+    {
+        for (auto& link : _links)
+            link.disconnect();
+    }
+    TimeAside(const TimeAside&) = delete;
+    TimeAside& operator=(const TimeAside&) = delete;
+
+    double RunningTotalMs() const { return _savesMs + DiskMs() - _diskInSavesMs; }
+
+private:
+    double DiskMs() const { return _disk.writeMs + _disk.otherMs; }
+
+    FlushTimingDisk& _disk;
+    std::vector<sigc::connection> _links;
+    Clock::time_point _saveStart;
+    double _diskAtSaveStart = 0;
+    double _savesMs = 0;
+    double _diskInSavesMs = 0;
+};
+
+/// The mean wall time of a game day over the next year of the career: the clock's tick and the interface's delayed
+/// steps of each day, without the time saving takes and without the player's own reading and answering of the
+/// screens between the days (both reported apart).
 double DayMs(ScriptedPlayer& player)
 {
-    SavesController::LockSave(false);
     FlushTimingDisk disk;
     FileSystem::Install(&disk);
+    TimeAside aside(disk);
+    player.SetTimeAside([&aside] { return aside.RunningTotalMs(); });
     const int before = TimeController::TotalDays();
     const double gameBefore = player.GameMilliseconds();
     const auto start = Clock::now();
     player.PlayYears(1);
     const double wall = MillisecondsSince(start);
-    const double game = std::max(0.0, player.GameMilliseconds() - gameBefore - disk.writeMs);
+    const double game = player.GameMilliseconds() - gameBefore;
+    player.SetTimeAside({});
     FileSystem::Install(nullptr);
-    SavesController::UnlockSave(false);
     std::fprintf(stderr,
-        "A year of days took %.0f ms of the game's own work and %.0f ms in all with the player's "
-        "answers, saving aside (%d writes, %.0f ms)\n",
-        game, wall - disk.writeMs, disk.writes, disk.writeMs);
+        "A year of days took %.0f ms of the game's own work, %.0f ms of saving and %.0f ms of the player's answers "
+        "(%d writes)\n",
+        game, aside.RunningTotalMs(), wall - game - aside.RunningTotalMs(), disk.writes);
     const int days = TimeController::TotalDays() - before;
     return days > 0 ? game / days : 0;
 }

@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <string_view>
 
@@ -171,10 +172,12 @@ void ScriptedPlayer::PlayDay()
     if (!_world || _career.bankrupt)
         return;
     Answer();
+    const double asideBefore = _timeAsideMs ? _timeAsideMs() : 0;
     const auto dayStart = std::chrono::steady_clock::now();
     TimeController::Instance().Tick();
     RunSeconds(0.25);
-    _gameTime += std::chrono::steady_clock::now() - dayStart;
+    const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - dayStart).count();
+    _gameMs += spent - (_timeAsideMs ? _timeAsideMs() - asideBefore : 0);
     Answer();
     if (FinancesController::Instance().BankruptcyShown()) {
         _career.bankrupt = true;

@@ -2,8 +2,8 @@
 
 #include "core/saves/SaveInfo.h"
 
-#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -79,8 +79,10 @@ public:
     /// Game days since the company was founded.
     std::int32_t DaysPlayed() const;
     /// The wall time the game's own days have taken so far (the clock's tick and the day's delayed steps), without
-    /// the time the player spent answering screens.
-    double GameMilliseconds() const { return std::chrono::duration<double, std::milli>(_gameTime).count(); }
+    /// the time the player spent answering screens, nor the time `SetTimeAside` names.
+    double GameMilliseconds() const { return _gameMs; }
+    /// A running total, in milliseconds, of time that the days spend on something the figures leave out (saving).
+    void SetTimeAside(std::function<double()> runningTotalMs) { _timeAsideMs = std::move(runningTotalMs); }
 
 private:
     /// What the player has read in the reviews of its own games: the mean rating of each theme and genre pairing.
@@ -119,7 +121,8 @@ private:
     std::mt19937 _choices;
     Career _career;
     std::int32_t _foundingDay = 0;
-    std::chrono::steady_clock::duration _gameTime {};
+    double _gameMs = 0;
+    std::function<double()> _timeAsideMs;
     std::unique_ptr<GameWorld> _world;
     std::vector<sigc::connection> _links;
     sigc::connection _tweens;
