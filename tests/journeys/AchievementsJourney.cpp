@@ -16,6 +16,8 @@
 #include "support/FakeGameService.h"
 
 #include <QDir>
+#include <QQuickWindow>
+#include <QSize>
 #include <QVariantMap>
 
 namespace brannoch::testing {
@@ -160,6 +162,12 @@ TEST_F(AchievementsScreenshots, ANewCompanyAndAFewYearsOn)
     list->setProperty("contentY", list->property("contentHeight").toDouble() - list->height());
     Advance(0.5);
     Shoot("achievements-career-end");
+    for (const QSize size : { QSize(1280, 720), QSize(2560, 1080) }) {
+        Window()->resize(size);
+        AdvanceUntil([&] { return Window()->contentItem()->size() == QSizeF(size); });
+        Advance(0.3);
+        Shoot(QString("achievements-career-%1x%2").arg(size.width()).arg(size.height()));
+    }
 }
 
 } // namespace

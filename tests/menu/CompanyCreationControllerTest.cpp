@@ -92,15 +92,18 @@ TEST_F(CompanyCreationControllerTest, TheFourthCompanyTakesSlotThreeWithItsModsE
     EXPECT_EQ(SavesController::GetIntSetting("saves_number", 0), 4);
 }
 
-TEST_F(CompanyCreationControllerTest, AFailedModCopyStopsAndTakesAwayWhatWasCopied)
+TEST_F(CompanyCreationControllerTest, AModThatCannotBeCopiedIsLeftOutAndTheOthersStillArrive)
 {
     const auto big = InstallMod("big_maps");
-    ModsCopy copy({ { { .title = "Big", .creator = "Rin" }, big },
-                      { { .title = "Gone", .creator = "Rin" }, data / "Mods" / "gone" } },
+    const auto old = InstallMod("old_consoles");
+    ModsCopy copy({ { { .title = "Gone", .creator = "Rin" }, data / "Mods" / "gone" },
+                      { { .title = "Big", .creator = "Rin" }, big }, { { .title = "Old", .creator = "Rin" }, old } },
         SavesController::GetSaveDirectory(0));
-    EXPECT_EQ(CopyToTheEnd(copy), ModsCopy::State::Failed);
-    EXPECT_FALSE(copy.Error().empty());
-    EXPECT_FALSE(std::filesystem::exists(Slot(0) / "Mods"));
+    ASSERT_EQ(CopyToTheEnd(copy), ModsCopy::State::Copied);
+    EXPECT_EQ(copy.Index(), 3);
+    EXPECT_FALSE(std::filesystem::exists(Slot(0) / "Mods" / "gone"));
+    EXPECT_TRUE(std::filesystem::exists(Slot(0) / "Mods" / "big_maps" / "maps" / "big.json"));
+    EXPECT_TRUE(std::filesystem::exists(Slot(0) / "Mods" / "old_consoles" / "mod_config.json"));
 }
 
 TEST_F(CompanyCreationControllerTest, ANewSlotStartsEmptyAndNeverLosesAnEarlierSave)

@@ -12,10 +12,6 @@ ModsCopy::ModsCopy(std::vector<ModdingManager::InstalledMod> mods, std::filesyst
     : _mods(std::move(mods))
     , _modsFolder(std::move(slotFolder) / ModdingManager::Folder)
 {
-    if (_mods.empty()) {
-        _state = State::Copied;
-        return;
-    }
     StartCurrent();
 }
 
@@ -29,11 +25,15 @@ std::filesystem::path ModsCopy::TargetOf(std::size_t index) const
 
 void ModsCopy::StartCurrent()
 {
-    try {
-        _copy = FileUtility::CopyDirectoryAsync(_mods.at(_index).folder, TargetOf(_index));
-    } catch (const std::exception& error) {
-        Fail(error.what());
+    while (_index < _mods.size()) {
+        try {
+            _copy = FileUtility::CopyDirectoryAsync(_mods.at(_index).folder, TargetOf(_index));
+            return;
+        } catch (const std::exception& error) {
+            Skip(error.what());
+        }
     }
+    _state = State::Copied;
 }
 
 ModsCopy::State ModsCopy::Poll()
@@ -44,30 +44,26 @@ ModsCopy::State ModsCopy::Poll()
         return _state;
     try {
         _copy.get();
+        ++_index;
     } catch (const std::exception& error) {
-        Fail(error.what());
-        return _state;
-    }
-    if (++_index >= _mods.size()) {
-        _state = State::Copied;
-        return _state;
+        Skip(error.what());
     }
     StartCurrent();
     return _state;
 }
 
-void ModsCopy::Fail(const std::string& message)
+void ModsCopy::Skip(const std::string& message)
 {
-    _state = State::Failed;
-    _error = message;
-    Log::Warning("A mod could not be copied into the new slot: " + message);
-    // Nothing of the new company is kept: its other mods go with the broken one.
+    Log::Warning("A mod could not be copied into the new slot and is left out: " + message);
+    // What came of the broken mod goes, so that the company starts without it rather than with half of it.
+    const std::filesystem::path target = TargetOf(_index);
     try {
-        if (FileSystem::Current().IsDirectory(_modsFolder))
-            FileUtility::DeleteDirectory(_modsFolder);
+        if (FileSystem::Current().IsDirectory(target))
+            FileUtility::DeleteDirectory(target);
     } catch (const std::exception& error) {
-        Log::Warning("The mods copied so far could not be removed: " + std::string(error.what()));
+        Log::Warning("The part of the mod copied so far could not be removed: " + std::string(error.what()));
     }
+    ++_index;
 }
 
 } // namespace brannoch

@@ -43,7 +43,7 @@ AppFrame {
             anchors.centerIn: ring
             name: "emoji_events"
             color: Theme.accent
-            font.pixelSize: 96
+            font.pixelSize: Theme.sizeTitle * 2
         }
         KitText {
             id: heading

@@ -73,7 +73,7 @@ Item {
         Icon {
             anchors.centerIn: parent
             name: "play_arrow"
-            font.pixelSize: 32
+            font.pixelSize: Theme.sizeHeading
             color: row.selected ? Theme.accentText : Theme.text
             Behavior on color {
                 ColorAnimation {

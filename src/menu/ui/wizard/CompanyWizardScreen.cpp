@@ -377,14 +377,13 @@ void CompanyWizardScreen::CopyFrame(double seconds)
     if (!_copy || _copied)
         return;
     const int index = _copy->Index();
-    ModsCopy::State state = ModsCopy::State::Failed;
-    Guarded("Copying the mods", [&] { state = _copy->Poll(); });
-    _spinnerRotation -= LoadingCircleSpeed * static_cast<float>(seconds);
-    Q_EMIT spinnerChanged();
-    if (state == ModsCopy::State::Failed) {
-        Fail("a mod could not be copied: " + _copy->Error());
+    ModsCopy::State state = ModsCopy::State::Copying;
+    if (!Guarded("Copying the mods", [&] { state = _copy->Poll(); })) {
+        Fail("the mods could not be copied");
         return;
     }
+    _spinnerRotation -= LoadingCircleSpeed * static_cast<float>(seconds);
+    Q_EMIT spinnerChanged();
     if (state == ModsCopy::State::Copying) {
         if (_copy->Index() != index)
             Q_EMIT changed();
