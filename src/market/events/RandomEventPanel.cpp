@@ -98,7 +98,9 @@ void RandomEventPanel::ShowCloseAfter(float seconds)
 
 void RandomEventPanel::ClickDilemmaButton(std::int32_t button)
 {
-    if (_clicked || !_event || !_event->DilemmaButtonAction)
+    // A button the event did not offer is no choice: the events read every other index as one of their own.
+    if (_clicked || !_event || !_event->DilemmaButtonAction || button < 0
+        || static_cast<std::size_t>(button) >= _choices.size())
         return;
     const auto [accepted, response] = _event->DilemmaButtonAction(button);
     if (!accepted) {

@@ -130,8 +130,7 @@ void RandomEventsController::DailyUpdate()
         return;
     }
     --_data.delay;
-    if (TutorialController::InTutorial() || (TimeController::Day() == 1 && TimeController::Month() == 1)
-        || UIController::CheckScreenBlocked())
+    if (CheckEventBlocked())
         return;
     if (_data.timer > 0) {
         --_data.timer;
@@ -176,6 +175,12 @@ void RandomEventsController::DailyUpdate()
     _data.delay = GameRandom::Range(40, 70);
     _data.eventProbability = StartProbability;
     UpdateEventProbability(*drawn);
+}
+
+bool RandomEventsController::CheckEventBlocked()
+{
+    return TutorialController::InTutorial() || (TimeController::Day() == 1 && TimeController::Month() == 1)
+        || UIController::CheckScreenBlocked();
 }
 
 bool RandomEventsController::RetirementDue()

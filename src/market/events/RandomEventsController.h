@@ -65,6 +65,9 @@ public:
     /// The load step: the record, its save writer, the text table and the catalogue.
     void LoadData();
     void DailyUpdate();
+    /// A day on which nothing may strike: the tutorial runs, it is the 1st of January, or an app or a queued
+    /// full-screen panel covers the game.
+    static bool CheckEventBlocked();
 
     /// The key's text in the event table, or the key itself; its first character upper-cased either way.
     static std::string GetString(const std::string& key);

@@ -48,14 +48,7 @@ std::deque<AnnouncementSelectionPrefab>& CommunityHub::Rows(int section)
 
 const MenuPage& CommunityHub::View(int section) const
 {
-    switch (section) {
-    case AnnouncementsSection:
-        return _announcementsView;
-    case ChangelogSection:
-        return _changelogView;
-    default:
-        return _faq.Fade();
-    }
+    return const_cast<CommunityHub*>(this)->ViewOf(section);
 }
 
 std::vector<MenuPage*> CommunityHub::Fades()

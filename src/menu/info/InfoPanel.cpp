@@ -374,7 +374,10 @@ void InfoPanel::Sent()
             _sending = false;
             _sendUsable = true;
             _ring.Close(FadeTime);
-            Close();
+            // Back to the links, only when the form is still up: a player who left the page while the mail was
+            // on its way may be on another page of the menu by now.
+            if (_bugReportView.Active())
+                SwitchTo(_bugReportView, _mainView);
             onChanged.emit();
         },
         Alive());

@@ -98,6 +98,10 @@ TEST_F(RandomEventPanelTest, TwoChoicesKeepTheTextLow)
     EXPECT_TRUE(panel.ChoicesLocked());
     tweener.Update(0.02);
     EXPECT_FALSE(panel.ChoicesLocked());
+    panel.ClickDilemmaButton(2);
+    panel.ClickDilemmaButton(-1);
+    EXPECT_TRUE(clicks.empty()) << "a button the dialog does not show is no choice";
+    EXPECT_TRUE(panel.Showing());
 }
 
 TEST_F(RandomEventPanelTest, ARefusedChoicePulsesAndLeavesEveryChoiceUsable)

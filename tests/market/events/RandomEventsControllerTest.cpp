@@ -65,7 +65,8 @@ TEST_F(RandomEventsControllerTest, BlockedDaysOnlyLowerTheCoolDown)
     UIController::Instance().CloseOverlayPanel();
     Wait(1);
 
-    // The new year's day.
+    // The new year's day. No event may come on the way there: its dialog would stay open and hold every day after.
+    data.delay = 1000;
     while (!(TimeController::Day() == 31 && TimeController::Month() == 12))
         PlayDays(1);
     data.timer = 5;

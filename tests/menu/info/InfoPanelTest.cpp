@@ -105,6 +105,31 @@ TEST_F(InfoPanelTest, ShortOrBlankDescriptionsAreRefusedAndTenCharactersAreSent)
     EXPECT_FALSE(info.BugReportView().Active());
 }
 
+TEST_F(InfoPanelTest, AReportSentAfterThePlayerLeftThePageLeavesTheMenuAsItIs)
+{
+    InfoPanel& info = MenuStarts();
+    info.Open();
+    Run(0.5);
+    Report("the sales chart froze");
+    Run(2.5);
+    ASSERT_EQ(mail->calls.size(), 1u);
+    info.Close();
+    Run(0.5);
+    info.Close();
+    Run(0.5);
+    MenuPage settings;
+    animator.ShowPanel(settings);
+    Run(0.5);
+    ASSERT_TRUE(animator.BackgroundOverlayActive());
+
+    mail->Answer(0, true);
+    Run(1);
+    EXPECT_FALSE(info.BugReportUsable()) << "the report went";
+    EXPECT_FALSE(info.Page().Active());
+    EXPECT_TRUE(settings.Active());
+    EXPECT_TRUE(animator.BackgroundOverlayActive()) << "the page the player went to keeps its backdrop";
+}
+
 TEST_F(InfoPanelTest, EveryFailedSendGivesTheButtonBack)
 {
     InfoPanel& info = MenuStarts();

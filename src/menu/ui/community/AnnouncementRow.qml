@@ -11,10 +11,25 @@ GlassPanel {
 
     height: 112
     radius: Theme.radiusInner
-    tint: item.selected ? Qt.rgba(1, 1, 1, 0.16) : (mouse.containsMouse ? Theme.glassHover : Theme.glass)
+    tint: item.selected || mouse.containsMouse ? Theme.glassHover : Theme.glass
     Behavior on tint {
         ColorAnimation {
             duration: Theme.normal
+        }
+    }
+
+    // The row in the reader is outlined, as a chosen row is everywhere in the game.
+    Rectangle {
+        anchors.fill: parent
+        radius: row.radius
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.accent
+        opacity: row.item.selected ? 1 : 0
+        Behavior on opacity {
+            NumberAnimation {
+                duration: Theme.normal
+            }
         }
     }
 
