@@ -202,7 +202,7 @@ TEST_F(NewsTest, TheFeedSurvivesSaveAndLoadWithBlanksKept)
     News::AddNew("project_announcement", "x_announcement", "game_announcement_text", "icon.marketing",
         { "Tidewrack Games", "Harbour Lights" }, {}, true);
     world->Feed().MarkRead(1);
-    world->Feed().SetLightTheme(false);
+    world->Feed().ChangeTheme();
     const std::vector<New> feed = world->Feed().Items();
 
     SaveAndReenter();
