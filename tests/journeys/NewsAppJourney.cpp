@@ -46,6 +46,14 @@ TEST_F(NewsAppJourney, TheLauncherOpensTheListAndAnItemLeadsToAGamesCardAndBack)
         News::GetNewTitleString(News::GetNew(releases)))
         << "the newest first";
     EXPECT_EQ(Get("newsRow2")->findChild<QQuickItem*>("newsRowDate")->property("text").toString(), "03.12.1994");
+    Click("newsThemeToggle");
+    Advance(0.3);
+    EXPECT_FALSE(News::Instance().LightTheme());
+    const QColor dark = Get("newsRow1")->property("color").value<QColor>();
+    Click("newsThemeToggle");
+    Advance(0.3);
+    EXPECT_TRUE(News::Instance().LightTheme());
+    EXPECT_NE(Get("newsRow1")->property("color").value<QColor>(), dark) << "the dark look shades the rows";
 
     Click("newsRow0");
     ASSERT_TRUE(AdvanceUntil([&] { return Up("newsItem") && !Up("newsList"); }, 2));

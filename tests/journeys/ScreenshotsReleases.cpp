@@ -116,6 +116,9 @@ TEST_F(ReleaseScreenshots, EveryKindOfNewsInTheNewsApp)
     ASSERT_TRUE(AppsManager::OpenApp("News"));
     Advance(1.5);
     Shoot("news-list-kinds");
+    Click("newsThemeToggle");
+    Advance(0.5);
+    Shoot("news-list-dark");
     Click("newsRow4");
     Advance(1.5);
     Shoot("news-item-console");

@@ -76,8 +76,7 @@ public:
     /// The news app's reading of an item, and its look.
     void MarkRead(std::int32_t id);
     bool LightTheme() const { return _data.lightTheme; }
-    void SetLightTheme(bool light) { _data.lightTheme = light; }
-    /// The news app's theme switch: the flag is kept, though the app has one look whichever it says.
+    /// The news app's switch between its light and dark look.
     void ChangeTheme() { _data.lightTheme = !_data.lightTheme; }
 
     /// The scene's load step, after the rivals: reads the text table and the slot's feed, or starts a new one, and

@@ -2,7 +2,6 @@
 
 #include "core/text/LanguageController.h"
 
-#include <array>
 #include <fmt/format.h>
 
 namespace brannoch {
@@ -10,17 +9,6 @@ namespace brannoch {
 namespace {
 
 using Data = StatisticsController::StatisticsData;
-using SeriesField = std::vector<std::int64_t> Data::*;
-
-// By range, then by series in the panel's order.
-constexpr std::array<std::array<SeriesField, 6>, 3> Fields { {
-    { &Data::weeklyCompanyPrice, &Data::weeklyRevenue, &Data::weeklyExpenses, &Data::weeklyCopiesSold,
-        &Data::weeklyFansNumber, &Data::weeklyTotalEarned },
-    { &Data::monthlyCompanyPrice, &Data::monthlyRevenue, &Data::monthlyExpenses, &Data::monthlyCopiesSold,
-        &Data::monthlyFansNumber, &Data::monthlyTotalEarned },
-    { &Data::yearlyCompanyPrice, &Data::yearlyRevenue, &Data::yearlyExpenses, &Data::yearlyCopiesSold,
-        &Data::yearlyFansNumber, &Data::yearlyTotalEarned },
-} };
 
 std::string Choice(const char* key, std::size_t slots)
 {
@@ -48,8 +36,8 @@ std::vector<std::int64_t> StatisticsGraph::Values(const Data& data, int series, 
 {
     if (series < 0 || series >= 6 || range < 0 || range >= 3)
         series = range = 0;
-    const std::vector<std::int64_t>& values
-        = data.*Fields[static_cast<std::size_t>(range)][static_cast<std::size_t>(series)];
+    const std::vector<std::int64_t>& values = StatisticsController::GetSeries(
+        data, static_cast<StatisticsController::Series>(series), static_cast<StatisticsController::Period>(range));
     if (values.empty())
         return {};
     return { values.begin(), values.end() - 1 };

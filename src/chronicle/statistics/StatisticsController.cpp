@@ -270,9 +270,12 @@ void StatisticsController::SetLastCollectedCompanyRevenue(std::int64_t revenue)
     Record().lastCollectedCompanyRevenue = revenue;
 }
 
-const std::vector<std::int64_t>& StatisticsController::GetSeries(Series series, Period period)
+const std::vector<std::int64_t>& StatisticsController::GetSeries(
+    const StatisticsData& data, Series series, Period period)
 {
-    return GetData().*PeriodSeries(period).at(static_cast<std::size_t>(series));
+    if (period != Period::Weekly && period != Period::Monthly && period != Period::Yearly)
+        throw std::out_of_range("There is no statistics period " + std::to_string(static_cast<int>(period)));
+    return data.*PeriodSeries(period).at(static_cast<std::size_t>(series));
 }
 
 std::vector<std::int64_t> StatisticsController::LastYearWindow(SeriesField series)

@@ -125,7 +125,8 @@ public:
     /// The record; throws std::logic_error before the load step (or an early window query) made one.
     static const StatisticsData& GetData();
     static bool Loaded();
-    static const std::vector<std::int64_t>& GetSeries(Series series, Period period);
+    /// One of the 18 series of a record; throws std::out_of_range for a series or period out of range.
+    static const std::vector<std::int64_t>& GetSeries(const StatisticsData& data, Series series, Period period);
 
     /// The last twelve months of revenue: the twelve closed months when the open one is still below the month a
     /// year before it, else eleven and the open one. Safe before the load step: it reads the slot's file then.

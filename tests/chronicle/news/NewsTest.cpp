@@ -7,6 +7,8 @@
 #include "core/text/RichText.h"
 #include "market/companies/CompaniesController.h"
 
+#include <regex>
+
 namespace brannoch {
 namespace {
 
@@ -38,7 +40,7 @@ TEST(NewsQuarter, NamesTheQuarterBeforeTheDate)
     EXPECT_THROW(News::QuarterLabel("01.xx.2000"), std::invalid_argument);
 }
 
-TEST_F(NewsTest, ANewGameOpensOnTheLeadingConsoleAndEveryKindHasItsText)
+TEST_F(NewsTest, ANewGameOpensOnTheLeadingConsole)
 {
     Enter();
     ASSERT_EQ(News::GetNewsNumber(), 1);
@@ -50,27 +52,80 @@ TEST_F(NewsTest, ANewGameOpensOnTheLeadingConsoleAndEveryKindHasItsText)
     EXPECT_EQ(News::GetNewTitleString(seed), "The " + seed.parameters[1] + " is out");
     EXPECT_NE(News::GetNewText(seed).find(seed.parameters[1]), std::string::npos);
     EXPECT_THROW(News::GetNew(1), std::out_of_range);
+    const brannoch::Company* maker = CompaniesController::GetCompany("sony");
+    ASSERT_NE(maker, nullptr);
+    EXPECT_EQ(maker->news, (std::vector<std::int32_t> { 0 }));
 
-    // Every key a poster may use is in the table, so no player ever reads a key.
-    for (const char* key : { "x_released", "x_support_ended", "platform_release_text", "platform_support_ended_text",
-             "company_first_game_title", "company_first_game_text", "company_successful_game_title",
-             "company_sucessful_game_text", "player_first_console_title", "player_console_release_title",
-             "player_first_console_release_bad", "player_first_console_release_neutral",
-             "player_first_console_release_good", "player_console_release_bad", "player_console_release_neutral",
-             "player_console_release_good", "company_successful_console_title", "company_successful_console_text",
-             "popular_genre_title", "popular_genre_ended_title", "popular_genre_text", "popular_genre_ended_text",
-             "popular_theme_title", "popular_theme_ended_title", "popular_theme_text", "popular_theme_ended_text",
-             "game_releases_title", "game_releases_text", "game_rewards_title", "game_rewards_text",
-             "company_established_title", "company_established_description", "top_company_change_title",
-             "top_company_change_text", "company_acquired_title", "company_acquired_description",
-             "company_went_bankrupt_title", "company_went_bankrupt_description", "company_rebranding_title",
-             "company_rebranding_text", "company_rebranding_name", "company_rebranding_font", "company_rebranding_logo",
-             "company_rebranding_colors", "x_announcement", "game_announcement_text", "console_announcement_text",
-             "ecological_catastrophe_title", "ecological_catastrophe_text", "economic_crisis_started_title",
-             "economic_crisis_started_text", "economic_crisis_ended_title", "economic_crisis_ended_text",
-             "ps_release_text" })
-        EXPECT_NE(News::GetString(key), key);
     EXPECT_EQ(News::GetString("no_such_news"), "no_such_news");
+}
+
+TEST_F(NewsTest, EveryKeyOfThePostersIsInTheTableAndAsksOnlyForTheParametersItGets)
+{
+    Enter();
+    // How many parameters each poster passes with the key; the releases items format their quarter label alone.
+    const std::vector<std::pair<const char*, std::size_t>> keys {
+        { "x_released", 3 },
+        { "platform_release_text", 3 },
+        { "ps_release_text", 3 },
+        { "x_support_ended", 3 },
+        { "platform_support_ended_text", 3 },
+        { "company_first_game_title", 4 },
+        { "company_first_game_text", 4 },
+        { "company_successful_game_title", 4 },
+        { "company_sucessful_game_text", 4 },
+        { "player_first_console_title", 3 },
+        { "player_console_release_title", 3 },
+        { "player_first_console_release_bad", 3 },
+        { "player_first_console_release_neutral", 3 },
+        { "player_first_console_release_good", 3 },
+        { "player_console_release_bad", 3 },
+        { "player_console_release_neutral", 3 },
+        { "player_console_release_good", 3 },
+        { "company_successful_console_title", 4 },
+        { "company_successful_console_text", 4 },
+        { "popular_genre_title", 1 },
+        { "popular_genre_ended_title", 1 },
+        { "popular_genre_text", 1 },
+        { "popular_genre_ended_text", 1 },
+        { "popular_theme_title", 1 },
+        { "popular_theme_ended_title", 1 },
+        { "popular_theme_text", 1 },
+        { "popular_theme_ended_text", 1 },
+        { "game_releases_title", 1 },
+        { "game_releases_text", 1 },
+        { "game_rewards_title", 6 },
+        { "game_rewards_text", 6 },
+        { "company_established_title", 1 },
+        { "company_established_description", 1 },
+        { "top_company_change_title", 3 },
+        { "top_company_change_text", 3 },
+        { "company_acquired_title", 2 },
+        { "company_acquired_description", 2 },
+        { "company_went_bankrupt_title", 1 },
+        { "company_went_bankrupt_description", 1 },
+        { "company_rebranding_title", 1 },
+        { "company_rebranding_text", 2 },
+        { "company_rebranding_name", 1 },
+        { "company_rebranding_font", 0 },
+        { "company_rebranding_logo", 0 },
+        { "company_rebranding_colors", 0 },
+        { "x_announcement", 2 },
+        { "game_announcement_text", 2 },
+        { "console_announcement_text", 2 },
+        { "ecological_catastrophe_title", 0 },
+        { "ecological_catastrophe_text", 0 },
+        { "economic_crisis_started_title", 0 },
+        { "economic_crisis_started_text", 0 },
+        { "economic_crisis_ended_title", 0 },
+        { "economic_crisis_ended_text", 0 },
+    };
+    const std::regex placeholder(R"(\{(\d+)\})");
+    for (const auto& [key, parameters] : keys) {
+        const std::string text = News::GetString(key);
+        EXPECT_NE(text, key) << "a player would read the key";
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+            EXPECT_LT(std::stoul((*it)[1].str()), parameters) << key << ": " << text;
+    }
 }
 
 TEST_F(NewsTest, AnItemIsFiledOnceUnderEachActiveRivalAndThePlayer)
@@ -147,7 +202,7 @@ TEST_F(NewsTest, TheFeedSurvivesSaveAndLoadWithBlanksKept)
     News::AddNew("project_announcement", "x_announcement", "game_announcement_text", "icon.marketing",
         { "Tidewrack Games", "Harbour Lights" }, {}, true);
     world->Feed().MarkRead(1);
-    world->Feed().SetLightTheme(false);
+    world->Feed().ChangeTheme();
     const std::vector<New> feed = world->Feed().Items();
 
     SaveAndReenter();

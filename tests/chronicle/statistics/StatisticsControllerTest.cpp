@@ -35,8 +35,8 @@ TEST_F(StatisticsControllerTest, ANewGameStartsWithOneOpenSlotEverywhereAndComes
     EXPECT_EQ(data, Data {});
     for (const Period period : { Period::Weekly, Period::Monthly, Period::Yearly }) {
         for (int series = 0; series < 6; ++series)
-            EXPECT_EQ(
-                StatisticsController::GetSeries(static_cast<Series>(series), period), std::vector<std::int64_t> { 0 });
+            EXPECT_EQ(StatisticsController::GetSeries(data, static_cast<Series>(series), period),
+                std::vector<std::int64_t> { 0 });
     }
     EXPECT_EQ(data.monthlyIncomeOther.size(), 1u);
     EXPECT_EQ(data.monthlyIncomeOther.front().Count(), 0u);
@@ -93,7 +93,10 @@ TEST_F(StatisticsControllerTest, PeriodsCloseWithTheirSamplesAndKeepFifteen)
 
     PlayDays(20 * 7 - 31);
     for (int series = 0; series < 6; ++series)
-        EXPECT_EQ(StatisticsController::GetSeries(static_cast<Series>(series), Period::Weekly).size(), 16u);
+        EXPECT_EQ(StatisticsController::GetSeries(
+                      StatisticsController::GetData(), static_cast<Series>(series), Period::Weekly)
+                      .size(),
+            16u);
     EXPECT_EQ(data.weeklyTotalEarned.back(), 0);
     EXPECT_EQ(data.weeklyTotalEarned.end()[-2], data.totalEarned - data.weeklyRevenue.back())
         << "a closed week samples the total earned as it stood";

@@ -1,4 +1,5 @@
 #include "market/companies/CompaniesController.h"
+#include "market/companies/CompanyRevenueRows.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,23 @@ TEST_F(CompaniesControllerTest, EveryListIsANewCopyInOrder)
     EXPECT_EQ(CompaniesController::GetCompanyName("owl"), "Owlbear Interactive");
     directory.FoundCompany(Rival("newt", "Newt Labs"));
     EXPECT_EQ(CompaniesController::GetCompanies().back().key, "newt");
+}
+
+TEST_F(CompaniesControllerTest, ACollectionListsMostMoneyFirstInThousandsAndAGoneRivalByItsKey)
+{
+    LongDictionary revenues;
+    revenues.Set("mossy", 1999);
+    revenues.Set("gone", 250000);
+    revenues.Set("reed", 1234567);
+    IntDictionary points;
+    points.Set("reed", 15);
+    points.Set("gone", 2);
+
+    const std::vector<CompanyRevenueRows::Row> rows = CompanyRevenueRows::Of(revenues, points);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (CompanyRevenueRows::Row { "reed", "", "Reedline", "+1,234,000$ & +15<sprite=2>" }));
+    EXPECT_EQ(rows[1], (CompanyRevenueRows::Row { "gone", "", "gone", "+250,000$ & +2<sprite=2>" }));
+    EXPECT_EQ(rows[2].revenue, "+1,000$ & +0<sprite=2>");
 }
 
 } // namespace

@@ -2,8 +2,8 @@ import QtQuick
 import Brannoch.Kit
 import Brannoch.Chronicle
 
-// A row of the news list: the item's preview on the left, its title and date beside it. Rows are refilled as the
-// list scrolls; `updateContent` asks the screen for the item of the row's place.
+// A row of the news list: the item's preview on the left, its title and date beside it, in the app's light or dark
+// look. Rows are refilled as the list scrolls; `updateContent` asks the screen for the item of the row's place.
 Rectangle {
     id: row
     property NewsAppScreen screen
@@ -18,7 +18,9 @@ Rectangle {
 
     objectName: "newsRow" + dataIndex
     radius: Theme.radiusInner
-    color: mouse.pressed ? Theme.glassPressed : mouse.containsMouse ? Theme.glassHover : Theme.glassInner
+    // The dark look sets the rows on a shade; the light one on the glass.
+    readonly property color rest: row.screen && !row.screen.lightTheme ? Theme.scrim : Theme.glassInner
+    color: mouse.pressed ? Theme.glassPressed : mouse.containsMouse ? Theme.glassHover : row.rest
     border.color: Theme.edgeBottom
 
     NewsPreview {

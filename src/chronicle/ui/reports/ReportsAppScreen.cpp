@@ -11,10 +11,10 @@
 #include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
-#include "market/companies/CompaniesController.h"
+#include "market/companies/CompanyRevenueRows.h"
+#include "market/companies/Saturating.h"
 
 #include <QVariantMap>
-#include <algorithm>
 #include <fmt/format.h>
 
 namespace brannoch {
@@ -175,24 +175,17 @@ void ReportsAppScreen::companiesRevenueReportButtonClick(int id)
     const bool shown = Guarded("companies income report", [this, id] {
         const Reports::CompanyRevenueReport& report = Books()->companyIncomeReports.at(static_cast<std::size_t>(id));
         _title = Q(LanguageController::Localize("companies_income_report", true) + " (" + report.quarter + ")");
-        std::vector<std::pair<std::string, std::int64_t>> earned(report.revenues.begin(), report.revenues.end());
-        std::stable_sort(
-            earned.begin(), earned.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
         _collectionRows.clear();
+        for (const CompanyRevenueRows::Row& row : CompanyRevenueRows::Of(report.revenues, report.researchPoints)) {
+            _collectionRows.push_back(
+                QVariantMap { { "logo", Q(row.logo) }, { "title", Q(row.title) }, { "revenue", Q(row.revenue) } });
+        }
+        // The total is exact, where each row shows whole thousands.
         std::int64_t revenues = 0;
         std::int64_t points = 0;
-        for (const auto& [key, revenue] : earned) {
-            const std::int32_t researchPoints = report.researchPoints.Get(key, 0);
-            revenues += revenue;
-            points += researchPoints;
-            // A rival that has since left the market keeps its row under its key, without a logo.
-            const Company* company = CompaniesController::Exists() ? CompaniesController::GetCompany(key) : nullptr;
-            QVariantMap row;
-            row["logo"] = Q(company ? company->logo : std::string());
-            row["title"] = Q(company ? company->title : key);
-            row["revenue"] = Q("+" + StringUtility::FormatInt(revenue, true) + "$ & +"
-                + StringUtility::FormatInt(researchPoints) + "<sprite=2>");
-            _collectionRows.push_back(row);
+        for (const auto& [key, revenue] : report.revenues) {
+            revenues = Saturating::Add(revenues, revenue);
+            points = Saturating::Add(points, report.researchPoints.Get(key, 0));
         }
         _collectionTotal = Q(fmt::format("{0}: +{1}$ & +{2}{3}", LanguageController::Localize("total", true),
             StringUtility::FormatInt(revenues), StringUtility::FormatInt(points), "<sprite=2>"));
