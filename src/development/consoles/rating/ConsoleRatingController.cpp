@@ -219,7 +219,8 @@ ConsoleRatingController::Ratings ConsoleRatingController::CalculateRatingAndRevi
     const float designPoints = CalculateTechnologyOrDesignPoints(console.design, designDelta);
     std::array<float, 4> aspectPoints {};
     for (std::size_t i = 0; i < aspectPoints.size(); ++i)
-        aspectPoints[i] = CalculateAspectPoints(aspectDeltas[i], BalanceValuesController::CONSOLE_ASPECTS_MULTIPLIERS[i]);
+        aspectPoints[i]
+            = CalculateAspectPoints(aspectDeltas[i], BalanceValuesController::CONSOLE_ASPECTS_MULTIPLIERS[i]);
     const float bugsPoints = CalculateBugsPoints(console.bugs);
     const float randomPoints = GlobalRandom::Range(-1.0f, 1.0f);
     const float difficultyPoints = CalculateDifficultyPoints();

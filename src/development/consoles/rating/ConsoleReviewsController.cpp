@@ -130,7 +130,8 @@ std::vector<std::string> ConsoleReviewsController::GetPointsComments(
         AddTechnologyOrDesignComments(comments, key, points.Get(key, 0.0f), stars);
     for (std::size_t i = 0; i < ConsoleRatingController::AspectKeys.size(); ++i) {
         const std::string key = ConsoleRatingController::AspectKeys[i];
-        AddAspectComments(comments, key, points.Get(key, 0.0f), BalanceValuesController::CONSOLE_ASPECTS_MULTIPLIERS[i], stars);
+        AddAspectComments(
+            comments, key, points.Get(key, 0.0f), BalanceValuesController::CONSOLE_ASPECTS_MULTIPLIERS[i], stars);
     }
     AddBugsComments(comments, console.bugs, stars);
     return comments;
