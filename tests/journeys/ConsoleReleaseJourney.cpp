@@ -1,5 +1,6 @@
 #include "journeys/DesktopJourney.h"
 #include "journeys/HudJourney.h"
+#include "journeys/ScreenshotJourney.h"
 
 #include "core/company/CompanyDataController.h"
 #include "core/finances/FinancesController.h"
@@ -231,6 +232,78 @@ TEST_F(ConsoleReleaseJourney, TheHistoryOpensFromTheLauncherOnceAConsoleIsOut)
     Click("pageClose");
     Advance(1);
     EXPECT_EQ(TimeController::Instance().PanelLayers(), 0);
+}
+
+/// Pictures of the ceremony's pages and of the consoles history, into the folder BRANNOCH_SCREENSHOTS names.
+class ConsoleReleaseScreenshots : public ScreenshotJourney<ConsoleReleaseJourney> { };
+
+TEST_F(ConsoleReleaseScreenshots, TheCeremonyAndTheHistory)
+{
+    FinancesController::AddMoney(20'000'000, FinancesController::IncomeType::Game);
+    PlayerConsole earlier = MakeConsole("Quartz Box");
+    earlier.rating = 6.5f;
+    earlier.releaseDate = "03.04.1994";
+    earlier.revenue = { 120000, 260000, 180000, 90000 };
+    earlier.copiesSold = 1'234'567;
+    earlier.profit = 2'345'678;
+    earlier.soundTechnology = "sound_digital_audio";
+    earlier.cloudFeatures = { "cloud_saves" };
+    earlier.awards = { "platform_of_the_year.1994" };
+    CompanyDataController::AddConsole(earlier);
+    FinishConsole("Vektor Prime");
+    ClickRelease();
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("consoleReleaseAspects"); }, 5));
+    Advance(7);
+    Shoot("console-release-aspects");
+    Click("consoleReleaseAspectsContinue");
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("consoleReleaseCopies"); }, 3));
+    Advance(0.5);
+    Shoot("console-release-copies");
+    Click("consoleReleaseConfirm");
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("consoleReleaseOpenAnalysis"); }, 30));
+    Advance(3);
+    Shoot("console-release-rating");
+    Click("consoleReleaseOpenAnalysis");
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("consoleReleaseAnalysis"); }, 3));
+    Advance(0.5);
+    Shoot("console-release-analysis-inputs");
+    Click("consoleAnalysisPoints");
+    Advance(0.5);
+    Shoot("console-release-analysis-points");
+    Click("consoleReleaseAnalysisBack");
+    ClickWhenShown("consoleReleaseClose");
+    ASSERT_TRUE(AdvanceUntil([&] { return !Shown("consoleReleaseRating"); }, 3));
+    Advance(1);
+    Click("speedPause");
+
+    ClickAt({ 960, 500 });
+    Advance(1.5);
+    ASSERT_NE(Find("launcherRing"), nullptr);
+    Click("ringTap" + QString::number(AppIndex("History")));
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("consolesHistoryDetails"); }, 3));
+    Advance(1);
+    Shoot("consoles-history-newest");
+    Click("consolesHistoryPrevious");
+    Advance(1);
+    Shoot("consoles-history-details");
+    Click("consolesHistoryOpenFeatures");
+    Advance(1);
+    Shoot("consoles-history-features");
+    Click("consolesHistoryBack");
+    Advance(0.5);
+    Click("consolesHistoryOpenStatistics");
+    Advance(1);
+    Shoot("consoles-history-statistics");
+    Click("consolesHistoryBack");
+    Advance(0.5);
+    Click("consolesHistoryOpenList");
+    Advance(1);
+    Shoot("consoles-history-list");
+    Click("consolesHistoryRow0");
+    Advance(0.5);
+    Click("consolesHistoryOpenAnalysis");
+    Advance(1);
+    Shoot("consoles-history-analysis");
 }
 
 } // namespace

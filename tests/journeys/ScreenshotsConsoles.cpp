@@ -53,10 +53,12 @@ TEST_F(ConsoleScreenshots, ConsoleDesigner)
     Click("consoleSound0");
     Advance(0.5);
     Shoot("console-designer-options");
-    Click("consoleBack");
-    Click("consoleBack");
-    Click("consoleBack");
-    Advance(1);
+    // Each page switch takes its time before the next click lands.
+    for (const char* page : { "consoleHardwarePage", "consoleDesignPage", "consoleNamePage" }) {
+        Click("consoleBack");
+        ASSERT_TRUE(AdvanceUntil([&] { return Find(page) != nullptr; }, 3)) << page;
+        Advance(0.5);
+    }
     Click("consoleType");
     QMetaObject::invokeMethod(Get("consoleType"), "selectSection", Q_ARG(int, 1));
     Click("consoleSuggestion0");

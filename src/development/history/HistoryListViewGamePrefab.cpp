@@ -17,6 +17,7 @@ template <typename Product> HistoryListViewGamePrefab Row(const Product& product
     row.titleText = product.title;
     row.releaseDateText = product.releaseDate;
     row.profitText = HistoryListViewGamePrefab::ProfitText(product.profit);
+    row.loss = product.profit < 0;
     row.ratingText = HistoryListViewGamePrefab::RatingText(product.rating);
     return row;
 }

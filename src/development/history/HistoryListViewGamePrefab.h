@@ -31,6 +31,8 @@ struct HistoryListViewGamePrefab {
     std::string releaseDateText;
     /// Markup: the money pictogram and the profit in full, "+" before a gain.
     std::string profitText;
+    /// The product lost money: its profit shows in the warning colour.
+    bool loss = false;
     std::string ratingText;
 
     static HistoryListViewGamePrefab Init(const Game& game, std::int32_t id);

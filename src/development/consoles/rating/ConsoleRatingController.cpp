@@ -1,5 +1,6 @@
 #include "development/consoles/rating/ConsoleRatingController.h"
 
+#include "core/balance/BalanceValuesController.h"
 #include "core/company/CompanyDataController.h"
 #include "core/math/CustomMath.h"
 #include "core/random/GlobalRandom.h"
@@ -89,7 +90,7 @@ const std::vector<std::pair<std::string, ConsoleRatingController::Range>>& Conso
             { "designPoints", { -2, 3 } },
         };
         for (std::size_t i = 0; i < AspectKeys.size(); ++i) {
-            const auto importance = static_cast<float>(AspectImportance[i]);
+            const auto importance = static_cast<float>(BalanceValuesController::CONSOLE_ASPECTS_MULTIPLIERS[i]);
             built.push_back({ AspectKeys[i], { -0.03f * importance, 0.05f * importance } });
         }
         built.push_back({ "bugsPoints", { -2, 0 } });
@@ -218,7 +219,8 @@ ConsoleRatingController::Ratings ConsoleRatingController::CalculateRatingAndRevi
     const float designPoints = CalculateTechnologyOrDesignPoints(console.design, designDelta);
     std::array<float, 4> aspectPoints {};
     for (std::size_t i = 0; i < aspectPoints.size(); ++i)
-        aspectPoints[i] = CalculateAspectPoints(aspectDeltas[i], AspectImportance[i]);
+        aspectPoints[i]
+            = CalculateAspectPoints(aspectDeltas[i], BalanceValuesController::CONSOLE_ASPECTS_MULTIPLIERS[i]);
     const float bugsPoints = CalculateBugsPoints(console.bugs);
     const float randomPoints = GlobalRandom::Range(-1.0f, 1.0f);
     const float difficultyPoints = CalculateDifficultyPoints();

@@ -37,8 +37,6 @@ public:
         float bar = 0;
     };
 
-    /// How much each hardware aspect weighs: cpu, gpu, ram, storage.
-    static constexpr std::array<std::int32_t, 4> AspectImportance = { 20, 30, 10, 5 };
     static constexpr std::array<const char*, 4> AspectKeys = { "cpuPoints", "gpuPoints", "ramPoints", "storagePoints" };
 
     ConsoleRatingController();

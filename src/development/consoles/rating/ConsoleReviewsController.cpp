@@ -1,7 +1,9 @@
 #include "development/consoles/rating/ConsoleReviewsController.h"
 
+#include "core/balance/BalanceValuesController.h"
 #include "core/math/ArrayUtility.h"
 #include "core/random/GlobalRandom.h"
+#include "core/services/CrashlyticsTools.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
 #include "development/consoles/rating/ConsoleRatingController.h"
@@ -64,9 +66,12 @@ std::array<std::string, 4> ConsoleReviewsController::GetReviews(const std::array
                 reviews[i] = GetReview(starsArray[i], console, pointsCategories);
                 break;
             } catch (const std::exception& error) {
-                // The rating stands whatever a critic's pen does.
-                Log::Error(std::string("A console review could not be written: ") + error.what());
-                if (++errors >= MaxErrors)
+                // The rating stands whatever a critic's pen does: each of the first errors has the review written
+                // again, and past them a failing review stays blank.
+                const std::string message = std::string("A console review could not be written: ") + error.what();
+                Log::Error(message);
+                CrashlyticsTools::LogException(message);
+                if (++errors > MaxErrors)
                     break;
             }
         }
@@ -125,7 +130,8 @@ std::vector<std::string> ConsoleReviewsController::GetPointsComments(
         AddTechnologyOrDesignComments(comments, key, points.Get(key, 0.0f), stars);
     for (std::size_t i = 0; i < ConsoleRatingController::AspectKeys.size(); ++i) {
         const std::string key = ConsoleRatingController::AspectKeys[i];
-        AddAspectComments(comments, key, points.Get(key, 0.0f), ConsoleRatingController::AspectImportance[i], stars);
+        AddAspectComments(
+            comments, key, points.Get(key, 0.0f), BalanceValuesController::CONSOLE_ASPECTS_MULTIPLIERS[i], stars);
     }
     AddBugsComments(comments, console.bugs, stars);
     return comments;

@@ -5,7 +5,7 @@ import Brannoch.Kit
 // click shows the entry in its history.
 GlassPanel {
     id: listRow
-    // The row as the screen describes it: id, title, date, rating, profit (markup).
+    // The row as the screen describes it: id, title, date, rating, profit (markup) and whether it is a loss.
     property var row: ({})
     signal clicked
 
@@ -48,7 +48,7 @@ GlassPanel {
         anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
         markup: listRow.row.profit || ""
-        color: Theme.money
+        color: listRow.row.loss ? Theme.bad : Theme.money
     }
     MouseArea {
         id: rowMouse

@@ -8,7 +8,7 @@ QVariantMap HistoryViewRows::ListRow(const HistoryListViewGamePrefab& row)
 {
     return QVariantMap { { "id", row.id }, { "title", QString::fromStdString(row.titleText) },
         { "date", QString::fromStdString(row.releaseDateText) }, { "profit", QString::fromStdString(row.profitText) },
-        { "rating", QString::fromStdString(row.ratingText) } };
+        { "rating", QString::fromStdString(row.ratingText) }, { "loss", row.loss } };
 }
 
 QVariantMap HistoryViewRows::FeatureRow(const HistoryGameFeaturePrefab& row)

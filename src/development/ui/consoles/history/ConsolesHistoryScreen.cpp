@@ -201,10 +201,8 @@ void ConsolesHistoryScreen::FillList()
 {
     _listRows.clear();
     for (const int id : ConsolesHistory::SortedIds(_sort)) {
-        const HistoryListViewGamePrefab row
-            = HistoryListViewGamePrefab::Init(CompanyDataController::GetConsole(id), id);
-        _listRows.push_back(QVariantMap { { "id", row.id }, { "title", Q(row.titleText) },
-            { "date", Q(row.releaseDateText) }, { "profit", Q(row.profitText) }, { "rating", Q(row.ratingText) } });
+        _listRows.push_back(
+            HistoryViewRows::ListRow(HistoryListViewGamePrefab::Init(CompanyDataController::GetConsole(id), id)));
     }
 }
 
