@@ -69,7 +69,7 @@ TEST_F(RivalDataEditorsJourney, EachPageKeepsAnEditAfterSavingAndReopening)
     Click("companyRevenuesDone");
     SaveAndWaitClosed("companiesPage");
     Open("openCompanies", "company_fans_0");
-    EXPECT_EQ(TextOf("company_fans_0"), "4242");
+    EXPECT_EQ(TextOf("company_fans_0Input"), "4,242");
     Click("companyRevenues_0");
     ASSERT_TRUE(AdvanceUntil([&] { return Find("companyRevenue_11") != nullptr; }, 1));
     EXPECT_EQ(TextOf("companyRevenue_11"), "77000");
