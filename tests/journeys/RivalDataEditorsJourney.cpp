@@ -55,9 +55,22 @@ TEST_F(RivalDataEditorsJourney, EachPageKeepsAnEditAfterSavingAndReopening)
 
     Open("openTechnologies", "technology_moneyRequired_0");
     Retype("technology_moneyRequired_0", "12345");
+    // One more appearance condition: a new row holds the first type's condition.
+    Click("technologyConditions_0");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("conditionAdd") != nullptr; }, 1));
+    const int conditions = Get("conditionRows")->property("count").toInt();
+    Click("conditionAdd");
+    Advance(0.3);
+    Click("conditionsApply");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("conditionAdd") == nullptr; }, 1));
     SaveAndWaitClosed("technologiesPage");
     Open("openTechnologies", "technology_moneyRequired_0");
     EXPECT_EQ(TextOf("technology_moneyRequired_0"), "12345");
+    Click("technologyConditions_0");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("conditionAdd") != nullptr; }, 1));
+    EXPECT_EQ(Get("conditionRows")->property("count").toInt(), conditions + 1);
+    Click("conditionsLeave");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("conditionAdd") == nullptr; }, 1));
     Click("pageClose");
     Advance(0.4);
 
