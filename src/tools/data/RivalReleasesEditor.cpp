@@ -213,7 +213,8 @@ std::string RivalReleasesEditor::LogoTheme(std::size_t row) const
 std::string RivalReleasesEditor::LogoToEdit(std::size_t row)
 {
     const Row& shown = _rows.Shown(row);
-    if (IsBlank(shown.game.logo)) {
+    // A logo that cannot be read is replaced like a missing one, so that the editor can mend it.
+    if (IsBlank(shown.game.logo) || !CustomImageController::Read(shown.game.logo)) {
         const std::string theme = LogoTheme(row);
         SetLogo(row,
             theme.empty() ? CustomImageController::Write(CustomImageController::SaveData {})

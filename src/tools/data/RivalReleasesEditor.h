@@ -66,8 +66,8 @@ public:
     void CycleSize(std::size_t row);
     /// Moves the audience label on: "all", "kids", "adults", then "all" again.
     void CycleAudience(std::size_t row);
-    /// The logo the editor opens on: the game's own, or first a default one drawn from its first filled theme
-    /// input (a blank logo without one), which the game keeps.
+    /// The logo the editor opens on: the game's own, or, when it has none or one that cannot be read, first a default
+    /// one drawn from its first filled theme input (a blank logo without one), which the game keeps.
     std::string LogoToEdit(std::size_t row);
     /// The theme the logo editor offers: the first filled theme input, or none.
     std::string LogoTheme(std::size_t row) const;

@@ -202,6 +202,8 @@ TEST_F(RivalReleasesEditorTest, AConfirmedLogoStaysOnItsGameEvenWhenTheQuarterIs
     ASSERT_TRUE(blank);
     EXPECT_TRUE(blank->imageObjects.empty());
     EXPECT_EQ(blank->backgroundColors.size(), 1u);
+    editor.Rows().Shown(0).game.logo = "{\"resolution\":";
+    EXPECT_NE(CustomImageController::Read(editor.LogoToEdit(0)), std::nullopt) << "a broken logo starts afresh";
 
     const std::string edited = CustomImageController::SpriteLogo("theme.war");
     editor.SetLogo(1, edited);
