@@ -1,6 +1,7 @@
 #include "journeys/ScreenshotJourney.h"
 
 #include "core/scenes/ScenesController.h"
+#include "interface/logo/CustomImageController.h"
 
 namespace brannoch::testing {
 
@@ -54,9 +55,22 @@ TEST_F(RivalDataEditorsJourney, EachPageKeepsAnEditAfterSavingAndReopening)
 
     Open("openTechnologies", "technology_moneyRequired_0");
     Retype("technology_moneyRequired_0", "12345");
+    // One more appearance condition: a new row holds the first type's condition.
+    Click("technologyConditions_0");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("conditionAdd") != nullptr; }, 1));
+    const int conditions = Get("conditionRows")->property("count").toInt();
+    Click("conditionAdd");
+    Advance(0.3);
+    Click("conditionsApply");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("conditionAdd") == nullptr; }, 1));
     SaveAndWaitClosed("technologiesPage");
     Open("openTechnologies", "technology_moneyRequired_0");
     EXPECT_EQ(TextOf("technology_moneyRequired_0"), "12345");
+    Click("technologyConditions_0");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("conditionAdd") != nullptr; }, 1));
+    EXPECT_EQ(Get("conditionRows")->property("count").toInt(), conditions + 1);
+    Click("conditionsLeave");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("conditionAdd") == nullptr; }, 1));
     Click("pageClose");
     Advance(0.4);
 
@@ -68,7 +82,7 @@ TEST_F(RivalDataEditorsJourney, EachPageKeepsAnEditAfterSavingAndReopening)
     Click("companyRevenuesDone");
     SaveAndWaitClosed("companiesPage");
     Open("openCompanies", "company_fans_0");
-    EXPECT_EQ(TextOf("company_fans_0"), "4242");
+    EXPECT_EQ(TextOf("company_fans_0Input"), "4,242");
     Click("companyRevenues_0");
     ASSERT_TRUE(AdvanceUntil([&] { return Find("companyRevenue_11") != nullptr; }, 1));
     EXPECT_EQ(TextOf("companyRevenue_11"), "77000");
@@ -81,6 +95,17 @@ TEST_F(RivalDataEditorsJourney, EachPageKeepsAnEditAfterSavingAndReopening)
     Click("gamesQuarter_1");
     ASSERT_TRUE(AdvanceUntil([&] { return Find("game_developer_0") != nullptr; }, 1));
     Retype("game_rating_0", "6.5");
+    // The game's logo: a word layer with its title on the default logo, confirmed in the logo editor.
+    Click("gameLogo_0");
+    ASSERT_TRUE(AdvanceUntil([&] { return Get("logoEditor")->opacity() > 0.99; }, 2));
+    Click("logoAddText");
+    Advance(0.4);
+    Click("logoUseTitle");
+    Click("logoNewTextAdd");
+    Advance(0.4);
+    const QString logo = Get("logoEditor")->property("screen").value<QObject*>()->property("logo").toString();
+    Click("logoConfirm");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("logoEditor") == nullptr; }, 2));
     Click("gamesPageSave");
     ASSERT_TRUE(AdvanceUntil([&] { return Find("gamesQuarter_0") != nullptr; }, 1));
     SaveAndWaitClosed("gamesPage");
@@ -88,6 +113,11 @@ TEST_F(RivalDataEditorsJourney, EachPageKeepsAnEditAfterSavingAndReopening)
     Click("gamesQuarter_1");
     ASSERT_TRUE(AdvanceUntil([&] { return Find("game_rating_0") != nullptr; }, 1));
     EXPECT_EQ(TextOf("game_rating_0"), "6.5");
+    const std::optional<CustomImageController::SaveData> saved = CustomImageController::Read(logo.toStdString());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->imageObjects.size(), 2u) << "the theme's picture and the title";
+    EXPECT_EQ(Get("gameLogoImage_0")->property("logo").toString(), logo);
+    EXPECT_TRUE(Get("gameLogoImage_0")->property("drawn").toBool());
 }
 
 TEST_F(RivalDataEditorsScreenshots, TheTechnologiesCompaniesAndRivalReleasesPages)
@@ -137,6 +167,12 @@ TEST_F(RivalDataEditorsScreenshots, TheTechnologiesCompaniesAndRivalReleasesPage
     Click("gamesPageSave");
     Advance(0.3);
     Shoot("data-games-quarter");
+    Click("gameLogo_0");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("logoCancel") != nullptr; }, 2));
+    Advance(0.5);
+    Shoot("data-game-logo");
+    Click("logoCancel");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("logoEditor") == nullptr; }, 2));
 }
 
 } // namespace brannoch::testing

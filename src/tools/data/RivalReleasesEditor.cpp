@@ -1,6 +1,7 @@
 #include "tools/data/RivalReleasesEditor.h"
 
 #include "core/time/TimeController.h"
+#include "interface/logo/CustomImageController.h"
 #include "market/names/GameReleasesController.h"
 #include "tools/InvariantNumber.h"
 #include "tools/data/EditorFile.h"
@@ -122,9 +123,11 @@ void RivalReleasesEditor::UpdateQuarters()
 void RivalReleasesEditor::OpenQuarter(int quarter)
 {
     std::vector<Row> rows;
-    for (const CompanyGame& game : _games) {
-        if (QuarterOf(game.releaseDate) == quarter)
-            rows.push_back(RowOf(game));
+    for (std::size_t place = 0; place < _games.size(); ++place) {
+        if (QuarterOf(_games[place].releaseDate) != quarter)
+            continue;
+        rows.push_back(RowOf(_games[place]));
+        rows.back().place = place;
     }
     _rows.Assign(std::move(rows));
     _quarter = quarter;
@@ -199,6 +202,33 @@ void RivalReleasesEditor::CycleAudience(std::size_t row)
 {
     Row& shown = _rows.Shown(row);
     shown.targetAudience = NextOf(shown.targetAudience, Audiences);
+}
+
+std::string RivalReleasesEditor::LogoTheme(std::size_t row) const
+{
+    const Row& shown = _rows.Shown(row);
+    return TrimBlanks(IsBlank(shown.theme1) ? shown.theme2 : shown.theme1);
+}
+
+std::string RivalReleasesEditor::LogoToEdit(std::size_t row)
+{
+    const Row& shown = _rows.Shown(row);
+    // A logo that cannot be read is replaced like a missing one, so that the editor can mend it.
+    if (IsBlank(shown.game.logo) || !CustomImageController::Read(shown.game.logo)) {
+        const std::string theme = LogoTheme(row);
+        SetLogo(row,
+            theme.empty() ? CustomImageController::Write(CustomImageController::SaveData {})
+                          : CustomImageController::GetDefaultGameLogo(theme));
+    }
+    return shown.game.logo;
+}
+
+void RivalReleasesEditor::SetLogo(std::size_t row, const std::string& logo)
+{
+    Row& shown = _rows.Shown(row);
+    shown.game.logo = logo;
+    if (shown.place && *shown.place < _games.size())
+        _games[*shown.place].logo = logo;
 }
 
 bool RivalReleasesEditor::CanApply(std::size_t row) const

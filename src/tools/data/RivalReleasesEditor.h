@@ -32,6 +32,8 @@ public:
         std::string theme2;
         std::string gameSize;
         std::string targetAudience;
+        /// The game's place in the working list, for a row that shows one of its games.
+        std::optional<std::size_t> place;
     };
 
     /// The quarter of a release date "day.month.year", the first quarter of 1995 being 0; nothing when the text is
@@ -64,6 +66,13 @@ public:
     void CycleSize(std::size_t row);
     /// Moves the audience label on: "all", "kids", "adults", then "all" again.
     void CycleAudience(std::size_t row);
+    /// The logo the editor opens on: the game's own, or, when it has none or one that cannot be read, first a default
+    /// one drawn from its first filled theme input (a blank logo without one), which the game keeps.
+    std::string LogoToEdit(std::size_t row);
+    /// The theme the logo editor offers: the first filled theme input, or none.
+    std::string LogoTheme(std::size_t row) const;
+    /// A logo the editor confirmed. It stays on the game even when the quarter is left without applying it.
+    void SetLogo(std::size_t row, const std::string& logo);
     /// Whether a shown row may be applied: title, key and developer filled, a real date inside the quarter, a
     /// rating, and at least one genre and one theme.
     bool CanApply(std::size_t row) const;

@@ -34,6 +34,15 @@ Item {
                 height: track.height
                 radius: Theme.unit
                 color: share.modelData.colour < 0 ? Theme.textDisabled : row.palette[share.modelData.colour]
+                // A narrow bar gives its text the room of its logo first, and then a smaller type.
+                readonly property real textRoom: width - Theme.unit * 2
+                readonly property bool logoFits: shareText.text === "" || metrics.advanceWidth + Theme.unit * 2 + Theme.sizeHeading <= textRoom
+
+                TextMetrics {
+                    id: metrics
+                    font: shareText.font
+                    text: share.modelData.text
+                }
                 // A company's logo, or the sign of the companies that share the last bar.
                 Image {
                     id: logo
@@ -41,7 +50,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: visible ? parent.height - Theme.unit : 0
                     height: width
-                    visible: share.modelData.logo !== "" && share.modelData.colour >= 0
+                    visible: share.modelData.logo !== "" && share.modelData.colour >= 0 && share.logoFits
                     source: visible ? "image://sprite/" + share.modelData.logo : ""
                     sourceSize.width: width
                     sourceSize.height: height
@@ -50,12 +59,13 @@ Item {
                     id: others
                     x: Theme.unit
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: share.modelData.logo !== "" && share.modelData.colour < 0
+                    visible: share.modelData.logo !== "" && share.modelData.colour < 0 && share.logoFits
                     name: "groups"
                     color: Theme.accentText
                     font.pixelSize: Theme.sizeHeading
                 }
                 KitText {
+                    id: shareText
                     anchors.fill: parent
                     anchors.leftMargin: logo.visible || others.visible ? Theme.unit * 2 + Theme.sizeHeading : Theme.unit
                     anchors.rightMargin: Theme.unit
@@ -65,6 +75,8 @@ Item {
                     color: Theme.accentText
                     font.pixelSize: Theme.sizeSmall
                     font.weight: Font.DemiBold
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.sizeSmall * 0.7
                     elide: Text.ElideRight
                 }
             }

@@ -1,5 +1,6 @@
 #include "tools/data/RivalReleasesEditor.h"
 #include "core/saves/RecordJson.h"
+#include "interface/logo/CustomImageController.h"
 #include "market/names/GameReleasesController.h"
 #include "tools/data/DataEditorFixture.h"
 
@@ -182,6 +183,41 @@ TEST_F(RivalReleasesEditorTest, ResetDropsTheQuarterAndThenClosesWithoutWriting)
     EXPECT_FALSE(editor.Open());
     Write(DataLoader::CustomPath("game_releases"), "[1,");
     EXPECT_FALSE(editor.Open());
+}
+
+TEST_F(RivalReleasesEditorTest, AConfirmedLogoStaysOnItsGameEvenWhenTheQuarterIsLeft)
+{
+    Store({ Game("a", "15.04.1996"), Game("b", "20.05.1996") });
+    RivalReleasesEditor editor;
+    ASSERT_TRUE(editor.Open());
+    editor.OpenQuarter(5);
+
+    // A game without a logo gets its theme's default one, a game whose theme inputs are blank a blank canvas.
+    EXPECT_EQ(editor.LogoTheme(1), "space");
+    EXPECT_EQ(editor.LogoToEdit(1), CustomImageController::GetDefaultGameLogo("space"));
+    editor.Rows().Shown(0).theme1 = " ";
+    editor.Rows().Shown(0).theme2 = "";
+    EXPECT_EQ(editor.LogoTheme(0), "");
+    const std::optional<CustomImageController::SaveData> blank = CustomImageController::Read(editor.LogoToEdit(0));
+    ASSERT_TRUE(blank);
+    EXPECT_TRUE(blank->imageObjects.empty());
+    EXPECT_EQ(blank->backgroundColors.size(), 1u);
+    editor.Rows().Shown(0).game.logo = "{\"resolution\":";
+    EXPECT_NE(CustomImageController::Read(editor.LogoToEdit(0)), std::nullopt) << "a broken logo starts afresh";
+
+    const std::string edited = CustomImageController::SpriteLogo("theme.war");
+    editor.SetLogo(1, edited);
+    editor.Reset(); // the quarter's other edits are dropped
+    EXPECT_EQ(editor.Games()[1].logo, edited);
+    EXPECT_EQ(editor.Games()[0].themes, (std::vector<std::string> { "space", "war" }));
+
+    editor.OpenQuarter(5);
+    EXPECT_EQ(editor.Rows().Shown(1).game.logo, edited);
+    ASSERT_TRUE(editor.Save());
+    ASSERT_TRUE(editor.Save());
+    const Releases saved = Saved();
+    ASSERT_EQ(saved.games.size(), 2u);
+    EXPECT_EQ(saved.games[1].logo, edited);
 }
 
 } // namespace brannoch

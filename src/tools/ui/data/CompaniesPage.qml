@@ -20,9 +20,10 @@ EditorPage {
     delegate: GlassPanel {
         id: row
         width: ListView.view.width
-        height: Theme.control * 2 + Theme.gap
+        height: fields.height + Theme.gap * 2
         radius: Theme.radiusInner
-        readonly property real fieldWidth: (width - logo.width - buttons.width - Theme.gap * 10) / 7
+        // Two lines of four, so that long texts and values show whole.
+        readonly property real fieldWidth: (width - logo.width - buttons.width - Theme.gap * 7) / 4
         readonly property int rowIndex: index
         readonly property var values: ({
                 "title": model.title,
@@ -38,7 +39,7 @@ EditorPage {
             id: logo
             x: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
-            width: Theme.control * 1.5
+            width: Theme.control * 2
             height: width
             radius: Theme.radiusInner
             color: Theme.glassInner
@@ -59,13 +60,16 @@ EditorPage {
                 font.pixelSize: Theme.sizeHeading
             }
         }
-        Row {
+        Grid {
+            id: fields
             anchors.left: logo.right
             anchors.leftMargin: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.gap
+            columns: 4
+            columnSpacing: Theme.gap
+            rowSpacing: Theme.unit * 2
             Repeater {
-                model: [["title", "editor_title"], ["key", "editor_key"], ["logo", "editor_logo"], ["country", "editor_country"], ["establishmentDate", "editor_establishment_date"], ["companyPrice", "editor_company_value"], ["fans", "editor_fans"]]
+                model: [["title", "editor_title"], ["key", "editor_key"], ["logo", "editor_logo"], ["country", "editor_country"], ["establishmentDate", "editor_establishment_date"]]
                 EditorField {
                     required property var modelData
                     width: row.fieldWidth
@@ -73,6 +77,30 @@ EditorPage {
                     caption: Texts.cap(modelData[1])
                     text: row.values[modelData[0]]
                     onEdited: typed => page.editor.setField(row.rowIndex, modelData[0], typed)
+                }
+            }
+            // The value and the fans show their thousands separators as they are typed.
+            Repeater {
+                model: [["companyPrice", "editor_company_value"], ["fans", "editor_fans"]]
+                Column {
+                    id: numberCell
+                    required property var modelData
+                    width: row.fieldWidth
+                    spacing: Theme.unit
+                    KitText {
+                        width: parent.width
+                        text: Texts.cap(numberCell.modelData[1])
+                        secondary: true
+                        elide: Text.ElideRight
+                        font.pixelSize: Theme.sizeSmall
+                    }
+                    NumberField {
+                        objectName: "company_" + numberCell.modelData[0] + "_" + row.rowIndex
+                        width: parent.width
+                        Component.onCompleted: setValue(Number(row.values[numberCell.modelData[0]]))
+                        onValueChanged: if (editing)
+                                            page.editor.setField(row.rowIndex, numberCell.modelData[0], String(value))
+                    }
                 }
             }
         }

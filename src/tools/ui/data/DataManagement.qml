@@ -342,6 +342,14 @@ Item {
         visible: keyFeatures.open
     }
 
+    // The logo editor of the rival releases' games, over every page, and its colour picker over it.
+    LogoEditor {
+        anchors.fill: parent
+    }
+    ColourPickerDialog {
+        anchors.fill: parent
+    }
+
     // An edited file could not be written: the page stays open with its edits.
     Fading {
         objectName: "saveErrorPanel"

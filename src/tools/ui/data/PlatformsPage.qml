@@ -27,9 +27,10 @@ EditorPage {
     delegate: GlassPanel {
         id: row
         width: ListView.view.width
-        height: Theme.control * 2 + Theme.gap
+        height: fields.height + Theme.gap * 2
         radius: Theme.radiusInner
-        readonly property real fieldWidth: (width - icon.width - buttons.width - Theme.gap * 9) / 6
+        // Two lines of three, so that long keys show whole.
+        readonly property real fieldWidth: (width - icon.width - buttons.width - Theme.gap * 6) / 3
         readonly property int rowIndex: index
         readonly property var values: ({
                 "title": model.title,
@@ -44,7 +45,7 @@ EditorPage {
             id: icon
             x: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
-            width: Theme.control * 1.5
+            width: Theme.control * 2
             height: width
             radius: Theme.radiusInner
             color: Theme.glassInner
@@ -65,11 +66,14 @@ EditorPage {
                 font.pixelSize: Theme.sizeHeading
             }
         }
-        Row {
+        Grid {
+            id: fields
             anchors.left: icon.right
             anchors.leftMargin: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.gap
+            columns: 3
+            columnSpacing: Theme.gap
+            rowSpacing: Theme.unit * 2
             Repeater {
                 model: [["title", "editor_title"], ["key", "editor_key"], ["iconKey", "editor_icon_key"], ["producer", "editor_producer"], ["developmentPrice", "editor_development_price"], ["licensePrice", "editor_license_price"]]
                 EditorField {

@@ -2,6 +2,7 @@
 
 #include "core/text/LanguageController.h"
 #include "interface/audio/Feedback.h"
+#include "interface/logo/CustomImageEditor.h"
 #include "interface/ui/ScreenGuard.h"
 
 #include <algorithm>
@@ -12,11 +13,12 @@ namespace brannoch {
 RivalReleasesEditorScreen::RivalReleasesEditorScreen(QObject* parent)
     : EditorPageScreen(
         { "title", "key", "developer", "releaseDate", "rating", "genre1", "genre2", "theme1", "theme2", "gameSize",
-            "targetAudience" },
+            "targetAudience", "logo" },
         [this](int row, int field) -> QVariant {
             const RivalReleasesEditor::Row& game = _editor.Rows().Shown(static_cast<std::size_t>(row));
-            const std::string* texts[] = { &game.title, &game.key, &game.developer, &game.releaseDate, &game.rating,
-                &game.genre1, &game.genre2, &game.theme1, &game.theme2, &game.gameSize, &game.targetAudience };
+            const std::string* texts[]
+                = { &game.title, &game.key, &game.developer, &game.releaseDate, &game.rating, &game.genre1,
+                      &game.genre2, &game.theme1, &game.theme2, &game.gameSize, &game.targetAudience, &game.game.logo };
             return QString::fromStdString(*texts[field]);
         },
         parent)
@@ -34,7 +36,7 @@ QString RivalReleasesEditorScreen::title() const
 {
     const std::optional<int> selected = _editor.SelectedQuarter();
     if (!selected)
-        return QString::fromStdString(LanguageController::Localize("editor_games", true));
+        return QString::fromStdString(LanguageController::Localize("editor_games_title", true));
     return QString::fromStdString(fmt::format(fmt::runtime(LanguageController::Localize("editor_quarter_games", true)),
         RivalReleasesEditor::QuarterLabel(*selected)));
 }
@@ -130,6 +132,28 @@ void RivalReleasesEditorScreen::cycleAudience(int row)
     Guarded("Changing a game's audience", [&] {
         _editor.CycleAudience(static_cast<std::size_t>(row));
         _rows->Changed(row);
+    });
+}
+
+void RivalReleasesEditorScreen::editLogo(int row)
+{
+    Guarded("Opening a game's logo", [&] {
+        CustomImageEditor* editor = CustomImageEditor::Instance();
+        if (!editor)
+            return;
+        const auto place = static_cast<std::size_t>(row);
+        const std::string logo = _editor.LogoToEdit(place);
+        _rows->Changed(row);
+        // The editor covers the page while it is open, so the row is still the one it was opened for.
+        editor->EditLogo(
+            logo,
+            [this, row](const std::string& edited) {
+                Guarded("Taking a game's logo", [&] {
+                    _editor.SetLogo(static_cast<std::size_t>(row), edited);
+                    _rows->Changed(row);
+                });
+            },
+            _editor.LogoTheme(place), _editor.Rows().Shown(place).title);
     });
 }
 

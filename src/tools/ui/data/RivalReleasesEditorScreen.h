@@ -38,6 +38,8 @@ public:
     Q_INVOKABLE void setField(int row, const QString& field, const QString& text);
     Q_INVOKABLE void cycleSize(int row);
     Q_INVOKABLE void cycleAudience(int row);
+    /// Opens the logo editor on the game's logo, giving it a default one first when it has none.
+    Q_INVOKABLE void editLogo(int row);
     Q_INVOKABLE void save();
     Q_INVOKABLE void reset();
 

@@ -55,6 +55,7 @@ TechnologiesEditorScreen::TechnologiesEditorScreen(QObject* parent)
             }
         },
         parent)
+    , _conditionsPanel(new ConditionsPanelScreen(this))
 { }
 
 QStringList TechnologiesEditorScreen::categories() const
@@ -187,6 +188,17 @@ void TechnologiesEditorScreen::setField(int row, const QString& field, const QSt
         else
             return;
         _rows->Changed(row);
+    });
+}
+
+void TechnologiesEditorScreen::openConditions(int row)
+{
+    Guarded("Opening a technology's appearance conditions", [&] {
+        _conditionsPanel->Open(_editor.Rows().Shown(static_cast<std::size_t>(row)).appearanceConditions,
+            [this, row](std::vector<std::string> conditions) {
+                _editor.Rows().Shown(static_cast<std::size_t>(row)).appearanceConditions = std::move(conditions);
+                _rows->Changed(row);
+            });
     });
 }
 

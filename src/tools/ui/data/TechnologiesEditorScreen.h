@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/data/TechnologiesEditor.h"
+#include "tools/ui/data/ConditionsPanelScreen.h"
 #include "tools/ui/data/EditorPageScreen.h"
 
 #include <QStringList>
@@ -28,6 +29,7 @@ class TechnologiesEditorScreen : public brannoch::EditorPageScreen {
     Q_PROPERTY(bool sortingOpen READ sortingOpen NOTIFY sortingChanged)
     Q_PROPERTY(int sortingCategory READ sortingCategory NOTIFY sortingChanged)
     Q_PROPERTY(QVariantList sortingRows READ sortingRows NOTIFY sortingChanged)
+    Q_PROPERTY(brannoch::ConditionsPanelScreen* conditionsPanel READ conditionsPanel CONSTANT)
 
 public:
     explicit TechnologiesEditorScreen(QObject* parent = nullptr);
@@ -42,6 +44,7 @@ public:
     bool sortingOpen() const { return _editor.SortingOpen(); }
     int sortingCategory() const { return static_cast<int>(_editor.SortingCategory()); }
     QVariantList sortingRows() const;
+    ConditionsPanelScreen* conditionsPanel() const { return _conditionsPanel; }
 
     Q_INVOKABLE void openEditor();
     Q_INVOKABLE void showCategory(int index);
@@ -50,6 +53,8 @@ public:
     /// "titleKey", "key", "iconKey", "moneyRequired", "researchPointsRequired" or "daysRequired", as typed.
     Q_INVOKABLE void setField(int row, const QString& field, const QString& text);
 
+    /// Opens the row's appearance conditions on the condition panel.
+    Q_INVOKABLE void openConditions(int row);
     Q_INVOKABLE void openLevels(int row);
     Q_INVOKABLE void setMultiLevel(bool on);
     Q_INVOKABLE void setDefaultLevel(const QString& text);
@@ -77,6 +82,7 @@ private:
     void ShowRows();
 
     TechnologiesEditor _editor;
+    ConditionsPanelScreen* _conditionsPanel;
 };
 
 } // namespace brannoch

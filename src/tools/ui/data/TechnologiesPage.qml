@@ -38,9 +38,10 @@ EditorPage {
     delegate: GlassPanel {
         id: row
         width: ListView.view.width
-        height: Theme.control * 2 + Theme.gap
+        height: fields.height + Theme.gap * 2
         radius: Theme.radiusInner
-        readonly property real fieldWidth: (width - icon.width - buttons.width - Theme.gap * 9) / 6
+        // Two lines of three, so that long keys show whole.
+        readonly property real fieldWidth: (width - icon.width - buttons.width - Theme.gap * 6) / 3
         readonly property int rowIndex: index
         readonly property var values: ({
                 "titleKey": model.titleKey,
@@ -55,7 +56,7 @@ EditorPage {
             id: icon
             x: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
-            width: Theme.control * 1.5
+            width: Theme.control * 2
             height: width
             radius: Theme.radiusInner
             color: Theme.glassInner
@@ -76,11 +77,14 @@ EditorPage {
                 font.pixelSize: Theme.sizeHeading
             }
         }
-        Row {
+        Grid {
+            id: fields
             anchors.left: icon.right
             anchors.leftMargin: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.gap
+            columns: 3
+            columnSpacing: Theme.gap
+            rowSpacing: Theme.unit * 2
             Repeater {
                 model: [["titleKey", "editor_title_key"], ["key", "editor_key"], ["iconKey", "editor_icon_key"], ["moneyRequired", "editor_money"], ["researchPointsRequired", "editor_research_points"], ["daysRequired", "editor_days"]]
                 EditorField {
@@ -99,6 +103,13 @@ EditorPage {
             anchors.rightMargin: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
             spacing: Theme.unit * 2
+            KitButton {
+                objectName: "technologyConditions_" + index
+                width: height
+                icon: "lock_open"
+                tooltip: Texts.cap("editor_appearance_conditions")
+                onClicked: page.editor.openConditions(index)
+            }
             KitButton {
                 objectName: "technologyLevels_" + index
                 width: height
@@ -340,5 +351,11 @@ EditorPage {
                 }
             }
         }
+    }
+
+    ConditionsPanel {
+        objectName: "technologyConditionsPanel"
+        panel: page.editor.conditionsPanel
+        title: Texts.cap("editor_appearance_conditions")
     }
 }
