@@ -52,13 +52,6 @@ Item {
             spacing: Theme.unit * 2
             model: frame.rows
             boundsBehavior: Flickable.StopAtBounds
-            // A row that comes in, at the end or back in a removed row's place, is scrolled into sight.
-            Connections {
-                target: frame.rows
-                function onRowsInserted(parent, first) {
-                    Qt.callLater(() => list.positionViewAtIndex(first, ListView.Contain));
-                }
-            }
             footer: Item {
                 width: list.width
                 height: frame.canAdd ? Theme.control + Theme.unit * 2 : 0
