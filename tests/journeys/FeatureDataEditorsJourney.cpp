@@ -144,6 +144,30 @@ TEST_F(FeatureDataEditorsJourney, EditsAFeatureAndAKeyFeatureAndFindsBothInANewC
     EXPECT_EQ(TextOf("keyFeature_visualsEffect_0"), "44");
 }
 
+TEST_F(FeatureDataEditorsJourney, AKeyFeatureAddedAfterARemovalComesBackWhereTheRemovedOneStood)
+{
+    OpenEditors();
+    Open("openKeyFeatures", "keyFeature_key_1");
+    const QString third = TextOf("keyFeature_key_2");
+    Click("keyFeatureRemove_1");
+    Advance(0.2);
+    Click("keyFeatureRemove_1");
+    Advance(0.3);
+    EXPECT_EQ(TextOf("keyFeature_key_1"), third);
+
+    // The add button under the last row.
+    QMetaObject::invokeMethod(Get("keyFeaturesListRows"), "positionViewAtEnd");
+    Advance(0.3);
+    Click("keyFeaturesListAdd");
+    Advance(0.3);
+    QMetaObject::invokeMethod(Get("keyFeaturesListRows"), "positionViewAtBeginning");
+    Advance(0.3);
+    ASSERT_NE(Find("keyFeature_key_1"), nullptr);
+    EXPECT_EQ(TextOf("keyFeature_key_1"), "") << "the new key feature stands in the removed place";
+    EXPECT_EQ(TextOf("keyFeature_visualsEffect_1"), "25");
+    EXPECT_EQ(TextOf("keyFeature_key_2"), third);
+}
+
 TEST_F(FeatureDataEditorsScreenshots, TheFeaturesAndKeyFeaturesPages)
 {
     OpenEditors();

@@ -7,10 +7,6 @@
 
 namespace brannoch {
 
-namespace {
-constexpr std::int32_t Neutral = 60;
-}
-
 const std::vector<std::string>& CompatibilityEditor::GenreKeys()
 {
     static const std::vector<std::string> keys { "action", "simulation", "strategy", "rpg", "adventure", "casual" };

@@ -14,6 +14,9 @@ namespace brannoch {
 /// keys to a fit from 0 to 100 (60 neutral). It edits the caller's own map, which confirming fills in place.
 class CompatibilityEditor {
 public:
+    /// The fit of a pair that nobody set.
+    static constexpr std::int32_t Neutral = 60;
+
     /// The six genres, as the game's catalogue keys them.
     static const std::vector<std::string>& GenreKeys();
     /// The three target audiences.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -26,22 +27,19 @@ public:
     /// Puts `record` in the first hidden place, or at the end of the list, and shows it last. Returns its place.
     std::size_t Add(Record record)
     {
-        std::size_t place = _records.size();
-        for (std::size_t index = 0; index < _records.size(); ++index) {
-            if (!_shown[index]) {
-                place = index;
-                break;
-            }
-        }
-        if (place == _records.size()) {
-            _records.push_back(std::move(record));
-            _shown.push_back(true);
-        } else {
-            _records[place] = std::move(record);
-            _shown[place] = true;
-        }
+        const std::size_t place = Place(std::move(record));
         _order.push_back(place);
         return place;
+    }
+
+    /// Puts `record` in the first hidden place, or at the end of the list, and shows it in that place among the
+    /// shown records, for a page whose shown order is its list order. Returns its shown row.
+    std::size_t AddInPlace(Record record)
+    {
+        const std::size_t place = Place(std::move(record));
+        const auto later
+            = std::find_if(_order.begin(), _order.end(), [place](std::size_t shown) { return shown > place; });
+        return static_cast<std::size_t>(_order.insert(later, place) - _order.begin());
     }
 
     /// Hides the record shown at `row`; it is left out of the next save.
@@ -78,7 +76,31 @@ public:
         return result;
     }
 
+    /// The shown records in the order the page draws them.
+    std::vector<Record> ShownInOrder() const
+    {
+        std::vector<Record> result;
+        for (const std::size_t place : _order)
+            result.push_back(_records[place]);
+        return result;
+    }
+
 private:
+    /// Stores `record` in the first hidden place, or at the end of the list, shown. Returns its place.
+    std::size_t Place(Record record)
+    {
+        for (std::size_t index = 0; index < _records.size(); ++index) {
+            if (!_shown[index]) {
+                _records[index] = std::move(record);
+                _shown[index] = true;
+                return index;
+            }
+        }
+        _records.push_back(std::move(record));
+        _shown.push_back(true);
+        return _records.size() - 1;
+    }
+
     std::size_t PlaceOf(std::size_t row) const
     {
         if (row >= _order.size())

@@ -1,11 +1,11 @@
 #include "tools/data/GameDataEditingController.h"
 
 #include "core/data/DataLoader.h"
+#include "core/services/MailingUtility.h"
 #include "core/utility/FileUtility.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Paths.h"
 #include "platform/log/Log.h"
-#include "platform/mail/MailClient.h"
 #include "platform/time/Tweener.h"
 
 #include <stdexcept>
@@ -56,18 +56,6 @@ GameDataEditingController::~GameDataEditingController()
         instance = nullptr;
 }
 
-GameDataEditingController& GameDataEditingController::Instance()
-{
-    if (!instance)
-        throw std::logic_error("There is no data editor outside its scene");
-    return *instance;
-}
-
-bool GameDataEditingController::Exists()
-{
-    return instance != nullptr;
-}
-
 bool GameDataEditingController::LoadSavedData()
 {
     return WriteEveryBuiltIn(false, "Filling in the custom data files");
@@ -86,9 +74,8 @@ void GameDataEditingController::SendData(
     _sendState = SendState::Sending;
     onSendStateChanged.emit();
 
-    MailMessage message;
-    message.subject = "Brannoch: Game Data";
-    message.body = "Contact info: " + contact + "\n\nNotes: " + notes;
+    const std::string body = "Contact info: " + contact + "\n\nNotes: " + notes;
+    std::vector<std::filesystem::path> attachments;
     try {
         FileSystem& files = FileSystem::Current();
         FileUtility::RetryIO([&] { files.CreateDirectories(Paths::DataFolder() / "GameData"); });
@@ -96,11 +83,12 @@ void GameDataEditingController::SendData(
             if (!chosen[index])
                 continue;
             const auto path = DataLoader::CustomPath(std::string(DataFileNames[index]));
+            // The mail would fail on a file that is not there: the send is refused before anything goes out.
             if (!files.Exists(path)) {
                 ShowResult(false);
                 return;
             }
-            message.attachments.push_back(path);
+            attachments.push_back(path);
         }
     } catch (const IoError& error) {
         Log::Error(std::string("The data files cannot be sent: ") + error.what());
@@ -108,10 +96,16 @@ void GameDataEditingController::SendData(
         return;
     }
     const std::weak_ptr<bool> alive = _alive;
-    MailClient::Current().Send(std::move(message), [this, alive](bool sent, const std::string&) {
-        if (!alive.expired())
-            ShowResult(sent);
-    });
+    MailingUtility::SendEmail(
+        "Brannoch: Game Data", body, std::move(attachments),
+        [this, alive] {
+            if (!alive.expired())
+                ShowResult(true);
+        },
+        [this, alive] {
+            if (!alive.expired())
+                ShowResult(false);
+        });
 }
 
 void GameDataEditingController::ShowResult(bool sent)

@@ -30,9 +30,6 @@ public:
     GameDataEditingController(const GameDataEditingController&) = delete;
     GameDataEditingController& operator=(const GameDataEditingController&) = delete;
 
-    static GameDataEditingController& Instance();
-    static bool Exists();
-
     /// Writes the built-in table of every key whose custom file is missing; a custom file that exists is never
     /// touched. False (logged) when a file step failed: the keys before it stay written.
     bool LoadSavedData();

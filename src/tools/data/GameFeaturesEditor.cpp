@@ -2,7 +2,6 @@
 
 #include "core/data/DataManager.h"
 #include "interface/audio/Feedback.h"
-#include "tools/data/CompatibilityEditor.h"
 #include "tools/data/EditorFile.h"
 #include "tools/data/GameDataEditingController.h"
 #include "tools/data/TextTrim.h"
@@ -14,7 +13,6 @@ namespace brannoch {
 
 namespace {
 constexpr const char* Key = "game_features";
-constexpr std::int32_t Neutral = 60;
 
 bool IsBlank(std::string_view text)
 {
@@ -133,12 +131,6 @@ void GameFeaturesEditor::Harvest()
         _features.push_back(Harvested(row));
 }
 
-std::vector<GameFeature> GameFeaturesEditor::Features()
-{
-    Harvest();
-    return _features;
-}
-
 std::size_t GameFeaturesEditor::AddFeature()
 {
     GameFeature feature;
@@ -208,13 +200,12 @@ void GameFeaturesEditor::OpenCompatibility(std::size_t row)
     const GameFeature feature = Harvested(row);
     if (!feature.isPrototypingFeature)
         return;
-    CompatibilityPanel panel;
-    panel.row = row;
+    PartnerPanel panel { row, feature.titleKey, {} };
     const auto add = [&](const GameFeature& partner) {
         const std::string key = TrimBlanks(partner.key);
         if (key == feature.key)
             return;
-        panel.partners.push_back(Partner { key, partner.titleKey, partner.iconKey,
+        panel.partners.push_back(CompatibilityPartner { key, partner.titleKey, partner.iconKey,
             std::to_string(_matrix.Get(feature.key, key)), _matrix.Find(feature.key, key).has_value() });
     };
     for (std::size_t shown = 0; shown < _rows.ShownCount(); ++shown)
@@ -226,26 +217,14 @@ void GameFeaturesEditor::OpenCompatibility(std::size_t row)
     _compatibility = std::move(panel);
 }
 
-void GameFeaturesEditor::SetPartnerValue(std::size_t partner, const std::string& text)
-{
-    if (_compatibility && partner < _compatibility->partners.size())
-        _compatibility->partners[partner].value = text;
-}
-
-void GameFeaturesEditor::SetPartnerIncluded(std::size_t partner, bool included)
-{
-    if (_compatibility && partner < _compatibility->partners.size())
-        _compatibility->partners[partner].included = included;
-}
-
 void GameFeaturesEditor::ConfirmCompatibility()
 {
     if (!_compatibility)
         return;
     const std::string key = Harvested(_compatibility->row).key;
-    for (const Partner& partner : _compatibility->partners) {
+    for (const CompatibilityPartner& partner : _compatibility->partners) {
         if (partner.included)
-            _matrix.Set(key, partner.key, CompatibilityEditor::ReadWhole(partner.value).value_or(Neutral));
+            _matrix.Set(key, partner.key, partner.Value());
         else
             _matrix.Remove(key, partner.key);
     }
@@ -383,7 +362,8 @@ bool GameFeaturesEditor::Save()
         return false;
     DataManager::FeatureArray file;
     file.features = _features;
-    file.incrementalFeatures = _incremental.ShownRecords();
+    // A reused row stands after the others on screen, and so it does in the file.
+    file.incrementalFeatures = _incremental.ShownInOrder();
     for (const GameIncrementalFeature& feature : file.incrementalFeatures) {
         if (!IsCorrect(feature)) {
             Feedback::Error();
@@ -404,7 +384,10 @@ void GameFeaturesEditor::ClosePanels()
 {
     _upgrade.reset();
     _compatibility.reset();
-    _sorting.reset();
+    // The sorting panel works on the working list, which already holds the shown rows: they are shown again from
+    // it, so that a feature the panel moved to another category is not taken back from its stale row.
+    if (_sorting)
+        RevertSorting();
 }
 
 void GameFeaturesEditor::Close()

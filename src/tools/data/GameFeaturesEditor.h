@@ -4,6 +4,7 @@
 #include "core/data/GameIncrementalFeature.h"
 #include "tools/data/CompatibilityMatrix.h"
 #include "tools/data/EditorTable.h"
+#include "tools/data/PartnerPanel.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +20,7 @@ namespace brannoch {
 /// what it upgrades; a sorting panel orders the features and moves them between categories, and a compatibility
 /// panel sets how well a prototyping feature combines with the others. Every feature is checked before the file is
 /// written; the compatibility values are written with it to "feature_compatibility".
-class GameFeaturesEditor {
+class GameFeaturesEditor : public PartnerPanelOwner {
 public:
     enum Kind : std::size_t { Prototyping = 0, Production = 1, Incremental = 2 };
 
@@ -40,19 +41,6 @@ public:
         std::size_t row = 0;
         bool isUpgrade = false;
         std::string upgradeKey;
-    };
-    /// One partner of the compatibility panel as shown.
-    struct Partner {
-        std::string key;
-        std::string titleKey;
-        std::string iconKey;
-        std::string value;
-        bool included = false;
-    };
-    /// The compatibility panel of a prototyping row while it is open.
-    struct CompatibilityPanel {
-        std::size_t row = 0;
-        std::vector<Partner> partners;
     };
 
     /// Reads the custom file and the compatibility values. False (logged) when the features cannot be read: the
@@ -93,13 +81,11 @@ public:
 
     /// Opens the compatibility panel of a prototyping row: every other prototyping feature, the shown category's
     /// from its rows first.
-    void OpenCompatibility(std::size_t row);
-    const std::optional<CompatibilityPanel>& Compatibility() const { return _compatibility; }
-    void SetPartnerValue(std::size_t partner, const std::string& text);
-    void SetPartnerIncluded(std::size_t partner, bool included);
+    void OpenCompatibility(std::size_t row) override;
+    std::optional<PartnerPanel>& Compatibility() override { return _compatibility; }
+    const std::optional<PartnerPanel>& Compatibility() const { return _compatibility; }
     /// Sets every included pair to its value and removes every other pair, in both directions.
-    void ConfirmCompatibility();
-    void CloseCompatibility() { _compatibility.reset(); }
+    void ConfirmCompatibility() override;
     const CompatibilityMatrix& Matrix() const { return _matrix; }
 
     /// Correct when title, category, icon and key are filled and the four effects sum to exactly 100.
@@ -132,9 +118,6 @@ public:
     /// Closes the page without writing; the next opening reads the file again.
     void Close();
 
-    /// The working list of prototyping and production features as it stands (the shown category taken back).
-    std::vector<GameFeature> Features();
-
 private:
     GameFeature Harvested(std::size_t row) const;
     void Harvest();
@@ -153,7 +136,7 @@ private:
     /// Whether the rows shown are a category whose features are still to be taken back.
     bool _categoryShown = false;
     std::optional<UpgradePage> _upgrade;
-    std::optional<CompatibilityPanel> _compatibility;
+    std::optional<PartnerPanel> _compatibility;
     /// The panel's order as places in the working list; a category move changes the record itself.
     std::optional<std::vector<std::size_t>> _sorting;
     std::size_t _sortingKind = Prototyping;

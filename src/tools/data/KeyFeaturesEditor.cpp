@@ -10,7 +10,6 @@ namespace brannoch {
 
 namespace {
 constexpr const char* Key = "key_features";
-constexpr std::int32_t Neutral = 60;
 } // namespace
 
 bool KeyFeaturesEditor::Open()
@@ -28,22 +27,21 @@ std::size_t KeyFeaturesEditor::AddFeature()
 {
     GameKeyFeature feature;
     feature.gameplayEffect = feature.visualsEffect = feature.narrativeEffect = feature.polishEffect = 25;
-    _rows.Add(std::move(feature));
-    return _rows.ShownCount() - 1;
+    return _rows.AddInPlace(std::move(feature));
 }
 
 void KeyFeaturesEditor::OpenCompatibility(std::size_t row)
 {
     const GameKeyFeature& feature = _rows.Shown(row);
     const std::string key = TrimBlanks(feature.key);
-    CompatibilityPanel panel;
-    panel.row = row;
+    PartnerPanel panel { row, feature.titleKey, {} };
     for (std::size_t shown = 0; shown < _rows.ShownCount(); ++shown) {
         const GameKeyFeature& partner = _rows.Shown(shown);
         const std::string partnerKey = TrimBlanks(partner.key);
         if (partnerKey == key)
             continue;
-        Partner entry { partnerKey, partner.titleKey, partner.iconKey, std::to_string(Neutral) };
+        CompatibilityPartner entry { partnerKey, partner.titleKey, partner.iconKey,
+            std::to_string(CompatibilityEditor::Neutral) };
         if (const std::int32_t* value = feature.keyFeaturesCompatibility.Find(partnerKey)) {
             entry.value = std::to_string(*value);
             entry.included = true;
@@ -56,26 +54,14 @@ void KeyFeaturesEditor::OpenCompatibility(std::size_t row)
     _compatibility = std::move(panel);
 }
 
-void KeyFeaturesEditor::SetPartnerValue(std::size_t partner, const std::string& text)
-{
-    if (_compatibility && partner < _compatibility->partners.size())
-        _compatibility->partners[partner].value = text;
-}
-
-void KeyFeaturesEditor::SetPartnerIncluded(std::size_t partner, bool included)
-{
-    if (_compatibility && partner < _compatibility->partners.size())
-        _compatibility->partners[partner].included = included;
-}
-
 void KeyFeaturesEditor::ConfirmCompatibility()
 {
     if (!_compatibility)
         return;
     IntDictionary values;
-    for (const Partner& partner : _compatibility->partners) {
+    for (const CompatibilityPartner& partner : _compatibility->partners) {
         if (partner.included)
-            values.Set(partner.key, CompatibilityEditor::ReadWhole(partner.value).value_or(Neutral));
+            values.Set(partner.key, partner.Value());
     }
     GameKeyFeature& feature = _rows.Shown(_compatibility->row);
     const std::string key = TrimBlanks(feature.key);

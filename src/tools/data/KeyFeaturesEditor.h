@@ -2,6 +2,7 @@
 
 #include "core/data/GameKeyFeature.h"
 #include "tools/data/EditorTable.h"
+#include "tools/data/PartnerPanel.h"
 
 #include <cstddef>
 #include <optional>
@@ -13,21 +14,8 @@ namespace brannoch {
 /// The key features page of the data editor: the player's copy of "key_features", one row per key feature with its
 /// texts, effects, genre page and a compatibility panel for the other key features. The rows are the working list;
 /// the file is written as it stands, without a check. A key is compared with blanks around it dropped.
-class KeyFeaturesEditor {
+class KeyFeaturesEditor : public PartnerPanelOwner {
 public:
-    /// One partner of the compatibility panel as shown.
-    struct Partner {
-        std::string key;
-        std::string titleKey;
-        std::string iconKey;
-        std::string value;
-        bool included = false;
-    };
-    struct CompatibilityPanel {
-        std::size_t row = 0;
-        std::vector<Partner> partners;
-    };
-
     /// Reads the custom file. False (logged) when it is missing or no key features table: the page then stays
     /// closed.
     bool Open();
@@ -35,18 +23,17 @@ public:
 
     EditorTable<GameKeyFeature>& Rows() { return _rows; }
     const EditorTable<GameKeyFeature>& Rows() const { return _rows; }
-    /// A new key feature with empty texts and maps and each effect 25, in the first removed place. Returns its row.
+    /// A new key feature with empty texts and maps and each effect 25, shown in the first removed place (or last).
+    /// Returns its row.
     std::size_t AddFeature();
 
     /// Opens the compatibility panel of a row: every other shown key feature, with the value either map holds.
-    void OpenCompatibility(std::size_t row);
-    const std::optional<CompatibilityPanel>& Compatibility() const { return _compatibility; }
-    void SetPartnerValue(std::size_t partner, const std::string& text);
-    void SetPartnerIncluded(std::size_t partner, bool included);
+    void OpenCompatibility(std::size_t row) override;
+    std::optional<PartnerPanel>& Compatibility() override { return _compatibility; }
+    const std::optional<PartnerPanel>& Compatibility() const { return _compatibility; }
     /// The row's map becomes its included partners; every other row's map gets the same value under the row's key,
     /// or loses that key when not included.
-    void ConfirmCompatibility();
-    void CloseCompatibility() { _compatibility.reset(); }
+    void ConfirmCompatibility() override;
 
     /// Writes the shown key features (keys and texts trimmed) and closes the page. When the write fails the shell's
     /// save-error panel opens and the page stays open.
@@ -55,7 +42,7 @@ public:
 
 private:
     EditorTable<GameKeyFeature> _rows;
-    std::optional<CompatibilityPanel> _compatibility;
+    std::optional<PartnerPanel> _compatibility;
     bool _open = false;
 };
 

@@ -135,6 +135,24 @@ TEST_F(GameFeaturesEditorTest, LeavingTheIncrementalListTakesNoCategoryBackTwice
     EXPECT_EQ(saved.incrementalFeatures[0].key, " spaced ") << "incremental keys are stored as typed";
 }
 
+TEST_F(GameFeaturesEditorTest, ANewIncrementalFeatureIsSavedLastAsItIsShownEvenInARemovedPlace)
+{
+    Store({ Feature("m1", Mechanics) }, { Incremental("first"), Incremental("gone"), Incremental("last") });
+    Editor editor;
+    ASSERT_TRUE(editor.Open());
+    editor.ShowKind(Editor::Incremental);
+    editor.IncrementalRows().Remove(1);
+    const std::size_t row = editor.AddIncrementalFeature();
+    ASSERT_EQ(row, 2u);
+    editor.IncrementalRows().Shown(row) = Incremental("new");
+    ASSERT_TRUE(editor.Save());
+
+    std::vector<std::string> keys;
+    for (const GameIncrementalFeature& feature : Saved().incrementalFeatures)
+        keys.push_back(feature.key);
+    EXPECT_EQ(keys, (std::vector<std::string> { "first", "last", "new" }));
+}
+
 TEST_F(GameFeaturesEditorTest, EveryFeatureIsCheckedAlsoInCategoriesNotShown)
 {
     const auto broken = [](auto change) {
@@ -250,6 +268,15 @@ TEST_F(GameFeaturesEditorTest, SortingMovesTheRecordItselfAndACategoryMoveOutliv
     EXPECT_FALSE(editor.Rows().Shown(0).isPrototypingFeature);
     ASSERT_TRUE(editor.Save());
     EXPECT_EQ(Keys(Saved().features), (std::vector<std::string> { "g1", "other", "same", "same" }));
+
+    // Saving while the panel is still open keeps the move and takes no stale row back.
+    ASSERT_TRUE(editor.Open());
+    editor.ShowKind(Editor::Prototyping);
+    ASSERT_TRUE(editor.OpenSorting());
+    editor.ChangeSortingCategory(0, 3);
+    ASSERT_TRUE(editor.Save());
+    EXPECT_EQ(Keys(Saved().features), (std::vector<std::string> { "g1", "other", "same", "same" }));
+    EXPECT_EQ(Saved().features[2].categoryKey, Graphics);
 }
 
 TEST_F(GameFeaturesEditorTest, CompatibilityPairsAreKeptBothWaysAndWrittenOnce)
@@ -260,7 +287,7 @@ TEST_F(GameFeaturesEditorTest, CompatibilityPairsAreKeptBothWaysAndWrittenOnce)
     ASSERT_TRUE(editor.Open());
     editor.OpenCompatibility(0);
     ASSERT_TRUE(editor.Compatibility());
-    const std::vector<Editor::Partner>& partners = editor.Compatibility()->partners;
+    const std::vector<CompatibilityPartner>& partners = editor.Compatibility()->partners;
     ASSERT_EQ(partners.size(), 2u) << "every other prototyping feature, never a production one";
     EXPECT_EQ(partners[0].key, "a");
     EXPECT_EQ(partners[0].value, "20");
@@ -268,16 +295,16 @@ TEST_F(GameFeaturesEditorTest, CompatibilityPairsAreKeptBothWaysAndWrittenOnce)
     EXPECT_EQ(partners[1].key, "Z");
     EXPECT_EQ(partners[1].value, "60");
     EXPECT_FALSE(partners[1].included);
-    editor.SetPartnerIncluded(0, false);
-    editor.SetPartnerIncluded(1, true);
-    editor.SetPartnerValue(1, "85");
+    editor.Compatibility()->SetIncluded(0, false);
+    editor.Compatibility()->SetIncluded(1, true);
+    editor.Compatibility()->SetValue(1, "85");
     editor.ConfirmCompatibility();
     EXPECT_FALSE(editor.Matrix().Find("a", "b"));
     EXPECT_EQ(editor.Matrix().Find("Z", "b").value_or(-1), 85);
 
     editor.OpenCompatibility(1);
     EXPECT_FALSE(editor.Compatibility()->partners[0].included) << "removed in both directions";
-    editor.CloseCompatibility();
+    editor.Compatibility().reset();
     ASSERT_TRUE(editor.Save());
     const Matrix saved = SavedMatrix();
     ASSERT_EQ(saved.entries.size(), 1u);

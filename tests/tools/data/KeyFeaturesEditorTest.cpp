@@ -70,16 +70,16 @@ TEST_F(KeyFeaturesEditorTest, ConfirmingTheCompatibilityPanelEditsBothFeaturesMa
     ASSERT_TRUE(editor.Open());
     editor.OpenCompatibility(0);
     ASSERT_TRUE(editor.Compatibility());
-    const std::vector<KeyFeaturesEditor::Partner>& partners = editor.Compatibility()->partners;
+    const std::vector<CompatibilityPartner>& partners = editor.Compatibility()->partners;
     ASSERT_EQ(partners.size(), 3u);
     EXPECT_EQ(partners[0].value, "10") << "the partner's map, read by the trimmed key";
     EXPECT_TRUE(partners[0].included);
     EXPECT_EQ(partners[1].value, "60");
     EXPECT_FALSE(partners[1].included);
-    editor.SetPartnerValue(0, "80");
-    editor.SetPartnerIncluded(1, true);
-    editor.SetPartnerValue(1, "30");
-    editor.SetPartnerIncluded(2, false);
+    editor.Compatibility()->SetValue(0, "80");
+    editor.Compatibility()->SetIncluded(1, true);
+    editor.Compatibility()->SetValue(1, "30");
+    editor.Compatibility()->SetIncluded(2, false);
     editor.ConfirmCompatibility();
     ASSERT_TRUE(editor.Save());
 
@@ -102,7 +102,8 @@ TEST_F(KeyFeaturesEditorTest, ANewKeyFeatureTakesTheRemovedPlaceAndOtherMapsKeep
     ASSERT_TRUE(editor.Open());
     editor.Rows().Remove(1);
     const std::size_t row = editor.AddFeature();
-    EXPECT_EQ(row, 2u) << "shown last";
+    EXPECT_EQ(row, 1u) << "shown where the removed one stood";
+    EXPECT_EQ(editor.Rows().Shown(2).key, "last");
     GameKeyFeature& added = editor.Rows().Shown(row);
     EXPECT_EQ(added.gameplayEffect, 25);
     added.key = "new ";

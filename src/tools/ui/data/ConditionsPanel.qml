@@ -59,7 +59,12 @@ Item {
                         width: Theme.control * 9
                         model: row.model.choices
                         Component.onCompleted: selectItem(row.model.choice)
-                        onSelected: item => overlay.panel.choose(row.index, item)
+                        // A stored type the panel does not offer leaves the choices once another is chosen, so
+                        // the choice is shown again in the new list.
+                        onSelected: item => {
+                            overlay.panel.choose(row.index, item);
+                            selectItem(row.model.choice);
+                        }
                     }
                     EditorField {
                         id: text

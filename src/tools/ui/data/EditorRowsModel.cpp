@@ -38,7 +38,14 @@ void EditorRowsModel::Reset(int count)
 
 void EditorRowsModel::Appended()
 {
-    beginInsertRows({}, _count, _count);
+    Inserted(_count);
+}
+
+void EditorRowsModel::Inserted(int row)
+{
+    if (row < 0 || row > _count)
+        return;
+    beginInsertRows({}, row, row);
     ++_count;
     endInsertRows();
 }

@@ -29,6 +29,8 @@ public:
     /// Every row anew, as after an opening.
     void Reset(int count);
     void Appended();
+    /// A row that came in at `row`, the rows from there on moving one down.
+    void Inserted(int row);
     void Removed(int row);
     void Changed(int row);
 

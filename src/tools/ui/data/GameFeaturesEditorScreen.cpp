@@ -1,16 +1,13 @@
 #include "tools/ui/data/GameFeaturesEditorScreen.h"
 
-#include "core/sprites/RuntimeSpritesController.h"
-#include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
-#include "tools/InvariantNumber.h"
+#include "tools/ui/data/FeatureRowValues.h"
 
 #include <QVariantMap>
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
-#include <limits>
 
 namespace brannoch {
 
@@ -40,14 +37,6 @@ enum IncrementalField { IncrementalKey, IncrementalTitleKey, Positions, Labels }
 constexpr double IncrementalLowest = -10;
 constexpr double IncrementalRange = 30;
 
-QString IconOf(const std::string& key)
-{
-    const std::string sprite = key.empty() ? "icon.atom" : key;
-    if (!RuntimeSpritesController::LoadSprite(sprite))
-        return {};
-    return QStringLiteral("image://sprite/") + QString::fromStdString(sprite);
-}
-
 double PositionOf(std::int32_t slider)
 {
     return static_cast<double>(slider - GameFeaturesEditor::SliderMin)
@@ -59,16 +48,6 @@ std::int32_t SliderAt(double position)
     const double range = GameFeaturesEditor::SliderMax - GameFeaturesEditor::SliderMin;
     return GameFeaturesEditor::SliderMin
         + static_cast<std::int32_t>(std::lround(std::clamp(position, 0.0, 1.0) * range));
-}
-
-/// The text as a whole number that fits, or 0.
-std::int32_t EffectOf(const QString& text)
-{
-    const std::optional<std::int64_t> value = InvariantNumber::ParseWhole(text.toStdString());
-    if (!value || *value < std::numeric_limits<std::int32_t>::min()
-        || *value > std::numeric_limits<std::int32_t>::max())
-        return 0;
-    return static_cast<std::int32_t>(*value);
 }
 
 float* IncrementalValue(GameIncrementalFeature& feature, int slider)
@@ -119,7 +98,7 @@ GameFeaturesEditorScreen::GameFeaturesEditorScreen(QObject* parent)
             case IconKey:
                 return Q(feature.iconKey);
             case Icon:
-                return IconOf(feature.iconKey);
+                return FeatureIconSource(feature.iconKey);
             case TimeSlider:
                 return PositionOf(time);
             case TimeText:
@@ -173,6 +152,7 @@ GameFeaturesEditorScreen::GameFeaturesEditorScreen(QObject* parent)
           },
           this))
     , _genrePanel(new CompatibilityPanelScreen(CompatibilityEditor::GenreKeys(), this))
+    , _partnerPanel(new PartnerPanelScreen(_editor, this))
 { }
 
 QStringList GameFeaturesEditorScreen::kinds() const
@@ -215,32 +195,6 @@ QString GameFeaturesEditorScreen::upgradeKey() const
     return _editor.Upgrade() ? Q(_editor.Upgrade()->upgradeKey) : QString();
 }
 
-QColor GameFeaturesEditorScreen::bandColour(const QString& text) const
-{
-    return ToQColor(CompatibilityEditor::BandColour(text.toStdString()));
-}
-
-QString GameFeaturesEditorScreen::compatibilityTitle() const
-{
-    if (!_editor.Compatibility())
-        return {};
-    const GameFeature& feature = _editor.Rows().Shown(_editor.Compatibility()->row);
-    return Q(Cap(feature.titleKey) + " " + LanguageController::GetString("compatibility"));
-}
-
-QVariantList GameFeaturesEditorScreen::compatibilityRows() const
-{
-    QVariantList list;
-    if (!_editor.Compatibility())
-        return list;
-    for (const GameFeaturesEditor::Partner& partner : _editor.Compatibility()->partners) {
-        list.append(QVariantMap { { QStringLiteral("key"), Q(partner.key) },
-            { QStringLiteral("title"), Q(Cap(partner.titleKey)) }, { QStringLiteral("icon"), IconOf(partner.iconKey) },
-            { QStringLiteral("value"), Q(partner.value) }, { QStringLiteral("included"), partner.included } });
-    }
-    return list;
-}
-
 QStringList GameFeaturesEditorScreen::sortingCategories() const
 {
     QStringList keys;
@@ -257,8 +211,8 @@ QVariantList GameFeaturesEditorScreen::sortingRows() const
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const auto target = std::find(targets.begin(), targets.end(), rows[index]->categoryKey) - targets.begin();
         list.append(QVariantMap { { QStringLiteral("title"), Q(rows[index]->titleKey) },
-            { QStringLiteral("icon"), IconOf(rows[index]->iconKey) }, { QStringLiteral("canMoveUp"), index > 0 },
-            { QStringLiteral("canMoveDown"), index + 1 < rows.size() },
+            { QStringLiteral("icon"), FeatureIconSource(rows[index]->iconKey) },
+            { QStringLiteral("canMoveUp"), index > 0 }, { QStringLiteral("canMoveDown"), index + 1 < rows.size() },
             { QStringLiteral("target"), static_cast<int>(target) } });
     }
     return list;
@@ -279,7 +233,7 @@ void GameFeaturesEditorScreen::ShowRows()
     _incrementalRows->Reset(static_cast<int>(_editor.IncrementalRows().ShownCount()));
     Q_EMIT categoryChanged();
     Q_EMIT pagesChanged();
-    Q_EMIT compatibilityChanged();
+    _partnerPanel->Refresh();
     Q_EMIT sortingChanged();
 }
 
@@ -337,13 +291,13 @@ void GameFeaturesEditorScreen::setField(int row, const QString& field, const QSt
         GameFeature& feature = _editor.Rows().Shown(static_cast<std::size_t>(row));
         // The effects keep the text as typed on screen; the record holds what it reads as (0 for no number).
         if (field == QLatin1String("gameplayEffect"))
-            feature.gameplayEffect = EffectOf(text);
+            feature.gameplayEffect = FeatureEffectOf(text);
         else if (field == QLatin1String("visualsEffect"))
-            feature.visualsEffect = EffectOf(text);
+            feature.visualsEffect = FeatureEffectOf(text);
         else if (field == QLatin1String("narrativeEffect"))
-            feature.narrativeEffect = EffectOf(text);
+            feature.narrativeEffect = FeatureEffectOf(text);
         else if (field == QLatin1String("polishEffect"))
-            feature.polishEffect = EffectOf(text);
+            feature.polishEffect = FeatureEffectOf(text);
         else if (field == QLatin1String("titleKey"))
             feature.titleKey = text.toStdString();
         else if (field == QLatin1String("key"))
@@ -447,33 +401,6 @@ void GameFeaturesEditorScreen::closeUpgrade()
         _editor.CloseUpgradePage();
         _rows->Changed(row);
         Q_EMIT pagesChanged();
-    });
-}
-
-void GameFeaturesEditorScreen::openCompatibility(int row)
-{
-    Guarded("Opening a feature's compatibility", [&] {
-        _editor.OpenCompatibility(static_cast<std::size_t>(row));
-        Q_EMIT compatibilityChanged();
-    });
-}
-
-void GameFeaturesEditorScreen::setPartnerValue(int partner, const QString& text)
-{
-    _editor.SetPartnerValue(static_cast<std::size_t>(partner), text.toStdString());
-}
-
-void GameFeaturesEditorScreen::setPartnerIncluded(int partner, bool included)
-{
-    _editor.SetPartnerIncluded(static_cast<std::size_t>(partner), included);
-    Q_EMIT compatibilityChanged();
-}
-
-void GameFeaturesEditorScreen::confirmCompatibility()
-{
-    Guarded("Confirming a feature's compatibility", [this] {
-        _editor.ConfirmCompatibility();
-        Q_EMIT compatibilityChanged();
     });
 }
 
@@ -581,6 +508,7 @@ void GameFeaturesEditorScreen::save()
 {
     Guarded("Saving the game features", [this] {
         if (_editor.Save()) {
+            _partnerPanel->Refresh();
             SetOpen(false);
             return;
         }
@@ -592,6 +520,7 @@ void GameFeaturesEditorScreen::close()
 {
     _editor.Close();
     _timelineRow = -1;
+    _partnerPanel->Refresh();
     SetOpen(false);
 }
 

@@ -3,8 +3,8 @@
 #include "tools/data/GameFeaturesEditor.h"
 #include "tools/ui/data/CompatibilityPanelScreen.h"
 #include "tools/ui/data/EditorPageScreen.h"
+#include "tools/ui/data/PartnerPanelScreen.h"
 
-#include <QColor>
 #include <QStringList>
 #include <QVariantList>
 
@@ -30,11 +30,8 @@ class GameFeaturesEditorScreen : public brannoch::EditorPageScreen {
     Q_PROPERTY(int upgradeRow READ upgradeRow NOTIFY pagesChanged)
     Q_PROPERTY(bool upgradeOn READ upgradeOn NOTIFY pagesChanged)
     Q_PROPERTY(QString upgradeKey READ upgradeKey NOTIFY pagesChanged)
-    /// Whether the compatibility panel is open, its title and its rows (maps of "key", "title", "icon", "value"
-    /// and "included").
-    Q_PROPERTY(bool compatibilityOpen READ compatibilityOpen NOTIFY compatibilityChanged)
-    Q_PROPERTY(QString compatibilityTitle READ compatibilityTitle NOTIFY compatibilityChanged)
-    Q_PROPERTY(QVariantList compatibilityRows READ compatibilityRows NOTIFY compatibilityChanged)
+    /// The compatibility panel of a prototyping row.
+    Q_PROPERTY(brannoch::PartnerPanelScreen* partnerPanel READ partnerPanel CONSTANT)
     /// Whether the sorting panel is open, its kind and category, and its rows (maps of "title", "icon",
     /// "canMoveUp", "canMoveDown" and "target", the row's entry of `moveTargets`).
     Q_PROPERTY(bool sortingOpen READ sortingOpen NOTIFY sortingChanged)
@@ -58,18 +55,13 @@ public:
     int upgradeRow() const;
     bool upgradeOn() const;
     QString upgradeKey() const;
-    bool compatibilityOpen() const { return _editor.Compatibility().has_value(); }
-    QString compatibilityTitle() const;
-    QVariantList compatibilityRows() const;
+    PartnerPanelScreen* partnerPanel() const { return _partnerPanel; }
     bool sortingOpen() const { return _editor.SortingOpen(); }
     int sortingKind() const { return static_cast<int>(_editor.SortingKind()); }
     QStringList sortingCategories() const;
     int sortingCategory() const { return static_cast<int>(_editor.SortingCategory()); }
     QVariantList sortingRows() const;
     QStringList moveTargets() const;
-
-    /// The band colour of a compatibility value as typed.
-    Q_INVOKABLE QColor bandColour(const QString& text) const;
 
     Q_INVOKABLE void openEditor();
     Q_INVOKABLE void showKind(int kind);
@@ -93,11 +85,6 @@ public:
     Q_INVOKABLE void setUpgradeKey(const QString& text);
     Q_INVOKABLE void closeUpgrade();
 
-    Q_INVOKABLE void openCompatibility(int row);
-    Q_INVOKABLE void setPartnerValue(int partner, const QString& text);
-    Q_INVOKABLE void setPartnerIncluded(int partner, bool included);
-    Q_INVOKABLE void confirmCompatibility();
-
     Q_INVOKABLE void addIncrementalFeature();
     Q_INVOKABLE void removeIncremental(int row);
     /// "titleKey" or "key", as typed.
@@ -120,7 +107,6 @@ public:
 Q_SIGNALS:
     void categoryChanged();
     void pagesChanged();
-    void compatibilityChanged();
     void sortingChanged();
 
 private:
@@ -129,6 +115,7 @@ private:
     GameFeaturesEditor _editor;
     EditorRowsModel* _incrementalRows;
     CompatibilityPanelScreen* _genrePanel;
+    PartnerPanelScreen* _partnerPanel;
     int _timelineRow = -1;
 };
 

@@ -210,7 +210,7 @@ Item {
                     width: height
                     icon: "join_inner"
                     tooltip: Texts.cap("editor_compatibility")
-                    onClicked: page.editor.openCompatibility(index)
+                    onClicked: page.editor.partnerPanel.openFor(index)
                 }
                 DoubleClickButton {
                     objectName: "featureRemove_" + index
@@ -450,12 +450,10 @@ Item {
         }
     }
 
-    FeatureCompatibilityPanel {
-        anchors.fill: parent
+    PartnerPanel {
         objectName: "featureCompatibilityPanel"
         namePrefix: "feature"
-        editor: page.editor
-        visible: page.editor.compatibilityOpen
+        panel: page.editor.partnerPanel
     }
 
     // The order of the features inside each category, over the list until it is applied or dropped.

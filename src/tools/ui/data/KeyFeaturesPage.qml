@@ -92,7 +92,7 @@ Item {
                     width: height
                     icon: "join_inner"
                     tooltip: Texts.cap("editor_compatibility")
-                    onClicked: page.editor.openCompatibility(index)
+                    onClicked: page.editor.partnerPanel.openFor(index)
                 }
                 DoubleClickButton {
                     objectName: "keyFeatureRemove_" + index
@@ -111,11 +111,9 @@ Item {
         panel: page.editor.genrePanel
         title: Texts.cap("editor_genres")
     }
-    FeatureCompatibilityPanel {
-        anchors.fill: parent
+    PartnerPanel {
         objectName: "keyFeatureCompatibilityPanel"
         namePrefix: "keyFeature"
-        editor: page.editor
-        visible: page.editor.compatibilityOpen
+        panel: page.editor.partnerPanel
     }
 }

@@ -1,14 +1,15 @@
 import QtQuick
 import Brannoch.Kit
+import Brannoch.Tools
 
 // How well one feature combines with each other one: a partner is included or not, and an included partner's value
 // sits beside a dot in the colour of its band. Confirm keeps the pairs.
 Item {
-    id: panel
-    // A features page's screen: compatibilityTitle, compatibilityRows, bandColour(), setPartnerValue(),
-    // setPartnerIncluded(), confirmCompatibility().
-    required property var editor
+    id: overlay
+    required property PartnerPanelScreen panel
     property string namePrefix
+    anchors.fill: parent
+    visible: overlay.panel.open
 
     MouseArea {
         anchors.fill: parent
@@ -27,7 +28,7 @@ Item {
             x: Theme.gap
             y: Theme.gap
             width: parent.width - Theme.gap * 2
-            text: panel.editor.compatibilityTitle
+            text: overlay.panel.title
             elide: Text.ElideRight
             font.pixelSize: Theme.sizeHeading
             font.weight: Font.Bold
@@ -42,7 +43,7 @@ Item {
             clip: true
             spacing: Theme.unit * 2
             boundsBehavior: Flickable.StopAtBounds
-            model: panel.editor.compatibilityRows
+            model: overlay.panel.rows
             delegate: GlassPanel {
                 id: partner
                 required property int index
@@ -78,12 +79,12 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: Theme.unit * 2
                     ButtonToggle {
-                        objectName: panel.namePrefix + "PartnerIncluded_" + partner.index
+                        objectName: overlay.namePrefix + "PartnerIncluded_" + partner.index
                         width: Theme.control * 4
                         anchors.verticalCenter: parent.verticalCenter
                         text: Texts.cap("editor_include")
                         selected: partner.modelData.included
-                        onToggled: on => panel.editor.setPartnerIncluded(partner.index, on)
+                        onToggled: on => overlay.panel.setIncluded(partner.index, on)
                     }
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
@@ -91,7 +92,7 @@ Item {
                         height: width
                         radius: width / 2
                         opacity: partner.modelData.included ? 1 : 0.25
-                        color: panel.editor.bandColour(partner.typed)
+                        color: overlay.panel.bandColour(partner.typed)
                     }
                     Item {
                         width: Theme.control * 3
@@ -101,11 +102,11 @@ Item {
                         EditorField {
                             anchors.bottom: parent.bottom
                             width: parent.width
-                            inputName: panel.namePrefix + "PartnerValue_" + partner.index
+                            inputName: overlay.namePrefix + "PartnerValue_" + partner.index
                             text: partner.modelData.value
                             onEdited: typed => {
                                 partner.typed = typed;
-                                panel.editor.setPartnerValue(partner.index, typed);
+                                overlay.panel.setValue(partner.index, typed);
                             }
                         }
                     }
@@ -114,14 +115,14 @@ Item {
         }
         KitButton {
             id: confirm
-            objectName: panel.namePrefix + "CompatibilityConfirm"
+            objectName: overlay.namePrefix + "CompatibilityConfirm"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: Theme.gap
             filled: true
             icon: "check"
             text: Texts.cap("editor_apply")
-            onClicked: panel.editor.confirmCompatibility()
+            onClicked: overlay.panel.confirm()
         }
     }
 }
