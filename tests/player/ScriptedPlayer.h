@@ -41,6 +41,7 @@ public:
         std::int32_t researches = 0;
         std::int32_t engines = 0;
         std::int32_t consolesReleased = 0;
+        std::int32_t companiesBought = 0;
         /// The ratings of the released games, in their order.
         std::vector<float> ratings;
         float bestConsoleRating = 0;
@@ -107,6 +108,9 @@ private:
     void ReleaseFinishedConsole();
     void Hire();
     void MoveOffice();
+    void Market();
+    void BuyRival();
+    void Upgrade();
     void NoteMilestones();
     std::string NextTitle();
     void RunSeconds(double seconds);
@@ -135,6 +139,8 @@ private:
     bool _researchDue = false;
     std::int32_t _nextEngineDay = 0;
     std::int32_t _nextConsoleDay = 0;
+    /// The day the console project reached its end; -1 while it has not.
+    std::int32_t _consoleReadyDay = -1;
     std::map<std::string, Lesson> _lessons;
     std::vector<std::string> _recentThemes;
 };
