@@ -18,9 +18,9 @@ class GameWorld;
 
 /// A player for tests and benchmarks that plays whole careers with no window: it founds a company, makes one game
 /// after another through the calls the development screens make, releases each, researches, builds engines and
-/// consoles, hires when the office and the books allow, moves office, and plays the days in between. How it chooses
-/// is its strategy; every strategy plays the same career for the same seed. The save service and the scene changer
-/// must stand before it founds a company.
+/// consoles, hires when the office and the books allow, moves office, markets its games, buys upgrades and rivals,
+/// and plays the days in between. How it chooses is its strategy; every strategy plays the same career for the same
+/// seed. The save service and the scene changer must stand before it founds a company.
 class ScriptedPlayer {
 public:
     enum class Strategy {
