@@ -10,6 +10,7 @@
 #include "app/world/GameWorld.h"
 #include "chronicle/achievements/Achievements.h"
 #include "core/company/CompanyDataController.h"
+#include "core/company/PlayerConsole.h"
 #include "core/data/Game.h"
 #include "core/finances/FinancesController.h"
 #include "core/saves/SavesController.h"
@@ -193,6 +194,7 @@ int Trace(const Job& job)
         ScriptedPlayer player(job.seed, job.strategy, job.difficulty);
         if (player.FoundCompany("Players Studio")) {
             int games = 0;
+            int consoles = 0;
             const int until = job.years * 365;
             while (player.DaysPlayed() < until && !player.GetCareer().bankrupt) {
                 player.PlayDay();
@@ -206,6 +208,16 @@ int Trace(const Job& job)
                         static_cast<double>(FinancesController::Balance()) / 1e6);
                     if (games < 3)
                         std::fprintf(story, "    %s\n", game.ratingAnalysis.c_str());
+                }
+                for (; consoles < CompanyDataController::GetConsolesNumber(); ++consoles) {
+                    const PlayerConsole& console = CompanyDataController::GetConsole(consoles);
+                    std::fprintf(story,
+                        "%s console %-22s tech %d design %d bugs %d aspects %d %d %d %d price %d cost %d rating %.2f "
+                        "balance %.2fM\n    %s\n",
+                        console.releaseDate.c_str(), console.title.c_str(), console.technology, console.design,
+                        console.bugs, console.consoleAspects[0], console.consoleAspects[1], console.consoleAspects[2],
+                        console.consoleAspects[3], console.price, console.productionCost, console.rating,
+                        static_cast<double>(FinancesController::Balance()) / 1e6, console.ratingAnalysis.c_str());
                 }
                 if (player.DaysPlayed() % 91 == 0)
                     std::fprintf(story,
@@ -223,9 +235,16 @@ int Trace(const Job& job)
                         CompanyDataController::CheckTeamFree());
             }
             const ScriptedPlayer::Career& career = player.GetCareer();
-            std::fprintf(story, "researches %d engines %d consoles %d (best %.2f) offices %d hires %d bankrupt %d\n",
+            std::fprintf(story,
+                "researches %d engines %d consoles %d (best %.2f) offices %d hires %d rivals bought %d bankrupt %d\n",
                 career.researches, career.engines, career.consolesReleased, career.bestConsoleRating,
-                career.officeMoves, career.hires, career.bankruptDay);
+                career.officeMoves, career.hires, career.companiesBought, career.bankruptDay);
+            std::fprintf(story, "achievements not collected:");
+            for (const Achievement& achievement : player.World().StudioAchievements().Definitions()) {
+                if (player.World().StudioAchievements().Progress(achievement.key) < 1)
+                    std::fprintf(story, " %s", achievement.key.c_str());
+            }
+            std::fprintf(story, "\n");
         }
     }
     std::fclose(story);

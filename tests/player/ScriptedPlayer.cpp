@@ -1,9 +1,12 @@
 #include "player/ScriptedPlayer.h"
 
+#include "app/world/CompaniesAppLink.h"
 #include "app/world/ConsoleReleaseLink.h"
 #include "app/world/ConsolesLink.h"
 #include "app/world/GameWorld.h"
 #include "core/company/CompanyDataController.h"
+#include "core/data/Company.h"
+#include "core/data/CompanyUpgrade.h"
 #include "core/data/DataManager.h"
 #include "core/data/Game.h"
 #include "core/data/GameFeature.h"
@@ -24,6 +27,9 @@
 #include "development/production/ProductionStageController.h"
 #include "development/prototyping/PrototypingStageController.h"
 #include "development/release/ReleaseStageController.h"
+#include "market/companies/CompaniesController.h"
+#include "market/companiesapp/CompanyPurchase.h"
+#include "market/marketing/MarketingController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/Tweener.h"
@@ -35,6 +41,7 @@
 #include "studio/research/Researches.h"
 #include "studio/upgrades/OfficeMoves.h"
 #include "studio/upgrades/OfficeUpgrades.h"
+#include "studio/upgrades/Upgrades.h"
 
 #include <algorithm>
 #include <array>
@@ -75,6 +82,12 @@ std::int64_t Rank(const ResearchTechnology& technology)
     }
     return OtherResearch + ResearchSelection::NextLevelCosts(technology).money;
 }
+
+/// The least hardware the careful player builds a console with.
+constexpr float MinConsoleSlider = 20;
+
+/// The marketing screen's funding slider, at its far end.
+constexpr std::int32_t FundingSteps = 200;
 
 /// What the search budget of the staff screen goes up by.
 constexpr std::int32_t SearchBudget = 100'000;
@@ -269,7 +282,96 @@ void ScriptedPlayer::Answer()
     }
     MoveOffice();
     Hire();
+    if (_strategy == Strategy::Careful && TimeController::Day() == 1) {
+        Market();
+        BuyRival();
+        Upgrade();
+    }
     NoteMilestones();
+}
+
+void ScriptedPlayer::Market()
+{
+    // The marketing app, once researched: the careful player opens every channel it can pay for, upgrades them, and
+    // funds its games on sale in full while a year of that costs a tenth of what it may spend; else it funds none.
+    if (!MarketingController::IsAppUnlocked())
+        return;
+    for (const MarketingController::MarketingType& type : MarketingController::MarketingTypes()) {
+        const std::int32_t level = MarketingController::GetUpgradeLevel(type);
+        if (level >= MarketingController::MaxLevel)
+            continue;
+        const std::int64_t money = level < 0
+            ? type.unlockPrice
+            : static_cast<std::int64_t>(MarketingController::GetUpgradeMoney(level)) * type.expensesMultiplier;
+        const std::int32_t points
+            = level < 0 ? type.unlockResearchPoints : MarketingController::GetUpgradeResearchPoints(level);
+        if (money * 20 > Spendable(*_world) || Researches::GetResearchPoints() < points + 200)
+            continue;
+        if (FinancesController::RemoveMoney(money, FinancesController::ExpenseType::Marketing)
+            && Researches::RemoveResearchPoints(points))
+            MarketingController::Upgrade(type);
+    }
+    std::int64_t full = 0;
+    for (const MarketingController::MarketingType& type : MarketingController::MarketingTypes()) {
+        if (MarketingController::GetUpgradeLevel(type) >= 0)
+            full += MarketingController::BudgetOfSteps(FundingSteps, type.expensesMultiplier);
+    }
+    const bool fund = 52 * full * 10 <= Spendable(*_world);
+    for (const MarketingController::MarketingType& type : MarketingController::MarketingTypes()) {
+        const bool open = MarketingController::GetUpgradeLevel(type) >= 0;
+        MarketingController::SetGamesOnSaleExpenses(
+            type.key, fund && open ? MarketingController::BudgetOfSteps(FundingSteps, type.expensesMultiplier) : 0);
+    }
+}
+
+void ScriptedPlayer::Upgrade()
+{
+    // The upgrades app: the careful player buys the next level of what makes its staff produce more points when
+    // the money is a tenth of what it may spend and the research points leave the wallet half full.
+    if (!Upgrades::Exists() || !Upgrades::Instance().UpgradesUnlocked())
+        return;
+    for (const char* key : { "technology_points", "design_points" }) {
+        const CompanyUpgrade* upgrade = Upgrades::Upgrade(key);
+        if (upgrade == nullptr)
+            continue;
+        const SpecialResearchProgress& record = Upgrades::Instance().GetSpecialResearchProgress(key);
+        if (record.level >= Upgrades::LevelsNumber(*upgrade))
+            continue;
+        const std::int32_t points = upgrade->GetResearchCost(record.level + 1) - record.investedResearchPoints;
+        const std::int64_t money = upgrade->GetMoneyCost(record.level + 1) - record.investedMoney;
+        if (money * 10 > Spendable(*_world) || 2 * points > Researches::GetResearchPoints())
+            continue;
+        Upgrades::Instance().SpendResearchPoints(key, static_cast<float>(points), static_cast<float>(points));
+        Upgrades::Instance().SpendMoney(key, static_cast<float>(money), money);
+        Upgrades::Instance().TryCompleteSpecialResearch(key);
+    }
+}
+
+void ScriptedPlayer::BuyRival()
+{
+    // A rival is an investment: the careful player offers for the one that pays back soonest what it costs, at the
+    // chance the purchase panel opens on, when the offer is a quarter of what it may spend.
+    const Company* best = nullptr;
+    double bestYears = 0;
+    CompanyPurchase purchase(_world->CompaniesApp());
+    for (const Company& company : CompaniesController::GetCompanies()) {
+        if (company.bought || company.buyDelay > 0)
+            continue;
+        purchase.Open(company.key);
+        const std::int64_t income = CompanyPurchase::MonthlyIncome(company);
+        if (purchase.Offer() * 4 > Spendable(*_world) || income <= 0)
+            continue;
+        const double years = static_cast<double>(purchase.Offer()) / static_cast<double>(12 * income);
+        if (best == nullptr || years < bestYears) {
+            best = &company;
+            bestYears = years;
+        }
+    }
+    if (best == nullptr)
+        return;
+    purchase.Open(best->key);
+    if (purchase.MakeOffer() == CompanyPurchase::Outcome::Accepted)
+        ++_career.companiesBought;
 }
 
 void ScriptedPlayer::NoteMilestones()
@@ -787,35 +889,63 @@ bool ScriptedPlayer::DesignConsole()
     const std::int64_t budget = Spendable(*_world) / 4;
     if (budget < 5'000'000)
         return false;
-    _nextConsoleDay = DaysPlayed() + 5 * 365;
-    ConsoleCreationController& designer = _world->Consoles().Designer();
+    using Designer = ConsoleCreationController;
+    using Group = Designer::OptionGroup;
+    Designer& designer = _world->Consoles().Designer();
     designer.OpenConsoleCreation();
-    designer.SetType(ConsoleCreationController::ConsoleType::Home);
+    designer.SetType(Designer::ConsoleType::Home);
     designer.NameSuggestionClick(0);
-    for (int n = 2; designer.ConfirmConsoleName() != ConsoleCreationController::NameCheck::Accepted; ++n) {
+    for (int n = 2; designer.ConfirmConsoleName() != Designer::NameCheck::Accepted; ++n) {
         if (n > 100)
             return false;
         designer.SetName(CompanyDataController::GetCompanyName() + " Console " + std::to_string(n));
     }
     designer.NextButtonClick(); // the design page, with the looks it opens on
-    const auto& graphics = designer.Tiles(ConsoleCreationController::OptionGroup::Graphics);
-    for (std::size_t id = 0; id < graphics.size(); ++id) {
-        if (graphics.at(id).unlocked)
-            designer.SelectGraphicsTechnology(static_cast<std::int32_t>(id));
+    constexpr std::array aspects { Designer::Aspect::Cpu, Designer::Aspect::Gpu, Designer::Aspect::Ram,
+        Designer::Aspect::Storage };
+    const auto setSliders = [&](float value) {
+        for (const auto aspect : aspects)
+            designer.SetSlider(aspect, value);
+    };
+    // What the careful player has researched goes in while it costs a third of the budget at most: the graphics
+    // technologies, the best sound and anti-cheat, and the multiplayer and cloud services whose weekly fees a tenth
+    // of its yearly means carries. Each adds days of work, and the days are what the staff turns into points.
+    const auto tiles = [&](Group group) -> const std::vector<Designer::OptionTile>& { return designer.Tiles(group); };
+    setSliders(0);
+    const std::int64_t optionCap = budget / 3;
+    const std::int64_t feeCap = Spendable(*_world) / 10 / 52;
+    const auto fits = [&](const Designer::OptionTile& tile, Group group) {
+        return tile.unlocked && !tile.selected && designer.CalculateValues().money + tile.price <= optionCap
+            && designer.CalculateValues().serviceFee + tile.fee <= feeCap
+            && (group != Group::Graphics || tile.price <= optionCap / 4);
+    };
+    for (const Group group : { Group::Graphics, Group::Cloud }) {
+        for (std::size_t id = 0; id < tiles(group).size(); ++id) {
+            if (fits(tiles(group).at(id), group))
+                designer.ClickTile(group, id);
+        }
     }
-    // The strongest hardware the budget pays for.
-    for (float slider = ConsoleCreationController::SliderMax; slider >= 0; slider -= 5) {
-        for (const auto aspect : { ConsoleCreationController::Aspect::Cpu, ConsoleCreationController::Aspect::Gpu,
-                 ConsoleCreationController::Aspect::Ram, ConsoleCreationController::Aspect::Storage })
-            designer.SetSlider(aspect, slider);
+    for (const Group group : { Group::Sound, Group::AntiCheat, Group::Multiplayer }) {
+        for (std::size_t id = tiles(group).size(); id-- > 0;) {
+            if (fits(tiles(group).at(id), group)) {
+                designer.ClickTile(group, id);
+                break;
+            }
+        }
+    }
+    // Then the strongest hardware the rest of the budget pays for; a console with weak hardware is not worth the
+    // studio's year, so below a fifth of the sliders it waits until it can afford a better one.
+    float slider = Designer::SliderMax;
+    for (; slider >= MinConsoleSlider; slider -= 5) {
+        setSliders(slider);
         if (designer.CalculateValues().money <= budget)
             break;
     }
-    for (std::int32_t id = static_cast<std::int32_t>(graphics.size()) - 1;
-         id > 0 && designer.CalculateValues().money > budget; --id)
-        designer.DeselectGraphicsTechnology(id);
+    if (slider < MinConsoleSlider)
+        return false;
+    _nextConsoleDay = DaysPlayed() + 4 * 365;
     designer.NextButtonClick();
-    if (designer.FinishConsoleCreation() != ConsoleCreationController::Confirm::Created)
+    if (designer.FinishConsoleCreation() != Designer::Confirm::Created)
         return false;
     return true;
 }
@@ -823,6 +953,12 @@ bool ScriptedPlayer::DesignConsole()
 void ScriptedPlayer::ReleaseFinishedConsole()
 {
     if (!CompanyDataController::HasConsoleProject() || CompanyDataController::GetConsoleProjectInfo().progress < 100)
+        return;
+    // The careful player lets the staff fix the bugs the card shows before it releases, for four months at most.
+    if (_consoleReadyDay < 0)
+        _consoleReadyDay = TimeController::TotalDays();
+    if (_strategy == Strategy::Careful && CompanyDataController::GetConsoleProjectInfo().console.bugs > 0
+        && TimeController::TotalDays() - _consoleReadyDay < 120)
         return;
     ConsoleReleaseController& release = _world->ConsoleRelease().Release();
     if (!release.ReleaseConsole())
@@ -835,6 +971,7 @@ void ScriptedPlayer::ReleaseFinishedConsole()
     const std::int32_t consoles = CompanyDataController::GetConsolesNumber();
     if (!release.CloseRatingClick() || CompanyDataController::GetConsolesNumber() <= consoles)
         return;
+    _consoleReadyDay = -1;
     ++_career.consolesReleased;
     const float rating = CompanyDataController::GetConsole(consoles).rating;
     _career.bestConsoleRating = std::max(_career.bestConsoleRating, rating);

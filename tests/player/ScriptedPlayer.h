@@ -18,9 +18,9 @@ class GameWorld;
 
 /// A player for tests and benchmarks that plays whole careers with no window: it founds a company, makes one game
 /// after another through the calls the development screens make, releases each, researches, builds engines and
-/// consoles, hires when the office and the books allow, moves office, and plays the days in between. How it chooses
-/// is its strategy; every strategy plays the same career for the same seed. The save service and the scene changer
-/// must stand before it founds a company.
+/// consoles, hires when the office and the books allow, moves office, markets its games, buys upgrades and rivals,
+/// and plays the days in between. How it chooses is its strategy; every strategy plays the same career for the same
+/// seed. The save service and the scene changer must stand before it founds a company.
 class ScriptedPlayer {
 public:
     enum class Strategy {
@@ -41,6 +41,7 @@ public:
         std::int32_t researches = 0;
         std::int32_t engines = 0;
         std::int32_t consolesReleased = 0;
+        std::int32_t companiesBought = 0;
         /// The ratings of the released games, in their order.
         std::vector<float> ratings;
         float bestConsoleRating = 0;
@@ -109,6 +110,9 @@ private:
     void ReleaseFinishedConsole();
     void Hire();
     void MoveOffice();
+    void Market();
+    void BuyRival();
+    void Upgrade();
     void NoteMilestones();
     std::string NextTitle();
     void RunSeconds(double seconds);
@@ -138,6 +142,8 @@ private:
     bool _researchDue = false;
     std::int32_t _nextEngineDay = 0;
     std::int32_t _nextConsoleDay = 0;
+    /// The day the console project reached its end; -1 while it has not.
+    std::int32_t _consoleReadyDay = -1;
     std::map<std::string, Lesson> _lessons;
     std::vector<std::string> _recentThemes;
 };

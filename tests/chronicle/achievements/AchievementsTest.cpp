@@ -90,6 +90,17 @@ TEST_F(AchievementsTest, TheSceneContentHasTheFixedKeysAndTheStudioProgressLeave
             "korveld_games", "brannoch", "best_indie_game", "game_of_the_year" })
         EXPECT_TRUE(tracked.count(value)) << value;
     EXPECT_EQ(categories.size(), 4u);
+    // A staff or office target beyond the largest office could never be collected.
+    const std::vector<Office> offices = OfficesController::SceneOffices();
+    const auto seats = std::ranges::max(offices, {}, &Office::capacity).capacity;
+    for (const Achievement& definition : definitions) {
+        if (definition.dataKey == "employees_number") {
+            EXPECT_LE(definition.longAndIntValue, seats) << definition.key;
+        }
+        if (definition.dataKey == "office_level") {
+            EXPECT_LT(definition.longAndIntValue, static_cast<std::int64_t>(offices.size())) << definition.key;
+        }
+    }
     // The categories stand together, in the order of the app.
     EXPECT_TRUE(std::is_sorted(definitions.begin(), definitions.end(),
         [](const Achievement& a, const Achievement& b) { return a.category < b.category; }));
