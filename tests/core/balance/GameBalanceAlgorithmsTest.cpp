@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -503,10 +504,11 @@ TEST_F(GameBalanceAlgorithmsTest, EveryTunableValueOfTheBuiltInTableIsRead)
     Values::LoadBalanceValues(FileSystem::Current().ReadFile(Paths::Resources() / "GameData" / "balance_values.json"));
     const Values::BalanceValuesData table = Values::GetBalanceValuesData();
     const std::vector<double> baseline = EveryFormula();
-    // The market reads this one, not the formulas.
-    const std::string notHere = "min_platform_popularity";
+    // Read outside the formulas: by the platform market, and by the console project's growth and working day.
+    const std::set<std::string> notHere
+        = { "min_platform_popularity", "console_growth_per_released_console", "console_aspect_power" };
     for (const auto& [key, value] : table.doubleValues) {
-        if (key == notHere)
+        if (notHere.contains(key))
             continue;
         Values::SetDouble(key, value * 1.5 + 0.25);
         EXPECT_FALSE(EveryFormula() == baseline) << "no formula reads " << key;
