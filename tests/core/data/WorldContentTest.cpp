@@ -44,8 +44,9 @@ template <typename Table> Table BuiltIn(const std::string& key)
 const std::vector<std::string> Genres { "action", "simulation", "strategy", "rpg", "adventure", "casual" };
 const std::vector<std::string> Audiences { "all", "kids", "adults" };
 constexpr int StartYear = 1995;
-// The last year a long career reaches: platforms, rival releases and awards go on until its end.
-constexpr int LastYear = 2120;
+// The last year the longest career reaches (120 years of play, each one's game in hand finished, go past 2200):
+// platforms, rival releases and awards go on until then.
+constexpr int LastYear = 2250;
 
 int Year(const std::string& date)
 {
