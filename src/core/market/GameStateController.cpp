@@ -435,6 +435,19 @@ void GameStateController::LoadGameState()
         state = RecordJson::FromText<GameState>(json);
         for (const std::string& key : state.unreleasedPlatforms)
             unreleased.push_back(DataManager::GetPlatform(key));
+        // A platform the catalogue gained after the slot was made (a newer game, a mod) comes out on its day like
+        // the others, unless that day has already passed for this slot: the market of a later decade never runs dry.
+        for (const GamingPlatform& platform : DataManager::GetPlatforms()) {
+            const bool known = state.platformsReleaseDates.Contains(platform.key)
+                || std::find(state.unreleasedPlatforms.begin(), state.unreleasedPlatforms.end(), platform.key)
+                    != state.unreleasedPlatforms.end()
+                || std::any_of(state.platformsData.begin(), state.platformsData.end(),
+                    [&platform](const PlatformStateData& entry) { return entry.key == platform.key; });
+            if (!known && !platform.CheckConditions()) {
+                state.unreleasedPlatforms.push_back(platform.key);
+                unreleased.push_back(platform);
+            }
+        }
     } else {
         const std::string today = TimeController::GetDateString();
         for (const GamingPlatform& platform : DataManager::GetPlatforms()) {

@@ -44,7 +44,9 @@ template <typename Table> Table BuiltIn(const std::string& key)
 const std::vector<std::string> Genres { "action", "simulation", "strategy", "rpg", "adventure", "casual" };
 const std::vector<std::string> Audiences { "all", "kids", "adults" };
 constexpr int StartYear = 1995;
-constexpr int LastYear = 2035;
+// The last year the longest career reaches (120 years of play, each one's game in hand finished, go past 2200):
+// platforms, rival releases and awards go on until then.
+constexpr int LastYear = 2250;
 
 int Year(const std::string& date)
 {
@@ -216,7 +218,10 @@ TEST_F(WorldContentTest, PlatformsComeFromTheirMakersAcrossTheYears)
         years.insert(Year(date));
     }
     EXPECT_EQ(*years.begin(), 1994);
-    EXPECT_EQ(*years.rbegin(), LastYear);
+    EXPECT_GE(*years.rbegin(), LastYear - 3);
+    // Never more than two years in a row go by without a new platform.
+    for (auto year = years.begin(); std::next(year) != years.end(); ++year)
+        EXPECT_LE(*std::next(year) - *year, 3) << "no platform comes out for years after " << *year;
 
     // The first news item of a new game presents this platform and files it under its maker.
     ASSERT_TRUE(DataManager::CheckPlatform("ps1"));
@@ -313,9 +318,12 @@ namespace {
 class WorldMarketTest : public testing::MarketFixture { };
 } // namespace
 
-TEST_F(WorldMarketTest, ThreePlatformsOrMoreAreOnTheMarketEveryDayOfFortyYears)
+TEST_F(WorldMarketTest, ThreePlatformsOrMoreOfMoreThanOneKindAreOnTheMarketEveryDayOfALongCareer)
 {
     const auto platforms = BuiltIn<DataManager::PlatformArray>("platforms").platforms;
+    std::map<std::string, std::string> kinds;
+    for (const GamingPlatform& platform : platforms)
+        kinds[platform.key] = platform.iconKey;
     for (unsigned seed : { 3U, 29U }) {
         GlobalRandom::Seed(seed);
         saves.ReplaceSave(SavesController::CreateSave(), {});
@@ -324,12 +332,20 @@ TEST_F(WorldMarketTest, ThreePlatformsOrMoreAreOnTheMarketEveryDayOfFortyYears)
         std::set<std::string> seen;
         std::size_t fewest = 100;
         std::string fewestDate;
+        std::string oneKindDate;
         while (TimeController::Year() <= LastYear) {
             const auto available = GameStateController::GetAvailablePlatforms();
             if (available.size() < fewest) {
                 fewest = available.size();
                 fewestDate = TimeController::GetDateString();
             }
+            // Besides the computer, which never leaves, a player has more than one kind of device to choose from.
+            std::set<std::string> kindsOnSale;
+            for (const std::string& key : available)
+                if (key != "pc")
+                    kindsOnSale.insert(kinds.at(key));
+            if (kindsOnSale.size() < 2 && oneKindDate.empty() && TimeController::Year() > 2035)
+                oneKindDate = TimeController::GetDateString();
             seen.insert(available.begin(), available.end());
             clock->Tick();
             progress.totalDays = TimeController::TotalDays();
@@ -338,6 +354,7 @@ TEST_F(WorldMarketTest, ThreePlatformsOrMoreAreOnTheMarketEveryDayOfFortyYears)
                 market->UpdatePlatformsPopularity();
         }
         EXPECT_GE(fewest, 3u) << "seed " << seed << ": only " << fewest << " platforms on " << fewestDate;
+        EXPECT_EQ(oneKindDate, "") << "seed " << seed << ": one kind of platform alone on the market";
         EXPECT_EQ(seen.size(), platforms.size()) << "seed " << seed << ": a platform never reached the market";
         EXPECT_TRUE(GameStateController::CheckPlatformAvailable("pc"));
     }

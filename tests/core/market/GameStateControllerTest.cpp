@@ -206,6 +206,29 @@ TEST_F(GameStateControllerTest, SavingAndLoadingGivesTheSameRecordAndTheWriterSt
     EXPECT_NE(SavesController::GetFile(GameStateController::FileKey, ""), first);
 }
 
+TEST_F(GameStateControllerTest, ASlotFromASmallerCatalogueGetsTheNewPlatformsStillToComeAndNotThoseItMissed)
+{
+    Start({ Platform("desk", 50), Gated("handheld", 20) });
+    market->SaveGameState();
+
+    // The game now ships a later platform and one whose day this slot has already passed.
+    Start({ Platform("desk", 50), Gated("handheld", 20), Gated("visor", 15), Platform("tablet", 30) });
+    std::vector<std::string> waiting;
+    for (const GamingPlatform& platform : market->UnreleasedPlatforms())
+        waiting.push_back(platform.key);
+    EXPECT_EQ(waiting, (std::vector<std::string> { "handheld", "visor" }));
+    EXPECT_EQ(GameStateController::GetAvailablePlatforms(), std::vector<std::string> { "desk" });
+
+    progress.researched.insert("visor");
+    clock->Tick();
+    market->DailyUpdate();
+    EXPECT_TRUE(GameStateController::CheckPlatformAvailable("visor"));
+    EXPECT_FALSE(GameStateController::CheckPlatformAvailable("tablet"));
+    market->SaveGameState();
+    Start({ Platform("desk", 50), Gated("handheld", 20), Gated("visor", 15), Platform("tablet", 30) });
+    EXPECT_EQ(market->UnreleasedPlatforms().size(), 1u) << "a released platform does not come out twice";
+}
+
 TEST_F(GameStateControllerTest, ADamagedRecordFailsTheLoadAndRegistersNoWriter)
 {
     GameStateController::GameState unknown;

@@ -45,7 +45,7 @@ TEST_F(RivalsCareerTest, ANewGameTakesTheTableAndASaveKeepsTheRivals)
     EXPECT_TRUE(CompaniesController::GetCompany(owned)->bought);
 }
 
-TEST_F(RivalsCareerTest, EightyYearsOfRivalsNeitherWrapNorFail)
+TEST_F(RivalsCareerTest, ALongCareerOfRivalsNeitherWrapsNorFails)
 {
     Enter();
     SavesController::Save();
@@ -57,7 +57,8 @@ TEST_F(RivalsCareerTest, EightyYearsOfRivalsNeitherWrapNorFail)
     CompaniesController rivals;
     rivals.LoadData();
     const std::size_t founded = CompaniesController::GetCompanies().size() + rivals.FutureCompanies().size();
-    for (int day = 0; day < 80 * 365; ++day) {
+    // As long as the longest career, so that the last company of the table is founded too.
+    for (int day = 0; day < 126 * 365; ++day) {
         const int month = TimeController::Month();
         clock.Tick();
         ASSERT_NO_THROW(rivals.DailyUpdate());

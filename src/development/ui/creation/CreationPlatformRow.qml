@@ -75,6 +75,9 @@ Item {
                 width: Math.min(implicitWidth, parent.width - pill.width - Theme.unit)
                 text: row.platform.title
                 font.weight: Font.Bold
+                // A long name (a maker's line and its model) takes a second line before it is cut short.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 anchors.verticalCenter: parent.verticalCenter
             }
             // Chosen: how many of the maximum are taken.
