@@ -241,7 +241,7 @@ void Achievements::UpdateIntValues()
         RaiseTo(values, "character_level", static_cast<std::int32_t>(EmployeesController::GetCharacterLevel()));
     }
     if (CompaniesController::Exists()) {
-        RaiseTo(values, "companies_bought", CountBought(CompaniesController::GetCompanies()));
+        RaiseTo(values, "companies_bought", CompaniesController::GetOwnedCompaniesCount());
     }
     if (OfficesController::Exists())
         RaiseTo(values, "office_level", OfficesController::GetOfficeLevel());
@@ -383,12 +383,6 @@ float Achievements::GetAchievementsProgress()
             ++collected;
     }
     return counted == 0 ? 0.0f : static_cast<float>(collected) / static_cast<float>(counted);
-}
-
-std::int32_t Achievements::CountBought(const std::vector<Company>& companies)
-{
-    return static_cast<std::int32_t>(
-        std::count_if(companies.begin(), companies.end(), [](const Company& company) { return company.bought; }));
 }
 
 bool Achievements::CheckGameIsBrannoch(const Game& game)

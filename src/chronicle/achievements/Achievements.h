@@ -13,7 +13,6 @@
 
 namespace brannoch {
 
-struct Company;
 struct Game;
 
 /// The studio's achievements: once a game day it samples the studio's figures into running values, turns every
@@ -94,8 +93,6 @@ public:
     /// The collected share of the achievements that are neither shared nor hidden; 0 when there are none.
     static float GetAchievementsProgress();
     static bool CheckGameIsBrannoch(const Game& game);
-    /// How many of the rival companies the player owns.
-    static std::int32_t CountBought(const std::vector<Company>& companies);
 
     const std::vector<Achievement>& Definitions() const { return _definitions; }
     /// The definition of a key, or null.

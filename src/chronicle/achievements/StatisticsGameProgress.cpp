@@ -15,11 +15,10 @@ float StatisticsController::GetGameProgress()
         = Researches::Exists() ? static_cast<float>(Researches::GetTechnologiesResearchedPercentage()) : 0.0f;
     const float special = Upgrades::Exists() ? Upgrades::Instance().GetSpecialResearchesProgress() : 0.0f;
     float rivals = 0;
-    if (CompaniesController::Exists()) {
-        const std::vector<Company> companies = CompaniesController::GetCompanies();
-        if (!companies.empty())
-            rivals = static_cast<float>(Achievements::CountBought(companies)) / static_cast<float>(companies.size());
-    }
+    if (const std::vector<Company>* companies = CompaniesController::ActiveCompanies();
+        companies && !companies->empty())
+        rivals
+            = static_cast<float>(CompaniesController::GetOwnedCompaniesCount()) / static_cast<float>(companies->size());
     float office = 0;
     if (OfficesController::Exists() && OfficesController::GetMaxOfficeLevel() > 0)
         office = static_cast<float>(OfficesController::GetOfficeLevel())

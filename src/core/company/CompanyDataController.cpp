@@ -29,6 +29,18 @@ std::string LowerTrimmed(const std::string& text)
     return result;
 }
 
+/// Whether `title`, trimmed and in lower case, is `wanted` (a `LowerTrimmed` name), without building its copy.
+bool HasName(const std::string& title, const std::string& wanted)
+{
+    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+    const auto first = std::find_if_not(title.begin(), title.end(), blank);
+    const auto last = std::find_if_not(title.rbegin(), title.rend(), blank).base();
+    if (first >= last)
+        return wanted.empty();
+    return std::equal(first, last, wanted.begin(), wanted.end(),
+        [](unsigned char c, unsigned char lower) { return std::tolower(c) == lower; });
+}
+
 bool IsBlank(const std::string& text)
 {
     return LowerTrimmed(text).empty();
@@ -443,12 +455,12 @@ bool CompanyDataController::CheckUniqueName(const std::string& name)
     const CompanyData& data = self._companyData;
     const std::string wanted = LowerTrimmed(name);
     for (const Game& game : data.gamesList)
-        if (LowerTrimmed(game.title) == wanted)
+        if (HasName(game.title, wanted))
             return false;
     if (!self._services.CheckRivalGameName(name))
         return false;
     for (const PlayerConsole& console : data.consolesList)
-        if (LowerTrimmed(console.title) == wanted)
+        if (HasName(console.title, wanted))
             return false;
     if (!self._services.CheckPlatformName(name))
         return false;

@@ -36,6 +36,18 @@ std::string LowerTrimmed(const std::string& text)
     return result;
 }
 
+/// Whether `title`, trimmed and in lower case, is `wanted` (a `LowerTrimmed` name), without building its copy.
+bool HasName(const std::string& title, const std::string& wanted)
+{
+    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+    const auto first = std::find_if_not(title.begin(), title.end(), blank);
+    const auto last = std::find_if_not(title.rbegin(), title.rend(), blank).base();
+    if (first >= last)
+        return wanted.empty();
+    return std::equal(first, last, wanted.begin(), wanted.end(),
+        [](unsigned char c, unsigned char lower) { return std::tolower(c) == lower; });
+}
+
 } // namespace
 
 GameReleasesController::GameReleasesController(ReleasesServices& services)
@@ -236,7 +248,7 @@ bool GameReleasesController::CheckGameName(const std::string& name)
         return true;
     const std::string wanted = LowerTrimmed(name);
     return std::none_of(instance->_releasedGames.begin(), instance->_releasedGames.end(),
-        [&wanted](const CompanyGame& game) { return LowerTrimmed(game.title) == wanted; });
+        [&wanted](const CompanyGame& game) { return HasName(game.title, wanted); });
 }
 
 std::vector<CompanyGame> GameReleasesController::GetLastYearReleases()

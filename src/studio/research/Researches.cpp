@@ -312,12 +312,20 @@ bool Researches::CheckTechnologyResearched(const std::string& key)
 std::int32_t Researches::GetTechnologyLevel(const std::string& key)
 {
     const Researches& self = Instance();
+    if (const ResearchTechnology* technology = self.Find(key))
+        return self.LevelOf(*technology);
     if (const std::int32_t* level = self._technologiesResearchedLevels.Find(key))
         return *level;
-    if (std::ranges::find(self._technologiesResearchedKeys, key) != self._technologiesResearchedKeys.end())
+    return std::ranges::find(self._technologiesResearchedKeys, key) != self._technologiesResearchedKeys.end() ? 1 : 0;
+}
+
+std::int32_t Researches::LevelOf(const ResearchTechnology& technology) const
+{
+    if (const std::int32_t* level = _technologiesResearchedLevels.Find(technology.key))
+        return *level;
+    if (std::ranges::find(_technologiesResearchedKeys, technology.key) != _technologiesResearchedKeys.end())
         return 1;
-    const ResearchTechnology* technology = self.Find(key);
-    return technology != nullptr ? technology->defaultLevel : 0;
+    return technology.defaultLevel;
 }
 
 bool Researches::IsFullyResearched(const ResearchTechnology& technology, std::int32_t level)
@@ -359,7 +367,7 @@ std::int32_t Researches::GetTechnologiesResearchedNumber()
     const Researches& self = Instance();
     std::int32_t number = 0;
     for (const ResearchTechnology& technology : self._technologies) {
-        const std::int32_t level = GetTechnologyLevel(technology.key);
+        const std::int32_t level = self.LevelOf(technology);
         number += technology.isMultiLevel ? level : (level > 0 ? 1 : 0);
     }
     return number + static_cast<std::int32_t>(self._themesUnlockedKeys.size()) - StartingThemes;

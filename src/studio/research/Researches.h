@@ -126,6 +126,8 @@ public:
 private:
     std::vector<const ResearchTechnology*> Pick(const std::vector<std::size_t>& list) const;
     const ResearchTechnology* Find(const std::string& key) const;
+    /// `GetTechnologyLevel` of a technology at hand, without looking its key up among the technologies.
+    std::int32_t LevelOf(const ResearchTechnology& technology) const;
     std::size_t IndexOf(const std::string& key) const;
     static bool Contains(const std::vector<std::size_t>& list, std::size_t index);
     static void Erase(std::vector<std::size_t>& list, std::size_t index);

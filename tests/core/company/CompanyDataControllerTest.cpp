@@ -188,7 +188,7 @@ TEST_F(CompanyFixture, NamesMustBeFreeAcrossGamesRivalsConsolesPlatformsAndEngin
     Load();
     Company::AddGame(MakeGame("Star Harvest", "Small", 1, 1));
     PlayerConsole console;
-    console.title = "Vektor 64";
+    console.title = "Vektor 64 "; // a stored title is compared trimmed too
     Company::AddConsole(console);
     GameEngine engine;
     engine.name = "Forge";
