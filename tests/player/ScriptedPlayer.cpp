@@ -351,7 +351,7 @@ void ScriptedPlayer::BuyRival()
 {
     // A rival is an investment: the careful player offers for the one that pays back soonest what it costs, at the
     // chance the purchase panel opens on, when the offer is a quarter of what it may spend.
-    const Company* best = nullptr;
+    std::string best; // the list is a copy: keep the key, not the record
     double bestYears = 0;
     CompanyPurchase purchase(_world->CompaniesApp());
     for (const Company& company : CompaniesController::GetCompanies()) {
@@ -362,14 +362,14 @@ void ScriptedPlayer::BuyRival()
         if (purchase.Offer() * 4 > Spendable(*_world) || income <= 0)
             continue;
         const double years = static_cast<double>(purchase.Offer()) / static_cast<double>(12 * income);
-        if (best == nullptr || years < bestYears) {
-            best = &company;
+        if (best.empty() || years < bestYears) {
+            best = company.key;
             bestYears = years;
         }
     }
-    if (best == nullptr)
+    if (best.empty())
         return;
-    purchase.Open(best->key);
+    purchase.Open(best);
     if (purchase.MakeOffer() == CompanyPurchase::Outcome::Accepted)
         ++_career.companiesBought;
 }
