@@ -2,6 +2,7 @@
 
 #include "core/sprites/RuntimeSpritesController.h"
 #include "interface/ui/ScreenGuard.h"
+#include "interface/ui/graphics/ShownPicture.h"
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -81,19 +82,22 @@ QImage ConsoleSprite::Render(const QSize& size) const
     return image;
 }
 
+void ConsoleSprite::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    ShownPicture::Follow(*this, change);
+}
+
 void ConsoleSprite::paint(QPainter* painter)
 {
-    if (_sprite.isEmpty() || width() < 1 || height() < 1)
+    // The painted picture is kept until the next change, so the tinted sprite needs no copy of its own.
+    if (_sprite.isEmpty() || width() < 1 || height() < 1 || !isVisible())
         return;
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QSize size(qMax(1, qRound(width() * ratio)), qMax(1, qRound(height() * ratio)));
-    if (_drawn.size() != size || _drawnSprite != _sprite || _drawnTint != _tint) {
-        _drawn = Tinted(Render(size), _tint);
-        _drawn.setDevicePixelRatio(ratio);
-        _drawnSprite = _sprite;
-        _drawnTint = _tint;
-    }
-    painter->drawImage(QRectF(0, 0, width(), height()), _drawn);
+    QImage drawn = Tinted(Render(size), _tint);
+    drawn.setDevicePixelRatio(ratio);
+    painter->drawImage(QRectF(0, 0, width(), height()), drawn);
 }
 
 } // namespace brannoch

@@ -9,8 +9,8 @@
 namespace brannoch {
 
 /// One layer of a console's picture: a white sprite of the console looks multiplied by a colour, so its shading
-/// stays while it takes the colour the player chose. Drawn at the item's size and kept until the size, the sprite
-/// or the colour changes.
+/// stays while it takes the colour the player chose. Drawn at the item's size when the size, the sprite or the
+/// colour changes, and only while it shows.
 class ConsoleSprite : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -34,14 +34,14 @@ Q_SIGNALS:
     void spriteChanged();
     void tintChanged();
 
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
 private:
     QImage Render(const QSize& size) const;
 
     QString _sprite;
     QColor _tint = Qt::white;
-    QImage _drawn;
-    QString _drawnSprite;
-    QColor _drawnTint;
 };
 
 } // namespace brannoch

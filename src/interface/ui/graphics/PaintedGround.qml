@@ -16,6 +16,7 @@ Rectangle {
             { cx: 0.9, cy: 0.95, size: 0.8, colour: Theme.glowTeal, period: 110000 }
         ]
         delegate: Item {
+            id: glow
             required property var modelData
             property real phase
             NumberAnimation on phase {
@@ -31,20 +32,24 @@ Rectangle {
             height: width
             opacity: 0.55
             // Painted small and stretched to the glow's size: a glow has no detail to lose, and a canvas keeps its
-            // whole picture in memory, which at the glow's own size is megabytes for every ground.
-            Canvas {
-                width: ground.glowResolution
-                height: ground.glowResolution
+            // whole picture in memory, which at the glow's own size is megabytes for every ground. It is painted
+            // only while the ground shows, so that the grounds of closed apps and panels hold no picture.
+            Loader {
                 anchors.centerIn: parent
-                scale: parent.width / width
-                smooth: true
-                onPaint: {
-                    var ctx = getContext("2d")
-                    var g = ctx.createRadialGradient(width / 2, height / 2, 0, width / 2, height / 2, width / 2)
-                    g.addColorStop(0, modelData.colour)
-                    g.addColorStop(1, "transparent")
-                    ctx.fillStyle = g
-                    ctx.fillRect(0, 0, width, height)
+                active: ground.visible
+                sourceComponent: Canvas {
+                    width: ground.glowResolution
+                    height: ground.glowResolution
+                    scale: glow.width / width
+                    smooth: true
+                    onPaint: {
+                        var ctx = getContext("2d")
+                        var g = ctx.createRadialGradient(width / 2, height / 2, 0, width / 2, height / 2, width / 2)
+                        g.addColorStop(0, glow.modelData.colour)
+                        g.addColorStop(1, "transparent")
+                        ctx.fillStyle = g
+                        ctx.fillRect(0, 0, width, height)
+                    }
                 }
             }
         }

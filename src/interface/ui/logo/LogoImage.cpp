@@ -6,6 +6,7 @@
 #include "interface/logo/CustomImageText.h"
 #include "interface/logo/LogoColouring.h"
 #include "interface/ui/ScreenGuard.h"
+#include "interface/ui/graphics/ShownPicture.h"
 #include "interface/ui/sprites/SpriteImageProvider.h"
 
 #include <QFont>
@@ -167,9 +168,15 @@ void LogoImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
         update();
 }
 
+void LogoImage::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    ShownPicture::Follow(*this, change);
+}
+
 void LogoImage::paint(QPainter* painter)
 {
-    if (!_logo || width() <= 0)
+    if (!_logo || width() <= 0 || !isVisible())
         return;
     Guarded("LogoImage", [&] {
         const CustomImageController::SaveData& logo = *_logo;

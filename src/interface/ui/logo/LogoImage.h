@@ -16,8 +16,8 @@ class QPainter;
 namespace brannoch {
 
 /// A game's logo on any screen: the history, the creation screen, the news cards. Give it a fixed size and the
-/// logo JSON; the logo's width fills the item's width. It draws only when the logo or its size changes, and a
-/// logo that cannot be read draws nothing.
+/// logo JSON; the logo's width fills the item's width. It draws only when the logo or its size changes and only
+/// while it shows, and a logo that cannot be read draws nothing.
 class LogoImage : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -42,6 +42,7 @@ Q_SIGNALS:
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     /// A layer as read: a picture, words, or an entry of another kind that draws nothing but keeps its place.
