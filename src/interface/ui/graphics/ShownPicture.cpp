@@ -1,4 +1,4 @@
-#include "ShownPicture.h"
+#include "interface/ui/graphics/ShownPicture.h"
 
 #include <QQuickPaintedItem>
 
