@@ -46,6 +46,8 @@ public:
     /// Where the home button stands below the ring when shown, and where it tucks away.
     static constexpr float HomeShownY = 102.5f;
     static constexpr float HomeHiddenY = -102.5f;
+    /// The room the shown home button takes below the ring's lower edge, kept on the desk with the ring.
+    static constexpr float HomeRoomBelow = 86.f;
     /// How long the home button must be held before the game returns to the main menu.
     static constexpr float HomeHoldDelay = 1.5f;
 

@@ -138,8 +138,10 @@ void LauncherRing::Place(Vec2 centre)
         return;
     const Vec2 size = _menu.ring->Size();
     Vec2 topLeft { centre.x - size.x / 2, centre.y - size.y / 2 };
+    // The home button below the ring stays on the desk too, so a tap near the lower edge lifts the ring.
+    const float below = _menu.homeButton ? CircularMenu::HomeRoomBelow : 0.f;
     if (_services.clampToSafeArea)
-        topLeft = _services.clampToSafeArea(topLeft, size);
+        topLeft = _services.clampToSafeArea(topLeft, { size.x, size.y + below });
     _menu.ring->SetPosition(topLeft);
 }
 

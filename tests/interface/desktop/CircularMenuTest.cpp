@@ -3,6 +3,7 @@
 #include "interface/desktop/MenuAppButton.h"
 #include "interface/panels/UIPanel.h"
 
+#include <algorithm>
 #include <deque>
 #include <gtest/gtest.h>
 #include <memory>
@@ -42,6 +43,10 @@ protected:
         services.tutorialMoveToNextPage = [this] { ++tutorialMoves; };
         services.hasProject = [] { return false; };
         services.capText = [](const std::string& key) { return "Cap " + key; };
+        // The desk is a 1920 x 1080 canvas, all of it safe.
+        services.clampToSafeArea = [](Vec2 topLeft, Vec2 size) {
+            return Vec2 { std::clamp(topLeft.x, 0.f, 1920 - size.x), std::clamp(topLeft.y, 0.f, 1080 - size.y) };
+        };
         menu = std::make_unique<CircularMenu>(animations, services);
         ring.active = false;
         submenu.active = false;
@@ -134,6 +139,20 @@ TEST_F(CircularMenuTest, TheRingTakesTheArrangementOfItsUnlockedCount)
         app->unlocked = true;
     menu->ShowMenuAtPosition({ 500, 400 });
     EXPECT_FLOAT_EQ(ring.size.x, 30);
+}
+
+TEST_F(CircularMenuTest, ATapNearTheDesksEdgeKeepsTheRingAndItsHomeButtonOnTheDesk)
+{
+    for (auto& app : apps)
+        app->unlocked = true;
+    menu->ShowMenuAtPosition({ 1900, 1070 });
+    EXPECT_FLOAT_EQ(ring.position.x + ring.size.x, 1920);
+    EXPECT_FLOAT_EQ(ring.position.y + ring.size.y + CircularMenu::HomeRoomBelow, 1080);
+    menu->HideMenu();
+    Run(0.6);
+    menu->ShowMenuAtPosition({ 10, 10 });
+    EXPECT_FLOAT_EQ(ring.position.x, 0);
+    EXPECT_FLOAT_EQ(ring.position.y, 0);
 }
 
 TEST_F(CircularMenuTest, ButtonsFlyOutOneAfterAnotherAndTheHomeButtonRisesLast)

@@ -85,6 +85,8 @@ Item {
                 width: parent.width
                 text: row.modelData.title
                 font.weight: Font.Bold
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 secondary: row.modelData.veiled
                 font.italic: row.modelData.veiled
             }
@@ -102,7 +104,8 @@ Item {
             anchors.right: mark.left
             anchors.rightMargin: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
-            width: Theme.control * 7
+            // A narrow list (a large interface scale) leaves the title most of the row.
+            width: Math.min(Theme.control * 7, card.width * 0.3)
             spacing: Theme.unit
             KitText {
                 objectName: "achievementProgress" + row.index

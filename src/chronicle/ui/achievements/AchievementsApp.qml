@@ -36,7 +36,8 @@ AppFrame {
             objectName: "achievementsRing"
             anchors.horizontalCenter: parent.horizontalCenter
             y: Theme.gap * 1.5
-            progressBarRadius: 115
+            // A short panel (a large interface scale) takes a smaller ring, so the counts keep clear of the sign-in.
+            progressBarRadius: Math.min(115, summary.height * 0.125)
             progressBarWidth: Theme.unit * 2
         }
         Icon {

@@ -11,6 +11,9 @@ Item {
     required property HistoryScreen history
     /// The shown game's page values.
     readonly property var d: gamePage.history.page
+    /// Whether the buttons are wider than the room beside the left page (a large interface scale), and so stand
+    /// below it too.
+    readonly property bool buttonsUnderBoth: buttons.width > width - leftPage.width - Theme.gap
     anchors.fill: parent
     visible: gamePage.history.view === 0 && !gamePage.history.analysisOpen
     opacity: gamePage.history.faded ? 0 : 1
@@ -26,7 +29,8 @@ Item {
         objectName: "gamesHistoryLeftPage"
         width: Math.round(parent.width * 0.4)
         anchors.top: parent.top
-        anchors.bottom: parent.bottom
+        anchors.bottom: gamePage.buttonsUnderBoth ? buttons.top : parent.bottom
+        anchors.bottomMargin: gamePage.buttonsUnderBoth ? Theme.gap : 0
         Column {
             anchors.fill: parent
             anchors.margins: Theme.gap

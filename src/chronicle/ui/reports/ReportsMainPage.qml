@@ -166,51 +166,61 @@ Item {
             height: graphPanel.height
             elevation: 1
 
-            Column {
+            // At a large interface scale the values scroll within the panel rather than run over the next one.
+            Flickable {
+                id: valuesScroll
                 anchors.fill: parent
                 anchors.margins: Theme.unit * 4
-                spacing: Theme.unit
-                Grid {
-                    width: parent.width
-                    columns: 2
-                    rowSpacing: Theme.unit / 2
-                    columnSpacing: Theme.gap
-                    Repeater {
-                        // Time, value, earned, spent, games, bugs, awards; the captions go with the bars.
-                        model: [0, 1, 2, 3, 5, 7, 8]
-                        delegate: KitText {
-                            required property int modelData
-                            width: (valuesPanel.width - Theme.unit * 8 - Theme.gap) / 2
-                            text: mainPage.values.labels[modelData] || ""
-                            font.pixelSize: Theme.sizeSmall
-                            elide: Text.ElideRight
+                contentHeight: valuesColumn.height
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+
+                Column {
+                    id: valuesColumn
+                    width: valuesScroll.width
+                    spacing: Theme.unit
+                    Grid {
+                        width: parent.width
+                        columns: 2
+                        rowSpacing: Theme.unit / 2
+                        columnSpacing: Theme.gap
+                        Repeater {
+                            // Time, value, earned, spent, games, bugs, awards; the captions go with the bars.
+                            model: [0, 1, 2, 3, 5, 7, 8]
+                            delegate: KitText {
+                                required property int modelData
+                                width: (valuesPanel.width - Theme.unit * 8 - Theme.gap) / 2
+                                text: mainPage.values.labels[modelData] || ""
+                                font.pixelSize: Theme.sizeSmall
+                                elide: Text.ElideRight
+                            }
                         }
                     }
-                }
-                Item {
-                    width: 1
-                    height: Theme.unit
-                }
-                ValueBar {
-                    width: parent.width
-                    caption: mainPage.values.labels[4] || ""
-                    value: mainPage.values.bars[0]
-                    label: mainPage.values.barLabels[0]
-                    tint: Theme.research
-                }
-                ValueBar {
-                    width: parent.width
-                    caption: mainPage.values.labels[6] || ""
-                    value: mainPage.values.bars[1]
-                    label: mainPage.values.barLabels[1]
-                    tint: Theme.caution
-                }
-                ValueBar {
-                    width: parent.width
-                    caption: mainPage.values.labels[9] || ""
-                    value: mainPage.values.bars[2]
-                    label: mainPage.values.barLabels[2]
-                    tint: Theme.accent
+                    Item {
+                        width: 1
+                        height: Theme.unit
+                    }
+                    ValueBar {
+                        width: parent.width
+                        caption: mainPage.values.labels[4] || ""
+                        value: mainPage.values.bars[0]
+                        label: mainPage.values.barLabels[0]
+                        tint: Theme.research
+                    }
+                    ValueBar {
+                        width: parent.width
+                        caption: mainPage.values.labels[6] || ""
+                        value: mainPage.values.bars[1]
+                        label: mainPage.values.barLabels[1]
+                        tint: Theme.caution
+                    }
+                    ValueBar {
+                        width: parent.width
+                        caption: mainPage.values.labels[9] || ""
+                        value: mainPage.values.bars[2]
+                        label: mainPage.values.barLabels[2]
+                        tint: Theme.accent
+                    }
                 }
             }
         }

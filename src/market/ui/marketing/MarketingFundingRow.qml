@@ -1,14 +1,16 @@
 import QtQuick
 import Brannoch.Kit
 
-// One channel's weekly budget: its icon and level, the slider and what the week costs.
+// One channel's weekly budget: its icon and level, the slider and what the week costs. In a narrow panel the
+// slider takes a line of its own below the title, so that neither is squeezed away.
 Item {
     id: row
     property var model
     signal moved(real value)
+    readonly property bool stacked: width < Theme.control * 14
 
     width: parent ? parent.width : 0
-    height: Theme.control + Theme.unit * 2
+    height: stacked ? Theme.control * 2 : Theme.control + Theme.unit * 2
 
     Image {
         id: picture
@@ -22,7 +24,12 @@ Item {
         id: label
         anchors.left: picture.right
         anchors.leftMargin: Theme.unit * 2
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: row.stacked ? undefined : parent.verticalCenter
+        anchors.top: row.stacked ? parent.top : undefined
+        anchors.topMargin: Theme.unit * 2
+        // Stacked, the title runs up to what the week costs.
+        anchors.right: row.stacked ? amount.left : undefined
+        anchors.rightMargin: Theme.unit * 2
         width: parent.width * 0.38
         text: row.model.title
         elide: Text.ElideRight
@@ -30,11 +37,12 @@ Item {
     SmallSlider {
         id: slider
         objectName: "marketingFunding_" + row.model.key
-        anchors.left: label.right
-        anchors.leftMargin: Theme.unit * 2
-        anchors.right: amount.left
-        anchors.rightMargin: Theme.unit * 2
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.left: row.stacked ? label.left : label.right
+        anchors.leftMargin: row.stacked ? 0 : Theme.unit * 2
+        anchors.right: row.stacked ? parent.right : amount.left
+        anchors.rightMargin: row.stacked ? 0 : Theme.unit * 2
+        anchors.verticalCenter: row.stacked ? undefined : parent.verticalCenter
+        anchors.top: row.stacked ? label.bottom : undefined
         value: row.model.position
         onMoved: value => row.moved(value)
     }
@@ -42,8 +50,8 @@ Item {
         id: amount
         objectName: "marketingFundingText_" + row.model.key
         anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
-        width: Theme.control * 4
+        anchors.verticalCenter: row.stacked ? label.verticalCenter : parent.verticalCenter
+        width: row.stacked ? implicitWidth : Theme.control * 4
         horizontalAlignment: Text.AlignRight
         text: row.model.text
         secondary: true

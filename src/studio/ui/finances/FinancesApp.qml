@@ -55,77 +55,89 @@ AppFrame {
             width: (sides.width - sides.spacing) / 2
             height: sides.height
 
-            Column {
-                x: Theme.gap
-                y: Theme.gap
-                width: loansPanel.width - 2 * Theme.gap
-                spacing: Theme.gap
-
-                KitText {
-                    text: Texts.cap("bank_loans")
-                    font.pixelSize: Theme.sizeHeading
-                    font.weight: Font.Bold
-                }
-
-                Repeater {
-                    model: screen.hasDebt ? [] : screen.loans
-                    OfferCard {
-                        required property var modelData
-                        required property int index
-                        objectName: "loanOffer" + index
-                        width: parent.width
-                        title: modelData.title
-                        text: modelData.text
-                        buttonText: modelData.button
-                        available: modelData.enabled
-                        onTaken: screen.takeDebt(index)
-                    }
-                }
+            // Taller than the panel (a large interface scale), the offers scroll within it; the next one peeks in
+            // at the panel's lower edge.
+            Flickable {
+                id: loansScroll
+                anchors.fill: parent
+                anchors.margins: Theme.gap
+                anchors.bottomMargin: 0
+                contentHeight: loansColumn.height
+                bottomMargin: Theme.gap
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
 
                 Column {
-                    objectName: "runningLoan"
-                    visible: screen.hasDebt
-                    width: parent.width
-                    spacing: Theme.unit * 2
+                    id: loansColumn
+                    width: loansScroll.width
+                    spacing: Theme.gap
 
                     KitText {
-                        text: screen.debtTitle
+                        text: Texts.cap("bank_loans")
                         font.pixelSize: Theme.sizeHeading
-                        width: parent.width
-                        elide: Text.ElideRight
+                        font.weight: Font.Bold
                     }
-                    CustomProgressBar {
-                        id: debtBar
-                        width: parent.width
-                        height: Theme.unit * 2
-                        graphic: Theme.money
-                        Component.onCompleted: debtBar.setValue(screen.debtProgress)
-                        Connections {
-                            target: screen
-                            function onChanged() {
-                                debtBar.valueTransition(screen.debtProgress, 0.25);
-                            }
+
+                    Repeater {
+                        model: screen.hasDebt ? [] : screen.loans
+                        OfferCard {
+                            required property var modelData
+                            required property int index
+                            objectName: "loanOffer" + index
+                            width: parent.width
+                            title: modelData.title
+                            text: modelData.text
+                            buttonText: modelData.button
+                            available: modelData.enabled
+                            onTaken: screen.takeDebt(index)
                         }
                     }
-                    KitText {
-                        objectName: "debtLeft"
-                        text: screen.debtLeft
-                        font.pixelSize: Theme.sizeTitle
-                        font.weight: Font.Bold
-                        color: Theme.money
-                    }
-                    KitText {
-                        text: screen.debtDuration
-                        color: Theme.textSecondary
-                    }
-                    KitButton {
-                        objectName: "payNowButton"
-                        text: Texts.cap("pay_now")
-                        icon: "payments"
-                        filled: true
-                        enabled: screen.canPayNow
-                        onClicked: if (!screen.payNow())
-                                       Feedback.error()
+
+                    Column {
+                        objectName: "runningLoan"
+                        visible: screen.hasDebt
+                        width: parent.width
+                        spacing: Theme.unit * 2
+
+                        KitText {
+                            text: screen.debtTitle
+                            font.pixelSize: Theme.sizeHeading
+                            width: parent.width
+                            elide: Text.ElideRight
+                        }
+                        CustomProgressBar {
+                            id: debtBar
+                            width: parent.width
+                            height: Theme.unit * 2
+                            graphic: Theme.money
+                            Component.onCompleted: debtBar.setValue(screen.debtProgress)
+                            Connections {
+                                target: screen
+                                function onChanged() {
+                                    debtBar.valueTransition(screen.debtProgress, 0.25);
+                                }
+                            }
+                        }
+                        KitText {
+                            objectName: "debtLeft"
+                            text: screen.debtLeft
+                            font.pixelSize: Theme.sizeTitle
+                            font.weight: Font.Bold
+                            color: Theme.money
+                        }
+                        KitText {
+                            text: screen.debtDuration
+                            color: Theme.textSecondary
+                        }
+                        KitButton {
+                            objectName: "payNowButton"
+                            text: Texts.cap("pay_now")
+                            icon: "payments"
+                            filled: true
+                            enabled: screen.canPayNow
+                            onClicked: if (!screen.payNow())
+                                           Feedback.error()
+                        }
                     }
                 }
             }
@@ -137,79 +149,91 @@ AppFrame {
             width: (sides.width - sides.spacing) / 2
             height: sides.height
 
-            Column {
-                x: Theme.gap
-                y: Theme.gap
-                width: tasksPanel.width - 2 * Theme.gap
-                spacing: Theme.gap
-
-                KitText {
-                    text: Texts.cap("contract_tasks")
-                    font.pixelSize: Theme.sizeHeading
-                    font.weight: Font.Bold
-                }
-
-                Repeater {
-                    model: screen.hasTask ? [] : screen.tasks
-                    OfferCard {
-                        required property var modelData
-                        required property int index
-                        objectName: "taskOffer" + index
-                        width: parent.width
-                        title: modelData.title
-                        text: modelData.text
-                        technology: modelData.technology
-                        design: modelData.design
-                        buttonText: modelData.button
-                        available: modelData.enabled
-                        onTaken: screen.takeTask(index)
-                    }
-                }
+            // Taller than the panel (a large interface scale), the offers scroll within it; the next one peeks in
+            // at the panel's lower edge.
+            Flickable {
+                id: tasksScroll
+                anchors.fill: parent
+                anchors.margins: Theme.gap
+                anchors.bottomMargin: 0
+                contentHeight: tasksColumn.height
+                bottomMargin: Theme.gap
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
 
                 Column {
-                    objectName: "runningTask"
-                    visible: screen.hasTask
-                    width: parent.width
-                    spacing: Theme.unit * 2
+                    id: tasksColumn
+                    width: tasksScroll.width
+                    spacing: Theme.gap
 
                     KitText {
-                        text: screen.taskTitle
+                        text: Texts.cap("contract_tasks")
                         font.pixelSize: Theme.sizeHeading
-                        width: parent.width
-                        elide: Text.ElideRight
-                    }
-                    TaskRow {
-                        width: parent.width
-                        icon: "memory"
-                        colour: Theme.technology
-                        value: screen.taskTechnology
-                        text: screen.taskTechnologyText
-                    }
-                    TaskRow {
-                        width: parent.width
-                        icon: "palette"
-                        colour: Theme.design
-                        value: screen.taskDesign
-                        text: screen.taskDesignText
-                    }
-                    TaskRow {
-                        width: parent.width
-                        icon: "schedule"
-                        colour: Theme.accent
-                        value: screen.taskTime
-                        text: screen.taskTimeText
-                    }
-                    KitText {
-                        text: screen.taskReward
-                        font.pixelSize: Theme.sizeTitle
                         font.weight: Font.Bold
-                        color: Theme.money
                     }
-                    KitButton {
-                        objectName: "giveUpTaskButton"
-                        text: Texts.cap("give_up_task")
-                        icon: "close"
-                        onClicked: screen.removeTask()
+
+                    Repeater {
+                        model: screen.hasTask ? [] : screen.tasks
+                        OfferCard {
+                            required property var modelData
+                            required property int index
+                            objectName: "taskOffer" + index
+                            width: parent.width
+                            title: modelData.title
+                            text: modelData.text
+                            technology: modelData.technology
+                            design: modelData.design
+                            buttonText: modelData.button
+                            available: modelData.enabled
+                            onTaken: screen.takeTask(index)
+                        }
+                    }
+
+                    Column {
+                        objectName: "runningTask"
+                        visible: screen.hasTask
+                        width: parent.width
+                        spacing: Theme.unit * 2
+
+                        KitText {
+                            text: screen.taskTitle
+                            font.pixelSize: Theme.sizeHeading
+                            width: parent.width
+                            elide: Text.ElideRight
+                        }
+                        TaskRow {
+                            width: parent.width
+                            icon: "memory"
+                            colour: Theme.technology
+                            value: screen.taskTechnology
+                            text: screen.taskTechnologyText
+                        }
+                        TaskRow {
+                            width: parent.width
+                            icon: "palette"
+                            colour: Theme.design
+                            value: screen.taskDesign
+                            text: screen.taskDesignText
+                        }
+                        TaskRow {
+                            width: parent.width
+                            icon: "schedule"
+                            colour: Theme.accent
+                            value: screen.taskTime
+                            text: screen.taskTimeText
+                        }
+                        KitText {
+                            text: screen.taskReward
+                            font.pixelSize: Theme.sizeTitle
+                            font.weight: Font.Bold
+                            color: Theme.money
+                        }
+                        KitButton {
+                            objectName: "giveUpTaskButton"
+                            text: Texts.cap("give_up_task")
+                            icon: "close"
+                            onClicked: screen.removeTask()
+                        }
                     }
                 }
             }

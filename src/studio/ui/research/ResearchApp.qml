@@ -80,7 +80,7 @@ AppFrame {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.floor(parent.width / cellWidth) * cellWidth
             cellWidth: Theme.unit * 52
-            cellHeight: Theme.unit * 25
+            cellHeight: Theme.unit * 27
             clip: true
             model: screen.tiles
             // The tiles are rebuilt after each choice, so the choice is made once the clicked tile's handler ended.

@@ -16,7 +16,8 @@ Item {
     objectName: "researchTile"
     readonly property string key: modelData.key
     width: Theme.unit * 52
-    height: Theme.unit * 25
+    // Tall enough for a two-line title over two conditions with their bars.
+    height: Theme.unit * 27
 
     GlassPanel {
         id: panel
