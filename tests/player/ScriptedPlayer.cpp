@@ -359,9 +359,9 @@ void ScriptedPlayer::BuyRival()
             continue;
         purchase.Open(company.key);
         const std::int64_t income = CompanyPurchase::MonthlyIncome(company);
-        if (purchase.Offer() * 4 > Spendable(*_world) || income <= 0)
+        if (purchase.Offer() > Spendable(*_world) / 4 || income <= 0)
             continue;
-        const double years = static_cast<double>(purchase.Offer()) / static_cast<double>(12 * income);
+        const double years = static_cast<double>(purchase.Offer()) / (12.0 * static_cast<double>(income));
         if (best.empty() || years < bestYears) {
             best = company.key;
             bestYears = years;
