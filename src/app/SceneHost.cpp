@@ -2,6 +2,8 @@
 
 #include "core/scenes/ScenesController.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMetaObject>
 #include <QQmlComponent>
 
@@ -48,8 +50,11 @@ void SceneHost::Place(const QUrl& page)
     _placing = false;
     if (!_loader)
         return;
-    // Loading the scene that shows already makes it anew (the menu after an import), so clear the loader first.
+    // Loading the scene that shows already makes it anew (the menu after an import, the game after a backup was
+    // restored in it), so clear the loader first. The loader lets its old scene go later: that scene and the
+    // components it holds must be gone before the new one makes its own.
     _loader->setProperty("source", QUrl());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     _loader->setProperty("source", page);
 }
 

@@ -80,6 +80,24 @@ TEST_F(GameSceneJourney, PlayFoundsACompanyThatComesBack)
     EXPECT_EQ(SavesController::GetIntSetting("saves_number", 0), 1) << "continuing makes no new slot";
 }
 
+TEST_F(GameSceneJourney, ABackupRestoredInPlayOpensTheSceneAgainOnIt)
+{
+    Play();
+    ASSERT_TRUE(DataLoadingOrderController::DataLoaded());
+    SavesController::MakeBackup();
+    Advance(0.5);
+    ASSERT_FALSE(SavesController::Backups().empty());
+    FinancesController::AddMoney(4321, FinancesController::IncomeType::DevelopmentTools);
+
+    // The scene that shows is the one the backup replaces: it goes before the restored one is made.
+    ASSERT_TRUE(SavesController::LoadBackup(SavesController::Backups().front(), -1));
+    ASSERT_TRUE(AdvanceUntil([&] { return ScenesController::Instance().GetOverlay().active; }, 2));
+    ASSERT_TRUE(AdvanceUntil([&] { return InGame(); }, 20));
+    EXPECT_EQ(Find("loadFailedPanel"), nullptr);
+    EXPECT_NE(Find("timeControls"), nullptr);
+    EXPECT_EQ(FinancesController::Balance(), 1000000) << "the restored slot, without the money made after it";
+}
+
 TEST_F(GameSceneJourney, ABrokenRecordShowsTheFailureAndWritesNothing)
 {
     Play();
