@@ -412,9 +412,10 @@ private:
                 AdvanceUntil([&] { return !Loading(); }, 30);
                 continue;
             }
-            if (!Find("gameScene") && Find("playButton")) {
+            // A menu page over the play button takes the click: every third attempt closes instead.
+            if (!Find("gameScene") && Find("playButton") && attempt % 3 != 2) {
                 Click("playButton");
-                AdvanceUntil([&] { return InGame(); }, 30);
+                AdvanceUntil([&] { return InGame() || Loading(); }, 2);
                 continue;
             }
             const std::vector<QQuickItem*> controls = Controls();
