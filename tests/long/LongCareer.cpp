@@ -1,7 +1,8 @@
 // A long scripted career, run by hand (best under the sanitizers): the player founds a company and plays it year by
 // year, saving and entering the slot again after each year (once the game in hand is out), until as many years
-// were played as asked or the studio is bankrupt. Every error the game logs fails the run, and so does a save with a
-// number that is not one, and a year that could not be saved.
+// were played as asked or the studio is bankrupt. Given a data folder that holds a slot, it plays that career on.
+// Every error the game logs fails the run, and so does a save with a number that is not one, and a year that could
+// not be saved.
 //
 //     brannoch_long_career [years=120] [seed=1995] [data folder, kept afterwards]
 #include "core/company/CompanyDataController.h"
@@ -9,6 +10,7 @@
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/SceneSaving.h"
 #include "core/scenes/ScenesController.h"
+#include "core/time/TimeController.h"
 #include "core/utility/MainThreadDispatcher.h"
 #include "platform/config/Config.h"
 #include "platform/files/Paths.h"
@@ -141,7 +143,14 @@ int main(int argc, char** argv)
         DirectSaving saving;
         ScenesController scenes(loader, &saving);
         ScriptedPlayer player(seed);
-        if (!player.FoundCompany("Long Career Studio")) {
+        // A kept folder that holds a slot already goes on with that career, so a long run can be taken up again.
+        if (SavesController::GetSaveId() >= 0) {
+            if (!player.ContinueCompany()) {
+                std::fprintf(stderr, "The kept slot could not be entered\n");
+                return 1;
+            }
+            std::printf("going on with the kept career on day %d\n", TimeController::TotalDays());
+        } else if (!player.FoundCompany("Long Career Studio")) {
             std::fprintf(stderr, "The company could not be founded\n");
             return 1;
         }

@@ -110,7 +110,7 @@ ScriptedPlayer::~ScriptedPlayer()
     RandomGenerator::SetEntropySource({});
 }
 
-bool ScriptedPlayer::FoundCompany(const std::string& name)
+void ScriptedPlayer::SeedDraws()
 {
     // The company's seed is drawn from the shared generator: seeding it makes the whole career repeat.
     GlobalRandom::Seed(_seed);
@@ -123,6 +123,11 @@ bool ScriptedPlayer::FoundCompany(const std::string& name)
             z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
             return z ^ (z >> 31);
         });
+}
+
+bool ScriptedPlayer::FoundCompany(const std::string& name)
+{
+    SeedDraws();
     CompanyCreationController::NewCompany company;
     company.name = name;
     company.difficulty = _difficulty;
@@ -160,6 +165,17 @@ bool ScriptedPlayer::Enter()
         if (project->stage == -1 && project->prototypingFeatures.empty())
             _prototypeSelectionQueued = true;
     }
+    return true;
+}
+
+bool ScriptedPlayer::ContinueCompany()
+{
+    if (SavesController::GetSaveId() < 0)
+        return false;
+    SeedDraws();
+    if (!Enter())
+        return false;
+    _foundingDay = TimeController::TotalDays();
     return true;
 }
 

@@ -65,6 +65,9 @@ public:
 
     /// Founds a company in the next slot as the menu does and enters its game scene; false when either failed.
     bool FoundCompany(const std::string& name);
+    /// Enters the slot that the settings have loaded, to play a kept career on; false when there is none or it
+    /// cannot be entered.
+    bool ContinueCompany();
     /// Leaves the game scene (its components go) and enters it again from the slot, as a restart of the game does.
     bool Reenter();
     void Leave();
@@ -92,6 +95,8 @@ private:
         std::int32_t games = 0;
     };
 
+    /// Seeds the shared generator and the machine's draws from the player's seed.
+    void SeedDraws();
     bool Enter();
     void Answer();
     void StartNextGame();
