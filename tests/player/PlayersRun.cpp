@@ -19,6 +19,7 @@
 #include "core/scenes/ScenesController.h"
 #include "core/time/TimeController.h"
 #include "core/utility/MainThreadDispatcher.h"
+#include "market/companies/CompaniesController.h"
 #include "platform/config/Config.h"
 #include "platform/files/Paths.h"
 #include "player/ScriptedPlayer.h"
@@ -218,6 +219,31 @@ int Trace(const Job& job)
                         console.bugs, console.consoleAspects[0], console.consoleAspects[1], console.consoleAspects[2],
                         console.consoleAspects[3], console.price, console.productionCost, console.rating,
                         static_cast<double>(FinancesController::Balance()) / 1e6, console.ratingAnalysis.c_str());
+                }
+                if (player.DaysPlayed() % 365 == 0) {
+                    // The figures the studio's far achievements count, and what the rivals left to buy cost.
+                    const Achievements::SaveData& tracked = player.World().StudioAchievements().Data();
+                    int rivals = 0;
+                    int bought = 0;
+                    std::int64_t cheapest = 0;
+                    std::int64_t dearest = 0;
+                    for (const Company& company : CompaniesController::GetCompanies()) {
+                        ++rivals;
+                        if (company.bought) {
+                            ++bought;
+                            continue;
+                        }
+                        cheapest = cheapest == 0 ? company.companyPrice : std::min(cheapest, company.companyPrice);
+                        dearest = std::max(dearest, company.companyPrice);
+                    }
+                    std::fprintf(story,
+                        "  year %d: fans %.2fM, annual revenue %.1fM, newest game's copies %.2fM, best rating %.2f, "
+                        "rivals %d (bought %d, the rest %.1fM to %.1fM)\n",
+                        player.DaysPlayed() / 365, static_cast<double>(tracked.longValues.Get("fans", 0)) / 1e6,
+                        static_cast<double>(tracked.longValues.Get("annual_revenue", 0)) / 1e6,
+                        static_cast<double>(tracked.longValues.Get("max_copies_sold", 0)) / 1e6,
+                        static_cast<double>(tracked.floatValues.Get("max_rating", 0)), rivals, bought,
+                        static_cast<double>(cheapest) / 1e6, static_cast<double>(dearest) / 1e6);
                 }
                 if (player.DaysPlayed() % 91 == 0)
                     std::fprintf(story,

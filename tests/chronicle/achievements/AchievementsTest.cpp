@@ -1,5 +1,6 @@
 #include "chronicle/achievements/Achievements.h"
 
+#include "app/world/CompaniesAppLink.h"
 #include "chronicle/ChronicleFixture.h"
 #include "chronicle/leaderboards/LeaderboardsController.h"
 #include "chronicle/statistics/StatisticsController.h"
@@ -11,6 +12,7 @@
 #include "core/text/LanguageController.h"
 #include "market/awards/AwardsController.h"
 #include "market/companies/CompaniesController.h"
+#include "market/companiesapp/CompanyPurchase.h"
 #include "platform/time/FrameClock.h"
 #include "studio/employees/EmployeesController.h"
 #include "studio/offices/OfficesController.h"
@@ -149,6 +151,31 @@ TEST_F(AchievementsTest, TheDailySampleFollowsTheStudioAndKeepsItsBest)
     EXPECT_EQ(data.longValues.Get("max_copies_sold", 0), 70'000);
     EXPECT_GE(Progress("balance.1"), 1.0f);
     EXPECT_FLOAT_EQ(Progress("balance.2"), static_cast<float>(rich) / 10'000'000.0f);
+}
+
+TEST_F(AchievementsTest, AStudioThatBuysEveryRivalThroughThePurchasePanelCollectsTheEmpireAndTheMarket)
+{
+    Enter();
+    std::vector<std::string> rivals;
+    for (const brannoch::Company& company : CompaniesController::GetCompanies())
+        rivals.push_back(company.key);
+    ASSERT_GE(rivals.size(), 12u);
+    for (const std::string& key : rivals) {
+        CompanyPurchase purchase(world->CompaniesApp());
+        purchase.Open(key);
+        purchase.SetChance(1);
+        FinancesController::AddMoney(purchase.Offer(), FinancesController::IncomeType::Investments);
+        ASSERT_EQ(purchase.MakeOffer(), CompanyPurchase::Outcome::Accepted) << key;
+        if (key == rivals[10]) {
+            PlayDays(1);
+            EXPECT_GE(Progress("companies_bought.3"), 1.0f);
+            EXPECT_LT(Progress("media_empire"), 1.0f);
+        }
+    }
+    PlayDays(1);
+    EXPECT_EQ(Tracker().Data().intValues.Get("companies_bought", 0), static_cast<std::int32_t>(rivals.size()));
+    for (const char* key : { "media_empire", "buy_all_companies" })
+        EXPECT_GE(Progress(key), 1.0f) << key;
 }
 
 TEST_F(AchievementsTest, ACollectedAchievementIsReportedOnceUntilTheServiceTakesIt)

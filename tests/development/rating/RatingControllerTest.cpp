@@ -242,6 +242,41 @@ TEST_F(RatingControllerTest, ASequelIsJudgedAgainstItsPredecessorAndItsEngine)
     EXPECT_FLOAT_EQ(RatingController::CalculateSequelPoints(sequel), 0);
 }
 
+// The studio's "perfect ten" is within the shipped table's reach: a sequel that outgrows its predecessor on a fresh
+// engine, on a theme combination its genre loves, with the features the genre asks for, anti-cheat beside multiplayer,
+// a price below the recommended one and a large following that has not been spoiled by a hit rates 10 with all four
+// critics.
+TEST_F(RatingControllerTest, TheShippedTableGivesAPerfectTenToAStrongSequel)
+{
+    // The predecessor was made on another engine and another theme, so neither counts as a repeat.
+    Game first = MakeGame("Deep Lanes");
+    first.engine = 1;
+    first.themes = { "robots" };
+    Release(first, 6);
+    FinancesController::SetFans(2'000'000);
+    recommendedPrice = 40;
+    featureRate = 100;
+    keyFeatureRate = 100;
+    boost = 20;
+
+    Game sequel = MakeGame("Deep Lanes II");
+    sequel.isSequelOrPrequel = true;
+    sequel.sequelGameId = 0;
+    sequel.themes = { "space", "pirates" };
+    sequel.technology = 120;
+    sequel.design = 120;
+    sequel.gameplay = sequel.visuals = sequel.narrative = sequel.polish = 12000;
+    sequel.graphicsTechnology = "2d_level_1";
+    sequel.anticheat = "checks";
+    sequel.multiplayer = "online";
+    sequel.price = 20;
+
+    const RatingController::Ratings result = RatingController::CalculateRatingsAndReviews(sequel);
+    EXPECT_GE(RatingController::OriginalRating(), 10.0f);
+    EXPECT_EQ(result.scores, (std::array<std::int32_t, 4> { 10, 10, 10, 10 }));
+    EXPECT_FLOAT_EQ(Entry(RatingController::PointsCategories(), "rating"), 10.0f);
+}
+
 TEST_F(RatingControllerTest, ATableWithoutFactorsRatesOnBasePointsAndTheExtremesGiveUniformScores)
 {
     for (const auto& [base, score] : { std::pair { 1.0f, 1 }, { 12.0f, 10 } }) {
