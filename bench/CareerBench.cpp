@@ -62,7 +62,10 @@ public:
     double writeMs = 0;
     int writes = 0;
 
-    std::string ReadFile(const fs::path& path) override { return _disk.ReadFile(path); }
+    std::string ReadFile(const fs::path& path) override
+    {
+        return Timed([&] { return _disk.ReadFile(path); });
+    }
     void ReplaceFile(const fs::path& path, std::string_view content) override
     {
         ++writes;
@@ -111,21 +114,41 @@ public:
     {
         Timed([&] { _disk.RemoveDirectory(path); });
     }
-    bool Exists(const fs::path& path) override { return _disk.Exists(path); }
-    bool IsDirectory(const fs::path& path) override { return _disk.IsDirectory(path); }
-    bool IsLink(const fs::path& path) override { return _disk.IsLink(path); }
-    std::vector<fs::path> ListFiles(const fs::path& folder) override { return _disk.ListFiles(folder); }
-    std::vector<fs::path> ListDirectories(const fs::path& folder) override { return _disk.ListDirectories(folder); }
+    bool Exists(const fs::path& path) override
+    {
+        return Timed([&] { return _disk.Exists(path); });
+    }
+    bool IsDirectory(const fs::path& path) override
+    {
+        return Timed([&] { return _disk.IsDirectory(path); });
+    }
+    bool IsLink(const fs::path& path) override
+    {
+        return Timed([&] { return _disk.IsLink(path); });
+    }
+    std::vector<fs::path> ListFiles(const fs::path& folder) override
+    {
+        return Timed([&] { return _disk.ListFiles(folder); });
+    }
+    std::vector<fs::path> ListDirectories(const fs::path& folder) override
+    {
+        return Timed([&] { return _disk.ListDirectories(folder); });
+    }
 
-    /// The disk's steps other than reading and looking (the backups' copies, deletions and moves).
+    /// The disk's steps other than replacing a file: reading and looking (the backups list the slot and their own
+    /// folders), copies, deletions and moves.
     double otherMs = 0;
 
 private:
-    template <typename Step> void Timed(Step step)
+    template <typename Step> auto Timed(Step step) -> decltype(step())
     {
         const auto start = Clock::now();
-        step();
-        otherMs += MillisecondsSince(start);
+        struct Tally {
+            double& total;
+            Clock::time_point start;
+            ~Tally() { total += MillisecondsSince(start); }
+        } tally { otherMs, start };
+        return step();
     }
     void Flush(int fd)
     {
@@ -157,7 +180,8 @@ void WriteSlotText(const std::filesystem::path& folder)
 }
 
 /// The time that saving takes, for the day figures to leave out: each save from its start to its end, and the
-/// disk's writes and other steps outside a save (the settings written while the slot is locked, the backups' copies).
+/// disk's writes and other steps outside a save (the settings written while the slot is locked, the backups'
+/// listings and copies).
 class TimeAside {
 public:
     explicit TimeAside(FlushTimingDisk& disk)

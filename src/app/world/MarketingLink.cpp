@@ -1,6 +1,7 @@
 #include "app/world/MarketingLink.h"
 
 #include "app/world/GameWorld.h"
+#include "core/company/CompanyDataController.h"
 #include "core/company/PlayerConsole.h"
 #include "core/data/Game.h"
 #include "market/marketing/MarketingController.h"
@@ -20,8 +21,10 @@ std::vector<MarketedProduct> MarketingLink::ProductsOnSale() const
     std::vector<MarketedProduct> products;
     if (!SalesController::Exists())
         return products;
-    for (const Game& game : SalesController::Instance().GetGamesOnSale())
+    for (const std::int32_t id : SalesController::Instance().GetGamesOnSaleIDs()) {
+        const Game& game = CompanyDataController::GetGame(id);
         products.push_back({ game.title, game.popularity, false });
+    }
     for (const PlayerConsole& console : SalesController::Instance().GetConsolesOnSale())
         products.push_back({ console.title, console.popularity, true });
     return products;

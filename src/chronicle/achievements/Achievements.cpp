@@ -37,7 +37,10 @@ Achievements* instance = nullptr;
 
 template <typename Value> void RaiseTo(SerializableDictionary<Value>& map, const std::string& key, Value current)
 {
-    map.Set(key, std::max(map.Get(key, Value {}), current));
+    if (Value* value = map.Find(key))
+        *value = std::max(*value, current);
+    else
+        map.Set(key, std::max(Value {}, current));
 }
 
 bool Contains(const std::vector<std::string>& list, const std::string& key)
@@ -147,6 +150,7 @@ void Achievements::LoadData()
             throw std::runtime_error(std::string("The achievement \"") + key + "\" is missing");
     }
     _data = std::move(data);
+    _collectedShare.reset();
     DictionarySetting::TryRead(ReportedSettingKey, _reportedProgress);
     MigrateReportedProgressKeysFromLegacyGoogleIds();
     for (const Achievement& definition : _definitions) {
@@ -354,6 +358,7 @@ void Achievements::ReportProgress(const Achievement& definition, float progress)
     if (Off())
         return;
     _data.achievementsProgress.Set(definition.key, progress);
+    _collectedShare.reset();
     GameService& service = GameService::Current();
     if (progress <= _reportedProgress.Get(definition.key, 0.0f) || (definition.isHidden && progress < 1.0f)
         || !service.SignedIn())
@@ -373,6 +378,8 @@ float Achievements::GetAchievementsProgress()
     if (!Exists())
         return 0;
     const Achievements& self = Instance();
+    if (self._collectedShare)
+        return *self._collectedShare;
     int counted = 0;
     int collected = 0;
     for (const Achievement& definition : self._definitions) {
@@ -382,7 +389,8 @@ float Achievements::GetAchievementsProgress()
         if (self.Progress(definition.key) >= 1.0f)
             ++collected;
     }
-    return counted == 0 ? 0.0f : static_cast<float>(collected) / static_cast<float>(counted);
+    self._collectedShare = counted == 0 ? 0.0f : static_cast<float>(collected) / static_cast<float>(counted);
+    return *self._collectedShare;
 }
 
 bool Achievements::CheckGameIsBrannoch(const Game& game)

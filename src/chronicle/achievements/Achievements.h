@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <sigc++/connection.h>
 #include <string>
 #include <unordered_map>
@@ -121,6 +122,8 @@ private:
     SaveData _data;
     FloatDictionary _reportedProgress;
     bool _newGameReleased = false;
+    /// `GetAchievementsProgress`, counted once after each change of the progress.
+    mutable std::optional<float> _collectedShare;
     sigc::connection _saveConnection;
     /// Answers of the service that come after the scene has gone find this expired.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

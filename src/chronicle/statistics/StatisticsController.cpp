@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <limits>
 #include <stdexcept>
 
@@ -207,9 +208,14 @@ void StatisticsController::DailyUpdate()
     StatisticsData& data = Record();
     for (const DayField field : DailySlots) {
         std::vector<LongDictionary>& days = data.*field;
-        while (days.size() >= Days)
-            days.erase(days.begin());
-        days.emplace_back();
+        if (days.size() < Days) {
+            days.emplace_back();
+            continue;
+        }
+        // The oldest day gives its place, and its storage, to the new one.
+        days.erase(days.begin(), days.end() - static_cast<std::ptrdiff_t>(Days));
+        std::rotate(days.begin(), days.begin() + 1, days.end());
+        days.back().Clear();
     }
 }
 

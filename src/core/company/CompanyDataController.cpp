@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 namespace brannoch {
 
@@ -43,7 +45,7 @@ bool HasName(const std::string& title, const std::string& wanted)
 
 bool IsBlank(const std::string& text)
 {
-    return LowerTrimmed(text).empty();
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 template <typename Value> void FitLength(std::vector<Value>& values, std::size_t length, Value fill)
@@ -223,11 +225,12 @@ const GameEngine& CompanyDataController::GetLatestEngine()
     return engines.back();
 }
 
-GameEngine CompanyDataController::GetEngine(int id)
+const GameEngine& CompanyDataController::GetEngine(int id)
 {
+    static const GameEngine none;
     const auto& engines = Record().enginesList;
     if (engines.empty() || id < 0)
-        return GameEngine();
+        return none;
     return engines.at(static_cast<std::size_t>(id));
 }
 
@@ -595,15 +598,15 @@ void CompanyDataController::LoadData()
 
 void CompanyDataController::Save()
 {
-    RecordJson::Json json = RecordJson::Write(_companyData);
     // "None" stays none: a stored record tells an absent name, project or task from an empty one.
+    std::vector<std::string_view> absent;
     if (_nameMissing)
-        json["name"] = nullptr;
+        absent.emplace_back("name");
     if (!_companyData.hasProject)
-        json["currentProject"] = nullptr;
+        absent.emplace_back("currentProject");
     if (!_companyData.hasTask)
-        json["taskInfo"] = nullptr;
-    SavesController::SetFile(FileKey, json.dump(-1, ' ', false, RecordJson::Json::error_handler_t::replace));
+        absent.emplace_back("taskInfo");
+    SavesController::SetFile(FileKey, RecordJson::ToText(_companyData, absent));
 }
 
 } // namespace brannoch

@@ -66,7 +66,7 @@ public:
     static int GetEnginesNumber();
     static const GameEngine& GetLatestEngine();
     /// The engine of that id, or a blank one (what a game without engine gets).
-    static GameEngine GetEngine(int id);
+    static const GameEngine& GetEngine(int id);
     static GameEngine GetCurrentProjectEngine();
     static void AddEngine(GameEngine engine);
     static bool CheckEngineFeatureUsed(const std::string& key);

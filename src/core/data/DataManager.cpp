@@ -58,6 +58,19 @@ std::string TrimmedLower(const std::string& text)
     return result;
 }
 
+/// Whether `text` gives `wanted` under `TrimmedLower`, without building its copy.
+bool TrimmedLowerIs(const std::string& text, const std::string& wanted)
+{
+    auto begin = text.begin();
+    auto end = text.end();
+    while (begin != end && IsBlank(static_cast<unsigned char>(*begin)))
+        ++begin;
+    while (end != begin && IsBlank(static_cast<unsigned char>(*(end - 1))))
+        --end;
+    return std::equal(begin, end, wanted.begin(), wanted.end(),
+        [](unsigned char c, char lower) { return static_cast<char>(std::tolower(c)) == lower; });
+}
+
 template <typename Record> bool TryGet(const Record* found, const Record*& out)
 {
     out = found;
@@ -329,7 +342,7 @@ bool DataManager::CheckPlatformName(const std::string& name)
     const std::string wanted = TrimmedLower(name);
     const auto& platforms = Instance()._platforms.Records();
     return std::none_of(platforms.begin(), platforms.end(), [&wanted](const GamingPlatform& platform) {
-        return TrimmedLower(platform.title) == wanted || platform.key == wanted;
+        return TrimmedLowerIs(platform.title, wanted) || platform.key == wanted;
     });
 }
 

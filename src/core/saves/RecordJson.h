@@ -5,12 +5,14 @@
 #include "core/saves/RecordError.h"
 #include "core/saves/SerializableDictionary.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -43,9 +45,18 @@ public:
     /// (the form a person writes by hand, as in a mod's data files).
     enum class MapForm { KeysAndValues, PlainObject };
 
-    template <StoredRecord Record> static std::string ToText(const Record& record)
+    /// The text that `Write(record).dump(-1, ' ', false, Json::error_handler_t::replace)` gives, written straight
+    /// out without building the document first. Throws RecordError.
+    template <StoredRecord Record> static std::string ToText(const Record& record) { return ToText(record, {}); }
+
+    /// The same, with the record's members named in `nullMembers` written as null in their places: a record that
+    /// tells an absent part from an empty one.
+    template <StoredRecord Record>
+    static std::string ToText(const Record& record, std::span<const std::string_view> nullMembers)
     {
-        return Write(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+        std::string text;
+        AppendRecord(text, record, nullMembers);
+        return text;
     }
 
     /// Throws RecordError.
@@ -164,6 +175,99 @@ public:
     }
 
 private:
+    template <typename Value> static void Append(std::string& text, const Value& value)
+    {
+        if constexpr (std::same_as<Value, bool>) {
+            text += value ? "true" : "false";
+        } else if constexpr (std::same_as<Value, std::string>) {
+            AppendString(text, value);
+        } else if constexpr (std::is_enum_v<Value> || std::is_integral_v<Value>) {
+            char digits[24];
+            const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(value));
+            text.append(digits, written.ptr);
+        } else if constexpr (std::same_as<Value, float> || std::same_as<Value, double>) {
+            // The writer's own shortest form of a double, as the document's text has it.
+            double number = value;
+            if constexpr (std::same_as<Value, float>)
+                number = ShortestDouble(value);
+            else
+                CheckFinite(number);
+            char digits[64];
+            text.append(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, number));
+        } else if constexpr (IsList<Value>::value) {
+            text += '[';
+            bool first = true;
+            for (const auto& item : value) {
+                if (!first)
+                    text += ',';
+                first = false;
+                Append(text, item);
+            }
+            text += ']';
+        } else if constexpr (IsDictionary<Value>::value) {
+            text += "{\"keys\":[";
+            bool first = true;
+            for (const auto& [key, item] : value) {
+                if (!first)
+                    text += ',';
+                first = false;
+                AppendString(text, key);
+            }
+            text += "],\"values\":[";
+            first = true;
+            for (const auto& [key, item] : value) {
+                if (!first)
+                    text += ',';
+                first = false;
+                Append(text, item);
+            }
+            text += "]}";
+        } else {
+            AppendRecord(text, value, {});
+        }
+    }
+
+    template <typename Value>
+    static void AppendRecord(std::string& text, const Value& value, std::span<const std::string_view> nullMembers)
+    {
+        static_assert(StoredRecord<Value>, "this type has no stored JSON form");
+        text += '{';
+        bool first = true;
+        Value::Fields(value, [&](const char* name, const auto& field) {
+            if (!first)
+                text += ',';
+            first = false;
+            AppendString(text, name);
+            text += ':';
+            if (std::find(nullMembers.begin(), nullMembers.end(), std::string_view(name)) != nullMembers.end())
+                text += "null";
+            else
+                Append(text, field);
+        });
+        text += '}';
+    }
+
+    /// A text as the document's writer escapes it. Printable ASCII, the common case, is copied here with its quotes
+    /// and backslashes escaped; a text with any other byte goes through the writer itself.
+    static void AppendString(std::string& text, std::string_view value)
+    {
+        if (!std::all_of(value.begin(), value.end(), [](char c) { return c >= 0x20 && c < 0x7f; })) {
+            text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+            return;
+        }
+        text += '"';
+        for (std::size_t start = 0;;) {
+            const std::size_t special = value.find_first_of("\"\\", start);
+            text.append(value.substr(start, special - start));
+            if (special == std::string_view::npos)
+                break;
+            text += '\\';
+            text += value[special];
+            start = special + 1;
+        }
+        text += '"';
+    }
+
     template <typename T> struct IsList : std::false_type { };
     template <typename T> struct IsList<std::vector<T>> : std::true_type { };
     template <typename T> struct IsDictionary : std::false_type { };
@@ -181,14 +285,16 @@ private:
     }
 
     /// The double whose shortest text is the float's shortest text, so that the writer prints 0.1 for 0.1f.
-    static Json ShortestFloat(float value)
+    static Json ShortestFloat(float value) { return Json(ShortestDouble(value)); }
+
+    static double ShortestDouble(float value)
     {
         CheckFinite(value);
         char text[32];
         const auto written = std::to_chars(text, text + sizeof text, value);
         double wide = 0;
         std::from_chars(text, written.ptr, wide);
-        return Json(wide);
+        return wide;
     }
 
     /// A float's shortest text may read as a double a little beyond the largest float; such a value is that float.

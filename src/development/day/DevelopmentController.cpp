@@ -148,7 +148,7 @@ float DevelopmentController::CalculateProductionStageProgress(const GameProject&
     } else {
         return GameRandom::Range(4.0f, 7.0f);
     }
-    const GameEngine engine = CompanyDataController::GetEngine(project.game.engine);
+    const GameEngine& engine = CompanyDataController::GetEngine(project.game.engine);
     const float timeFactor = project.incrementalFeatureEffects.at(7) / 100 + 1;
     return timeFactor
         * (random * (multiplier * static_cast<float>(engine.usabilityLevel) + 1)

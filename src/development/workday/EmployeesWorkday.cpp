@@ -121,7 +121,7 @@ void EmployeesWorkday::EmployeeProjectDevelopmentUpdate(Employee& employee, int 
 {
     GameProject& project = *CompanyDataController::GetCurrentProject();
     Game& game = project.game;
-    const GameEngine engine = CompanyDataController::GetEngine(game.engine);
+    const GameEngine& engine = CompanyDataController::GetEngine(game.engine);
     const auto& management = _multipliers.aspectManagement;
     const int stage = project.stage;
     std::int32_t technologyPoints = 0;
@@ -167,7 +167,7 @@ void EmployeesWorkday::EmployeeProjectDevelopmentUpdate(Employee& employee, int 
 void EmployeesWorkday::EmployeeUpdateGameAspects(const Employee& employee, Game& game, int stage)
 {
     const GameProject& project = *CompanyDataController::GetCurrentProject();
-    const GameEngine engine = CompanyDataController::GetEngine(game.engine);
+    const GameEngine& engine = CompanyDataController::GetEngine(game.engine);
     const std::array<float, 4> skills { employee.technology, employee.design, employee.design, employee.technology };
     const std::array<float, 4> engineEffects { static_cast<float>(engine.codingLevel),
         static_cast<float>(engine.graphicsLevel), 0.0f, static_cast<float>(engine.optimizationLevel) };

@@ -106,6 +106,7 @@ void Researches::LoadData(std::vector<ResearchTechnology> table)
     _themesUnlockedKeys = std::move(data.unlockedThemes);
     _researchPoints = data.researchPoints;
     _technologiesValue = data.technologiesValue;
+    _researchedNumber.reset();
     if (stored && SavesController::Exists() && SavesController::Migrations().IsPending(EngineMigration))
         MigrateEngineTechnologies();
     SortTechnologies();
@@ -131,6 +132,7 @@ void Researches::MigrateEngineTechnologies()
         }
         _technologiesResearchedLevels.Set(std::string("engine_") + aspect, level);
     }
+    _researchedNumber.reset();
     SavesController::Migrations().Complete(EngineMigration);
     Log::Info("Migration completed!");
 }
@@ -365,12 +367,16 @@ const std::vector<std::string>& Researches::GetUnlockedThemes()
 std::int32_t Researches::GetTechnologiesResearchedNumber()
 {
     const Researches& self = Instance();
+    if (self._researchedNumber)
+        return *self._researchedNumber;
     std::int32_t number = 0;
     for (const ResearchTechnology& technology : self._technologies) {
         const std::int32_t level = self.LevelOf(technology);
         number += technology.isMultiLevel ? level : (level > 0 ? 1 : 0);
     }
-    return number + static_cast<std::int32_t>(self._themesUnlockedKeys.size()) - StartingThemes;
+    number += static_cast<std::int32_t>(self._themesUnlockedKeys.size()) - StartingThemes;
+    self._researchedNumber = number;
+    return number;
 }
 
 std::int32_t Researches::GetTechnologiesNumber()
@@ -399,6 +405,7 @@ void Researches::ResearchNextLevel(const std::string& key)
 {
     const std::size_t index = IndexOf(key);
     const ResearchTechnology& technology = _technologies[index];
+    _researchedNumber.reset();
     if (technology.isMultiLevel) {
         const std::int32_t level = GetTechnologyLevel(key) + 1;
         _technologiesResearchedLevels.Set(key, level);
@@ -425,6 +432,7 @@ void Researches::UnlockTheme(const std::string& key)
 {
     if (!CheckThemeUnlocked(key))
         _themesUnlockedKeys.push_back(key);
+    _researchedNumber.reset();
 }
 
 void Researches::AddTechnologiesValue(std::int64_t money)
@@ -438,6 +446,7 @@ void Researches::ResearchAllTechnologies()
 {
     std::vector<std::size_t> all = _available;
     all.insert(all.end(), _unavailable.begin(), _unavailable.end());
+    _researchedNumber.reset();
     for (std::size_t index : all) {
         const ResearchTechnology& technology = _technologies[index];
         if (technology.isMultiLevel) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <sigc++/connection.h>
 #include <sigc++/signal.h>
 #include <string>
@@ -147,6 +148,8 @@ private:
     std::vector<std::size_t> _unavailable;
     sigc::connection _saveConnection;
     std::function<float()> _staffSpeed;
+    /// `GetTechnologiesResearchedNumber`, counted once after each change of what is researched.
+    mutable std::optional<std::int32_t> _researchedNumber;
 };
 
 } // namespace brannoch

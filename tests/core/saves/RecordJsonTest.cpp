@@ -3,6 +3,8 @@
 
 #include <cfloat>
 #include <gtest/gtest.h>
+#include <string_view>
+#include <vector>
 
 namespace brannoch {
 
@@ -19,6 +21,33 @@ struct Shelf {
         field("prices", self.prices);
         field("labels", self.labels);
         field("count", self.count);
+    }
+};
+
+/// A member of every kind the writer knows.
+struct Crate {
+    enum class Size { Small = 1, Large = 3 };
+    bool sealed = true;
+    Size size = Size::Large;
+    std::int64_t serial = -42;
+    std::vector<bool> flags { true, false };
+    std::vector<std::string> labels;
+    std::vector<double> weights;
+    std::vector<float> ratios;
+    SerializableDictionary<std::vector<std::int32_t>> bins;
+    std::vector<Shelf> shelves;
+
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("sealed", self.sealed);
+        field("size", self.size);
+        field("serial", self.serial);
+        field("flags", self.flags);
+        field("labels", self.labels);
+        field("weights", self.weights);
+        field("ratios", self.ratios);
+        field("bins", self.bins);
+        field("shelves", self.shelves);
     }
 };
 
@@ -52,6 +81,33 @@ TEST(RecordJson, WritesCompactMembersInDeclaredOrderAndMapsInInsertionOrder)
     EXPECT_EQ(RecordJson::ToText(SaveObject {}),
         R"({"ints":{"keys":[],"values":[]},"longs":{"keys":[],"values":[]},"bools":{"keys":[],"values":[]},)"
         R"("floats":{"keys":[],"values":[]},"strings":{"keys":[],"values":[]},"files":[]})");
+}
+
+TEST(RecordJson, TheTextIsTheDocumentWrittenOut)
+{
+    Crate crate;
+    crate.labels = { "", "plain", "quote \" and \\ slash", "tab\tnew\nline", std::string("nul\0byte", 8),
+        "\x01\x1f\x7f", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xae", "cut \xc3", "stray \x80\xff", "/ < > & ' {}" };
+    crate.weights = { 0.0, -0.0, 1.0, -3.0, 0.1, 1e21, 1e-7, 123456789012345680.0, 5e-324, 1.7976931348623157e308 };
+    crate.ratios = { 0.1f, 1.0f / 3.0f, 16777216.0f, FLT_MAX, FLT_MIN, -2.5f };
+    crate.bins.Set("odd", { 1, 3, 5 });
+    crate.bins.Set("none", {});
+    Shelf shelf;
+    shelf.prices.Set("tau", 6.283185307179586);
+    shelf.labels = { { "genre", "Racing" } };
+    crate.shelves = { shelf, Shelf {} };
+    const auto dump = [](const RecordJson::Json& json) {
+        return json.dump(-1, ' ', false, RecordJson::Json::error_handler_t::replace);
+    };
+    EXPECT_EQ(RecordJson::ToText(crate), dump(RecordJson::Write(crate)));
+    EXPECT_EQ(RecordJson::ToText(Crate {}), dump(RecordJson::Write(Crate {})));
+
+    // Members written as null keep their places.
+    RecordJson::Json json = RecordJson::Write(crate);
+    json["serial"] = nullptr;
+    json["shelves"] = nullptr;
+    const std::vector<std::string_view> absent { "shelves", "serial" };
+    EXPECT_EQ(RecordJson::ToText(crate, absent), dump(json));
 }
 
 TEST(RecordJson, AbsentAndUnknownMembersReadAsEmpty)

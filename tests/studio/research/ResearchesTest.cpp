@@ -126,6 +126,25 @@ TEST_F(ResearchesTest, TheRecordReadsBackAsItWasWritten)
     EXPECT_EQ(written.find("\"researchPoints\""), 1u) << "the fields in their stored order";
 }
 
+TEST_F(ResearchesTest, TheResearchedCountFollowsEveryLevelThemeAndSandboxStep)
+{
+    Researches& research
+        = Load({ Technology("a", 1, 1, 1), Technology("b", 1, 1, 1), Levelled("engine_coding", 1, 3) });
+    const std::int32_t start = Researches::GetTechnologiesResearchedNumber();
+    EXPECT_EQ(start, 1 - Researches::StartingThemes);
+    research.ResearchNextLevel("engine_coding");
+    EXPECT_EQ(Researches::GetTechnologiesResearchedNumber(), start + 1);
+    research.ResearchNextLevel("a");
+    EXPECT_EQ(Researches::GetTechnologiesResearchedNumber(), start + 2);
+    research.UnlockTheme("a_theme");
+    research.UnlockTheme("a_theme");
+    EXPECT_EQ(Researches::GetTechnologiesResearchedNumber(), start + 3) << "a theme counts once";
+    research.ResearchAllTechnologies();
+    EXPECT_EQ(Researches::GetTechnologiesResearchedNumber(), start + 5);
+    Load({ Technology("a", 1, 1, 1) });
+    EXPECT_EQ(Researches::GetTechnologiesResearchedNumber(), -Researches::StartingThemes) << "a new load counts afresh";
+}
+
 TEST_F(ResearchesTest, TheSandboxResearchesEverythingAndUnlockAllOnlyReveals)
 {
     Researches& research
