@@ -1,6 +1,7 @@
 #include "app/SceneHost.h"
 
 #include "core/scenes/ScenesController.h"
+#include "platform/memory/FreedMemory.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -55,6 +56,7 @@ void SceneHost::Place(const QUrl& page)
     // components it holds must be gone before the new one makes its own.
     _loader->setProperty("source", QUrl());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FreedMemory::Release();
     _loader->setProperty("source", page);
 }
 
