@@ -56,8 +56,9 @@ void SceneHost::Place(const QUrl& page)
     // components it holds must be gone before the new one makes its own.
     _loader->setProperty("source", QUrl());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    FreedMemory::Release();
     _loader->setProperty("source", page);
+    // The old scene's objects are gone and the new one's are made: what the change let go is free in between.
+    FreedMemory::Release();
 }
 
 float SceneHost::Progress() const
