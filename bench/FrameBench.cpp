@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -304,7 +305,11 @@ int main(int argc, char* argv[])
     // let their change settle.
     const auto noteMemory = [&script, window](const char* where) {
         script.Do([where, window] {
-            std::fprintf(stderr, "Resident %s: %.0f MB:%s\n", where, ResidentMb(), LargestMappings().c_str());
+            // What the allocator hands out, apart from what it keeps free.
+            const struct mallinfo2 heap = mallinfo2();
+            std::fprintf(stderr, "Resident %s: %.0f MB:%s allocated %.0f MB, kept free %.0f MB\n", where, ResidentMb(),
+                LargestMappings().c_str(), static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0,
+                static_cast<double>(heap.fordblks) / 1048576.0);
             QMap<QString, int> counts;
             int items = 0;
             VisitItems(window->contentItem(), [&](QQuickItem* item) {
@@ -400,7 +405,7 @@ int main(int argc, char* argv[])
         // Every app of the desktop, opened and closed in turn: the longest frame from its opening until it has
         // shown for half a second.
         auto slowest = std::make_shared<std::pair<double, std::string>>(0.0, "");
-        script.Do([&script, window, slowest, menuUp, gameSceneUp] {
+        script.Do([&script, window, slowest, menuUp, gameSceneUp, noteMemory] {
             TimeController::Instance().ClickTimeButton(TimeController::SpeedPause);
             std::vector<std::string> keys;
             VisitItems(window->contentItem(), [&keys](QQuickItem* item) {
@@ -457,9 +462,12 @@ int main(int argc, char* argv[])
                 script.Do([] { ScenesController::LoadMainScene(); });
                 script.WaitFor(gameSceneUp, "the game scene");
                 script.Wait(500);
-                if (trip == 0)
+                if (trip == 0) {
                     script.Do([memory] { *memory = ResidentMb(); });
+                    noteMemory("after the first trip");
+                }
             }
+            noteMemory("after the trips");
             script.Do([memory] {
                 const double after = ResidentMb();
                 Print("memory_growth_mb", after - *memory, "mb");

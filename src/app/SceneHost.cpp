@@ -1,6 +1,7 @@
 #include "app/SceneHost.h"
 
 #include "core/scenes/ScenesController.h"
+#include "platform/memory/FreedMemory.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -56,6 +57,8 @@ void SceneHost::Place(const QUrl& page)
     _loader->setProperty("source", QUrl());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     _loader->setProperty("source", page);
+    // The old scene's objects are gone and the new one's are made: what the change let go is free in between.
+    FreedMemory::Release();
 }
 
 float SceneHost::Progress() const

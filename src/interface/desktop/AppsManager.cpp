@@ -6,6 +6,7 @@
 #include "interface/desktop/ToolTransition.h"
 #include "interface/panels/CGPanel.h"
 #include "platform/log/Log.h"
+#include "platform/memory/FreedMemory.h"
 
 #include <cctype>
 #include <map>
@@ -14,6 +15,9 @@
 namespace brannoch {
 
 namespace {
+/// After a close, the time the closed app's pages take to let their rows and pictures go.
+constexpr float ReleaseDelay = 0.2f;
+
 struct Registry {
     std::map<std::string, App*, std::less<>> apps;
     std::string opened;
@@ -140,7 +144,7 @@ void AppsManager::CloseApp()
     app->StartCloseAnim();
     app->Anim().Tweens().Delay(
         state.pending.get(), CloseDelay,
-        [] {
+        [key = state.opened] {
             Registry& now = State();
             if (App* current = GetApp(now.opened))
                 current->Close();
@@ -148,6 +152,16 @@ void AppsManager::CloseApp()
             now.closing = false;
             TimeController::Panel(false);
             now.changed.emit();
+            // The closed app's pages have let go of their rows and pictures a moment later.
+            if (App* closed = GetApp(key)) {
+                closed->Anim().Tweens().Delay(
+                    now.pending.get(), ReleaseDelay,
+                    [] {
+                        if (!AppOpened())
+                            FreedMemory::Release();
+                    },
+                    now.pending->AliveGuard());
+            }
         },
         state.pending->AliveGuard());
 }

@@ -178,7 +178,8 @@ AppFrame {
             anchors.topMargin: Theme.unit
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: screen.items
+            // The rows are made while the app shows; it opens at the top.
+            model: app.visible ? screen.items : []
             delegate: AchievementRow {
                 width: ListView.view.width
             }

@@ -3,7 +3,8 @@ import QtQuick.Shapes
 import Brannoch.Kit
 
 // The ring of a staged achievement around its icon: one segment per stage, the collected ones lit, and the
-// current stage's segment filling with its progress.
+// current stage's segment filling with its progress. The arcs are drawn smooth in one layer, held only while the ring
+// shows.
 Item {
     id: ring
     property var segments: []
@@ -11,14 +12,15 @@ Item {
     property real band: Theme.unit
     readonly property real middle: Math.min(width, height) / 2 - band / 2
 
+    layer.enabled: ring.visible
+    layer.samples: 4
+
     Repeater {
         model: ring.segments
         delegate: Shape {
             id: segment
             required property var modelData
             anchors.fill: parent
-            layer.enabled: true
-            layer.samples: 4
             ShapePath {
                 fillColor: "transparent"
                 strokeColor: segment.modelData.active ? Theme.accent : Theme.glassHover
@@ -40,8 +42,6 @@ Item {
         objectName: "stageRingOverlay"
         anchors.fill: parent
         visible: (ring.overlay.sweep ?? 0) > 0
-        layer.enabled: true
-        layer.samples: 4
         ShapePath {
             fillColor: "transparent"
             strokeColor: Theme.accent

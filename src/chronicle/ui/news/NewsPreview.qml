@@ -14,53 +14,63 @@ Item {
     readonly property string pictureSource: usePicture && style.picture !== "" ? "image://sprite/" + style.picture : ""
     readonly property bool showConsole: (style.console ?? []).length > 0
 
-    onStyleChanged: ground.requestPaint()
-    onWidthChanged: ground.requestPaint()
-    onHeightChanged: ground.requestPaint()
-    onPictureSourceChanged: {
-        if (pictureSource !== "")
-            ground.loadImage(pictureSource);
-        ground.requestPaint();
-    }
-
-    // Tells the picture's own size, by which the card cuts it.
+    // Tells the picture's own size, by which the card cuts it, while the preview shows.
     Image {
         id: probe
         visible: false
-        source: preview.pictureSource
-        onStatusChanged: ground.requestPaint()
+        source: preview.visible ? preview.pictureSource : ""
+        onStatusChanged: (ground.item as Canvas)?.requestPaint()
     }
-    Canvas {
+    // Painted only while the preview shows, so that hidden previews hold no picture.
+    Loader {
         id: ground
-        objectName: "newsPreviewGround"
         anchors.fill: parent
-        onImageLoaded: requestPaint()
-        onPaint: {
-            const ctx = getContext("2d");
-            ctx.reset();
-            const w = width, h = height, r = Math.min(preview.radius, h / 2, w / 2);
-            ctx.beginPath();
-            ctx.moveTo(r, 0);
-            ctx.arcTo(w, 0, w, h, r);
-            ctx.arcTo(w, h, 0, h, r);
-            ctx.arcTo(0, h, 0, 0, r);
-            ctx.arcTo(0, 0, w, 0, r);
-            ctx.closePath();
-            ctx.clip();
-            // The gradient runs along its angle through the card's centre.
-            const turn = (preview.style.angle ?? 0) * Math.PI / 180;
-            const reach = (Math.abs(Math.cos(turn)) * w + Math.abs(Math.sin(turn)) * h) / 2;
-            const dx = Math.cos(turn) * reach, dy = Math.sin(turn) * reach;
-            const fill = ctx.createLinearGradient(w / 2 - dx, h / 2 - dy, w / 2 + dx, h / 2 + dy);
-            fill.addColorStop(0, preview.style.color1 ?? Theme.glass);
-            fill.addColorStop(1, preview.style.color2 ?? Theme.glass);
-            ctx.fillStyle = fill;
-            ctx.fillRect(0, 0, w, h);
-            if (preview.pictureSource !== "" && isImageLoaded(preview.pictureSource) && probe.implicitWidth > 0) {
-                // The picture covers the card, cut evenly at the longer sides.
-                const scale = Math.max(w / probe.implicitWidth, h / probe.implicitHeight);
-                const pw = probe.implicitWidth * scale, ph = probe.implicitHeight * scale;
-                ctx.drawImage(preview.pictureSource, (w - pw) / 2, (h - ph) / 2, pw, ph);
+        active: preview.visible
+        sourceComponent: Canvas {
+            objectName: "newsPreviewGround"
+            readonly property var style: preview.style
+            readonly property string pictureSource: preview.pictureSource
+
+            Component.onCompleted: {
+                if (pictureSource !== "")
+                    loadImage(pictureSource);
+            }
+            onStyleChanged: requestPaint()
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
+            onPictureSourceChanged: {
+                if (pictureSource !== "")
+                    loadImage(pictureSource);
+                requestPaint();
+            }
+            onImageLoaded: requestPaint()
+            onPaint: {
+                const ctx = getContext("2d");
+                ctx.reset();
+                const w = width, h = height, r = Math.min(preview.radius, h / 2, w / 2);
+                ctx.beginPath();
+                ctx.moveTo(r, 0);
+                ctx.arcTo(w, 0, w, h, r);
+                ctx.arcTo(w, h, 0, h, r);
+                ctx.arcTo(0, h, 0, 0, r);
+                ctx.arcTo(0, 0, w, 0, r);
+                ctx.closePath();
+                ctx.clip();
+                // The gradient runs along its angle through the card's centre.
+                const turn = (preview.style.angle ?? 0) * Math.PI / 180;
+                const reach = (Math.abs(Math.cos(turn)) * w + Math.abs(Math.sin(turn)) * h) / 2;
+                const dx = Math.cos(turn) * reach, dy = Math.sin(turn) * reach;
+                const fill = ctx.createLinearGradient(w / 2 - dx, h / 2 - dy, w / 2 + dx, h / 2 + dy);
+                fill.addColorStop(0, preview.style.color1 ?? Theme.glass);
+                fill.addColorStop(1, preview.style.color2 ?? Theme.glass);
+                ctx.fillStyle = fill;
+                ctx.fillRect(0, 0, w, h);
+                if (preview.pictureSource !== "" && isImageLoaded(preview.pictureSource) && probe.implicitWidth > 0) {
+                    // The picture covers the card, cut evenly at the longer sides.
+                    const scale = Math.max(w / probe.implicitWidth, h / probe.implicitHeight);
+                    const pw = probe.implicitWidth * scale, ph = probe.implicitHeight * scale;
+                    ctx.drawImage(preview.pictureSource, (w - pw) / 2, (h - ph) / 2, pw, ph);
+                }
             }
         }
     }

@@ -35,9 +35,11 @@ Item {
         band: ring.progressBarWidth
     }
 
+    // Drawn smooth in a layer of its own, held only while the ring shows.
     Shape {
+        id: arcs
         anchors.fill: parent
-        layer.enabled: true
+        layer.enabled: arcs.visible
         layer.samples: 4
 
         ShapePath {
