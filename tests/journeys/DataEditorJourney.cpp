@@ -49,28 +49,7 @@ TEST_F(DataEditorJourney, EditsAThemeAndTheStartBalanceAndFindsBothInANewCompany
     SavesController::SetBoolSetting("custom_data_files", true);
     BackToMenu();
 
-    // The wizard warns that the company starts on the player's tables; the player goes on.
-    Click("playButton");
-    ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardIgnoreCustomData") != nullptr; }, 2));
-    Advance(0.5);
-    Click("wizardIgnoreCustomData");
-    ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardCharacterName") != nullptr; }, 2));
-    Advance(0.5);
-    Click("wizardCharacterName");
-    Type("Ada");
-    Click("wizardCharacterNext");
-    ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardStudioName") != nullptr; }, 2));
-    Advance(0.5);
-    Click("wizardStudioName");
-    Type("Tables");
-    Click("wizardStudioNext");
-    if (AdvanceUntil([&] { return Find("wizardModsPage") != nullptr; }, 0.5)) {
-        Advance(0.5);
-        Click("wizardStart");
-    }
-    ASSERT_TRUE(AdvanceUntil(
-        [&] { return Find("gameScene") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_NO_FATAL_FAILURE(FoundCompanyOnCustomData("Tables"));
     EXPECT_EQ(FinancesController::Balance(), 2500000);
     ASSERT_NE(DataManager::GetGameTheme("space"), nullptr);
     EXPECT_EQ(DataManager::GetGameTheme("space")->titleKey, "theme_fantasy");

@@ -59,6 +59,32 @@ protected:
         ASSERT_TRUE(AdvanceUntil([&] { return Find(page) == nullptr; }, 1)) << page.toStdString();
         Advance(0.3);
     }
+    /// From the main menu, founds a company called `studio` on the custom tables: the wizard warns that the company
+    /// starts on the player's tables, and the player goes on.
+    void FoundCompanyOnCustomData(const QString& studio)
+    {
+        Click("playButton");
+        ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardIgnoreCustomData") != nullptr; }, 2));
+        Advance(0.5);
+        Click("wizardIgnoreCustomData");
+        ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardCharacterName") != nullptr; }, 2));
+        Advance(0.5);
+        Click("wizardCharacterName");
+        Type("Ada");
+        Click("wizardCharacterNext");
+        ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardStudioName") != nullptr; }, 2));
+        Advance(0.5);
+        Click("wizardStudioName");
+        Type(studio);
+        Click("wizardStudioNext");
+        if (AdvanceUntil([&] { return Find("wizardModsPage") != nullptr; }, 0.5)) {
+            Advance(0.5);
+            Click("wizardStart");
+        }
+        ASSERT_TRUE(AdvanceUntil(
+            [&] { return Find("gameScene") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 20));
+        Advance(0.5);
+    }
 };
 
 } // namespace brannoch::testing

@@ -18,30 +18,6 @@ protected:
         Advance(0.3);
         Click(name);
     }
-    void FoundCompany()
-    {
-        Click("playButton");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardIgnoreCustomData") != nullptr; }, 2));
-        Advance(0.5);
-        Click("wizardIgnoreCustomData");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardCharacterName") != nullptr; }, 2));
-        Advance(0.5);
-        Click("wizardCharacterName");
-        Type("Ada");
-        Click("wizardCharacterNext");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardStudioName") != nullptr; }, 2));
-        Advance(0.5);
-        Click("wizardStudioName");
-        Type("Features");
-        Click("wizardStudioNext");
-        if (AdvanceUntil([&] { return Find("wizardModsPage") != nullptr; }, 0.5)) {
-            Advance(0.5);
-            Click("wizardStart");
-        }
-        ASSERT_TRUE(AdvanceUntil(
-            [&] { return Find("gameScene") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 20));
-        Advance(0.5);
-    }
 };
 
 class FeatureDataEditorsScreenshots : public ScreenshotJourney<FeatureDataEditorsJourney> { };
@@ -84,7 +60,7 @@ TEST_F(FeatureDataEditorsJourney, EditsAFeatureAndAKeyFeatureAndFindsBothInANewC
     Click("pageClose");
     ASSERT_TRUE(AdvanceUntil(
         [&] { return Find("mainMenu") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 5));
-    FoundCompany();
+    ASSERT_NO_FATAL_FAILURE(FoundCompanyOnCustomData("Features"));
 
     const GameFeature* feature = DataManager::GetFeature("simple_controls");
     ASSERT_NE(feature, nullptr);
