@@ -1,3 +1,4 @@
+#include "journeys/EditorsJourney.h"
 #include "journeys/ScreenshotJourney.h"
 
 #include "core/data/DataManager.h"
@@ -11,33 +12,9 @@
 namespace brannoch::testing {
 
 namespace {
-/// The data editor scene, reached from the settings page of the main menu.
-class DataEditorJourney : public Journey {
+/// The data editor scene and the new company that starts on its tables.
+class DataEditorJourney : public EditorsJourney {
 protected:
-    void OpenDataEditor()
-    {
-        Click("settingsButton");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("openDataManagement") != nullptr; }, 2));
-        Advance(0.5);
-        Click("openDataManagement");
-        ASSERT_TRUE(AdvanceUntil(
-            [&] { return Find("dataStartPage") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 5));
-    }
-    void OpenEditors()
-    {
-        Click("openEditors");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("openBalanceValues") != nullptr; }, 1));
-        Advance(0.4);
-    }
-    /// Clears the focused field and types `text` into it.
-    void Retype(const QString& name, const QString& text)
-    {
-        Click(name);
-        Key(Qt::Key_End);
-        for (int i = 0; i < 24; ++i)
-            Key(Qt::Key_Backspace);
-        Type(text);
-    }
     void BackToMenu()
     {
         Click("pageClose");
@@ -54,7 +31,7 @@ class DataEditorScreenshots : public ScreenshotJourney<DataEditorJourney> { };
 TEST_F(DataEditorJourney, EditsAThemeAndTheStartBalanceAndFindsBothInANewCompany)
 {
     OpenDataEditor();
-    OpenEditors();
+    ShowEditors("openBalanceValues");
 
     Click("openBalanceValues");
     ASSERT_TRUE(AdvanceUntil([&] { return Find("balanceValuesPage") != nullptr; }, 1));
@@ -72,28 +49,7 @@ TEST_F(DataEditorJourney, EditsAThemeAndTheStartBalanceAndFindsBothInANewCompany
     SavesController::SetBoolSetting("custom_data_files", true);
     BackToMenu();
 
-    // The wizard warns that the company starts on the player's tables; the player goes on.
-    Click("playButton");
-    ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardIgnoreCustomData") != nullptr; }, 2));
-    Advance(0.5);
-    Click("wizardIgnoreCustomData");
-    ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardCharacterName") != nullptr; }, 2));
-    Advance(0.5);
-    Click("wizardCharacterName");
-    Type("Ada");
-    Click("wizardCharacterNext");
-    ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardStudioName") != nullptr; }, 2));
-    Advance(0.5);
-    Click("wizardStudioName");
-    Type("Tables");
-    Click("wizardStudioNext");
-    if (AdvanceUntil([&] { return Find("wizardModsPage") != nullptr; }, 0.5)) {
-        Advance(0.5);
-        Click("wizardStart");
-    }
-    ASSERT_TRUE(AdvanceUntil(
-        [&] { return Find("gameScene") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 20));
-    Advance(0.5);
+    ASSERT_NO_FATAL_FAILURE(FoundCompanyOnCustomData("Tables"));
     EXPECT_EQ(FinancesController::Balance(), 2500000);
     ASSERT_NE(DataManager::GetGameTheme("space"), nullptr);
     EXPECT_EQ(DataManager::GetGameTheme("space")->titleKey, "theme_fantasy");
@@ -102,7 +58,7 @@ TEST_F(DataEditorJourney, EditsAThemeAndTheStartBalanceAndFindsBothInANewCompany
     SavesController::Save();
     Restart();
     OpenDataEditor();
-    OpenEditors();
+    ShowEditors("openBalanceValues");
     Click("openBalanceValues");
     ASSERT_TRUE(AdvanceUntil([&] { return Find("balanceValuesPage") != nullptr; }, 1));
     EXPECT_EQ(Get("balanceValue_start_balance (Long)")->property("value").toDouble(), 2500000);
@@ -142,7 +98,7 @@ TEST_F(DataEditorScreenshots, EveryPageOfTheDataEditor)
     Shoot("data-send");
     Click("pageClose");
     Advance(0.5);
-    OpenEditors();
+    ShowEditors("openBalanceValues");
     Shoot("data-editors");
 
     Click("openBalanceValues");

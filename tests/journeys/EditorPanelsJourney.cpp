@@ -1,41 +1,12 @@
+#include "journeys/EditorsJourney.h"
 #include "journeys/ScreenshotJourney.h"
-
-#include "core/scenes/ScenesController.h"
 
 namespace brannoch::testing {
 
 namespace {
 /// The themes and platforms pages of the data editor with their compatibility and condition panels.
-class EditorPanelsJourney : public Journey {
+class EditorPanelsJourney : public EditorsJourney {
 protected:
-    void OpenEditors()
-    {
-        Click("settingsButton");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("openDataManagement") != nullptr; }, 2));
-        Advance(0.5);
-        Click("openDataManagement");
-        ASSERT_TRUE(AdvanceUntil(
-            [&] { return Find("dataStartPage") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 5));
-        Click("openEditors");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("openThemes") != nullptr; }, 1));
-        Advance(0.4);
-    }
-    void OpenPage(const QString& button, const QString& firstInput)
-    {
-        Click(button);
-        ASSERT_TRUE(AdvanceUntil([&] { return Find(firstInput) != nullptr; }, 1));
-        Advance(0.3);
-    }
-    /// Clears the field and types `text` into it.
-    void Retype(const QString& name, const QString& text)
-    {
-        Click(name);
-        Key(Qt::Key_End);
-        for (int i = 0; i < 24; ++i)
-            Key(Qt::Key_Backspace);
-        Type(text);
-    }
-    QString TextOf(const QString& name) { return Get(name)->property("text").toString(); }
     int ConditionCount() { return Get("conditionRows")->property("count").toInt(); }
 };
 
@@ -44,8 +15,8 @@ class EditorPanelsScreenshots : public ScreenshotJourney<EditorPanelsJourney> { 
 
 TEST_F(EditorPanelsJourney, ATypedCompatibilityAndAnAddedConditionAreSavedAndFoundAgain)
 {
-    OpenEditors();
-    OpenPage("openThemes", "themeKey_0");
+    OpenEditors("openThemes");
+    Open("openThemes", "themeKey_0");
     Click("themeGenres_0");
     ASSERT_TRUE(AdvanceUntil([&] { return Find("compatibilityApply") != nullptr; }, 1));
     Retype("compatibility_action", "85");
@@ -54,7 +25,7 @@ TEST_F(EditorPanelsJourney, ATypedCompatibilityAndAnAddedConditionAreSavedAndFou
     Click("themesPageSave");
     ASSERT_TRUE(AdvanceUntil([&] { return Find("themesPage") == nullptr; }, 1));
 
-    OpenPage("openPlatforms", "platform_key_0");
+    Open("openPlatforms", "platform_key_0");
     Click("platformConditions_0");
     ASSERT_TRUE(AdvanceUntil([&] { return Find("conditionAdd") != nullptr; }, 1));
     const int before = ConditionCount();
@@ -75,8 +46,8 @@ TEST_F(EditorPanelsJourney, ATypedCompatibilityAndAnAddedConditionAreSavedAndFou
     ASSERT_TRUE(AdvanceUntil([&] { return Find("platformsPage") == nullptr; }, 1));
 
     Restart();
-    OpenEditors();
-    OpenPage("openThemes", "themeKey_0");
+    OpenEditors("openThemes");
+    Open("openThemes", "themeKey_0");
     Click("themeGenres_0");
     ASSERT_TRUE(AdvanceUntil([&] { return Find("compatibilityApply") != nullptr; }, 1));
     EXPECT_EQ(TextOf("compatibility_action"), "85");
@@ -85,7 +56,7 @@ TEST_F(EditorPanelsJourney, ATypedCompatibilityAndAnAddedConditionAreSavedAndFou
     Click("pageClose");
     Advance(0.4);
 
-    OpenPage("openPlatforms", "platform_key_0");
+    Open("openPlatforms", "platform_key_0");
     Click("platformConditions_0");
     ASSERT_TRUE(AdvanceUntil([&] { return Find("conditionAdd") != nullptr; }, 1));
     ASSERT_EQ(ConditionCount(), before + 1);
@@ -95,8 +66,8 @@ TEST_F(EditorPanelsJourney, ATypedCompatibilityAndAnAddedConditionAreSavedAndFou
 
 TEST_F(EditorPanelsScreenshots, TheCompatibilityAndConditionPanels)
 {
-    OpenEditors();
-    OpenPage("openThemes", "themeKey_0");
+    OpenEditors("openThemes");
+    Open("openThemes", "themeKey_0");
     Shoot("data-themes-buttons");
     Click("themeGenres_0");
     Advance(0.4);
@@ -113,7 +84,7 @@ TEST_F(EditorPanelsScreenshots, TheCompatibilityAndConditionPanels)
     Click("pageClose");
     Advance(0.4);
 
-    OpenPage("openPlatforms", "platform_key_0");
+    Open("openPlatforms", "platform_key_0");
     Shoot("data-platforms-buttons");
     Click("platformConditions_0");
     Advance(0.4);

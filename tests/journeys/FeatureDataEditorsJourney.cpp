@@ -1,3 +1,4 @@
+#include "journeys/EditorsJourney.h"
 #include "journeys/ScreenshotJourney.h"
 
 #include "core/data/DataManager.h"
@@ -9,71 +10,13 @@ namespace brannoch::testing {
 namespace {
 /// The game features and key features pages of the data editor, reached from the settings page of the main menu
 /// through the menu of editors.
-class FeatureDataEditorsJourney : public Journey {
+class FeatureDataEditorsJourney : public EditorsJourney {
 protected:
-    void OpenEditors()
-    {
-        Click("settingsButton");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("openDataManagement") != nullptr; }, 2));
-        Advance(0.5);
-        Click("openDataManagement");
-        ASSERT_TRUE(AdvanceUntil(
-            [&] { return Find("dataStartPage") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 5));
-        Click("openEditors");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("openFeatures") != nullptr; }, 1));
-        Advance(0.4);
-    }
-    void Open(const QString& card, const QString& firstInput)
-    {
-        Click(card);
-        ASSERT_TRUE(AdvanceUntil([&] { return Find(firstInput) != nullptr; }, 1)) << firstInput.toStdString();
-        Advance(0.3);
-    }
-    /// Clears the field and types `text` into it.
-    void Retype(const QString& name, const QString& text)
-    {
-        Click(name);
-        Key(Qt::Key_End);
-        for (int i = 0; i < 40; ++i)
-            Key(Qt::Key_Backspace);
-        Type(text);
-    }
     void ClickWhenShown(const QString& name)
     {
         ASSERT_TRUE(AdvanceUntil([&] { return Find(name) != nullptr; }, 1)) << name.toStdString();
         Advance(0.3);
         Click(name);
-    }
-    QString TextOf(const QString& name) const { return Get(name)->property("text").toString(); }
-    void SaveAndWaitClosed(const QString& list)
-    {
-        Click(list + "Save");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find(list) == nullptr; }, 1)) << list.toStdString();
-        Advance(0.3);
-    }
-    void FoundCompany()
-    {
-        Click("playButton");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardIgnoreCustomData") != nullptr; }, 2));
-        Advance(0.5);
-        Click("wizardIgnoreCustomData");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardCharacterName") != nullptr; }, 2));
-        Advance(0.5);
-        Click("wizardCharacterName");
-        Type("Ada");
-        Click("wizardCharacterNext");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardStudioName") != nullptr; }, 2));
-        Advance(0.5);
-        Click("wizardStudioName");
-        Type("Features");
-        Click("wizardStudioNext");
-        if (AdvanceUntil([&] { return Find("wizardModsPage") != nullptr; }, 0.5)) {
-            Advance(0.5);
-            Click("wizardStart");
-        }
-        ASSERT_TRUE(AdvanceUntil(
-            [&] { return Find("gameScene") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 20));
-        Advance(0.5);
     }
 };
 
@@ -82,7 +25,7 @@ class FeatureDataEditorsScreenshots : public ScreenshotJourney<FeatureDataEditor
 
 TEST_F(FeatureDataEditorsJourney, EditsAFeatureAndAKeyFeatureAndFindsBothInANewCompany)
 {
-    OpenEditors();
+    OpenEditors("openFeatures");
 
     // The first mechanics feature: effects still summing to 100, a genre and its fit with the next feature.
     Open("openFeatures", "feature_gameplayEffect_0");
@@ -117,7 +60,7 @@ TEST_F(FeatureDataEditorsJourney, EditsAFeatureAndAKeyFeatureAndFindsBothInANewC
     Click("pageClose");
     ASSERT_TRUE(AdvanceUntil(
         [&] { return Find("mainMenu") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 5));
-    FoundCompany();
+    ASSERT_NO_FATAL_FAILURE(FoundCompanyOnCustomData("Features"));
 
     const GameFeature* feature = DataManager::GetFeature("simple_controls");
     ASSERT_NE(feature, nullptr);
@@ -135,7 +78,7 @@ TEST_F(FeatureDataEditorsJourney, EditsAFeatureAndAKeyFeatureAndFindsBothInANewC
     // The company and the player's tables outlive the run.
     SavesController::Save();
     Restart();
-    OpenEditors();
+    OpenEditors("openFeatures");
     Open("openFeatures", "feature_gameplayEffect_0");
     EXPECT_EQ(TextOf("feature_gameplayEffect_0"), "50");
     Click("pageClose");
@@ -146,7 +89,7 @@ TEST_F(FeatureDataEditorsJourney, EditsAFeatureAndAKeyFeatureAndFindsBothInANewC
 
 TEST_F(FeatureDataEditorsJourney, AKeyFeatureAddedAfterARemovalComesBackWhereTheRemovedOneStood)
 {
-    OpenEditors();
+    OpenEditors("openFeatures");
     Open("openKeyFeatures", "keyFeature_key_1");
     const QString third = TextOf("keyFeature_key_2");
     Click("keyFeatureRemove_1");
@@ -170,7 +113,7 @@ TEST_F(FeatureDataEditorsJourney, AKeyFeatureAddedAfterARemovalComesBackWhereThe
 
 TEST_F(FeatureDataEditorsScreenshots, TheFeaturesAndKeyFeaturesPages)
 {
-    OpenEditors();
+    OpenEditors("openFeatures");
     Shoot("data-editors-features");
 
     Open("openFeatures", "feature_gameplayEffect_0");

@@ -1,6 +1,6 @@
+#include "journeys/EditorsJourney.h"
 #include "journeys/ScreenshotJourney.h"
 
-#include "core/scenes/ScenesController.h"
 #include "interface/logo/CustomImageController.h"
 
 namespace brannoch::testing {
@@ -8,50 +8,14 @@ namespace brannoch::testing {
 namespace {
 /// The technologies, companies and rival releases pages of the data editor, reached from the settings page of the
 /// main menu through the menu of editors.
-class RivalDataEditorsJourney : public Journey {
-protected:
-    void OpenEditors()
-    {
-        Click("settingsButton");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("openDataManagement") != nullptr; }, 2));
-        Advance(0.5);
-        Click("openDataManagement");
-        ASSERT_TRUE(AdvanceUntil(
-            [&] { return Find("dataStartPage") != nullptr && !ScenesController::Instance().GetOverlay().active; }, 5));
-        Click("openEditors");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find("openTechnologies") != nullptr; }, 1));
-        Advance(0.4);
-    }
-    void Open(const QString& card, const QString& firstInput)
-    {
-        Click(card);
-        ASSERT_TRUE(AdvanceUntil([&] { return Find(firstInput) != nullptr; }, 1)) << firstInput.toStdString();
-        Advance(0.3);
-    }
-    /// Clears the field and types `text` into it.
-    void Retype(const QString& name, const QString& text)
-    {
-        Click(name);
-        Key(Qt::Key_End);
-        for (int i = 0; i < 40; ++i)
-            Key(Qt::Key_Backspace);
-        Type(text);
-    }
-    QString TextOf(const QString& name) const { return Get(name)->property("text").toString(); }
-    void SaveAndWaitClosed(const QString& page)
-    {
-        Click(page + "Save");
-        ASSERT_TRUE(AdvanceUntil([&] { return Find(page) == nullptr; }, 1)) << page.toStdString();
-        Advance(0.3);
-    }
-};
+class RivalDataEditorsJourney : public EditorsJourney { };
 
 class RivalDataEditorsScreenshots : public ScreenshotJourney<RivalDataEditorsJourney> { };
 } // namespace
 
 TEST_F(RivalDataEditorsJourney, EachPageKeepsAnEditAfterSavingAndReopening)
 {
-    OpenEditors();
+    OpenEditors("openTechnologies");
 
     Open("openTechnologies", "technology_moneyRequired_0");
     Retype("technology_moneyRequired_0", "12345");
@@ -122,7 +86,7 @@ TEST_F(RivalDataEditorsJourney, EachPageKeepsAnEditAfterSavingAndReopening)
 
 TEST_F(RivalDataEditorsScreenshots, TheTechnologiesCompaniesAndRivalReleasesPages)
 {
-    OpenEditors();
+    OpenEditors("openTechnologies");
     Shoot("data-editors-all");
 
     Open("openTechnologies", "technology_moneyRequired_0");

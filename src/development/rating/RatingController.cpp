@@ -282,11 +282,6 @@ float RatingController::CalculateTargetAudiencePoints(
     return RatingFactors::TargetAudience(Config(), themesCompatibility, platformsCompatibility);
 }
 
-float RatingController::CalculateTrendingPoints(std::int32_t trending, const std::string& key)
-{
-    return RatingFactors::Trending(Config(), trending, key);
-}
-
 float RatingController::CalculateAnticheatPoints(const std::string& anticheat, const std::string& multiplayer)
 {
     return RatingFactors::Anticheat(Config(), Instance()._services, anticheat, multiplayer);
@@ -295,11 +290,6 @@ float RatingController::CalculateAnticheatPoints(const std::string& anticheat, c
 float RatingController::CalculatePricePoints(const Game& game)
 {
     return RatingFactors::Price(Config(), Instance()._services, game);
-}
-
-float RatingController::CalculateRandomPoints()
-{
-    return RatingFactors::Random(Config());
 }
 
 float RatingController::CalculateDifficultyPoints()

@@ -131,10 +131,8 @@ public:
     static float CalculateEngineGamePoints(std::int32_t engineGames);
     static float CalculateSequelPoints(const Game& game);
     static float CalculateTargetAudiencePoints(std::int32_t themesCompatibility, std::int32_t platformsCompatibility);
-    static float CalculateTrendingPoints(std::int32_t trending, const std::string& key);
     static float CalculateAnticheatPoints(const std::string& anticheat, const std::string& multiplayer);
     static float CalculatePricePoints(const Game& game);
-    static float CalculateRandomPoints();
     static float CalculateDifficultyPoints();
     static float CalculateExpectationPoints(
         float lastGameRating, float averageLastGamesRating, float ratingBefore, std::int64_t fans);

@@ -12,12 +12,6 @@ constexpr float RingMove = 0.5f;
 constexpr float Pop = 0.25f;
 /// The search ring leaves this much later than the announcement ring.
 constexpr float SearchLeaveDelay = 1;
-
-void SetActive(const ElementRef& element, bool active)
-{
-    if (element)
-        element->SetActive(active);
-}
 } // namespace
 
 AdditionalProgressBarsPanel::AdditionalProgressBarsPanel(BackgroundWork& work, Tweener& tweener, Animations& animations)
@@ -45,31 +39,64 @@ bool AdditionalProgressBarsPanel::AnnouncementWanted() const
             || (_work.CheckCurrentProjectAnnouncementPrepared() && !_work.CheckCurrentProjectAnnounced()));
 }
 
+AdditionalProgressBarsPanel::Ring AdditionalProgressBarsPanel::SearchRing()
+{
+    return { _elements.employeesSearchProgressBar, _elements.employeesSearchProgressBarBg.get(),
+        _elements.employeesSearchFill.get(), _employeesSearchProgressBarEnabled, _employeesFillEnabled };
+}
+
+AdditionalProgressBarsPanel::Ring AdditionalProgressBarsPanel::AnnouncementRing()
+{
+    return { _elements.announcementProgressBar, _elements.announcementProgressBarBg.get(),
+        _elements.announcementFill.get(), _announcementProgressBarEnabled, _announcementFillEnabled };
+}
+
 void AdditionalProgressBarsPanel::StartUpdate()
 {
-    _employeesSearchProgressBarEnabled = SearchWanted();
-    SetActive(_elements.employeesSearchProgressBarBg, _employeesSearchProgressBarEnabled);
-    if (_employeesSearchProgressBarEnabled) {
-        if (_elements.employeesSearchProgressBar)
-            _elements.employeesSearchProgressBar->SetValue(_work.GetSearchProgress());
-        _employeesFillEnabled = _work.HasNewSearchResults();
-        if (AnimatedElement* fill = _elements.employeesSearchFill.get()) {
-            fill->SetAlpha(1);
-            fill->SetActive(_employeesFillEnabled);
-        }
-    }
-    _announcementProgressBarEnabled = AnnouncementWanted();
-    SetActive(_elements.announcementProgressBarBg, _announcementProgressBarEnabled);
-    if (_announcementProgressBarEnabled) {
-        if (_elements.announcementProgressBar)
-            _elements.announcementProgressBar->SetValue(_work.GetCurrentProjectAnnouncementPreparationProgress());
-        _announcementFillEnabled = _work.CheckCurrentProjectAnnouncementPrepared();
-        if (AnimatedElement* fill = _elements.announcementFill.get()) {
-            fill->SetAlpha(1);
-            fill->SetActive(_announcementFillEnabled);
-        }
-    }
+    Place(SearchRing(), SearchWanted(), _work.GetSearchProgress(), _work.HasNewSearchResults());
+    Place(AnnouncementRing(), AnnouncementWanted(), _work.GetCurrentProjectAnnouncementPreparationProgress(),
+        _work.CheckCurrentProjectAnnouncementPrepared());
     UpdateSpacer();
+}
+
+void AdditionalProgressBarsPanel::Place(const Ring& ring, bool wanted, float progress, bool fillShown)
+{
+    ring.shown = wanted;
+    if (ring.holder)
+        ring.holder->SetActive(wanted);
+    if (!wanted)
+        return;
+    if (ring.ring)
+        ring.ring->SetValue(progress);
+    ring.fillShown = fillShown;
+    if (ring.fill) {
+        ring.fill->SetAlpha(1);
+        ring.fill->SetActive(fillShown);
+    }
+}
+
+bool AdditionalProgressBarsPanel::Switch(const Ring& ring, bool wanted, float progress, float leaveDelay)
+{
+    if (wanted == ring.shown)
+        return false;
+    ring.shown = wanted;
+    if (!wanted) {
+        if (ring.holder)
+            _animations.ScaleOut(*ring.holder, Pop, leaveDelay, Ease::InBack);
+        if (ring.ring)
+            ring.ring->ValueTransition(progress, RingMove);
+        UpdateSpacerAfter(leaveDelay + Pop);
+        return true;
+    }
+    if (ring.holder)
+        _animations.ScaleIn(*ring.holder, Pop, 0, Ease::OutBack);
+    if (ring.ring)
+        ring.ring->SetValue(progress);
+    if (ring.fill)
+        ring.fill->SetActive(false);
+    ring.fillShown = false;
+    UpdateSpacer();
+    return true;
 }
 
 void AdditionalProgressBarsPanel::UpdateProgressBars()
@@ -80,84 +107,36 @@ void AdditionalProgressBarsPanel::UpdateProgressBars()
 
 void AdditionalProgressBarsPanel::UpdateEmployeesSearchProgressBar()
 {
-    const bool wanted = SearchWanted();
     const float progress = _work.GetSearchProgress();
-    ProgressRing* ring = _elements.employeesSearchProgressBar;
-    AnimatedElement* holder = _elements.employeesSearchProgressBarBg.get();
-    AnimatedElement* fill = _elements.employeesSearchFill.get();
-    if (wanted != _employeesSearchProgressBarEnabled) {
-        if (_employeesSearchProgressBarEnabled) {
-            _employeesSearchProgressBarEnabled = false;
-            if (holder)
-                _animations.ScaleOut(*holder, Pop, SearchLeaveDelay, Ease::InBack);
-            if (ring)
-                ring->ValueTransition(progress, RingMove);
-            UpdateSpacerAfter(SearchLeaveDelay + Pop);
-        } else {
-            _employeesSearchProgressBarEnabled = true;
-            if (holder)
-                _animations.ScaleIn(*holder, Pop, 0, Ease::OutBack);
-            if (ring)
-                ring->SetValue(progress);
-            if (fill)
-                fill->SetActive(false);
-            _employeesFillEnabled = false;
-            UpdateSpacer();
-        }
+    const Ring ring = SearchRing();
+    if (Switch(ring, SearchWanted(), progress, SearchLeaveDelay) || !ring.shown)
         return;
-    }
-    if (!_employeesSearchProgressBarEnabled)
-        return;
-    if (ring)
-        ring->ValueTransition(progress, RingMove);
+    if (ring.ring)
+        ring.ring->ValueTransition(progress, RingMove);
     if (_work.IsSearching() && _employeesFillEnabled) {
         _employeesFillEnabled = false;
-        if (fill)
-            _animations.CloseCG(*fill, Pop);
+        if (ring.fill)
+            _animations.CloseCG(*ring.fill, Pop);
     } else if (!_work.IsSearching() && !_employeesFillEnabled && _work.HasNewSearchResults()) {
         _employeesFillEnabled = true;
-        if (fill)
-            _animations.OpenCG(*fill, Pop);
+        if (ring.fill)
+            _animations.OpenCG(*ring.fill, Pop);
     }
 }
 
 void AdditionalProgressBarsPanel::UpdateAnnouncementProgressBar()
 {
-    const bool wanted = AnnouncementWanted();
     const float progress = _work.GetCurrentProjectAnnouncementPreparationProgress();
-    ProgressRing* ring = _elements.announcementProgressBar;
-    AnimatedElement* holder = _elements.announcementProgressBarBg.get();
-    AnimatedElement* fill = _elements.announcementFill.get();
-    if (wanted != _announcementProgressBarEnabled) {
-        if (_announcementProgressBarEnabled) {
-            _announcementProgressBarEnabled = false;
-            if (holder)
-                _animations.ScaleOut(*holder, Pop, 0, Ease::InBack);
-            if (ring)
-                ring->ValueTransition(progress, RingMove);
-            UpdateSpacerAfter(Pop);
-        } else {
-            _announcementProgressBarEnabled = true;
-            if (holder)
-                _animations.ScaleIn(*holder, Pop, 0, Ease::OutBack);
-            if (ring)
-                ring->SetValue(progress);
-            if (fill)
-                fill->SetActive(false);
-            _announcementFillEnabled = false;
-            UpdateSpacer();
-        }
+    const Ring ring = AnnouncementRing();
+    if (Switch(ring, AnnouncementWanted(), progress, 0) || !ring.shown)
         return;
-    }
-    if (!_announcementProgressBarEnabled)
-        return;
-    if (ring)
-        ring->ValueTransition(progress, RingMove);
+    if (ring.ring)
+        ring.ring->ValueTransition(progress, RingMove);
     // Once ready, the mark stays until the ring leaves.
     if (!_announcementFillEnabled && _work.CheckCurrentProjectAnnouncementPrepared()) {
         _announcementFillEnabled = true;
-        if (fill)
-            _animations.OpenCG(*fill, Pop);
+        if (ring.fill)
+            _animations.OpenCG(*ring.fill, Pop);
     }
 }
 

@@ -48,6 +48,21 @@ public:
     bool AnnouncementFillShown() const { return _announcementFillEnabled; }
 
 private:
+    /// A ring's parts, and the panel's record of whether the ring and its mark show.
+    struct Ring {
+        ProgressRing* ring;
+        AnimatedElement* holder;
+        AnimatedElement* fill;
+        bool& shown;
+        bool& fillShown;
+    };
+    Ring SearchRing();
+    Ring AnnouncementRing();
+    /// Shows or hides the ring at once, its mark as `fillShown` says.
+    void Place(const Ring& ring, bool wanted, float progress, bool fillShown);
+    /// Grows the ring in, or shrinks it away after `leaveDelay` seconds, when `wanted` differs from whether it
+    /// shows; false when it does not.
+    bool Switch(const Ring& ring, bool wanted, float progress, float leaveDelay);
     bool SearchWanted() const;
     bool AnnouncementWanted() const;
     /// The spacer stands while either ring's holder does.

@@ -36,8 +36,10 @@ Item {
         title: "Rating tools"
         onCloseClicked: page.closeRequested()
 
-        Row {
+        // The toolbar goes on over a second line where the interface scale leaves no room for it in one.
+        Flow {
             id: bar
+            width: parent.width
             spacing: Theme.gap
             SectionMenu {
                 objectName: "ratingPages"
@@ -74,7 +76,8 @@ Item {
             }
             KitText {
                 objectName: "ratingRecalculated"
-                anchors.verticalCenter: parent.verticalCenter
+                height: Theme.control
+                verticalAlignment: Text.AlignVCenter
                 text: page.screen.recalculated
                 secondary: true
             }

@@ -160,6 +160,8 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: cell.modelData.label
                             secondary: true
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                         }
                         Loader {
@@ -247,7 +249,7 @@ Item {
                             id: valueField
                             objectName: "toolValue_" + row.modelData.key
                             anchors.right: parent.right
-                            width: Theme.control * 4
+                            width: Theme.control * 3
                             height: parent.height
                             numeric: true
                             text: row.modelData.text

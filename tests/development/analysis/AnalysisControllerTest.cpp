@@ -6,6 +6,7 @@
 #include "core/data/DataManager.h"
 #include "core/finances/FinancesController.h"
 #include "core/saves/RecordJson.h"
+#include "support/QuietStudio.h"
 
 #include <memory>
 
@@ -15,7 +16,7 @@ namespace {
 using Findings = std::vector<AnalysisFinding>;
 
 /// A studio with the built-in catalogue, books and a company record on a slot kept in memory, and its knowledge.
-class AnalysisTest : public CatalogueFixture, public FinancesServices, public CompanyServices, public AnalysisServices {
+class AnalysisTest : public CatalogueFixture, public QuietStudio, public AnalysisServices {
 protected:
     AnalysisTest()
     {
@@ -79,30 +80,6 @@ protected:
     {
         return audiences && key == AnalysisController::TargetAudienceTechnology;
     }
-
-    // FinancesServices
-    std::int64_t OfficeExpenses() const override { return 0; }
-    std::int64_t TotalSalary() const override { return 0; }
-    std::int64_t DebtMonthlyPayment(int, int) const override { return 0; }
-    std::int64_t DebtAddMoney(int, int) const override { return 0; }
-    std::int64_t CompanyPrice() const override { return 0; }
-    int Difficulty() const override { return 0; }
-    int BackupsCount() const override { return 0; }
-    std::vector<std::string> BackupNames() const override { return {}; }
-    bool RestoreBackup(int) override { return false; }
-    void MakeBackup() override { }
-    void ShowExpense(const std::string&, std::int64_t) override { }
-    bool ScreenBlocked() const override { return false; }
-    void LoadMainMenu() override { }
-
-    // CompanyServices
-    void AddPlatformGame(const std::string&, int) override { }
-    bool CheckRivalGameName(const std::string&) const override { return true; }
-    bool CheckPlatformName(const std::string&) const override { return true; }
-    float ConsoleStaffSpeed() const override { return 1; }
-    void EnableDevelopmentProcessPanel() override { }
-    void EnableConsoleDevelopmentPanel() override { }
-    void DisableDevelopmentPanel() override { }
 
     float speed = 1;
     bool audiences = false;

@@ -12,6 +12,7 @@
 #include "development/reviews/ReviewsController.h"
 #include "platform/config/Config.h"
 #include "studio/research/Researches.h"
+#include "support/QuietStudio.h"
 
 #include <memory>
 
@@ -19,7 +20,7 @@ namespace brannoch::testing {
 
 /// A founded studio in the game scene whose slot brings its own small themes and platforms, with the critics and
 /// what they ask of the development screens and of sales set by the test.
-class RatingFixture : public CatalogueFixture, public FinancesServices, public CompanyServices, public RatingServices {
+class RatingFixture : public CatalogueFixture, public QuietStudio, public RatingServices {
 protected:
     RatingFixture()
     {
@@ -140,30 +141,6 @@ protected:
     std::int32_t KeyFeaturesCompatibilityRate(const Game&) const override { return keyFeatureRate; }
     std::int32_t AnticheatSalesBoost(const std::string& key) const override { return key.empty() ? 0 : boost; }
     float RecommendedPrice(const Game&) const override { return recommendedPrice; }
-
-    // FinancesServices
-    std::int64_t OfficeExpenses() const override { return 0; }
-    std::int64_t TotalSalary() const override { return 0; }
-    std::int64_t DebtMonthlyPayment(int, int) const override { return 0; }
-    std::int64_t DebtAddMoney(int, int) const override { return 0; }
-    std::int64_t CompanyPrice() const override { return 0; }
-    int Difficulty() const override { return 0; }
-    int BackupsCount() const override { return 0; }
-    std::vector<std::string> BackupNames() const override { return {}; }
-    bool RestoreBackup(int) override { return false; }
-    void MakeBackup() override { }
-    void ShowExpense(const std::string&, std::int64_t) override { }
-    bool ScreenBlocked() const override { return false; }
-    void LoadMainMenu() override { }
-
-    // CompanyServices
-    void AddPlatformGame(const std::string&, int) override { }
-    bool CheckRivalGameName(const std::string&) const override { return true; }
-    bool CheckPlatformName(const std::string&) const override { return true; }
-    float ConsoleStaffSpeed() const override { return 1; }
-    void EnableDevelopmentProcessPanel() override { }
-    void EnableConsoleDevelopmentPanel() override { }
-    void DisableDevelopmentPanel() override { }
 
     std::int32_t featureRate = 60;
     std::int32_t keyFeatureRate = 60;

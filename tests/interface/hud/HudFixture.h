@@ -12,6 +12,7 @@
 #include "interface/hud/UIController.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/Tweener.h"
+#include "support/QuietStudio.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -51,31 +52,6 @@ public:
     bool CheckCurrentProjectAnnouncementPrepared() const override { return prepared; }
     bool CheckCurrentProjectAnnounced() const override { return announced; }
     float GetCurrentProjectAnnouncementPreparationProgress() const override { return preparation; }
-};
-
-/// The books' and the company record's surroundings, as quiet as they can be.
-class QuietStudio : public FinancesServices, public CompanyServices {
-public:
-    std::int64_t OfficeExpenses() const override { return 0; }
-    std::int64_t TotalSalary() const override { return 0; }
-    std::int64_t DebtMonthlyPayment(int, int) const override { return 0; }
-    std::int64_t DebtAddMoney(int, int) const override { return 0; }
-    std::int64_t CompanyPrice() const override { return 0; }
-    int Difficulty() const override { return 0; }
-    int BackupsCount() const override { return 0; }
-    std::vector<std::string> BackupNames() const override { return {}; }
-    bool RestoreBackup(int) override { return false; }
-    void MakeBackup() override { }
-    void ShowExpense(const std::string&, std::int64_t) override { }
-    bool ScreenBlocked() const override { return false; }
-    void LoadMainMenu() override { }
-    void AddPlatformGame(const std::string&, int) override { }
-    bool CheckRivalGameName(const std::string&) const override { return true; }
-    bool CheckPlatformName(const std::string&) const override { return true; }
-    float ConsoleStaffSpeed() const override { return 1; }
-    void EnableDevelopmentProcessPanel() override { }
-    void EnableConsoleDevelopmentPanel() override { }
-    void DisableDevelopmentPanel() override { }
 };
 
 /// A game scene in memory with the clock, the books, the company record and the HUD over plain elements. Each game

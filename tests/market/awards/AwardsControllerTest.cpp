@@ -13,6 +13,7 @@
 #include "market/awards/AwardsServices.h"
 #include "market/companies/CompaniesController.h"
 #include "platform/time/Tweener.h"
+#include "support/QuietStudio.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -59,34 +60,6 @@ public:
     void AddNew(const MarketNews& item) override { news.push_back(item); }
     void AwardsWon(std::int32_t count) override { awardsWon.push_back(count); }
     void ReportException(const std::string& message) override { reports.push_back(message); }
-};
-
-class QuietCompany final : public CompanyServices {
-public:
-    void AddPlatformGame(const std::string&, int) override { }
-    bool CheckRivalGameName(const std::string&) const override { return true; }
-    bool CheckPlatformName(const std::string&) const override { return true; }
-    float ConsoleStaffSpeed() const override { return 1; }
-    void EnableDevelopmentProcessPanel() override { }
-    void EnableConsoleDevelopmentPanel() override { }
-    void DisableDevelopmentPanel() override { }
-};
-
-class QuietBooks final : public FinancesServices {
-public:
-    std::int64_t OfficeExpenses() const override { return 0; }
-    std::int64_t TotalSalary() const override { return 0; }
-    std::int64_t DebtMonthlyPayment(int, int) const override { return 0; }
-    std::int64_t DebtAddMoney(int, int) const override { return 0; }
-    std::int64_t CompanyPrice() const override { return 0; }
-    int Difficulty() const override { return 0; }
-    int BackupsCount() const override { return 0; }
-    std::vector<std::string> BackupNames() const override { return {}; }
-    bool RestoreBackup(int) override { return false; }
-    void MakeBackup() override { }
-    void ShowExpense(const std::string&, std::int64_t) override { }
-    bool ScreenBlocked() const override { return false; }
-    void LoadMainMenu() override { }
 };
 
 /// January 1996 in a studio whose market holds two platforms, with the awards of 1995 about to be handed out.

@@ -8,6 +8,7 @@
 #include "core/saves/SavesController.h"
 #include "market/sales/SalesServices.h"
 #include "support/OwnDataFolder.h"
+#include "support/QuietStudio.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -41,35 +42,7 @@ public:
     void OpenGameHistory(std::int32_t) override { }
 };
 
-class QuietCompany : public CompanyServices {
-public:
-    void AddPlatformGame(const std::string&, int) override { }
-    bool CheckRivalGameName(const std::string&) const override { return true; }
-    bool CheckPlatformName(const std::string&) const override { return true; }
-    float ConsoleStaffSpeed() const override { return 1; }
-    void EnableDevelopmentProcessPanel() override { }
-    void EnableConsoleDevelopmentPanel() override { }
-    void DisableDevelopmentPanel() override { }
-};
-
 /// Books with no costs, whose loan limit is the smallest tier's.
-class QuietBooks : public FinancesServices {
-public:
-    std::int64_t OfficeExpenses() const override { return 0; }
-    std::int64_t TotalSalary() const override { return 0; }
-    std::int64_t DebtMonthlyPayment(int, int) const override { return 0; }
-    std::int64_t DebtAddMoney(int, int) const override { return 0; }
-    std::int64_t CompanyPrice() const override { return 0; }
-    int Difficulty() const override { return 0; }
-    int BackupsCount() const override { return 0; }
-    std::vector<std::string> BackupNames() const override { return {}; }
-    bool RestoreBackup(int) override { return false; }
-    void MakeBackup() override { }
-    void ShowExpense(const std::string&, std::int64_t) override { }
-    bool ScreenBlocked() const override { return false; }
-    void LoadMainMenu() override { }
-};
-
 /// A company with its books and its shop, in memory.
 class ShopFixture : public ::testing::Test {
 protected:

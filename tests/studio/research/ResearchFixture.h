@@ -7,6 +7,7 @@
 #include "core/saves/SavesController.h"
 #include "studio/research/Researches.h"
 #include "support/OwnDataFolder.h"
+#include "support/QuietStudio.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -17,7 +18,7 @@ namespace brannoch::testing {
 
 /// A studio with books, a company record and a research tree, on a slot kept in memory; the clock's day and the
 /// research state it reads are set by the test.
-class ResearchFixture : public ::testing::Test, public GameProgress, public FinancesServices, public CompanyServices {
+class ResearchFixture : public ::testing::Test, public GameProgress, public QuietStudio {
 protected:
     ResearchFixture()
     {
@@ -91,30 +92,6 @@ protected:
     std::int32_t EmployeesNumber() const override { return 1; }
     std::int32_t GamesDeveloped() const override { return 0; }
     std::int32_t FeatureLevel(const std::string&) const override { return 1; }
-
-    // FinancesServices
-    std::int64_t OfficeExpenses() const override { return 0; }
-    std::int64_t TotalSalary() const override { return 0; }
-    std::int64_t DebtMonthlyPayment(int, int) const override { return 0; }
-    std::int64_t DebtAddMoney(int, int) const override { return 0; }
-    std::int64_t CompanyPrice() const override { return 0; }
-    int Difficulty() const override { return 0; }
-    int BackupsCount() const override { return 0; }
-    std::vector<std::string> BackupNames() const override { return {}; }
-    bool RestoreBackup(int) override { return false; }
-    void MakeBackup() override { }
-    void ShowExpense(const std::string&, std::int64_t) override { }
-    bool ScreenBlocked() const override { return false; }
-    void LoadMainMenu() override { }
-
-    // CompanyServices
-    void AddPlatformGame(const std::string&, int) override { }
-    bool CheckRivalGameName(const std::string&) const override { return true; }
-    bool CheckPlatformName(const std::string&) const override { return true; }
-    float ConsoleStaffSpeed() const override { return 1; }
-    void EnableDevelopmentProcessPanel() override { }
-    void EnableConsoleDevelopmentPanel() override { }
-    void DisableDevelopmentPanel() override { }
 
     OwnDataFolder data; // saves go to a folder of the test's own, never to the player's
     SavesController saves;

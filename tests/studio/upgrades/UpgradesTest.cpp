@@ -6,6 +6,7 @@
 #include "core/saves/SavesController.h"
 #include "core/time/CompanyAccounts.h"
 #include "studio/upgrades/CompanyUpgradeHold.h"
+#include "support/QuietStudio.h"
 
 #include <gtest/gtest.h>
 
@@ -24,23 +25,6 @@ public:
     void AddResearchPoints(int add) override { points += add; }
 
     int points = 0;
-};
-
-class FakeBooks : public FinancesServices {
-public:
-    std::int64_t OfficeExpenses() const override { return 0; }
-    std::int64_t TotalSalary() const override { return 0; }
-    std::int64_t DebtMonthlyPayment(int, int) const override { return 0; }
-    std::int64_t DebtAddMoney(int, int) const override { return 0; }
-    std::int64_t CompanyPrice() const override { return 0; }
-    int Difficulty() const override { return 0; }
-    int BackupsCount() const override { return 0; }
-    std::vector<std::string> BackupNames() const override { return {}; }
-    bool RestoreBackup(int) override { return false; }
-    void MakeBackup() override { }
-    void ShowExpense(const std::string&, std::int64_t) override { }
-    bool ScreenBlocked() const override { return false; }
-    void LoadMainMenu() override { }
 };
 
 CompanyUpgrade Row(std::string key, std::vector<std::int32_t> points, std::vector<std::int64_t> money)
@@ -74,7 +58,7 @@ protected:
 
     int slot;
     DataManager catalogue;
-    FakeBooks services;
+    testing::QuietBooks services;
     FinancesController books { services };
     Wallet wallet;
     Upgrades upgrades { wallet };

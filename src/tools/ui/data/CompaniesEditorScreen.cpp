@@ -1,22 +1,15 @@
 #include "tools/ui/data/CompaniesEditorScreen.h"
 
-#include "core/sprites/RuntimeSpritesController.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
 #include "interface/ui/ScreenGuard.h"
 #include "tools/InvariantNumber.h"
+#include "tools/ui/data/FeatureRowValues.h"
 
 namespace brannoch {
 
 namespace {
 enum Field { Title, Key, Logo, Country, EstablishmentDate, CompanyPrice, Fans, LogoImage };
-
-QString LogoOf(const std::string& key)
-{
-    if (key.empty() || !RuntimeSpritesController::LoadSprite(key))
-        return {};
-    return QStringLiteral("image://sprite/") + QString::fromStdString(key);
-}
 } // namespace
 
 CompaniesEditorScreen::CompaniesEditorScreen(QObject* parent)
@@ -40,7 +33,7 @@ CompaniesEditorScreen::CompaniesEditorScreen(QObject* parent)
             case Fans:
                 return QString::number(company.fans);
             default:
-                return LogoOf(company.logo);
+                return SpriteSource(company.logo);
             }
         },
         parent)

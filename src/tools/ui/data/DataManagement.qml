@@ -39,6 +39,10 @@ Item {
         id: keyFeatures
     }
 
+    // On a screen wider than 16:9 the pages keep to a 16:9 stage in its middle, so that their rows do not stretch
+    // across it.
+    readonly property real sideMargin: Math.max(0, (width - height * 16 / 9) / 2)
+
     // An editor's page covers the menu of editors whole, so the menu rests hidden underneath.
     readonly property bool editorOpen: balanceValues.open || themes.open || platforms.open || sprites.open
                                        || technologies.open || companies.open || games.open || features.open
@@ -85,6 +89,8 @@ Item {
         PageFrame {
             anchors.fill: parent
             anchors.margins: Theme.gap * 3
+            anchors.leftMargin: scene.sideMargin + Theme.gap * 3
+            anchors.rightMargin: scene.sideMargin + Theme.gap * 3
             icon: "storage"
             title: Texts.cap("data_editor_title")
             closeTooltip: Texts.cap("data_editor_back_to_menu")
@@ -144,6 +150,8 @@ Item {
         PageFrame {
             anchors.fill: parent
             anchors.margins: Theme.gap * 3
+            anchors.leftMargin: scene.sideMargin + Theme.gap * 3
+            anchors.rightMargin: scene.sideMargin + Theme.gap * 3
             icon: "build"
             title: Texts.cap("data_editor_menu")
             closeTooltip: Texts.cap("back")
@@ -228,6 +236,8 @@ Item {
         PageFrame {
             anchors.fill: parent
             anchors.margins: Theme.gap * 3
+            anchors.leftMargin: scene.sideMargin + Theme.gap * 3
+            anchors.rightMargin: scene.sideMargin + Theme.gap * 3
             icon: "mail"
             title: Texts.cap("data_editor_send")
             closeTooltip: Texts.cap("back")

@@ -46,7 +46,9 @@ Item {
             anchors.rightMargin: Theme.gap
             verticalAlignment: TextInput.AlignVCenter
             text: field.text
-            color: Theme.text
+            // Unless it is being edited, the text shows through the lettering below, which ends a long text with an
+            // ellipsis rather than cutting it mid-letter.
+            color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, activeFocus ? 1 : 0)
             selectionColor: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.4)
             font.family: Theme.font
             font.pixelSize: Theme.sizeBody
@@ -57,6 +59,12 @@ Item {
             onTextChanged: if (!activeFocus)
                                cursorPosition = 0
             onAccepted: input.focus = false
+        }
+        KitText {
+            anchors.fill: input
+            visible: !input.activeFocus
+            verticalAlignment: Text.AlignVCenter
+            text: input.text
         }
     }
 }

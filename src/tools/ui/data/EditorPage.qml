@@ -28,10 +28,15 @@ Item {
         anchors.fill: parent
         color: Theme.scrim
     }
+    // On a screen wider than 16:9 the page keeps to a 16:9 stage in its middle.
+    readonly property real sideMargin: Math.max(0, (width - height * 16 / 9) / 2)
+
     GlassPanel {
         id: glass
         anchors.fill: parent
         anchors.margins: Theme.gap * 2
+        anchors.leftMargin: frame.sideMargin + Theme.gap * 2
+        anchors.rightMargin: frame.sideMargin + Theme.gap * 2
     }
     PageFrame {
         anchors.fill: glass

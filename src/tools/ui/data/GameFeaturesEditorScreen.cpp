@@ -288,23 +288,7 @@ void GameFeaturesEditorScreen::remove(int row)
 void GameFeaturesEditorScreen::setField(int row, const QString& field, const QString& text)
 {
     Guarded("Editing a feature", [&] {
-        GameFeature& feature = _editor.Rows().Shown(static_cast<std::size_t>(row));
-        // The effects keep the text as typed on screen; the record holds what it reads as (0 for no number).
-        if (field == QLatin1String("gameplayEffect"))
-            feature.gameplayEffect = FeatureEffectOf(text);
-        else if (field == QLatin1String("visualsEffect"))
-            feature.visualsEffect = FeatureEffectOf(text);
-        else if (field == QLatin1String("narrativeEffect"))
-            feature.narrativeEffect = FeatureEffectOf(text);
-        else if (field == QLatin1String("polishEffect"))
-            feature.polishEffect = FeatureEffectOf(text);
-        else if (field == QLatin1String("titleKey"))
-            feature.titleKey = text.toStdString();
-        else if (field == QLatin1String("key"))
-            feature.key = text.toStdString();
-        else if (field == QLatin1String("iconKey"))
-            feature.iconKey = text.toStdString();
-        else
+        if (!SetFeatureText(_editor.Rows().Shown(static_cast<std::size_t>(row)), field, text))
             return;
         _rows->Changed(row);
     });

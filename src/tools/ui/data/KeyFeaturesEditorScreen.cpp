@@ -69,22 +69,7 @@ void KeyFeaturesEditorScreen::remove(int row)
 void KeyFeaturesEditorScreen::setField(int row, const QString& field, const QString& text)
 {
     Guarded("Editing a key feature", [&] {
-        GameKeyFeature& feature = _editor.Rows().Shown(static_cast<std::size_t>(row));
-        if (field == QLatin1String("gameplayEffect"))
-            feature.gameplayEffect = FeatureEffectOf(text);
-        else if (field == QLatin1String("visualsEffect"))
-            feature.visualsEffect = FeatureEffectOf(text);
-        else if (field == QLatin1String("narrativeEffect"))
-            feature.narrativeEffect = FeatureEffectOf(text);
-        else if (field == QLatin1String("polishEffect"))
-            feature.polishEffect = FeatureEffectOf(text);
-        else if (field == QLatin1String("titleKey"))
-            feature.titleKey = text.toStdString();
-        else if (field == QLatin1String("key"))
-            feature.key = text.toStdString();
-        else if (field == QLatin1String("iconKey"))
-            feature.iconKey = text.toStdString();
-        else
+        if (!SetFeatureText(_editor.Rows().Shown(static_cast<std::size_t>(row)), field, text))
             return;
         _rows->Changed(row);
     });

@@ -1,7 +1,7 @@
 #include "tools/ui/data/PlatformsEditorScreen.h"
 
-#include "core/sprites/RuntimeSpritesController.h"
 #include "interface/ui/ScreenGuard.h"
+#include "tools/ui/data/FeatureRowValues.h"
 
 #include <QVariantMap>
 #include <algorithm>
@@ -27,12 +27,6 @@ float ValueAt(std::size_t index, double position)
     return static_cast<float>(slider.minimum + std::clamp(position, 0.0, 1.0) * range);
 }
 
-QString IconOf(const std::string& key)
-{
-    if (key.empty() || !RuntimeSpritesController::LoadSprite(key))
-        return {};
-    return QStringLiteral("image://sprite/") + QString::fromStdString(key);
-}
 } // namespace
 
 PlatformsEditorScreen::PlatformsEditorScreen(QObject* parent)
@@ -55,7 +49,7 @@ PlatformsEditorScreen::PlatformsEditorScreen(QObject* parent)
             case LicensePrice:
                 return QString::fromStdString(value.licensePrice);
             default:
-                return IconOf(platform.iconKey);
+                return SpriteSource(platform.iconKey);
             }
         },
         parent)

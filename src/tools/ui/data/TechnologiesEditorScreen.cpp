@@ -1,8 +1,8 @@
 #include "tools/ui/data/TechnologiesEditorScreen.h"
 
-#include "core/sprites/RuntimeSpritesController.h"
 #include "interface/ui/ScreenGuard.h"
 #include "tools/InvariantNumber.h"
+#include "tools/ui/data/FeatureRowValues.h"
 
 #include <QVariantMap>
 #include <limits>
@@ -11,13 +11,6 @@ namespace brannoch {
 
 namespace {
 enum Field { TitleKey, Key, IconKey, Money, ResearchPoints, Days, Icon, MultiLevel };
-
-QString IconOf(const std::string& key)
-{
-    if (key.empty() || !RuntimeSpritesController::LoadSprite(key))
-        return {};
-    return QStringLiteral("image://sprite/") + QString::fromStdString(key);
-}
 
 /// The text as a whole number that fits `Number`, or 0.
 template <typename Number> Number WholeOrZero(const QString& text)
@@ -49,7 +42,7 @@ TechnologiesEditorScreen::TechnologiesEditorScreen(QObject* parent)
             case Days:
                 return QString::number(technology.daysRequired);
             case Icon:
-                return IconOf(technology.iconKey);
+                return SpriteSource(technology.iconKey);
             default:
                 return technology.isMultiLevel;
             }
@@ -108,7 +101,7 @@ QVariantList TechnologiesEditorScreen::sortingRows() const
     const std::vector<const ResearchTechnology*> rows = _editor.SortingRows();
     for (std::size_t index = 0; index < rows.size(); ++index) {
         list.append(QVariantMap { { QStringLiteral("title"), QString::fromStdString(rows[index]->titleKey) },
-            { QStringLiteral("icon"), IconOf(rows[index]->iconKey) }, { QStringLiteral("canMoveUp"), index > 0 },
+            { QStringLiteral("icon"), SpriteSource(rows[index]->iconKey) }, { QStringLiteral("canMoveUp"), index > 0 },
             { QStringLiteral("canMoveDown"), index + 1 < rows.size() } });
     }
     return list;

@@ -1,7 +1,7 @@
 #include "tools/ui/data/ThemesEditorScreen.h"
 
-#include "core/sprites/RuntimeSpritesController.h"
 #include "interface/ui/ScreenGuard.h"
+#include "tools/ui/data/FeatureRowValues.h"
 
 namespace brannoch {
 
@@ -11,10 +11,7 @@ enum Field { Key, TitleKey, Picture };
 /// The theme's picture ("theme." and its key) for an image, or nothing when there is none.
 QString PictureOf(const std::string& key)
 {
-    const std::string sprite = "theme." + key;
-    if (key.empty() || !RuntimeSpritesController::LoadSprite(sprite))
-        return {};
-    return QStringLiteral("image://sprite/") + QString::fromStdString(sprite);
+    return key.empty() ? QString() : SpriteSource("theme." + key);
 }
 } // namespace
 
