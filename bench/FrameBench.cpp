@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMap>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -34,6 +35,7 @@
 #include <malloc.h>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -67,6 +69,15 @@ double ResidentMb()
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0;
+}
+
+/// The processor time of this process so far, on all its threads, in milliseconds.
+double ProcessCpuMs()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 /// Writes what the window shows to NAME.png in the folder that BRANNOCH_BENCH_SHOTS names, if any, so that one can
@@ -249,6 +260,32 @@ private:
     double _stepStart = -1;
 };
 
+/// Answers, as a player would, a screen that holds the clock at fast speed and asks only to be acknowledged: the
+/// quarterly income of the owned companies (collected) and a random event (its first answer, or its close button),
+/// and lets the clock run fast again. The buttons are looked up once, as the game scene stands.
+class ScreenAnswers {
+public:
+    void Find(QQuickWindow& window)
+    {
+        _buttons.clear();
+        for (const char* name : { "companiesRevenueCollect", "randomEventChoice0", "randomEventClose" })
+            _buttons.emplace_back(FindItem(window.contentItem(), name));
+    }
+    void Answer()
+    {
+        for (const QPointer<QQuickItem>& button : _buttons) {
+            if (button.isNull() || !button->isVisible() || !button->isEnabled())
+                continue;
+            QMetaObject::invokeMethod(button.data(), "clicked");
+            TimeController::Instance().ClickTimeButton(TimeController::SpeedFast);
+            return;
+        }
+    }
+
+private:
+    std::vector<QPointer<QQuickItem>> _buttons;
+};
+
 double Percentile(std::vector<double> values, double share)
 {
     if (values.empty())
@@ -381,26 +418,48 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "The slot has %d staff and %zu games on sale\n",
                 EmployeesController::GetEmployeesNumber(), SalesController::Instance().GetGamesOnSaleIDs().size());
         });
+        // A player answers the screens that the days at fast speed bring before watching the studio work: the income
+        // of the companies it owns comes at the start of every quarter and holds the clock until collected.
+        auto daysAtFast = std::make_shared<int>(-1);
+        auto answers = std::make_shared<ScreenAnswers>();
+        script.Then([window, daysAtFast, answers](const FrameTimer::Frame&, double since) {
+            if (*daysAtFast < 0) {
+                *daysAtFast = TimeController::TotalDays();
+                answers->Find(*window);
+            }
+            answers->Answer();
+            return (TimeController::TotalDays() > *daysAtFast + 1 && !TimeController::IsPaused()) || since > 10'000;
+        });
         script.Wait(1000);
+        auto cpuAtStart = std::make_shared<double>(-1);
         auto dayWork = std::make_shared<std::vector<double>>();
         auto lastDay = std::make_shared<int>(-1);
-        script.Then([work, dayWork, lastDay](const FrameTimer::Frame& frame, double since) {
-            if (since > 0) {
-                work->push_back(frame.workMs);
-                if (TimeController::TotalDays() != *lastDay && *lastDay >= 0)
-                    dayWork->push_back(frame.workMs);
-            }
-            *lastDay = TimeController::TotalDays();
-            if (since < 10'000)
-                return false;
-            Print("frame_p99_ms", Percentile(*work, 0.99), "ms");
-            Print("fps", static_cast<double>(work->size()) * 1000.0 / since, "fps");
-            std::fprintf(stderr, "Of %zu frames, %zu ran a day: their median work %.1f ms, the others' %.1f ms\n",
-                work->size(), dayWork->size(), Percentile(*dayWork, 0.5), Percentile(*work, 0.5));
-            if (TimeController::IsPaused())
-                std::fprintf(stderr, "The clock was paused while the frames were measured\n");
-            return true;
-        });
+        script.Then(
+            [window, answers, work, dayWork, lastDay, cpuAtStart](const FrameTimer::Frame& frame, double since) {
+                if (*cpuAtStart < 0)
+                    *cpuAtStart = ProcessCpuMs();
+                answers->Answer(); // and so it goes on while it watches: a random event is answered too
+                if (since > 0) {
+                    work->push_back(frame.workMs);
+                    if (TimeController::TotalDays() != *lastDay && *lastDay >= 0)
+                        dayWork->push_back(frame.workMs);
+                }
+                *lastDay = TimeController::TotalDays();
+                if (since < 10'000)
+                    return false;
+                Shot(*window, "game_fast");
+                Print("frame_p99_ms", Percentile(*work, 0.99), "ms");
+                Print("fps", static_cast<double>(work->size()) * 1000.0 / since, "fps");
+                std::fprintf(stderr, "Of %zu frames, %zu ran a day: their median work %.1f ms, the others' %.1f ms\n",
+                    work->size(), dayWork->size(), Percentile(*dayWork, 0.5), Percentile(*work, 0.5));
+                // What a frame costs the processors, drawing on every thread included: steadier than the rate on a busy
+                // machine.
+                std::fprintf(stderr, "A frame took %.1f ms of processor time\n",
+                    work->empty() ? 0.0 : (ProcessCpuMs() - *cpuAtStart) / static_cast<double>(work->size()));
+                if (TimeController::IsPaused())
+                    std::fprintf(stderr, "The clock was paused while the frames were measured\n");
+                return true;
+            });
 
         // Every app of the desktop, opened and closed in turn: the longest frame from its opening until it has
         // shown for half a second.

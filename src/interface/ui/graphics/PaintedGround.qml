@@ -24,7 +24,7 @@ Rectangle {
                 to: Math.PI * 2
                 duration: modelData.period
                 loops: Animation.Infinite
-                running: ground.moving
+                running: ground.moving && ground.visible
             }
             x: ground.width * modelData.cx - width / 2 + Math.sin(phase) * ground.width * 0.06
             y: ground.height * modelData.cy - height / 2 + Math.cos(phase * 0.8) * ground.height * 0.06

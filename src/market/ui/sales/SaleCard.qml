@@ -11,16 +11,19 @@ GlassPanel {
 
     required property string key
     required property SaleCardsScreen screen
-    // Where the day's order puts the card in the column.
-    property real columnTop: 0
     readonly property var card: {
         panel.screen.revision;
         return panel.screen.card(panel.key);
     }
     readonly property bool isConsole: card.isConsole === true
 
-    y: columnTop
+    // Where the day's order puts the card in the column.
+    y: {
+        panel.screen.layoutRevision;
+        return panel.screen.topOf(panel.key);
+    }
     height: content.implicitHeight + 2 * Theme.gap
+    onHeightChanged: panel.screen.setCardHeight(panel.key, panel.height)
     transformOrigin: Item.Top
     Behavior on y {
         NumberAnimation {
@@ -30,6 +33,7 @@ GlassPanel {
     }
 
     Component.onCompleted: {
+        panel.screen.setCardHeight(panel.key, panel.height);
         chart.setValues(card.chart, false);
         popularity.setValue(card.popularity);
         stock.setValue(card.stock);
@@ -177,7 +181,10 @@ GlassPanel {
                 color: Theme.money
                 font.pixelSize: Theme.sizeSmall
                 font.weight: Font.DemiBold
-                text: panel.card.revenueText || ""
+                text: {
+                    panel.screen.countRevision;
+                    return panel.screen.revenueText(panel.key);
+                }
             }
         }
         Row {

@@ -8,37 +8,12 @@ Item {
     id: column
     objectName: "saleCardsColumn"
 
-    // Where the card of `key` stands: under every card before it in the day's order.
-    function topOf(key) {
-        cardsScreen.revision;
-        const slot = cardsScreen.slotOf(key);
-        let top = 0;
-        for (let i = 0; i < cards.count; ++i) {
-            const item = cards.itemAt(i);
-            if (item && item.key !== key && item.card.leaving !== true && item.card.slot < slot)
-                top += item.height + Theme.gap;
-        }
-        return top;
-    }
-    function columnHeight() {
-        let height = 0;
-        for (let i = 0; i < cards.count; ++i) {
-            const item = cards.itemAt(i);
-            if (item && item.card.leaving !== true)
-                height += item.height + Theme.gap;
-        }
-        return Math.max(0, height - Theme.gap);
-    }
-
     width: parent ? parent.width : 420
-    height: {
-        cardsScreen.revision;
-        cards.count;
-        return columnHeight();
-    }
+    height: cardsScreen.columnHeight
 
     SaleCardsScreen {
         id: cardsScreen
+        spacing: Theme.gap
     }
 
     Repeater {
@@ -49,7 +24,6 @@ Item {
             key: modelData
             screen: cardsScreen
             width: column.width
-            columnTop: column.topOf(modelData)
         }
     }
 }

@@ -121,8 +121,6 @@ QVariantMap SaleCardsScreen::card(const QString& key) const
         return map;
     const SalePanel& panel = entry->panel;
     map["title"] = QString::fromStdString(panel.Title());
-    map["revenueText"]
-        = QString::fromStdString(SalePanel::RevenueText(Counted(entry->shownTotal), Counted(entry->shownWeek)));
     map["popularity"] = panel.Popularity();
     map["isConsole"] = panel.IsConsole();
     map["stock"] = panel.Stock();
@@ -145,6 +143,54 @@ int SaleCardsScreen::slotOf(const QString& key) const
     return entry == nullptr ? -1 : entry->slot;
 }
 
+QString SaleCardsScreen::revenueText(const QString& key) const
+{
+    const Entry* entry = Find(key);
+    return entry == nullptr
+        ? QString()
+        : QString::fromStdString(SalePanel::RevenueText(Counted(entry->shownTotal), Counted(entry->shownWeek)));
+}
+
+void SaleCardsScreen::setSpacing(qreal spacing)
+{
+    if (spacing == _spacing)
+        return;
+    _spacing = spacing;
+    LaidOut();
+}
+
+void SaleCardsScreen::setCardHeight(const QString& key, qreal height)
+{
+    Entry* entry = Find(key);
+    if (entry == nullptr || entry->height == height)
+        return;
+    entry->height = height;
+    LaidOut();
+}
+
+qreal SaleCardsScreen::topOf(const QString& key) const
+{
+    const Entry* card = Find(key);
+    if (card == nullptr)
+        return 0;
+    qreal top = 0;
+    for (const Entry& entry : _entries) {
+        if (&entry != card && !entry.leaving && entry.height >= 0 && entry.slot < card->slot)
+            top += entry.height + _spacing;
+    }
+    return top;
+}
+
+qreal SaleCardsScreen::columnHeight() const
+{
+    qreal height = 0;
+    for (const Entry& entry : _entries) {
+        if (!entry.leaving && entry.height >= 0)
+            height += entry.height + _spacing;
+    }
+    return std::max<qreal>(0, height - _spacing);
+}
+
 void SaleCardsScreen::appeared(const QString& key)
 {
     if (Entry* entry = Find(key))
@@ -155,6 +201,12 @@ void SaleCardsScreen::Changed()
 {
     ++_revision;
     Q_EMIT cardsChanged();
+}
+
+void SaleCardsScreen::LaidOut()
+{
+    ++_layoutRevision;
+    Q_EMIT layoutChanged();
 }
 
 void SaleCardsScreen::Add(bool isConsole, std::int32_t id, bool animate)
@@ -175,6 +227,7 @@ void SaleCardsScreen::Add(bool isConsole, std::int32_t id, bool animate)
     _entries.push_back(std::move(entry));
     Q_EMIT keysChanged();
     Changed();
+    LaidOut();
 }
 
 void SaleCardsScreen::Remove(bool isConsole, std::int32_t id)
@@ -201,10 +254,12 @@ void SaleCardsScreen::Remove(bool isConsole, std::int32_t id)
         UIController::Instance().ShowNotification(notice.title, notice.description, notice.icon, std::move(open));
     const QString key = entry->key;
     Changed();
+    LaidOut();
     Tweener::Instance().Delay(this, RefreshSeconds, [this, key] {
         std::erase_if(_entries, [&](const Entry& e) { return e.key == key && e.leaving; });
         Q_EMIT keysChanged();
         Changed();
+        LaidOut();
     });
 }
 
@@ -216,6 +271,7 @@ void SaleCardsScreen::Order(const std::vector<std::pair<bool, std::int32_t>>& or
             entry->slot = slot++;
     }
     Changed();
+    LaidOut();
 }
 
 void SaleCardsScreen::Refreshed(Entry& entry, const SalePanel::Refresh& refresh)
@@ -232,7 +288,8 @@ void SaleCardsScreen::Refreshed(Entry& entry, const SalePanel::Refresh& refresh)
         if (Entry* counting = Find(key)) {
             counting->shownTotal = fromTotal + (toTotal - fromTotal) * t;
             counting->shownWeek = fromWeek + (toWeek - fromWeek) * t;
-            Changed();
+            ++_countRevision;
+            Q_EMIT revenueCounted();
         }
     });
 }

@@ -22,6 +22,14 @@ class SaleCardsScreen : public QObject {
     Q_PROPERTY(QStringList keys READ keys NOTIFY keysChanged)
     Q_PROPERTY(int revision READ revision NOTIFY cardsChanged)
     Q_PROPERTY(int count READ count NOTIFY keysChanged)
+    /// The gap between two cards of the column.
+    Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY layoutChanged)
+    /// The height of the column: the cards that stay, one under the other.
+    Q_PROPERTY(qreal columnHeight READ columnHeight NOTIFY layoutChanged)
+    /// Counts the changes of the cards' places, for the bindings that read `topOf`.
+    Q_PROPERTY(int layoutRevision READ layoutRevision NOTIFY layoutChanged)
+    /// Counts the steps of the revenues' counting, for the bindings that read `revenueText`.
+    Q_PROPERTY(int countRevision READ countRevision NOTIFY revenueCounted)
 
 public:
     explicit SaleCardsScreen(QObject* parent = nullptr);
@@ -30,12 +38,23 @@ public:
     QStringList keys() const;
     int revision() const { return _revision; }
     int count() const;
+    qreal spacing() const { return _spacing; }
+    void setSpacing(qreal spacing);
+    qreal columnHeight() const;
+    int layoutRevision() const { return _layoutRevision; }
+    int countRevision() const { return _countRevision; }
 
-    /// A card's texts and figures: "title", "revenueText", "popularity", "isConsole", "stock", "marketShare",
+    /// A card's texts and figures: "title", "popularity", "isConsole", "stock", "marketShare",
     /// "analysisShown", "patchShown", "slot", "leaving", "chart" (the weeks as reals, oldest first).
     Q_INVOKABLE QVariantMap card(const QString& key) const;
     /// The card's place in the day's order, top first; -1 for no such card.
     Q_INVOKABLE int slotOf(const QString& key) const;
+    /// The revenue the card shows while it counts up to the day's.
+    Q_INVOKABLE QString revenueText(const QString& key) const;
+    /// The card has taken its height (it grows with a console's rows).
+    Q_INVOKABLE void setCardHeight(const QString& key, qreal height);
+    /// Where the card stands in the column: under every card that stays and comes before it in the day's order.
+    Q_INVOKABLE qreal topOf(const QString& key) const;
     /// The card's appearing animation was started: later rebuilds show it at once.
     Q_INVOKABLE void appeared(const QString& key);
     Q_INVOKABLE bool analyse(const QString& key);
@@ -44,6 +63,8 @@ public:
 Q_SIGNALS:
     void keysChanged();
     void cardsChanged();
+    void layoutChanged();
+    void revenueCounted();
     /// The chart of a card takes new values: grown over `seconds`, or slid one column on.
     void chartChanged(const QString& key, bool shift, qreal seconds);
 
@@ -57,6 +78,8 @@ private:
         /// The revenue the text shows while it counts to the panel's.
         double shownTotal = 0;
         double shownWeek = 0;
+        /// The card's height in the column; negative until the card has been laid out.
+        qreal height = -1;
     };
 
     Entry* Find(const QString& key);
@@ -67,9 +90,13 @@ private:
     void Order(const std::vector<std::pair<bool, std::int32_t>>& order);
     void Refreshed(Entry& entry, const SalePanel::Refresh& refresh);
     void Changed();
+    void LaidOut();
 
     std::vector<Entry> _entries;
     int _revision = 0;
+    int _layoutRevision = 0;
+    int _countRevision = 0;
+    qreal _spacing = 0;
     std::vector<sigc::connection> _links;
 };
 
