@@ -244,8 +244,10 @@ private:
     std::vector<QQuickItem*> TextFields() const
     {
         std::vector<QQuickItem*> fields;
+        const QRectF window(0, 0, Window()->width(), Window()->height());
         Walk(Window()->contentItem(), [&](QQuickItem* item) {
-            if (IsTextField(item) && item->isEnabled() && ReallyShown(item) && !InsideForbidden(item))
+            if (IsTextField(item) && item->isEnabled() && window.contains(CentreOf(item)) && ReallyShown(item)
+                && !InsideForbidden(item))
                 fields.push_back(item);
         });
         return fields;

@@ -143,6 +143,22 @@ SpritePtr RuntimeSpritesController::LoadSprite(const std::string& key, bool cach
     return sprite;
 }
 
+bool RuntimeSpritesController::HasSprite(const std::string& key)
+{
+    if (key.empty())
+        return false;
+    if (const auto cached = Cached(key))
+        return *cached != nullptr;
+    if (IsUserImage(key))
+        return LoadSprite(key) != nullptr;
+    FileSystem& files = FileSystem::Current();
+    for (const char* extension : { ".svg", ".png" }) {
+        if (const auto path = ResourceFile("Sprites", key, extension); path && files.Exists(*path))
+            return true;
+    }
+    return false;
+}
+
 void RuntimeSpritesController::LoadSpriteAsync(
     const std::string& key, std::function<void(SpritePtr)> show, std::function<void()> completion)
 {

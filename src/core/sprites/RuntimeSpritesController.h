@@ -36,6 +36,8 @@ public:
 
     /// The sprite of `key` now, or nothing. With `cache` off a built-in picture is read again each time.
     static SpritePtr LoadSprite(const std::string& key, bool cache = true);
+    /// Whether `key` has a sprite, without logging or remembering a miss: for a key that is still being typed.
+    static bool HasSprite(const std::string& key);
     /// Gives `show` the sprite of `key`: at once when cached, else when it was read in the background (a built-in
     /// picture read this way is not cached). `completion` runs after `show`, except for a player's picture, where
     /// it runs as soon as the read began. Both run on the main thread; an owner that may be gone by then checks

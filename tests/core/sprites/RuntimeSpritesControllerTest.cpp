@@ -125,6 +125,19 @@ TEST_F(Sprites, AMissingBuiltInKeyIsRememberedLoggedOnceAndReportedEachTimeUntil
     EXPECT_EQ(missing.size(), 2u);
 }
 
+TEST_F(Sprites, AskingWhetherAKeyHasASpriteNeitherLogsNorRemembersAMiss)
+{
+    EXPECT_TRUE(RuntimeSpritesController::HasSprite("icon.research"));
+    EXPECT_EQ(files.Reads("icon.research"), 0) << "the file is not read to answer";
+    for (const char* typed : { "", "t", "th", "theme.spa", "../Languages/en" })
+        EXPECT_FALSE(RuntimeSpritesController::HasSprite(typed)) << typed;
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(missing.empty());
+
+    RuntimeSpritesController::AddSprite("theme.spa", std::make_shared<Sprite>(Sprite { Sprite::Format::Png, png }));
+    EXPECT_TRUE(RuntimeSpritesController::HasSprite("theme.spa"));
+}
+
 TEST_F(Sprites, WithoutTheCacheABuiltInPictureIsReadEachTime)
 {
     EXPECT_NE(RuntimeSpritesController::LoadSprite("icon.technology", false), nullptr);

@@ -15,7 +15,7 @@ namespace brannoch {
 /// The image source of a sprite, or nothing when no sprite has that key.
 inline QString SpriteSource(const std::string& sprite)
 {
-    if (sprite.empty() || !RuntimeSpritesController::LoadSprite(sprite))
+    if (!RuntimeSpritesController::HasSprite(sprite))
         return {};
     return QStringLiteral("image://sprite/") + QString::fromStdString(sprite);
 }
