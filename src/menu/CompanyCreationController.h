@@ -14,10 +14,15 @@ namespace brannoch {
 class CompanyCreationController {
 public:
     /// What the player chose for a new company.
+    /// The built-in logo a new company has until another is chosen.
+    static constexpr std::string_view DefaultLogo = "logo.korveld";
+
+    /// A company founded without a choice of its own (the wizard's first page as it opens) has the default logo on
+    /// a violet to green gradient, never an empty logo on black.
     struct NewCompany {
         std::string name;
-        std::string logoKey;
-        GradientData logoGradient;
+        std::string logoKey { DefaultLogo };
+        GradientData logoGradient { { 0.42f, 0.39f, 1.0f, 1.0f }, { 0.12f, 0.77f, 0.62f, 1.0f }, 0 };
         int titleFont = 0;
         SaveInfo::Difficulty difficulty = SaveInfo::Difficulty::Default;
         bool sandbox = false;

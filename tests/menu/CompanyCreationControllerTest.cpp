@@ -5,6 +5,7 @@
 #include "core/saves/SaveFolderFixture.h"
 #include "core/scenes/SceneTestParts.h"
 #include "core/scenes/ScenesController.h"
+#include "menu/wizard/CompanyWizard.h"
 #include "menu/wizard/ModsCopy.h"
 #include "platform/time/Tweener.h"
 
@@ -63,7 +64,13 @@ TEST_F(CompanyCreationControllerTest, ANewCompanyStoresItsNameTrimmedAndItsChara
     const SaveInfo info = SavesController::ReadSaveInfo(0);
     EXPECT_EQ(info.companyName, "Moss Lantern");
     EXPECT_EQ(info.difficulty, SaveInfo::Difficulty::Vantor);
-    EXPECT_EQ(nlohmann::json::parse(SavesController::GetFile("company_data", ""))["name"], "Moss Lantern");
+    const nlohmann::json record = nlohmann::json::parse(SavesController::GetFile("company_data", ""));
+    EXPECT_EQ(record["name"], "Moss Lantern");
+    // No logo was chosen: the company has the one the wizard opens with, not an empty logo on black.
+    const CompanyWizard wizard;
+    EXPECT_EQ(record["logoKey"], CompanyWizard::DefaultLogo);
+    EXPECT_FLOAT_EQ(record["logoGradientData"]["color1"]["b"].get<float>(), wizard.gradientColor1.b);
+    EXPECT_FLOAT_EQ(record["logoGradientData"]["color2"]["g"].get<float>(), wizard.gradientColor2.g);
     EXPECT_NE(SavesController::GetFile("employees_data", "").find("\"  Ada  \""), std::string::npos);
     EXPECT_NE(Plain(Slot(0) / "save_info.json").find("\"difficulty\":1"), std::string::npos);
     EXPECT_EQ(SavesController::GetIntSetting("saves_number", 0), 1);

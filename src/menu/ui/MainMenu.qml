@@ -97,6 +97,7 @@ Item {
         }
     }
 
+    // Where the buttons leave too little room above them (a large interface scale), the title shrinks towards them.
     Item {
         id: title
         x: 160
@@ -104,6 +105,8 @@ Item {
         anchors.bottomMargin: Theme.gap * 2
         width: 720
         height: 360
+        transformOrigin: Item.BottomLeft
+        scale: Math.min(1, (menuButtons.y - Theme.gap * 3) / height)
         Image {
             id: mark
             width: 200
@@ -125,7 +128,7 @@ Item {
     GlassPanel {
         id: menuButtons
         x: 160
-        y: parent.height / 2 - 60
+        y: Math.min(parent.height / 2 - 60, parent.height - height - Theme.gap * 2)
         width: 488
         height: buttons.implicitHeight + 2 * Theme.gap
         Column {

@@ -89,17 +89,22 @@ Item {
                 id: graphics
                 width: scroller.width
             }
-            Row {
+            // Side by side while the general panel keeps room for its buttons; one above the other at a large scale.
+            Grid {
+                id: lower
+                readonly property bool stacked: scroller.width - sound.implicitWidth - Theme.gap < general.minimumWidth
+                columns: stacked ? 1 : 2
                 spacing: Theme.gap
                 SoundSettingsPanel {
                     id: sound
-                    height: Math.max(implicitHeight, general.implicitHeight)
+                    width: lower.stacked ? scroller.width : implicitWidth
+                    height: lower.stacked ? implicitHeight : Math.max(implicitHeight, general.implicitHeight)
                 }
                 GeneralSettingsPanel {
                     id: general
                     screen: page.screen
-                    width: scroller.width - sound.width - Theme.gap
-                    height: sound.height
+                    width: lower.stacked ? scroller.width : scroller.width - sound.width - Theme.gap
+                    height: lower.stacked ? implicitHeight : sound.height
                 }
             }
             SaveTransferBlock {

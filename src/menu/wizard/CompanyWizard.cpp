@@ -87,10 +87,11 @@ void CompanyWizard::SetDifficultyPosition(int position)
 
 std::string CompanyWizard::DifficultiesInfo()
 {
+    // Each description starts its own line flush with the name: an indent would show as one stray space.
     const auto text = [](const char* key) { return LanguageController::GetString(key); };
-    return "• <b>" + text("normal_mode") + "</b>\n  " + text("normal_mode_description") + "\n\n• <b>"
-        + text("vantor_mode") + "</b>\n  " + text("vantor_mode_description") + "\n\n• <b>" + text("hard_mode")
-        + "</b>\n  " + text("hard_mode_description");
+    return "• <b>" + text("normal_mode") + "</b>\n" + text("normal_mode_description") + "\n\n• <b>"
+        + text("vantor_mode") + "</b>\n" + text("vantor_mode_description") + "\n\n• <b>" + text("hard_mode") + "</b>\n"
+        + text("hard_mode_description");
 }
 
 bool CompanyWizard::Start(bool customDataFiles)

@@ -42,7 +42,7 @@ public:
         SaveInfo::Difficulty::Default, SaveInfo::Difficulty::Hard };
     static constexpr int MalePortraits = 10;
     static constexpr int FemalePortraits = 10;
-    static constexpr std::string_view DefaultLogo = "logo.korveld";
+    static constexpr std::string_view DefaultLogo = CompanyCreationController::DefaultLogo;
     /// The built-in company logos of the logo grid.
     static constexpr std::array<std::string_view, 26> LogoKeys { "logo.korveld", "logo.amberfall", "logo.brightmoor",
         "logo.cindervale", "logo.duskwater", "logo.fernhollow", "logo.gildcrest", "logo.harrowgate", "logo.lumenreach",
@@ -76,8 +76,8 @@ public:
     std::string title;
     int titleFont = 0;
     std::string logoKey { DefaultLogo };
-    Color gradientColor1 { 0.42f, 0.39f, 1.0f, 1.0f };
-    Color gradientColor2 { 0.12f, 0.77f, 0.62f, 1.0f };
+    Color gradientColor1 { CompanyCreationController::NewCompany {}.logoGradient.color1 };
+    Color gradientColor2 { CompanyCreationController::NewCompany {}.logoGradient.color2 };
     float GradientAngle() const { return _angle; }
     /// The angle slider's value, 0 to 1, as whole degrees from -180 to 180.
     void SetAngleSlider(float value);

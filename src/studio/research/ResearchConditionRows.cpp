@@ -33,12 +33,13 @@ std::vector<ResearchConditionRows::Row> ResearchConditionRows::Rows(const Resear
     for (const GameCondition* condition : technology.GetUnmetConditions()) {
         const std::string& type = condition->Type();
         Row row;
+        const std::string start = BalanceValuesController::GetString("start_date", "01.01.1995");
         if (type == "game_days_passed") {
+            // The days count from the company's first day: the row shows the date on which they have passed.
             row = { "icon.time", progress.TotalDays(), Number(*condition, 0), {} };
-            row.text = TimeController::Exists() ? TimeController::GetDateString(row.required) : std::string();
+            row.text = TimeController::GetDateString(TimeController::GetDateDays(start) + row.required);
         } else if (type == "date_passed") {
             const std::string& date = condition->Values().at(0);
-            const std::string start = BalanceValuesController::GetString("start_date", "01.01.1995");
             row = { "icon.time", progress.TotalDays(),
                 TimeController::GetDateDays(date) - TimeController::GetDateDays(start), date };
         } else if (type == "feature_level") {

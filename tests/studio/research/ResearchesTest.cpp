@@ -186,5 +186,17 @@ TEST_F(ResearchesTest, AComingTechnologyShowsARowForEachConditionStillUnmet)
     EXPECT_TRUE(ResearchConditionRows::Rows(*research.UnavailableTechnologies()[1]).empty());
 }
 
+TEST_F(ResearchesTest, ADaysConditionShowsTheDateOnWhichTheDaysHavePassed)
+{
+    days = 20;
+    Researches& research = Load({ Technology("own_engine", 15, 25'000, 7, { "game_days_passed.90" }) });
+    ASSERT_EQ(research.UnavailableTechnologies().size(), 1u);
+    const auto rows = ResearchConditionRows::Rows(*research.UnavailableTechnologies()[0]);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].current, 20);
+    EXPECT_EQ(rows[0].required, 90);
+    EXPECT_EQ(rows[0].text, "01.04.1995") << "ninety days after the first of January 1995";
+}
+
 } // namespace
 } // namespace brannoch::testing

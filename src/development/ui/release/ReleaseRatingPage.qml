@@ -49,7 +49,8 @@ Item {
                 required property int index
                 objectName: "reviewCard" + index
                 width: (ratingPage.width - 3 * Theme.gap) / 4
-                height: 520
+                // Shorter where the total and the buttons below would otherwise run into each other.
+                height: Math.min(520, ratingPage.height - total.height - Theme.control - Theme.gap * 2.5)
                 ceremony: ratingPage.screen
                 score: ratingPage.screen.reviews.length > index ? ratingPage.screen.reviews[index].score : 0
                 review: ratingPage.screen.reviews.length > index ? ratingPage.screen.reviews[index].text : ""

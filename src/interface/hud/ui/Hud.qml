@@ -389,5 +389,8 @@ Item {
         font.weight: Font.DemiBold
         lineHeight: 1.1
     }
-    SongToast {}
+    // The toast steps aside with the everyday HUD, so that no full-screen screen covers half a title.
+    SongToast {
+        visible: everyday.visible
+    }
 }

@@ -7,7 +7,14 @@ GlassPanel {
     id: panel
     objectName: "graphicsSettingsPanel"
     implicitWidth: effects.implicitWidth + display.implicitWidth + Theme.gap * 2 + 4 * Theme.gap
-    implicitHeight: columns.implicitHeight + 2 * Theme.gap * 2
+    implicitHeight: sides.implicitHeight + 2 * Theme.gap * 2
+    // Set, not bound: the panel's height follows the stacking, and a host may size the panel from its height.
+    function restack() {
+        sides.stacked = width < implicitWidth
+    }
+    onWidthChanged: restack()
+    onImplicitWidthChanged: restack()
+    Component.onCompleted: restack()
 
     GraphicsSettingsScreen {
         id: screen
@@ -20,12 +27,16 @@ GlassPanel {
         return [Texts.cap("off"), Texts.cap("on")]
     }
 
-    Row {
-        id: columns
-        // The same margins as the other settings panels; a wider panel spreads its two columns apart.
+    Grid {
+        id: sides
+        // The same margins as the other settings panels; a wider panel spreads its two columns apart, and one too
+        // narrow for both (a large interface scale) puts the display settings below the effects.
+        property bool stacked: false
         x: 2 * Theme.gap
         anchors.verticalCenter: parent.verticalCenter
-        spacing: Math.max(Theme.gap * 2, panel.width - 4 * Theme.gap - effects.implicitWidth - display.implicitWidth)
+        columns: stacked ? 1 : 2
+        rowSpacing: Theme.gap * 1.5
+        columnSpacing: Math.max(Theme.gap * 2, panel.width - 4 * Theme.gap - effects.implicitWidth - display.implicitWidth)
 
         Column {
             id: effects

@@ -2,7 +2,7 @@ import QtQuick
 import Brannoch.Kit
 
 // One channel's weekly budget: its icon and level, the slider and what the week costs. In a narrow panel the
-// slider takes a line of its own below the title, so that neither is squeezed away.
+// title has a line of its own, with the slider and the week's cost below it, so that none is squeezed away.
 Item {
     id: row
     property var model
@@ -27,9 +27,8 @@ Item {
         anchors.verticalCenter: row.stacked ? undefined : parent.verticalCenter
         anchors.top: row.stacked ? parent.top : undefined
         anchors.topMargin: Theme.unit * 2
-        // Stacked, the title runs up to what the week costs.
-        anchors.right: row.stacked ? amount.left : undefined
-        anchors.rightMargin: Theme.unit * 2
+        // Stacked, the title has the whole line.
+        anchors.right: row.stacked ? parent.right : undefined
         width: parent.width * 0.38
         text: row.model.title
         elide: Text.ElideRight
@@ -39,8 +38,8 @@ Item {
         objectName: "marketingFunding_" + row.model.key
         anchors.left: row.stacked ? label.left : label.right
         anchors.leftMargin: row.stacked ? 0 : Theme.unit * 2
-        anchors.right: row.stacked ? parent.right : amount.left
-        anchors.rightMargin: row.stacked ? 0 : Theme.unit * 2
+        anchors.right: amount.left
+        anchors.rightMargin: Theme.unit * 2
         anchors.verticalCenter: row.stacked ? undefined : parent.verticalCenter
         anchors.top: row.stacked ? label.bottom : undefined
         value: row.model.position
@@ -50,7 +49,7 @@ Item {
         id: amount
         objectName: "marketingFundingText_" + row.model.key
         anchors.right: parent.right
-        anchors.verticalCenter: row.stacked ? label.verticalCenter : parent.verticalCenter
+        anchors.verticalCenter: row.stacked ? slider.verticalCenter : parent.verticalCenter
         width: row.stacked ? implicitWidth : Theme.control * 4
         horizontalAlignment: Text.AlignRight
         text: row.model.text

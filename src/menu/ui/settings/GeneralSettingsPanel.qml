@@ -9,6 +9,8 @@ GlassPanel {
     objectName: "generalSettingsPanel"
     required property SettingsMenuScreen screen
     implicitHeight: content.implicitHeight + 4 * Theme.gap
+    // The narrowest the panel may be: its row of buttons whole within the margins.
+    readonly property real minimumWidth: removals.implicitWidth + 4 * Theme.gap
 
     function labels(keys) {
         return keys.map(function (key) { return Texts.cap(key) })
@@ -157,6 +159,7 @@ GlassPanel {
 
         // Removing data asks for a second click; the game closes afterwards.
         Row {
+            id: removals
             spacing: Theme.unit * 2
             DoubleClickButton {
                 objectName: "removeSaveDataButton"

@@ -236,13 +236,16 @@ WizardPageBase {
             }
         }
 
-        // The built-in logos; a click takes one and returns to the studio.
+        // The built-in logos; a click takes one and returns to the studio. A panel too small for the grid (a large
+        // interface scale) shrinks it to fit.
         GlassPanel {
+            id: logoGrid
             objectName: "wizardLogoGrid"
             anchors.fill: parent
             visible: studioPage.wizard.studioView === 1
             Grid {
                 anchors.centerIn: parent
+                scale: Math.min(1, (logoGrid.width - Theme.gap * 2) / implicitWidth, (logoGrid.height - Theme.gap * 2) / implicitHeight)
                 columns: 7
                 spacing: Theme.gap
                 Repeater {

@@ -432,14 +432,16 @@ AppFrame {
                 }
                 Row {
                     spacing: Theme.gap
+                    // The threshold keeps its room within the panel, whatever the interface scale.
                     SmallSlider {
                         objectName: "holidaySlider"
-                        width: 320
+                        width: Math.min(320, figures.width - threshold.implicitWidth - Theme.gap)
                         enabled: screen.autoHoliday
                         value: screen.autoHolidayFraction
                         onMoved: value => screen.setAutoHolidayFraction(value)
                     }
                     KitText {
+                        id: threshold
                         objectName: "holidayThreshold"
                         anchors.verticalCenter: parent.verticalCenter
                         text: screen.autoHolidayText

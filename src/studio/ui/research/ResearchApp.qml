@@ -37,7 +37,7 @@ AppFrame {
             objectName: "researchCategories"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
-            width: Theme.unit * 200
+            width: Math.min(Theme.unit * 200, parent.width)
             sections: screen.categories
             onSectionSelected: section => {
                 categoryFade.section = section;
@@ -80,7 +80,7 @@ AppFrame {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.floor(parent.width / cellWidth) * cellWidth
             cellWidth: Theme.unit * 52
-            cellHeight: Theme.unit * 27
+            cellHeight: Theme.unit * 30
             clip: true
             model: screen.tiles
             // The tiles are rebuilt after each choice, so the choice is made once the clicked tile's handler ended.

@@ -17,7 +17,7 @@ Item {
     readonly property string key: modelData.key
     width: Theme.unit * 52
     // Tall enough for a two-line title over two conditions with their bars.
-    height: Theme.unit * 27
+    height: Theme.unit * 30
 
     GlassPanel {
         id: panel

@@ -307,23 +307,34 @@ AppFrame {
             }
         }
 
-        Grid {
-            objectName: "companyUpgradesSection"
+        // The cards scroll only where they run past the window (a large interface scale).
+        Flickable {
+            anchors.fill: parent
             visible: screen.unlocked && screen.section === 1
-            columns: 3
-            spacing: Theme.gap
-            width: parent.width
-            // Counted, not listed: the cards stay while their figures change, so a held button stays held.
-            Repeater {
-                id: cards
-                model: screen.cards.length
-                UpgradeCard {
-                    required property int index
-                    objectName: "upgradeCard" + index
-                    width: (body.width - 2 * Theme.gap) / 3
-                    card: screen.cards[index]
-                    onHoldStarted: side => screen.startHold(index, side)
-                    onHoldEnded: screen.stopHold()
+            contentWidth: width
+            contentHeight: upgradeGrid.height
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Grid {
+                id: upgradeGrid
+                objectName: "companyUpgradesSection"
+                columns: 3
+                spacing: Theme.gap
+                width: parent.width
+                // Counted, not listed: the cards stay while their figures change, so a held button stays held.
+                Repeater {
+                    id: cards
+                    model: screen.cards.length
+                    UpgradeCard {
+                        required property int index
+                        objectName: "upgradeCard" + index
+                        width: (body.width - 2 * Theme.gap) / 3
+                        card: screen.cards[index]
+                        onHoldStarted: side => screen.startHold(index, side)
+                        onHoldEnded: screen.stopHold()
+                    }
                 }
             }
         }

@@ -350,7 +350,8 @@ CeremonyStage {
                     required property int index
                     objectName: "consoleReviewCard" + index
                     width: (ratingPage.width - 3 * Theme.gap) / 4
-                    height: 520
+                    // Shorter where the total and the buttons below would otherwise run into each other.
+                    height: Math.min(520, ratingPage.height - total.height - Theme.control - Theme.gap * 2.5)
                     ceremony: consoleScreen
                     score: consoleScreen.reviews.length > index ? consoleScreen.reviews[index].score : 0
                     review: consoleScreen.reviews.length > index ? consoleScreen.reviews[index].text : ""
