@@ -175,7 +175,8 @@ int PlayCareer(const Job& job, int out)
     return 0;
 }
 
-/// Plays one career in this process and tells its story: every release, and the studio's state each quarter.
+/// Plays one career in this process and tells its story: every release, the studio's state each quarter, and each
+/// year's income and expenses by kind.
 int Trace(const Job& job)
 {
     const std::filesystem::path data
@@ -196,6 +197,27 @@ int Trace(const Job& job)
         if (player.FoundCompany("Players Studio")) {
             int games = 0;
             int consoles = 0;
+            // The year's money by kind, as the books keep it.
+            std::map<std::string, std::int64_t> income;
+            std::map<std::string, std::int64_t> expenses;
+            sigc::connection added = FinancesController::OnMoneyAdded().connect(
+                [&income](std::int64_t money, std::int64_t, FinancesController::IncomeType type) {
+                    income[FinancesController::IncomeKey(type)] += money;
+                });
+            sigc::connection removed = FinancesController::OnMoneyRemoved().connect(
+                [&expenses](std::int64_t money, FinancesController::ExpenseType type) {
+                    expenses[FinancesController::ExpenseKey(type)] += money;
+                });
+            const auto books = [story](const char* title, std::map<std::string, std::int64_t>& money) {
+                std::int64_t total = 0;
+                for (const auto& [kind, sum] : money)
+                    total += sum;
+                std::fprintf(story, "    %s %.1fM:", title, static_cast<double>(total) / 1e6);
+                for (const auto& [kind, sum] : money)
+                    std::fprintf(story, " %s %.1fM", kind.c_str(), static_cast<double>(sum) / 1e6);
+                std::fprintf(story, "\n");
+                money.clear();
+            };
             const int until = job.years * 365;
             while (player.DaysPlayed() < until && !player.GetCareer().bankrupt) {
                 player.PlayDay();
@@ -244,6 +266,8 @@ int Trace(const Job& job)
                         static_cast<double>(tracked.longValues.Get("max_copies_sold", 0)) / 1e6,
                         static_cast<double>(tracked.floatValues.Get("max_rating", 0)), rivals, bought,
                         static_cast<double>(cheapest) / 1e6, static_cast<double>(dearest) / 1e6);
+                    books("income", income);
+                    books("expenses", expenses);
                 }
                 if (player.DaysPlayed() % 91 == 0)
                     std::fprintf(story,
@@ -260,6 +284,8 @@ int Trace(const Job& job)
                             : 0.0,
                         CompanyDataController::CheckTeamFree());
             }
+            added.disconnect();
+            removed.disconnect();
             const ScriptedPlayer::Career& career = player.GetCareer();
             std::fprintf(story,
                 "researches %d engines %d consoles %d (best %.2f) offices %d hires %d rivals bought %d bankrupt %d\n",

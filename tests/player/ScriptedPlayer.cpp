@@ -27,6 +27,7 @@
 #include "development/production/ProductionStageController.h"
 #include "development/prototyping/PrototypingStageController.h"
 #include "development/release/ReleaseStageController.h"
+#include "interface/hud/UIController.h"
 #include "market/companies/CompaniesController.h"
 #include "market/companiesapp/CompanyPurchase.h"
 #include "market/marketing/MarketingController.h"
@@ -160,6 +161,7 @@ bool ScriptedPlayer::Enter()
     _links.push_back(Production::Instance().onStarted.connect([this] { _productionQueued = true; }));
     _links.push_back(
         PostProductionStageController::Instance().onOpenRequested.connect([this] { _postProductionQueued = true; }));
+    _links.push_back(CompaniesController::Instance().onShowCompaniesRevenue.connect([this] { _revenueQueued = true; }));
     // A stage that was waiting when the game was left is asked for again as the screens would show it.
     if (const GameProject* project = CompanyDataController::GetCurrentProject()) {
         if (project->stage == -1 && project->prototypingFeatures.empty())
@@ -192,7 +194,7 @@ void ScriptedPlayer::Leave()
     _links.clear();
     _world.reset();
     _prototypeSelectionQueued = _prototypeResultsQueued = _preProductionQueued = _productionQueued
-        = _postProductionQueued = false;
+        = _postProductionQueued = _revenueQueued = false;
     _productionRetryDay = 0;
 }
 
@@ -260,6 +262,11 @@ void ScriptedPlayer::Answer()
         AnswerProduction();
     if (_postProductionQueued)
         AnswerPostProduction();
+    if (_revenueQueued) {
+        // The owned companies' quarterly report holds the clock until its one button pays the income out.
+        _revenueQueued = false;
+        CompaniesController::Instance().CollectCompaniesRevenue();
+    }
     const GameProject* project = CompanyDataController::GetCurrentProject();
     if (project != nullptr && project->stage == GameProject::StageReady) {
         // The careful player lets the team fix the bugs first, as the project card shows them, for two months at most.
@@ -269,6 +276,7 @@ void ScriptedPlayer::Answer()
             ReleaseReadyGame();
     }
     ReleaseFinishedConsole();
+    AnswerSoldOutConsole();
     if (!CompanyDataController::HasProject() && CompanyDataController::CheckTeamFree()) {
         // The studio's first engine is a road every player is led down: research it, then build it.
         if (OwnEngineOnboardingController::IsOwnEngineResearchFocused())
@@ -993,6 +1001,25 @@ void ScriptedPlayer::ReleaseFinishedConsole()
     _career.bestConsoleRating = std::max(_career.bestConsoleRating, rating);
     if (rating >= 7 && _career.goodConsoleDay < 0)
         _career.goodConsoleDay = DaysPlayed();
+}
+
+void ScriptedPlayer::AnswerSoldOutConsole()
+{
+    // A console that sold its last copy asks, and holds the clock until answered: the careful player makes more
+    // with a tenth of the balance, as at its release, while that leaves its reserve in hand; else it stops the sales.
+    if (!UIController::Exists() || !UIController::Instance().ConsoleAdditionalCopiesShown())
+        return;
+    UIController& hud = UIController::Instance();
+    if (_strategy == Strategy::Careful && FinancesController::Balance() / 10 <= Spendable(*_world)) {
+        hud.ProduceMoreCopiesClick();
+        hud.ConsoleAdditionalCopiesSliderValueChanged(10);
+        if (hud.AdditionalCopies() > 0) {
+            hud.ConfirmAdditionalCopiesProduction();
+            return;
+        }
+        hud.CancelAdditionalCopiesProduction();
+    }
+    hud.StopConsoleSalesClick();
 }
 
 void ScriptedPlayer::Hire()

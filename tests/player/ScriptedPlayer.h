@@ -19,8 +19,9 @@ class GameWorld;
 /// A player for tests and benchmarks that plays whole careers with no window: it founds a company, makes one game
 /// after another through the calls the development screens make, releases each, researches, builds engines and
 /// consoles, hires when the office and the books allow, moves office, markets its games, buys upgrades and rivals,
-/// and plays the days in between. How it chooses is its strategy; every strategy plays the same career for the same
-/// seed. The save service and the scene changer must stand before it founds a company.
+/// answers the reports and questions that hold the clock, and plays the days in between. How it chooses is its
+/// strategy; every strategy plays the same career for the same seed. The save service and the scene changer must stand
+/// before it founds a company.
 class ScriptedPlayer {
 public:
     enum class Strategy {
@@ -113,6 +114,7 @@ private:
     bool BuildEngine();
     bool DesignConsole();
     void ReleaseFinishedConsole();
+    void AnswerSoldOutConsole();
     void Hire();
     void MoveOffice();
     void Market();
@@ -140,6 +142,7 @@ private:
     bool _preProductionQueued = false;
     bool _productionQueued = false;
     bool _postProductionQueued = false;
+    bool _revenueQueued = false;
     std::int32_t _productionRetryDay = 0;
     /// The day the current game was ready for release; -1 while it is not.
     std::int32_t _readyDay = -1;
