@@ -149,6 +149,8 @@ TEST_F(SettingsMenuJourney, ThePickerSwitchesEveryTextAtOnce)
     EXPECT_EQ(SavesController::GetStringSetting("language", ""), "de");
     EXPECT_NE(Text("generalSettingsTitle"), general) << "the open page relabels at once";
 
+    // The longer German labels may stack the lower panels, moving the picker's button down the page.
+    ScrollTo("languageButton");
     Click("languageButton");
     ASSERT_TRUE(AdvanceUntil([&] { return Find("language_en") != nullptr; }, 1));
     Click("language_en");
