@@ -451,12 +451,15 @@ int main(int argc, char* argv[])
         // latest released games go back on sale. Each starts again as the sales controller starts a game just
         // released (the popularity of its formula, with no hype of its own, and a first revenue week) with its days
         // on sale counted afresh, as the sales simulation of the developer tools starts one: a game that has sold
-        // for months loses its popularity within a week or two. The scene change saves them, and once the scene is
-        // gone the slot's record of what is on sale lists them, for the game scene to put on sale as it loads again.
+        // for months loses its popularity within a week or two. The games still on sale start afresh too, so that
+        // none leaves sale while the figures are taken. The scene change saves them, and once the scene is gone the
+        // slot's record of what is on sale lists those put back, for the game scene to put on sale as it loads again.
         auto backOnSale = std::make_shared<std::vector<std::int32_t>>();
         script.Do([backOnSale] {
             *backOnSale = GamesToPutBackOnSale();
-            for (const std::int32_t id : *backOnSale) {
+            std::vector<std::int32_t> afresh = SalesController::Instance().GetGamesOnSaleIDs();
+            afresh.insert(afresh.end(), backOnSale->begin(), backOnSale->end());
+            for (const std::int32_t id : afresh) {
                 Game& game = CompanyDataController::GetGameForUpdate(id);
                 SalesController::SetGameStartPopularity(game, 0);
                 game.revenue = { 0 };
