@@ -1,6 +1,8 @@
 // Figures of the rules with no window, on a scripted career of 40 years: the game days a second in year 20 and in
 // year 40, and the save and load of the slot at the end. With a folder as its argument the data folder is kept
-// there, so that the window's figures can open the same slot.
+// there, so that the window's figures can open the same slot; that slot ends early in a game's production work.
+#include "core/company/CompanyDataController.h"
+#include "core/company/GameProject.h"
 #include "core/finances/FinancesController.h"
 #include "core/saves/SavesController.h"
 #include "core/scenes/SceneLoader.h"
@@ -21,6 +23,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -241,6 +244,53 @@ double DayMs(ScriptedPlayer& player)
     const int days = TimeController::TotalDays() - before;
     return days > 0 ? game / days : 0;
 }
+
+/// The stage of a game's development in which the studio builds the chosen features: it follows the production
+/// screen and runs for weeks before the post-production screen.
+constexpr int ProductionWorkStage = 2;
+/// The game days that the window's figures watch at fast speed, with some to spare.
+constexpr int WatchedDays = 45;
+
+bool InProductionWork()
+{
+    const GameProject* project = CompanyDataController::GetCurrentProject();
+    return project != nullptr && project->stage == ProductionWorkStage;
+}
+
+/// True when the owned companies' income of the next quarter's first day and the awards ceremony of early January
+/// are more than `WatchedDays` off. (A random event may still strike: the window's figures answer it.)
+bool QuietDaysAhead()
+{
+    const int month = TimeController::Month();
+    const int quarterMonth = (month - 1) / 3 * 3 + 4;
+    const int quarterDays = TimeController::GetDateDays(quarterMonth > 12
+                                    ? fmt::format("01.01.{}", TimeController::Year() + 1)
+                                    : fmt::format("01.{:02}.{}", quarterMonth, TimeController::Year()))
+        - TimeController::GetDateDays();
+    const bool beforeAwards = month == 1 && TimeController::Day() <= 9;
+    return quarterDays > WatchedDays && !beforeAwards;
+}
+
+/// Plays on until a game begins its production work (weeks before the post-production screen) with quiet days
+/// ahead, so that the window's figures watch the studio at work with no screen that holds the clock; gives up after
+/// five years.
+void PlayIntoProductionWork(ScriptedPlayer& player)
+{
+    constexpr int limit = 5 * 365;
+    bool began = false;
+    int days = 0;
+    for (bool before = InProductionWork(); days < limit && !player.GetCareer().bankrupt && !began; ++days) {
+        player.PlayDay();
+        const bool now = InProductionWork();
+        began = now && !before && QuietDaysAhead();
+        before = now;
+    }
+    if (began)
+        std::fprintf(stderr, "The slot ends %d days on, on %s, as %s begins its production work\n", days,
+            TimeController::GetDateString().c_str(), CompanyDataController::GetCurrentProject()->game.title.c_str());
+    else
+        std::fprintf(stderr, "No game began its production work with quiet days ahead in %d days\n", days);
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -300,6 +350,7 @@ int main(int argc, char* argv[])
             std::printf("career_staff %d people\n", EmployeesController::GetEmployeesNumber());
             std::printf("career_games_on_sale %zu games\n", SalesController::Instance().GetGamesOnSaleIDs().size());
             std::printf("career_balance %lld money\n", static_cast<long long>(FinancesController::Balance()));
+            PlayIntoProductionWork(player);
             player.Leave();
             SavesController::Save(); // the settings name the slot, which the window's figures open
             if (const char* folder = std::getenv("BRANNOCH_BENCH_SLOT_TEXT"))

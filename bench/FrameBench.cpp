@@ -1,18 +1,23 @@
 // Figures of the running window: the first frame after launch, the frame rates of the menu and the graphics
 // settings, and, given a data folder whose settings name a slot, that slot's game scene at fast speed: the main
 // thread's work per frame, the frame rate, the slowest app to open and the memory, also after many trips to the menu
-// and back. The glass is on the high preset unless named otherwise.
+// and back. The glass is on the high preset unless named otherwise. The slot's scene is set up as the figures name
+// it: the studio's latest released games go back on sale until eight products are on sale.
 //
 // The main thread's work of a frame is the time it spent delivering events since the previous frame, less the
 // drawing and the swap; with the basic render loop (as scripts/with-display runs it) both happen on that thread.
 #include "app/GameProgram.h"
 #include "chronicle/actions/RecentActionsController.h"
+#include "core/company/CompanyDataController.h"
+#include "core/data/Game.h"
+#include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
 #include "core/time/TimeController.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/desktop/CircularMenu.h"
 #include "interface/graphics/GraphicsPerformanceController.h"
+#include "interface/hud/UIController.h"
 #include "interface/tutorial/TutorialController.h"
 #include "market/sales/SalesController.h"
 #include "platform/files/Paths.h"
@@ -29,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -276,6 +282,8 @@ public:
         for (const QPointer<QQuickItem>& button : _buttons) {
             if (button.isNull() || !button->isVisible() || !button->isEnabled())
                 continue;
+            std::fprintf(stderr, "Answered %s on %s\n", qPrintable(button->objectName()),
+                TimeController::GetDateString().c_str());
             QMetaObject::invokeMethod(button.data(), "clicked");
             TimeController::Instance().ClickTimeButton(TimeController::SpeedFast);
             return;
@@ -285,6 +293,37 @@ public:
 private:
     std::vector<QPointer<QQuickItem>> _buttons;
 };
+
+/// The products on sale (games and consoles) in the scene that the frame figures name.
+constexpr std::size_t ProductsOnSale = 8;
+
+/// The studio's latest released games that are not on sale, newest first: as many as it takes for `ProductsOnSale`
+/// products to be on sale.
+std::vector<std::int32_t> GamesToPutBackOnSale()
+{
+    const SalesController& sales = SalesController::Instance();
+    std::size_t onSale = sales.GetGamesOnSaleIDs().size() + sales.GetConsolesOnSaleIDs().size();
+    std::vector<std::int32_t> games;
+    for (std::int32_t id = CompanyDataController::GetGamesNumber() - 1; id >= 0 && onSale < ProductsOnSale; --id) {
+        if (!sales.CheckGameOnSale(id)) {
+            games.push_back(id);
+            ++onSale;
+        }
+    }
+    return games;
+}
+
+/// Lists the games in the loaded slot's record of what is on sale, after those already there: the game scene puts
+/// them on sale as it loads. Only between scenes, while no sales component writes that record.
+void ListOnSale(const std::vector<std::int32_t>& games)
+{
+    SalesController::Data data;
+    std::string json;
+    if (SavesController::TryGetFile(SalesController::FileKey, json))
+        data = RecordJson::FromText<SalesController::Data>(json);
+    data.gamesOnSale.insert(data.gamesOnSale.end(), games.begin(), games.end());
+    SavesController::SetFile(SalesController::FileKey, RecordJson::ToText(data));
+}
 
 double Percentile(std::vector<double> values, double share)
 {
@@ -408,6 +447,32 @@ int main(int argc, char* argv[])
             ScenesController::LoadMainScene();
         });
         script.WaitFor(gameSceneUp, "the game scene");
+        // The careful player holds a game on sale for about two months and never has eight at once: the studio's
+        // latest released games go back on sale. Each starts again as the sales controller starts a game just
+        // released (the popularity of its formula, with no hype of its own, and a first revenue week) with its days
+        // on sale counted afresh, as the sales simulation of the developer tools starts one: a game that has sold
+        // for months loses its popularity within a week or two. The games still on sale start afresh too, so that
+        // none leaves sale while the figures are taken. The scene change saves them, and once the scene is gone the
+        // slot's record of what is on sale lists those put back, for the game scene to put on sale as it loads again.
+        auto backOnSale = std::make_shared<std::vector<std::int32_t>>();
+        script.Do([backOnSale] {
+            *backOnSale = GamesToPutBackOnSale();
+            std::vector<std::int32_t> afresh = SalesController::Instance().GetGamesOnSaleIDs();
+            afresh.insert(afresh.end(), backOnSale->begin(), backOnSale->end());
+            for (const std::int32_t id : afresh) {
+                Game& game = CompanyDataController::GetGameForUpdate(id);
+                SalesController::SetGameStartPopularity(game, 0);
+                game.revenue = { 0 };
+                game.daysOnSale = 0;
+            }
+            ScenesController::LoadMainMenu();
+        });
+        script.WaitFor(menuUp, "the menu");
+        script.Do([backOnSale] {
+            ListOnSale(*backOnSale);
+            ScenesController::LoadMainScene();
+        });
+        script.WaitFor(gameSceneUp, "the game scene");
         script.Wait(2000);
         noteMemory("in the game scene");
         // The game at fast speed: the main thread's work of each frame and the frame rate.
@@ -415,8 +480,9 @@ int main(int argc, char* argv[])
         script.Do([window] {
             Shot(*window, "game");
             TimeController::Instance().ClickTimeButton(TimeController::SpeedFast);
-            std::fprintf(stderr, "The slot has %d staff and %zu games on sale\n",
-                EmployeesController::GetEmployeesNumber(), SalesController::Instance().GetGamesOnSaleIDs().size());
+            std::fprintf(stderr, "The slot has %d staff, %zu games and %zu consoles on sale\n",
+                EmployeesController::GetEmployeesNumber(), SalesController::Instance().GetGamesOnSaleIDs().size(),
+                SalesController::Instance().GetConsolesOnSaleIDs().size());
         });
         // A player answers the screens that the days at fast speed bring before watching the studio work: the income
         // of the companies it owns comes at the start of every quarter and holds the clock until collected.
@@ -434,32 +500,54 @@ int main(int argc, char* argv[])
         auto cpuAtStart = std::make_shared<double>(-1);
         auto dayWork = std::make_shared<std::vector<double>>();
         auto lastDay = std::make_shared<int>(-1);
-        script.Then(
-            [window, answers, work, dayWork, lastDay, cpuAtStart](const FrameTimer::Frame& frame, double since) {
-                if (*cpuAtStart < 0)
-                    *cpuAtStart = ProcessCpuMs();
-                answers->Answer(); // and so it goes on while it watches: a random event is answered too
-                if (since > 0) {
-                    work->push_back(frame.workMs);
-                    if (TimeController::TotalDays() != *lastDay && *lastDay >= 0)
-                        dayWork->push_back(frame.workMs);
+        // The frames in which the clock stood still, and those in which a screen covered the desk.
+        auto held = std::make_shared<std::pair<int, int>>(0, 0);
+        // The frames at fast speed: those in which a screen holds the clock (a random event, until it is answered)
+        // are counted apart, and the measure goes on until it has 10 s of the others.
+        auto running = std::make_shared<double>(0);
+        auto frames = std::make_shared<int>(0); // every frame of the measure, for the processor time
+        script.Then([window, answers, work, dayWork, lastDay, cpuAtStart, held, running, frames](
+                        const FrameTimer::Frame& frame, double since) {
+            if (*cpuAtStart < 0)
+                *cpuAtStart = ProcessCpuMs();
+            answers->Answer(); // and so it goes on while it watches: a random event is answered too
+            const bool paused = TimeController::IsPaused();
+            const bool covered = UIController::CheckScreenBlocked();
+            *frames += since > 0 ? 1 : 0;
+            if (since > 0 && !paused && !covered) {
+                *running += frame.wallMs;
+                work->push_back(frame.workMs);
+                if (TimeController::TotalDays() != *lastDay && *lastDay >= 0)
+                    dayWork->push_back(frame.workMs);
+            } else if (since > 0) {
+                held->second += covered ? 1 : 0;
+                if (paused && held->first++ == 0) {
+                    Shot(*window, "game_held"); // what held the clock
+                    std::fprintf(stderr, "The clock stood still on %s: %d pause layers, %zu screens queued%s\n",
+                        TimeController::GetDateString().c_str(), TimeController::Instance().PanelLayers(),
+                        UIController::Exists() ? UIController::Instance().OverlayPanelsCount() : 0,
+                        AppsManager::AppOpened() ? ", an app open" : "");
                 }
-                *lastDay = TimeController::TotalDays();
-                if (since < 10'000)
-                    return false;
-                Shot(*window, "game_fast");
-                Print("frame_p99_ms", Percentile(*work, 0.99), "ms");
-                Print("fps", static_cast<double>(work->size()) * 1000.0 / since, "fps");
-                std::fprintf(stderr, "Of %zu frames, %zu ran a day: their median work %.1f ms, the others' %.1f ms\n",
-                    work->size(), dayWork->size(), Percentile(*dayWork, 0.5), Percentile(*work, 0.5));
-                // What a frame costs the processors, drawing on every thread included: steadier than the rate on a busy
-                // machine.
-                std::fprintf(stderr, "A frame took %.1f ms of processor time\n",
-                    work->empty() ? 0.0 : (ProcessCpuMs() - *cpuAtStart) / static_cast<double>(work->size()));
-                if (TimeController::IsPaused())
-                    std::fprintf(stderr, "The clock was paused while the frames were measured\n");
-                return true;
-            });
+            }
+            *lastDay = TimeController::TotalDays();
+            if (*running < 10'000 && since < 30'000)
+                return false;
+            Shot(*window, "game_fast");
+            Print("frame_p99_ms", Percentile(*work, 0.99), "ms");
+            Print("fps", *running > 0 ? static_cast<double>(work->size()) * 1000.0 / *running : 0.0, "fps");
+            std::fprintf(stderr, "Of %zu frames, %zu ran a day: their median work %.1f ms, the others' %.1f ms\n",
+                work->size(), dayWork->size(), Percentile(*dayWork, 0.5), Percentile(*work, 0.5));
+            // What a frame costs the processors, drawing on every thread included: steadier than the rate on a busy
+            // machine.
+            std::fprintf(stderr, "A frame took %.1f ms of processor time\n",
+                *frames == 0 ? 0.0 : (ProcessCpuMs() - *cpuAtStart) / static_cast<double>(*frames));
+            if (held->first > 0 || held->second > 0)
+                std::fprintf(stderr,
+                    "Left out of the figures: %d frames in which the clock was paused, %d in which a screen "
+                    "covered the desk\n",
+                    held->first, held->second);
+            return true;
+        });
 
         // Every app of the desktop, opened and closed in turn: the longest frame from its opening until it has
         // shown for half a second.
