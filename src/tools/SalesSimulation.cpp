@@ -2,7 +2,7 @@
 
 #include "core/text/Format.h"
 #include "core/text/StringUtility.h"
-#include "market/companies/Saturating.h"
+#include "core/utility/Saturating.h"
 #include "market/sales/SalesController.h"
 #include "tools/SimulatedFans.h"
 

@@ -6,6 +6,7 @@
 #include "core/company/CompanyDataController.h"
 #include "core/market/GameStateController.h"
 #include "core/time/TimeController.h"
+#include "core/utility/Saturating.h"
 #include "market/names/GameReleasesController.h"
 #include "studio/offices/OfficesController.h"
 #include "studio/research/Researches.h"
@@ -25,12 +26,7 @@ std::string CompaniesLink::PlayerLogoKey() const
 
 std::int64_t CompaniesLink::PlayerLastYearRevenue() const
 {
-    std::int64_t sum = 0;
-    for (const std::int64_t month : StatisticsController::GetLastYearRevenues()) {
-        if (__builtin_add_overflow(sum, month, &sum))
-            return month > 0 ? INT64_MAX : INT64_MIN;
-    }
-    return sum;
+    return Saturating::Sum(StatisticsController::GetLastYearRevenues());
 }
 
 void CompaniesLink::AddCompanyIncomeReport(

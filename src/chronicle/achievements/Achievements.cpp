@@ -11,6 +11,7 @@
 #include "core/text/LanguageController.h"
 #include "core/time/TimeController.h"
 #include "core/utility/FileUtility.h"
+#include "core/utility/Saturating.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/hud/UIController.h"
 #include "market/awards/AwardsController.h"
@@ -26,7 +27,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <numeric>
 #include <stdexcept>
 
 namespace brannoch {
@@ -270,7 +270,7 @@ void Achievements::UpdateLongValues()
         RaiseTo(values, "revenue", statistics.totalEarned);
         RaiseTo(values, "copies_sold", statistics.totalCopiesSold);
         const std::vector<std::int64_t> lastYear = StatisticsController::GetLastYearRevenues();
-        RaiseTo(values, "annual_revenue", std::accumulate(lastYear.begin(), lastYear.end(), std::int64_t { 0 }));
+        RaiseTo(values, "annual_revenue", Saturating::Sum(lastYear));
     }
     if (CompanyDataController::Exists() && CompanyDataController::GetGamesNumber() > 0)
         RaiseTo(values, "max_copies_sold", CompanyDataController::GetLastGame().copiesSold);

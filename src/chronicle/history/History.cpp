@@ -6,6 +6,7 @@
 #include "core/data/Game.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
+#include "core/utility/Saturating.h"
 #include "development/analysis/AnalysisController.h"
 #include "development/consoles/history/ConsolesHistory.h"
 #include "development/creation/PickerTiles.h"
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <cctype>
 #include <fmt/format.h>
-#include <numeric>
 #include <stdexcept>
 
 namespace brannoch {
@@ -276,7 +276,7 @@ std::optional<History::Statistics> History::StatisticsOf(const Game& game)
     }
     if (statistics.weeks.empty())
         return std::nullopt;
-    const std::int64_t total = std::accumulate(game.revenue.begin(), game.revenue.end(), std::int64_t { 0 });
+    const std::int64_t total = Saturating::Sum(game.revenue);
     statistics.revenueText = fmt::format("{}: {}$", Cap("revenue"), Thousands(total));
     statistics.expensesText = fmt::format("{}: {}$", Cap("expenses"), Thousands(game.expenses));
     return statistics;

@@ -5,6 +5,7 @@
 #include "core/saves/SavesController.h"
 #include "core/text/StringUtility.h"
 #include "core/time/TimeController.h"
+#include "core/utility/Saturating.h"
 #include "market/sales/SalesController.h"
 #include "platform/log/Log.h"
 
@@ -23,8 +24,7 @@ Reports* instance = nullptr;
 /// Books never wrap, however long a career runs.
 void Add(std::int64_t& total, std::int64_t amount)
 {
-    if (__builtin_add_overflow(total, amount, &total))
-        total = amount > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    total = Saturating::Add(total, amount);
 }
 
 void AddToKey(LongDictionary& map, const std::string& key, std::int64_t amount)

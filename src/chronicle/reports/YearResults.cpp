@@ -2,10 +2,10 @@
 
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
+#include "core/utility/Saturating.h"
 
 #include <charconv>
 #include <fmt/format.h>
-#include <numeric>
 
 namespace brannoch {
 
@@ -31,8 +31,8 @@ int YearResults::CountReleased(const std::vector<std::string>& releaseDates, int
 
 std::string YearResults::Text(int year, int productsReleased, const Reports::YearReport& report)
 {
-    const std::int64_t copies = std::accumulate(report.copiesSold.begin(), report.copiesSold.end(), std::int64_t { 0 });
-    const std::int64_t income = std::accumulate(report.income.begin(), report.income.end(), std::int64_t { 0 });
+    const std::int64_t copies = Saturating::Sum(report.copiesSold);
+    const std::int64_t income = Saturating::Sum(report.income);
     return fmt::format(fmt::runtime(LanguageController::GetCapString("year_results")), year, productsReleased,
         StringUtility::FormatInt(copies, true), StringUtility::FormatInt(income, true));
 }

@@ -2,6 +2,7 @@
 
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
+#include "core/utility/Saturating.h"
 #include "market/companies/CompaniesController.h"
 #include "market/companies/CompanyValue.h"
 #include "market/sales/SalesController.h"
@@ -22,8 +23,7 @@ StatisticsController* instance = nullptr;
 /// Totals never wrap, however long a career runs.
 void Add(std::int64_t& total, std::int64_t amount)
 {
-    if (__builtin_add_overflow(total, amount, &total))
-        total = amount > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    total = Saturating::Add(total, amount);
 }
 
 void AddToKey(LongDictionary& slot, const std::string& key, std::int64_t amount)

@@ -9,6 +9,7 @@
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
 #include "core/time/TimeController.h"
+#include "core/utility/Saturating.h"
 #include "platform/time/Tweener.h"
 
 #include <array>
@@ -103,7 +104,8 @@ sigc::signal<void(std::int64_t)>& FinancesController::OnFansNumberChanged()
 
 void FinancesController::AddMoney(std::int64_t add, IncomeType type)
 {
-    _balance += add;
+    // A studio that has outgrown the number range keeps the largest balance it can hold.
+    _balance = Saturating::Add(_balance, add);
     OnMoneyAdded().emit(add, _balance, type);
     OnBalanceChanged().emit(_balance);
 }

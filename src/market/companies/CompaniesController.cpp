@@ -7,11 +7,11 @@
 #include "core/saves/SavesController.h"
 #include "core/text/StringUtility.h"
 #include "core/time/TimeController.h"
+#include "core/utility/Saturating.h"
 #include "market/companies/CompaniesServices.h"
 #include "market/companies/CompanyAcquisitions.h"
 #include "market/companies/CompanyGrowth.h"
 #include "market/companies/CompanyValue.h"
-#include "market/companies/Saturating.h"
 #include "market/sales/SalesController.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "market/companies/CompanyAcquisitions.h"
 
-#include "market/companies/Saturating.h"
+#include "core/utility/Saturating.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -3,9 +3,9 @@
 #include "core/balance/BalanceValuesController.h"
 #include "core/random/GameRandom.h"
 #include "core/time/TimeController.h"
+#include "core/utility/Saturating.h"
 #include "market/companies/CompaniesController.h"
 #include "market/companies/CompaniesServices.h"
-#include "market/companies/Saturating.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include "core/finances/FinancesController.h"
 #include "core/math/CustomMath.h"
+#include "core/utility/Saturating.h"
 #include "market/companies/CompaniesController.h"
 #include "market/companies/CompaniesServices.h"
-#include "market/companies/Saturating.h"
 
 #include <algorithm>
 

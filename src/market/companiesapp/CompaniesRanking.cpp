@@ -1,5 +1,6 @@
 #include "market/companiesapp/CompaniesRanking.h"
 
+#include "core/utility/Saturating.h"
 #include "market/companiesapp/CompanyFigures.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ void AddRightAligned(std::array<std::int64_t, Months>& slots, const std::vector<
     for (std::size_t i = 0; i < count; ++i) {
         const std::int64_t value = list.at(list.size() - count + i);
         std::int64_t& slot = slots.at(Months - count + i);
-        slot = CompanyFigures::SaturatingAdd(slot, value);
+        slot = Saturating::Add(slot, value);
     }
 }
 
@@ -66,7 +67,7 @@ CompaniesRanking::Totals CompaniesRanking::MarketTotals(const std::vector<Compan
     totals.revenues = Positive(revenues);
     totals.lastValue = totals.values.empty() ? 0 : totals.values.back();
     for (const std::int64_t revenue : totals.revenues)
-        totals.revenueSum = CompanyFigures::SaturatingAdd(totals.revenueSum, revenue);
+        totals.revenueSum = Saturating::Add(totals.revenueSum, revenue);
     return totals;
 }
 

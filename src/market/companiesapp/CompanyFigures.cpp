@@ -2,9 +2,9 @@
 
 #include "core/data/Company.h"
 #include "core/time/TimeController.h"
+#include "core/utility/Saturating.h"
 #include "market/companies/CompaniesController.h"
 #include "market/companies/CompanyValue.h"
-#include "market/companies/Saturating.h"
 
 #include <algorithm>
 #include <limits>
@@ -29,7 +29,7 @@ std::int64_t CompanyFigures::AnnualIncome(const Company& company, std::int32_t t
     const std::size_t months = std::min(AnnualIncomeMonths(company, today), company.revenue.size());
     std::int64_t sum = 0;
     for (std::size_t month = 0; month < months; ++month)
-        sum = SaturatingAdd(sum, company.revenue.at(month));
+        sum = Saturating::Add(sum, company.revenue.at(month));
     return sum;
 }
 
@@ -50,11 +50,6 @@ std::int32_t CompanyFigures::Rank(std::int64_t player, std::span<const std::int6
 std::int64_t CompanyFigures::RevenueSum(const Company& company)
 {
     return CompanyValue::GetAnnualRevenue(company);
-}
-
-std::int64_t CompanyFigures::SaturatingAdd(std::int64_t a, std::int64_t b)
-{
-    return Saturating::Add(a, b);
 }
 
 } // namespace brannoch

@@ -27,8 +27,6 @@ public:
     static std::int32_t Rank(std::int64_t player, std::span<const std::int64_t> rivals);
     /// The whole revenue list's sum, held at the 64-bit range.
     static std::int64_t RevenueSum(const Company& company);
-    /// `a + b` held at the 64-bit range.
-    static std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b);
 };
 
 } // namespace brannoch

@@ -1,5 +1,6 @@
 #include "tools/data/CompaniesEditor.h"
 
+#include "core/utility/Saturating.h"
 #include "market/companies/CompaniesController.h"
 #include "tools/data/EditorFile.h"
 #include "tools/data/GameDataEditingController.h"
@@ -86,12 +87,7 @@ void CompaniesEditor::DrawLine(Company& company)
 
 std::int64_t CompaniesEditor::AnnualRevenue(std::size_t row) const
 {
-    std::int64_t sum = 0;
-    for (const std::int64_t value : _table.Shown(row).company.revenue) {
-        if (__builtin_add_overflow(sum, value, &sum))
-            sum = value > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-    }
-    return sum;
+    return Saturating::Sum(_table.Shown(row).company.revenue);
 }
 
 bool CompaniesEditor::Save()

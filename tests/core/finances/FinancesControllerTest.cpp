@@ -7,6 +7,8 @@
 #include "platform/time/Tweener.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -177,6 +179,22 @@ TEST_F(FinancesFixture, FansStayWholeTensAndNeverNegative)
     EXPECT_EQ(FinancesController::Fans(), 0);
     FinancesController::SetFans(-37);
     EXPECT_EQ(FinancesController::Fans(), -30);
+}
+
+TEST_F(FinancesFixture, ABalanceAtTheTopOfTheRangeStaysThereInsteadOfWrapping)
+{
+    Start();
+    constexpr std::int64_t top = std::numeric_limits<std::int64_t>::max();
+    SetBalance(top - 10);
+    std::int64_t announced = 0;
+    sigc::connection listener
+        = FinancesController::OnBalanceChanged().connect([&announced](std::int64_t balance) { announced = balance; });
+    FinancesController::AddMoney(18'761'245, FinancesController::IncomeType::Consoles);
+    listener.disconnect();
+    EXPECT_EQ(FinancesController::Balance(), top);
+    EXPECT_EQ(announced, top);
+    EXPECT_TRUE(FinancesController::RemoveMoney(1'000, Expense::Office));
+    EXPECT_EQ(FinancesController::Balance(), top - 1'000);
 }
 
 TEST_F(FinancesFixture, TheBalanceShowsWholeThousandsFromTenThousandOn)

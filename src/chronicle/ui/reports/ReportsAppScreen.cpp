@@ -6,13 +6,13 @@
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
 #include "core/time/TimeController.h"
+#include "core/utility/Saturating.h"
 #include "development/compatibility/CompatibilityCircle.h"
 #include "interface/desktop/AppsManager.h"
 #include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
 #include "market/companies/CompanyRevenueRows.h"
-#include "market/companies/Saturating.h"
 
 #include <QVariantMap>
 #include <fmt/format.h>

@@ -4,6 +4,7 @@
 #include "core/data/DataManager.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
+#include "core/utility/Saturating.h"
 #include "development/consoles/rating/ConsoleRatingController.h"
 #include "development/consoles/release/ConsoleReleaseController.h"
 #include "development/history/HistoryListViewGamePrefab.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <fmt/format.h>
-#include <numeric>
 #include <stdexcept>
 
 namespace brannoch {
@@ -174,7 +174,7 @@ std::optional<ConsolesHistory::Statistics> ConsolesHistory::StatisticsOf(const P
     }
     if (statistics.weeks.empty())
         return std::nullopt;
-    const std::int64_t total = std::accumulate(console.revenue.begin(), console.revenue.end(), std::int64_t { 0 });
+    const std::int64_t total = Saturating::Sum(console.revenue);
     statistics.revenueText = fmt::format("{}: {}$", Cap("revenue"), StringUtility::FormatInt(total, true));
     statistics.expensesText = fmt::format("{}: {}$", Cap("expenses"), StringUtility::FormatInt(console.expenses, true));
     return statistics;

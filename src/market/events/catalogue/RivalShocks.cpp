@@ -1,7 +1,7 @@
 #include "market/events/catalogue/RivalShocks.h"
 
+#include "core/utility/Saturating.h"
 #include "market/companies/CompaniesController.h"
-#include "market/companies/Saturating.h"
 
 #include <cmath>
 #include <fmt/format.h>

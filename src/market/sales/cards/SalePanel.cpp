@@ -7,17 +7,17 @@
 #include "core/text/LanguageController.h"
 #include "core/text/RichText.h"
 #include "core/text/StringUtility.h"
+#include "core/utility/Saturating.h"
 #include "development/analysis/AnalysisController.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace brannoch {
 
 namespace {
 std::int64_t Sum(const std::vector<std::int64_t>& values)
 {
-    return std::accumulate(values.begin(), values.end(), std::int64_t { 0 });
+    return Saturating::Sum(values);
 }
 
 std::string Total(std::int64_t total)

@@ -1,4 +1,4 @@
-#include "market/companies/Saturating.h"
+#include "core/utility/Saturating.h"
 
 #include <cmath>
 #include <limits>
@@ -35,6 +35,14 @@ std::int64_t Saturating::Multiply(std::int64_t a, std::int64_t b)
     return product;
 }
 
+std::int64_t Saturating::Sum(std::span<const std::int64_t> values)
+{
+    std::int64_t total = 0;
+    for (const std::int64_t value : values)
+        total = Add(total, value);
+    return total;
+}
+
 std::int32_t Saturating::Add32(std::int32_t a, std::int32_t b)
 {
     std::int32_t sum = 0;
@@ -46,7 +54,7 @@ std::int32_t Saturating::Add32(std::int32_t a, std::int32_t b)
 std::int64_t Saturating::Truncate(double value)
 {
     if (std::isnan(value))
-        throw std::out_of_range("A company figure is not a number");
+        throw std::out_of_range("A sum of money is not a number");
     if (value >= 9223372036854775807.0)
         return MaxMoney;
     if (value <= -9223372036854775808.0)
