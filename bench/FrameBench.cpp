@@ -561,12 +561,16 @@ int main(int argc, char* argv[])
             std::string slowest;
             for (std::size_t i = 0; i < std::min<std::size_t>(8, worst->size()); ++i) {
                 const WorkedFrame& slow = (*worst)[i];
+                std::string what = slow.date.empty() ? "no day" : slow.date;
+                if (slow.month)
+                    what += ", a month";
+                else if (slow.week)
+                    what += ", a week";
+                if (slow.afterHeld)
+                    what += ", after a held frame";
                 char ms[32];
                 std::snprintf(ms, sizeof ms, " %.1f ms (", slow.workMs);
-                slowest += ms
-                    + (slow.date.empty() ? std::string("no day")
-                                         : slow.date + (slow.month ? ", a month" : slow.week ? ", a week" : ""))
-                    + (slow.afterHeld ? ", after a held frame" : "") + ");";
+                slowest += ms + what + ");";
             }
             std::fprintf(stderr, "The slowest frames:%s\n", slowest.c_str());
             // What a frame costs the processors, drawing on every thread included: steadier than the rate on a busy
