@@ -325,6 +325,16 @@ void ListOnSale(const std::vector<std::int32_t>& games)
     SavesController::SetFile(SalesController::FileKey, RecordJson::ToText(data));
 }
 
+/// A counted frame of the measure: its main-thread work and the day that began in it, if one did.
+struct WorkedFrame {
+    double workMs;
+    std::string date;
+    bool week;
+    bool month;
+    /// The clock stood still or a screen covered the desk in the frame before.
+    bool afterHeld;
+};
+
 double Percentile(std::vector<double> values, double share)
 {
     if (values.empty())
@@ -506,7 +516,9 @@ int main(int argc, char* argv[])
         // are counted apart, and the measure goes on until it has 10 s of the others.
         auto running = std::make_shared<double>(0);
         auto frames = std::make_shared<int>(0); // every frame of the measure, for the processor time
-        script.Then([window, answers, work, dayWork, lastDay, cpuAtStart, held, running, frames](
+        auto worst = std::make_shared<std::vector<WorkedFrame>>(); // what passed in each counted frame
+        auto wasHeld = std::make_shared<bool>(false);
+        script.Then([window, answers, work, dayWork, lastDay, cpuAtStart, held, running, frames, worst, wasHeld](
                         const FrameTimer::Frame& frame, double since) {
             if (*cpuAtStart < 0)
                 *cpuAtStart = ProcessCpuMs();
@@ -517,9 +529,15 @@ int main(int argc, char* argv[])
             if (since > 0 && !paused && !covered) {
                 *running += frame.wallMs;
                 work->push_back(frame.workMs);
-                if (TimeController::TotalDays() != *lastDay && *lastDay >= 0)
+                const int days = *lastDay >= 0 ? TimeController::TotalDays() - *lastDay : 0;
+                if (days > 0)
                     dayWork->push_back(frame.workMs);
+                worst->push_back({ frame.workMs, days > 0 ? TimeController::GetDateString() : std::string(),
+                    days > 0 && TimeController::TotalDays() % 7 == 0, days > 0 && TimeController::Day() == 1,
+                    *wasHeld });
+                *wasHeld = false;
             } else if (since > 0) {
+                *wasHeld = true;
                 held->second += covered ? 1 : 0;
                 if (paused && held->first++ == 0) {
                     Shot(*window, "game_held"); // what held the clock
@@ -537,6 +555,24 @@ int main(int argc, char* argv[])
             Print("fps", *running > 0 ? static_cast<double>(work->size()) * 1000.0 / *running : 0.0, "fps");
             std::fprintf(stderr, "Of %zu frames, %zu ran a day: their median work %.1f ms, the others' %.1f ms\n",
                 work->size(), dayWork->size(), Percentile(*dayWork, 0.5), Percentile(*work, 0.5));
+            // The frames that make the percentile, and the game days that passed in them.
+            std::sort(worst->begin(), worst->end(),
+                [](const WorkedFrame& a, const WorkedFrame& b) { return a.workMs > b.workMs; });
+            std::string slowest;
+            for (std::size_t i = 0; i < std::min<std::size_t>(8, worst->size()); ++i) {
+                const WorkedFrame& slow = (*worst)[i];
+                std::string what = slow.date.empty() ? "no day" : slow.date;
+                if (slow.month)
+                    what += ", a month";
+                else if (slow.week)
+                    what += ", a week";
+                if (slow.afterHeld)
+                    what += ", after a held frame";
+                char ms[32];
+                std::snprintf(ms, sizeof ms, " %.1f ms (", slow.workMs);
+                slowest += ms + what + ");";
+            }
+            std::fprintf(stderr, "The slowest frames:%s\n", slowest.c_str());
             // What a frame costs the processors, drawing on every thread included: steadier than the rate on a busy
             // machine.
             std::fprintf(stderr, "A frame took %.1f ms of processor time\n",

@@ -253,6 +253,25 @@ TEST_F(WithoutShadersJourney, PanelsArePlainTranslucentGlassAndTheGroundStillMov
 
 namespace brannoch::testing {
 
+TEST_F(GraphicsSettingsJourney, TheGroundDriftsAgainstThePointer)
+{
+    QObject* parallax = nullptr;
+    for (QObject* child : Get("background")->children()) {
+        if (child->property("offsetX").isValid())
+            parallax = child;
+    }
+    ASSERT_NE(parallax, nullptr);
+    const auto offsetWithPointerAt = [&](int x) {
+        QTest::mouseMove(Window(), QPoint(x, Window()->height() / 2));
+        Advance(1.0);
+        return parallax->property("offsetX").toDouble();
+    };
+    const double left = offsetWithPointerAt(100);
+    const double right = offsetWithPointerAt(Window()->width() - 100);
+    // The pointer moves the glows up to 18 pixels either way; the idle sway only 3.
+    EXPECT_GT(left - right, 20) << "the glows drift away from the pointer";
+}
+
 TEST_F(GraphicsSettingsJourney, AGlassButtonSwellsOnHoverSettlesWhileHeldAndLetsGoWhenLeft)
 {
     ASSERT_NE(Open(), nullptr);

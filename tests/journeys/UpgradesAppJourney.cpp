@@ -1,9 +1,11 @@
 #include "journeys/HudJourney.h"
 
 #include "core/finances/FinancesController.h"
+#include "core/time/TimeController.h"
 #include "interface/desktop/AppsManager.h"
 #include "studio/offices/OfficesController.h"
 #include "studio/research/Researches.h"
+#include "studio/ui/upgrades/UpgradesAppScreen.h"
 #include "studio/upgrades/Upgrades.h"
 
 #include <QQuickWindow>
@@ -64,6 +66,29 @@ TEST_F(UpgradesAppJourney, ItOpensLockedAndAfterFiveMillionSellsOnlyOnTheSecondP
     Advance(1);
     EXPECT_EQ(Upgrades::Instance().GetSpecialResearchProgress("design_points").investedResearchPoints, invested)
         << "letting go ends the hold";
+}
+
+TEST_F(UpgradesAppJourney, MoneyEarnedDuringADayShowsOnceTheDayHasEnded)
+{
+    OpenUpgrades();
+    auto* screen = Get("upgradesApp")->findChild<UpgradesAppScreen*>();
+    ASSERT_NE(screen, nullptr);
+    // Money comes in while a game day is under way, as the day's sales bring it.
+    bool paid = false;
+    sigc::connection pay = TimeController::Instance().dailyUpdateEndedEvent.connect([&] {
+        if (!std::exchange(paid, true))
+            FinancesController::AddMoney(1234567, FinancesController::IncomeType::DevelopmentTools);
+    });
+    const QString before = screen->property("lockText").toString();
+    TimeController::Instance().ClickTimeButton(TimeController::SpeedFast);
+    ASSERT_TRUE(AdvanceUntil([&] { return paid; }, 5));
+    TimeController::Instance().ClickTimeButton(TimeController::SpeedPause);
+    pay.disconnect();
+    EXPECT_NE(screen->property("lockText").toString(), before);
+    EXPECT_TRUE(screen->property("lockText")
+                    .toString()
+                    .startsWith(QString::fromStdString(FinancesController::GetBalanceString())))
+        << "the locked app counts the balance as the day left it";
 }
 
 } // namespace

@@ -23,14 +23,22 @@ Item {
         running: background.moving && background.shaders
     }
 
-    // The pump that keeps frames coming while the ground moves; the time itself is the frame clock's.
+    // The pump that keeps frames coming while the ground moves; the time itself is the frame clock's. The glows
+    // drift too slowly for the eye to tell more than `drawRate` pictures a second.
     FrameAnimation {
+        readonly property int drawRate: 30
+        property real drawnAt: 0
         running: background.moving && background.shaders
         onRunningChanged: background.clock = GraphicsLook.now()
         onTriggered: {
             const now = GraphicsLook.now()
             background.time += now - background.clock
             background.clock = now
+            // A little slack, so that a frame a touch early does not wait for the next.
+            if (now - drawnAt >= 0.9 / drawRate) {
+                drawnAt = now
+                small.scheduleUpdate()
+            }
         }
     }
 
@@ -49,18 +57,28 @@ Item {
         fragmentShader: Qt.resolvedUrl("graphics/ground.frag.qsb")
     }
 
-    // The ground holds nothing sharp, so it is drawn at a third of the window's size and smoothly enlarged.
+    // The ground holds nothing sharp, so it is drawn at a third of the window's size and smoothly enlarged. While
+    // it moves, it is drawn anew at the pump's rate; standing still, whenever it changes.
     ShaderEffectSource {
-        id: enlarged
+        id: small
         anchors.fill: parent
-        visible: background.shaders
+        visible: false
+        live: !background.moving
         sourceItem: background.shaders ? ground : null
         smooth: true
         onWidthChanged: resize()
         onHeightChanged: resize()
         function resize() {
             textureSize = Qt.size(Math.max(1, Math.ceil(width / 3)), Math.max(1, Math.ceil(height / 3)))
+            scheduleUpdate()
         }
+    }
+    // Nothing shows through the ground: it is drawn without blending over the window.
+    ShaderEffect {
+        anchors.fill: parent
+        visible: background.shaders
+        blending: false
+        property var source: small
     }
 
     Loader {

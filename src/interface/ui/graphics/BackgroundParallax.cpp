@@ -4,6 +4,8 @@
 #include "platform/time/FrameClock.h"
 
 #include <QCursor>
+#include <QEvent>
+#include <QSinglePointEvent>
 
 namespace brannoch {
 
@@ -24,7 +26,13 @@ void BackgroundParallax::setWindow(QObject* window)
     auto* shown = qobject_cast<QWindow*>(window);
     if (_window == shown)
         return;
+    if (_window)
+        _window->removeEventFilter(this);
     _window = shown;
+    if (_window) {
+        _window->installEventFilter(this);
+        _pointer = _window->mapFromGlobal(QCursor::pos());
+    }
     Q_EMIT windowChanged();
 }
 
@@ -44,6 +52,15 @@ void BackgroundParallax::setRunning(bool running)
     Q_EMIT runningChanged();
 }
 
+bool BackgroundParallax::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _window && event->isSinglePointEvent()
+        && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress
+            || event->type() == QEvent::Enter))
+        _pointer = static_cast<QSinglePointEvent*>(event)->position();
+    return QObject::eventFilter(watched, event);
+}
+
 double BackgroundParallax::offsetX() const
 {
     return _parallax.layers.front().position.x;
@@ -61,8 +78,7 @@ void BackgroundParallax::Frame(double seconds)
     Guarded("BackgroundParallax", [&] {
         _time += seconds;
         UiParallaxController::Sensors sensors;
-        const QPointF pointer = _window->mapFromGlobal(QCursor::pos());
-        sensors.pointer = { static_cast<float>(pointer.x()), static_cast<float>(pointer.y()) };
+        sensors.pointer = { static_cast<float>(_pointer.x()), static_cast<float>(_pointer.y()) };
         sensors.screen = { static_cast<float>(_window->width()), static_cast<float>(_window->height()) };
         _parallax.Update(sensors, static_cast<float>(_time), static_cast<float>(seconds));
     });

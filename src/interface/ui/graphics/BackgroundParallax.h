@@ -3,6 +3,7 @@
 #include "interface/graphics/UiParallaxController.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QWindow>
 #include <QtQml/qqmlregistration.h>
@@ -10,7 +11,8 @@
 
 namespace brannoch {
 
-/// The ground's parallax: on a desktop the glows drift a little against the pointer, with a slow idle sway.
+/// The ground's parallax: on a desktop the glows drift a little against the pointer, with a slow idle sway. The
+/// pointer is the last one the window's mouse events told, so that a frame asks the display server nothing.
 class BackgroundParallax : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +34,8 @@ public:
     double offsetX() const;
     double offsetY() const;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 Q_SIGNALS:
     void windowChanged();
     void runningChanged();
@@ -42,6 +46,8 @@ private:
 
     UiParallaxController _parallax;
     QPointer<QWindow> _window;
+    /// Where the pointer was last seen, in the window's coordinates.
+    QPointF _pointer;
     bool _running = false;
     double _time = 0;
     sigc::connection _frames;

@@ -11,10 +11,8 @@ GlassPanel {
 
     required property string key
     required property SaleCardsScreen screen
-    readonly property var card: {
-        panel.screen.revision;
-        return panel.screen.card(panel.key);
-    }
+    // The card's figures, read again only when they change: a day's revenue touches one card, not the column.
+    property var card: panel.screen.card(panel.key)
     readonly property bool isConsole: card.isConsole === true
 
     // Where the day's order puts the card in the column.
@@ -48,6 +46,17 @@ GlassPanel {
 
     Connections {
         target: panel.screen
+        function onCardsChanged() {
+            panel.card = panel.screen.card(panel.key);
+        }
+        function onCardChanged(key) {
+            if (key === panel.key)
+                panel.card = panel.screen.card(panel.key);
+        }
+        function onRevenueCounted(key) {
+            if (key === panel.key)
+                revenue.text = panel.screen.revenueText(panel.key);
+        }
         function onChartChanged(key, shift, seconds) {
             if (key !== panel.key)
                 return;
@@ -181,10 +190,8 @@ GlassPanel {
                 color: Theme.money
                 font.pixelSize: Theme.sizeSmall
                 font.weight: Font.DemiBold
-                text: {
-                    panel.screen.countRevision;
-                    return panel.screen.revenueText(panel.key);
-                }
+                // Counted on by the screen's steps.
+                text: panel.screen.revenueText(panel.key)
             }
         }
         Row {

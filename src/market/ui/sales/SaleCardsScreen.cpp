@@ -199,8 +199,12 @@ void SaleCardsScreen::appeared(const QString& key)
 
 void SaleCardsScreen::Changed()
 {
-    ++_revision;
     Q_EMIT cardsChanged();
+}
+
+void SaleCardsScreen::Changed(const QString& key)
+{
+    Q_EMIT cardChanged(key);
 }
 
 void SaleCardsScreen::LaidOut()
@@ -282,14 +286,13 @@ void SaleCardsScreen::Refreshed(Entry& entry, const SalePanel::Refresh& refresh)
     const double toTotal = static_cast<double>(entry.panel.TotalRevenue());
     const double toWeek = static_cast<double>(entry.panel.WeeklyRevenue());
     // The card's figures first, so that its chart and bars move to the day's values.
-    Changed();
+    Changed(key);
     Q_EMIT chartChanged(key, refresh.shiftChart, RefreshSeconds);
     Tweener::Instance().Run(this, RefreshSeconds, [this, key, fromTotal, fromWeek, toTotal, toWeek](float t) {
         if (Entry* counting = Find(key)) {
             counting->shownTotal = fromTotal + (toTotal - fromTotal) * t;
             counting->shownWeek = fromWeek + (toWeek - fromWeek) * t;
-            ++_countRevision;
-            Q_EMIT revenueCounted();
+            Q_EMIT revenueCounted(key);
         }
     });
 }

@@ -20,7 +20,6 @@ class SaleCardsScreen : public QObject {
     QML_ELEMENT
     /// The cards' keys, in the order they were made; a card's place in the column is its "slot".
     Q_PROPERTY(QStringList keys READ keys NOTIFY keysChanged)
-    Q_PROPERTY(int revision READ revision NOTIFY cardsChanged)
     Q_PROPERTY(int count READ count NOTIFY keysChanged)
     /// The gap between two cards of the column.
     Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY layoutChanged)
@@ -28,21 +27,17 @@ class SaleCardsScreen : public QObject {
     Q_PROPERTY(qreal columnHeight READ columnHeight NOTIFY layoutChanged)
     /// Counts the changes of the cards' places, for the bindings that read `topOf`.
     Q_PROPERTY(int layoutRevision READ layoutRevision NOTIFY layoutChanged)
-    /// Counts the steps of the revenues' counting, for the bindings that read `revenueText`.
-    Q_PROPERTY(int countRevision READ countRevision NOTIFY revenueCounted)
 
 public:
     explicit SaleCardsScreen(QObject* parent = nullptr);
     ~SaleCardsScreen() override;
 
     QStringList keys() const;
-    int revision() const { return _revision; }
     int count() const;
     qreal spacing() const { return _spacing; }
     void setSpacing(qreal spacing);
     qreal columnHeight() const;
     int layoutRevision() const { return _layoutRevision; }
-    int countRevision() const { return _countRevision; }
 
     /// A card's texts and figures: "title", "popularity", "isConsole", "stock", "marketShare",
     /// "analysisShown", "patchShown", "slot", "leaving", "chart" (the weeks as reals, oldest first).
@@ -62,9 +57,13 @@ public:
 
 Q_SIGNALS:
     void keysChanged();
+    /// Every card's figures may have changed (`card` tells them).
     void cardsChanged();
+    /// One card's figures have changed: a day's revenue touches only its own card.
+    void cardChanged(const QString& key);
     void layoutChanged();
-    void revenueCounted();
+    /// The revenue that one card shows has counted a step on (`revenueText` tells it).
+    void revenueCounted(const QString& key);
     /// The chart of a card takes new values: grown over `seconds`, or slid one column on.
     void chartChanged(const QString& key, bool shift, qreal seconds);
 
@@ -90,12 +89,11 @@ private:
     void Order(const std::vector<std::pair<bool, std::int32_t>>& order);
     void Refreshed(Entry& entry, const SalePanel::Refresh& refresh);
     void Changed();
+    void Changed(const QString& key);
     void LaidOut();
 
     std::vector<Entry> _entries;
-    int _revision = 0;
     int _layoutRevision = 0;
-    int _countRevision = 0;
     qreal _spacing = 0;
     std::vector<sigc::connection> _links;
 };

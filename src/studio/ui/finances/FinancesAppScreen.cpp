@@ -60,8 +60,13 @@ FinancesAppScreen::FinancesAppScreen(QObject* parent)
 {
     if (!FinancesController::Exists() || !ContractTasks::Exists())
         return;
-    _connections.push_back(FinancesController::OnBalanceChanged().connect([this](std::int64_t) { Refresh(); }));
-    _connections.push_back(Researches::onResearchPointsChanged().connect([this](std::int32_t) { Refresh(); }));
+    // A game day moves the balance and the points many times over; the day's end refreshes the app once.
+    const auto refreshBetweenDays = [this] {
+        if (!TimeController::InTick())
+            Refresh();
+    };
+    _connections.push_back(FinancesController::OnBalanceChanged().connect([=](std::int64_t) { refreshBetweenDays(); }));
+    _connections.push_back(Researches::onResearchPointsChanged().connect([=](std::int32_t) { refreshBetweenDays(); }));
     ContractTasks& tasks = ContractTasks::Instance();
     _connections.push_back(tasks.onTaskStarted.connect([this] { Refresh(); }));
     _connections.push_back(tasks.onCardHidden.connect([this] { Refresh(); }));

@@ -3,7 +3,7 @@ import Brannoch.Kit
 
 // One bubble of points: it pops up over its seat, waits a moment, then flies along a gentle curve into its
 // counter and melts into it; a research bubble only rises and vanishes. The numbers and the path's sway come from
-// the office; this item only draws and moves.
+// the office; this item only draws and moves. The office launches it again for other points once it has finished.
 Item {
     id: bubble
 
@@ -18,6 +18,10 @@ Item {
     property real wait: 0.7
     property real speed: 1
     property var sway: [0, 0, 0, 0]
+    /// What the office needs back when the bubble arrives.
+    property int counter: -1
+    property int value: 0
+    property int ticket: 0
 
     signal arrived
     signal finished
@@ -26,10 +30,24 @@ Item {
 
     width: size
     height: size
-    x: seatX - width / 2
-    y: seatY + 100 - height / 2
+    visible: false
     scale: 0
     opacity: 0
+
+    /// Sets out from the seat with the points that `properties` name.
+    function launch(properties) {
+        life.stop();
+        vanish.stop();
+        flyer.stop();
+        for (const name in properties)
+            bubble[name] = properties[name];
+        bubble.x = bubble.seatX - bubble.width / 2;
+        bubble.y = bubble.seatY + 100 - bubble.height / 2;
+        bubble.scale = 0;
+        bubble.opacity = 0;
+        bubble.visible = true;
+        life.start();
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -84,7 +102,6 @@ Item {
 
     SequentialAnimation {
         id: life
-        running: true
 
         ParallelAnimation {
             NumberAnimation {

@@ -11,33 +11,47 @@ Item {
 
     property Item bubbleLayer: ownBubbles
     readonly property alias screen: office
-    readonly property int flying: bubbles.count
+    readonly property int flying: pool.flying
 
     OfficeScreen {
         id: office
         onBubbleLeft: (x, y, counter, value, ticket, text, colour, appear, rise, wait, speed, sway) => {
             const seat = view.mapToItem(view.bubbleLayer, picture.x + picture.width / 2 + x * picture.zoom,
                 picture.y + picture.height / 2 + y * picture.zoom);
-            const bubble = bubbleTemplate.createObject(view.bubbleLayer, {
+            pool.take().launch({
                 seatX: seat.x, seatY: seat.y, target: counter < 0 ? null : office.targetOf(counter),
                 research: counter < 0, label: text, colour: colour, appear: appear, rise: rise, wait: wait,
-                speed: speed, sway: sway });
-            bubbles.append({ item: bubble });
-            bubble.arrived.connect(() => office.arrived(counter, value, ticket));
-            bubble.finished.connect(() => {
-                for (let i = 0; i < bubbles.count; ++i) {
-                    if (bubbles.get(i).item === bubble) {
-                        bubbles.remove(i);
-                        break;
-                    }
-                }
-                bubble.destroy();
-            });
+                speed: speed, sway: sway, counter: counter, value: value, ticket: ticket });
         }
     }
 
-    ListModel {
-        id: bubbles
+    // The bubbles that have landed wait here for the next points: a bubble is made once and flies again and again,
+    // so that the points of a busy studio make and drop no objects.
+    QtObject {
+        id: pool
+        property int flying: 0
+        property var resting: []
+        property var made: []
+
+        function take() {
+            pool.flying += 1;
+            if (pool.resting.length > 0)
+                return pool.resting.pop();
+            const bubble = bubbleTemplate.createObject(view.bubbleLayer);
+            bubble.arrived.connect(() => office.arrived(bubble.counter, bubble.value, bubble.ticket));
+            bubble.finished.connect(() => {
+                bubble.visible = false;
+                pool.resting.push(bubble);
+                pool.flying -= 1;
+            });
+            pool.made.push(bubble);
+            return bubble;
+        }
+    }
+    // They fly in a layer of the scene's, which outlives the office.
+    Component.onDestruction: {
+        for (const bubble of pool.made)
+            bubble.destroy();
     }
 
     Component {

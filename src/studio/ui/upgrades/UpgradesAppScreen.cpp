@@ -5,6 +5,7 @@
 #include "core/finances/FinancesController.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
+#include "core/time/TimeController.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
 #include "platform/time/Tweener.h"
@@ -17,6 +18,7 @@
 #include <QVariantMap>
 #include <algorithm>
 #include <fmt/format.h>
+#include <utility>
 
 namespace brannoch {
 
@@ -38,7 +40,16 @@ UpgradesAppScreen::UpgradesAppScreen(QObject* parent)
     if (!Upgrades::Exists() || !OfficeMoves::Connected())
         return;
     _offices = std::make_unique<OfficeUpgrades>(OfficeMoves::Current(), ActionReports::Current());
-    _connections.push_back(FinancesController::OnBalanceChanged().connect([this](std::int64_t) { Refresh(); }));
+    // A game day moves the balance many times over: the app follows it once, when the day has ended.
+    _connections.push_back(FinancesController::OnBalanceChanged().connect([this](std::int64_t) {
+        if (!TimeController::InTick())
+            Refresh();
+        else if (!std::exchange(_refreshAfterDay, true))
+            TimeController::RunAfterDay([this] {
+                _refreshAfterDay = false;
+                Refresh();
+            });
+    }));
     _connections.push_back(Upgrades::Instance().onUnlocked.connect([this] { Refresh(); }));
     Refresh();
 }

@@ -108,6 +108,8 @@ private:
     int _holdCard = -1;
     bool _open = false;
     std::vector<sigc::connection> _connections;
+    /// The balance moved during a game day: a refresh waits for its end.
+    bool _refreshAfterDay = false;
 };
 
 } // namespace brannoch
