@@ -382,7 +382,7 @@ void ScriptedPlayer::BuyRival()
 {
     // A rival is an investment: the careful player offers for the one that pays back soonest what it costs, at the
     // chance the purchase panel opens on, when the offer is a quarter of what it may spend. While its next console
-    // is due and it cannot yet pay for one, it saves for the console instead.
+    // is due and not yet begun, it saves for the console instead.
     if (Researches::CheckTechnologyResearched("own_console") && !CompanyDataController::HasConsoleProject()
         && DaysPlayed() >= _nextConsoleDay)
         return;
