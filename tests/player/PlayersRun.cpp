@@ -19,7 +19,9 @@
 #include "core/scenes/ScenesController.h"
 #include "core/time/TimeController.h"
 #include "core/utility/MainThreadDispatcher.h"
+#include "interface/hud/UIController.h"
 #include "market/companies/CompaniesController.h"
+#include "market/events/RandomEventsController.h"
 #include "platform/config/Config.h"
 #include "platform/files/Paths.h"
 #include "player/ScriptedPlayer.h"
@@ -260,12 +262,15 @@ int Trace(const Job& job)
                     }
                     std::fprintf(story,
                         "  year %d: fans %.2fM, annual revenue %.1fM, newest game's copies %.2fM, best rating %.2f, "
-                        "rivals %d (bought %d, the rest %.1fM to %.1fM)\n",
+                        "rivals %d (bought %d, the rest %.1fM to %.1fM), random events %d (next in %d days%s)\n",
                         player.DaysPlayed() / 365, static_cast<double>(tracked.longValues.Get("fans", 0)) / 1e6,
                         static_cast<double>(tracked.longValues.Get("annual_revenue", 0)) / 1e6,
                         static_cast<double>(tracked.longValues.Get("max_copies_sold", 0)) / 1e6,
                         static_cast<double>(tracked.floatValues.Get("max_rating", 0)), rivals, bought,
-                        static_cast<double>(cheapest) / 1e6, static_cast<double>(dearest) / 1e6);
+                        static_cast<double>(cheapest) / 1e6, static_cast<double>(dearest) / 1e6,
+                        player.GetCareer().randomEvents,
+                        RandomEventsController::Exists() ? RandomEventsController::Instance().Data().delay : 0,
+                        UIController::CheckScreenBlocked() ? ", screen blocked" : "");
                     books("income", income);
                     books("expenses", expenses);
                 }
@@ -288,9 +293,10 @@ int Trace(const Job& job)
             removed.disconnect();
             const ScriptedPlayer::Career& career = player.GetCareer();
             std::fprintf(story,
-                "researches %d engines %d consoles %d (best %.2f) offices %d hires %d rivals bought %d bankrupt %d\n",
+                "researches %d engines %d consoles %d (best %.2f) offices %d hires %d rivals bought %d "
+                "random events %d bankrupt %d\n",
                 career.researches, career.engines, career.consolesReleased, career.bestConsoleRating,
-                career.officeMoves, career.hires, career.companiesBought, career.bankruptDay);
+                career.officeMoves, career.hires, career.companiesBought, career.randomEvents, career.bankruptDay);
             std::fprintf(story, "achievements not collected:");
             for (const Achievement& achievement : player.World().StudioAchievements().Definitions()) {
                 if (player.World().StudioAchievements().Progress(achievement.key) < 1)

@@ -28,8 +28,10 @@
 #include "development/prototyping/PrototypingStageController.h"
 #include "development/release/ReleaseStageController.h"
 #include "interface/hud/UIController.h"
+#include "interface/tutorial/TutorialController.h"
 #include "market/companies/CompaniesController.h"
 #include "market/companiesapp/CompanyPurchase.h"
+#include "market/events/RandomEventPanel.h"
 #include "market/marketing/MarketingController.h"
 #include "menu/CompanyCreationController.h"
 #include "platform/time/FrameClock.h"
@@ -136,6 +138,10 @@ bool ScriptedPlayer::FoundCompany(const std::string& name)
         return false;
     if (!Enter())
         return false;
+    // A new company opens on the tutorial's first page, and no random event strikes while it runs: the players
+    // know the game and take the page's skip button.
+    if (TutorialController::InTutorial() && TutorialController::TutorialPage() == 0)
+        TutorialController::Instance().SkipTutorial();
     _foundingDay = TimeController::TotalDays();
     return true;
 }
@@ -277,6 +283,7 @@ void ScriptedPlayer::Answer()
     }
     ReleaseFinishedConsole();
     AnswerSoldOutConsole();
+    AnswerRandomEvent();
     if (!CompanyDataController::HasProject() && CompanyDataController::CheckTeamFree()) {
         // The studio's first engine is a road every player is led down: research it, then build it.
         if (OwnEngineOnboardingController::IsOwnEngineResearchFocused())
@@ -374,7 +381,11 @@ void ScriptedPlayer::Upgrade()
 void ScriptedPlayer::BuyRival()
 {
     // A rival is an investment: the careful player offers for the one that pays back soonest what it costs, at the
-    // chance the purchase panel opens on, when the offer is a quarter of what it may spend.
+    // chance the purchase panel opens on, when the offer is a quarter of what it may spend. While its next console
+    // is due and not yet begun, it saves for the console instead.
+    if (Researches::CheckTechnologyResearched("own_console") && !CompanyDataController::HasConsoleProject()
+        && DaysPlayed() >= _nextConsoleDay)
+        return;
     std::string best; // the list is a copy: keep the key, not the record
     double bestYears = 0;
     CompanyPurchase purchase(_world->CompaniesApp());
@@ -1020,6 +1031,46 @@ void ScriptedPlayer::AnswerSoldOutConsole()
         hud.CancelAdditionalCopiesProduction();
     }
     hud.StopConsoleSalesClick();
+}
+
+void ScriptedPlayer::AnswerRandomEvent()
+{
+    // A random event's dialog holds the screen, and no other event comes, until it is answered. Its close button
+    // and its choices show only after their delays, as on the screen. A dilemma's choices come with what they cost
+    // and the last one declines: the careful player takes the first the studio can pay for while the balance holds
+    // twice its reserve, and else declines; the random player takes any, and the worst player always declines.
+    RandomEventPanel* panel = RandomEventPanel::Current();
+    if (panel == nullptr || !panel->Showing())
+        return;
+    if (panel->CloseShown()) {
+        panel->Close();
+        ++_career.randomEvents;
+        return;
+    }
+    const auto count = static_cast<std::int32_t>(panel->Choices().size());
+    if (panel->ChoicesLocked() || count == 0)
+        return;
+    std::vector<std::int32_t> order;
+    switch (_strategy) {
+    case Strategy::Careful:
+        if (FinancesController::Balance() > 2 * Reserve(*_world))
+            for (std::int32_t choice = 0; choice < count; ++choice)
+                order.push_back(choice);
+        break;
+    case Strategy::Random:
+        order.push_back(Pick(count));
+        break;
+    case Strategy::Worst:
+        break;
+    }
+    order.push_back(count - 1);
+    for (const std::int32_t choice : order) {
+        panel->ClickDilemmaButton(choice);
+        if (panel->ChoicesLocked())
+            break;
+    }
+    if (!panel->Showing())
+        ++_career.randomEvents;
 }
 
 void ScriptedPlayer::Hire()

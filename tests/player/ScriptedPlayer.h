@@ -43,6 +43,8 @@ public:
         std::int32_t engines = 0;
         std::int32_t consolesReleased = 0;
         std::int32_t companiesBought = 0;
+        /// Random events whose dialog the player answered.
+        std::int32_t randomEvents = 0;
         /// The ratings of the released games, in their order.
         std::vector<float> ratings;
         float bestConsoleRating = 0;
@@ -115,6 +117,7 @@ private:
     bool DesignConsole();
     void ReleaseFinishedConsole();
     void AnswerSoldOutConsole();
+    void AnswerRandomEvent();
     void Hire();
     void MoveOffice();
     void Market();

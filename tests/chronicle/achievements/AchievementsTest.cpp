@@ -225,11 +225,11 @@ TEST_F(AchievementsTest, ASecretIsKeptHalfwayWithoutAReportAndReportedWholeWhenC
     service->signedIn = true;
     Enter();
     service->AnswerAll(true);
-    CompanyDataController::AddGame(Released("Slow Burner", 7.0f, 10'000'000));
+    CompanyDataController::AddGame(Released("Slow Burner", 7.0f, 3'000'000));
     PlayDays(1);
     EXPECT_FLOAT_EQ(Progress("cult_hit"), 0.5f);
     EXPECT_EQ(service->Waiting("cult_hit"), 0);
-    CompanyDataController::GetGameForUpdate(0).copiesSold = 20'000'000;
+    CompanyDataController::GetGameForUpdate(0).copiesSold = 6'000'000;
     PlayDays(1);
     const auto report = std::find_if(service->reports.begin(), service->reports.end(),
         [](const testing::FakeGameService::Call& call) { return call.id == "cult_hit"; });

@@ -492,10 +492,14 @@ std::vector<double> EveryFormula()
 }
 } // namespace
 
-TEST_F(GameBalanceAlgorithmsTest, TheBuiltInTableHoldsTheDefaultsOfTheFormulas)
+TEST_F(GameBalanceAlgorithmsTest, TheBuiltInTableHoldsTheDefaultsOfTheFormulasButTheConsoleHardwareCost)
 {
     const std::vector<double> defaults = EveryFormula();
     Values::LoadBalanceValues(FileSystem::Current().ReadFile(Paths::Resources() / "GameData" / "balance_values.json"));
+    // The balance tunes how dear a copy of a console is to make; the rest of the table keeps the defaults.
+    EXPECT_LT(Values::GetDouble("console_aspects_power", 0.25), 0.25);
+    EXPECT_FALSE(EveryFormula() == defaults);
+    Values::SetDouble("console_aspects_power", 0.25);
     EXPECT_EQ(EveryFormula(), defaults);
 }
 
@@ -504,9 +508,10 @@ TEST_F(GameBalanceAlgorithmsTest, EveryTunableValueOfTheBuiltInTableIsRead)
     Values::LoadBalanceValues(FileSystem::Current().ReadFile(Paths::Resources() / "GameData" / "balance_values.json"));
     const Values::BalanceValuesData table = Values::GetBalanceValuesData();
     const std::vector<double> baseline = EveryFormula();
-    // Read outside the formulas: by the platform market, and by the console project's growth and working day.
-    const std::set<std::string> notHere
-        = { "min_platform_popularity", "console_growth_per_released_console", "console_aspect_power" };
+    // Read outside the formulas: by the platform market, by the console project's growth and working day, by the
+    // console sales and by the rivals' monthly growth.
+    const std::set<std::string> notHere = { "min_platform_popularity", "console_growth_per_released_console",
+        "console_aspect_power", "console_sales_multiplier", "company_growth_multiplier_max" };
     for (const auto& [key, value] : table.doubleValues) {
         if (notHere.contains(key))
             continue;
