@@ -100,6 +100,16 @@ void Shot(QQuickWindow& window, const std::string& name)
 }
 
 /// The largest parts of the resident memory by what they map, for the error output.
+/// What the allocator hands out and what it keeps free, for the error output.
+std::string HeapText()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    char text[96];
+    std::snprintf(text, sizeof text, "allocated %.0f MB, kept free %.0f MB",
+        static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0, static_cast<double>(heap.fordblks) / 1048576.0);
+    return text;
+}
+
 std::string LargestMappings()
 {
     QFile maps("/proc/self/smaps");
@@ -615,8 +625,8 @@ int main(int argc, char* argv[])
                     } else if (*shownAt < 0 || since - *shownAt < 500) {
                         return false;
                     }
-                    std::fprintf(stderr, "The app %s opened in a longest frame of %.1f ms, resident %.0f MB\n",
-                        key.c_str(), *longest, ResidentMb());
+                    std::fprintf(stderr, "The app %s opened in a longest frame of %.1f ms, resident %.0f MB, %s\n",
+                        key.c_str(), *longest, ResidentMb(), HeapText().c_str());
                     if (*longest > slowest->first)
                         *slowest = { *longest, key };
                     AppsManager::CloseApp();
@@ -625,7 +635,8 @@ int main(int argc, char* argv[])
                 script.WaitFor([] { return !AppsManager::AppOpened(); }, "an app to close");
                 script.Wait(300);
                 script.Do([key] {
-                    std::fprintf(stderr, "The app %s closed, resident %.0f MB\n", key.c_str(), ResidentMb());
+                    std::fprintf(stderr, "The app %s closed, resident %.0f MB, %s\n", key.c_str(), ResidentMb(),
+                        HeapText().c_str());
                 });
             }
             script.Do([slowest] {
