@@ -69,7 +69,7 @@ AppFrame {
         }
     }
 
-    pages: Item {
+    openedPages: Item {
         KitText {
             objectName: "gamesHistoryEmpty"
             anchors.centerIn: parent

@@ -29,7 +29,7 @@ AppFrame {
 
     readonly property var head: newsScreen.itemHead
 
-    pages: Item {
+    openedPages: Item {
         id: body
         readonly property var pages: [listPage, itemPage, cardPage]
         property Item currentPage: listPage

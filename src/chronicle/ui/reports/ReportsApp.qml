@@ -48,7 +48,7 @@ AppFrame {
             app.app.close();
     }
 
-    pages: Item {
+    openedPages: Item {
         id: body
         readonly property var pages: [mainPage, yearPage, analysisPage, collectionPage, fullGraphPage]
         property Item currentPage: mainPage

@@ -22,7 +22,7 @@ Item {
     default property alias content: page.content
     /// The app's pages, where they are built only while it is open: as it starts to open, and let go once it has
     /// closed. What must outlast a close (the open tab, a half-typed name) lives in the app's screen.
-    property Component pages: null
+    property Component openedPages: null
     /// The pages while they are built, or null.
     readonly property alias builtPages: pagesLoader.item
     signal submenuChosen(int index)
@@ -30,14 +30,15 @@ Item {
     /// The app starts to open, before its transition takes `animImage`.
     signal openingStarted
 
+    /// From the start of the opening until the app has closed.
+    property bool pagesWanted: false
+
     visible: false
     enabled: interactive
     onVisibleChanged: {
         if (!visible)
             frame.pagesWanted = false;
     }
-    // From the start of the opening until the app has closed.
-    property bool pagesWanted: false
 
     DesktopApp {
         id: registration
@@ -78,8 +79,8 @@ Item {
         Loader {
             id: pagesLoader
             anchors.fill: parent
-            active: frame.pages !== null && (frame.visible || frame.pagesWanted)
-            sourceComponent: frame.pages
+            active: frame.openedPages !== null && (frame.visible || frame.pagesWanted)
+            sourceComponent: frame.openedPages
         }
     }
 }

@@ -32,7 +32,7 @@ AppFrame {
     }
     readonly property var summary: screen.summary
 
-    pages: Item {
+    openedPages: Item {
         id: body
         // The page shown for each level: list, card, games, platforms, news, card (purchase), rebranding (twice).
         readonly property var pages: [listPage, cardPage, gamesPage, platformsPage, newsPage, cardPage, rebrandingView, rebrandingView]

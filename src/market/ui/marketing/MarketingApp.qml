@@ -33,7 +33,7 @@ AppFrame {
             app.app.close();
     }
 
-    pages: Item {
+    openedPages: Item {
         id: body
         readonly property var pages: [dashboard, projectPage, onSalePage, upgradesPage]
         property Item currentPage: dashboard

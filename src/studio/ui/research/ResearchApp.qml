@@ -16,7 +16,7 @@ AppFrame {
         id: screen
     }
 
-    pages: Item {
+    openedPages: Item {
         anchors.fill: parent
 
         Connections {
