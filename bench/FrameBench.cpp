@@ -100,6 +100,16 @@ void Shot(QQuickWindow& window, const std::string& name)
 }
 
 /// The largest parts of the resident memory by what they map, for the error output.
+/// What the allocator hands out and what it keeps free, for the error output.
+std::string HeapText()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    char text[96];
+    std::snprintf(text, sizeof text, "allocated %.0f MB, kept free %.0f MB",
+        static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0, static_cast<double>(heap.fordblks) / 1048576.0);
+    return text;
+}
+
 std::string LargestMappings()
 {
     QFile maps("/proc/self/smaps");
@@ -410,6 +420,40 @@ int main(int argc, char* argv[])
             for (std::size_t i = 0; i < std::min<std::size_t>(8, most.size()); ++i)
                 text += " " + most[i].second.toStdString() + " " + std::to_string(most[i].first) + ";";
             std::fprintf(stderr, "%d items:%s\n", items, text.c_str());
+            // The items of each tree of the game scene's layers, the largest first.
+            std::vector<std::pair<int, std::string>> trees;
+            for (const char* layer : { "officeLayer", "hudLayer", "launcherLayer", "appsLayer", "overlayLayer",
+                     "overlayScreens", "tutorialLayer" }) {
+                QQuickItem* root = FindItem(window->contentItem(), layer);
+                if (!root)
+                    continue;
+                QList<QQuickItem*> children = root->childItems();
+                for (qsizetype i = 0; i < children.size(); ++i) {
+                    QQuickItem* child = children[i];
+                    // A loader's plain item that holds several trees: each of them.
+                    if (child->objectName().isEmpty() && child->childItems().size() == 1
+                        && child->childItems().constFirst()->objectName().isEmpty()
+                        && child->childItems().constFirst()->childItems().size() > 1) {
+                        children.append(child->childItems().constFirst()->childItems());
+                        continue;
+                    }
+                    int count = 0;
+                    VisitItems(child, [&count](QQuickItem*) { ++count; });
+                    QQuickItem* named = child;
+                    if (named->objectName().isEmpty() && !named->childItems().isEmpty())
+                        named = named->childItems().constFirst(); // a loader's item
+                    const QString name = named->objectName().isEmpty()
+                        ? QString::fromUtf8(named->metaObject()->className())
+                        : named->objectName();
+                    trees.emplace_back(count, std::string(layer) + "/" + name.toStdString());
+                }
+            }
+            std::sort(trees.rbegin(), trees.rend());
+            std::string treeText;
+            for (std::size_t i = 0; i < std::min<std::size_t>(16, trees.size()); ++i)
+                treeText += " " + trees[i].second + " " + std::to_string(trees[i].first) + ";";
+            if (!trees.empty())
+                std::fprintf(stderr, "Items by tree:%s\n", treeText.c_str());
         });
     };
     script.WaitFor(menuUp, "the menu");
@@ -617,7 +661,8 @@ int main(int argc, char* argv[])
                     } else if (*shownAt < 0 || since - *shownAt < 500) {
                         return false;
                     }
-                    std::fprintf(stderr, "The app %s opened in a longest frame of %.1f ms\n", key.c_str(), *longest);
+                    std::fprintf(stderr, "The app %s opened in a longest frame of %.1f ms, resident %.0f MB, %s\n",
+                        key.c_str(), *longest, ResidentMb(), HeapText().c_str());
                     if (*longest > slowest->first)
                         *slowest = { *longest, key };
                     AppsManager::CloseApp();
@@ -625,6 +670,10 @@ int main(int argc, char* argv[])
                 });
                 script.WaitFor([] { return !AppsManager::AppOpened(); }, "an app to close");
                 script.Wait(300);
+                script.Do([key] {
+                    std::fprintf(stderr, "The app %s closed, resident %.0f MB, %s\n", key.c_str(), ResidentMb(),
+                        HeapText().c_str());
+                });
             }
             script.Do([slowest] {
                 Print("app_open_ms", slowest->first, "ms");

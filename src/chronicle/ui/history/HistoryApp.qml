@@ -69,127 +69,131 @@ AppFrame {
         }
     }
 
-    KitText {
-        objectName: "gamesHistoryEmpty"
-        anchors.centerIn: parent
-        visible: gamesHistory.count === 0
-        text: Texts.cap("games_history_empty")
-        secondary: true
-    }
-
-    HistoryFrame {
-        id: body
-        anchors.fill: parent
-        visible: gamesHistory.count > 0
-        readonly property var d: gamesHistory.page
-        prefix: "gamesHistory"
-        title: body.d.title || ""
-        counter: body.d.counter || ""
-        count: gamesHistory.count
-        listOpen: gamesHistory.view === 3
-        listText: Texts.cap("games_history_list")
-        backShown: gamesHistory.analysisOpen || gamesHistory.view === 1 || gamesHistory.view === 2
-        onPrevious: gamesHistory.previous()
-        onNext: gamesHistory.next()
-        onListClicked: gamesHistory.view === 3 ? gamesHistory.back() : gamesHistory.openList()
-        onBackClicked: gamesHistory.back()
-
-        HistoryGamePage {
-            history: gamesHistory
+    openedPages: Item {
+        KitText {
+            objectName: "gamesHistoryEmpty"
+            anchors.centerIn: parent
+            visible: gamesHistory.count === 0
+            text: Texts.cap("games_history_empty")
+            secondary: true
         }
 
-        HistoryFeaturesView {
-            history: gamesHistory
-        }
-
-        // Statistics: the weekly revenue as columns, the totals around them.
-        Item {
-            objectName: "gamesHistoryStatistics"
+        HistoryFrame {
+            id: body
             anchors.fill: parent
-            anchors.bottomMargin: Theme.control + Theme.gap
-            visible: gamesHistory.view === 2 && !gamesHistory.analysisOpen
-            KitText {
-                id: revenueLabel
-                objectName: "gamesHistoryRevenue"
-                text: gamesHistory.revenueText
-                font.pixelSize: Theme.sizeHeading
-                font.weight: Font.Bold
-                color: Theme.money
-            }
-            ColumnChart {
-                anchors.top: revenueLabel.bottom
-                anchors.topMargin: Theme.gap
-                anchors.bottom: expensesLabel.top
-                anchors.bottomMargin: Theme.gap
-                width: Math.min(parent.width, Math.max(1, gamesHistory.weeks.length) * Theme.unit * 20)
-                color: Theme.money
-                useTexts: false
-                values: gamesHistory.weeks
-            }
-            KitText {
-                id: expensesLabel
-                objectName: "gamesHistoryExpenses"
-                anchors.bottom: parent.bottom
-                text: gamesHistory.expensesText
-                color: Theme.bad
-            }
-        }
+            visible: gamesHistory.count > 0
+            readonly property var d: gamesHistory.page
+            prefix: "gamesHistory"
+            title: body.d.title || ""
+            counter: body.d.counter || ""
+            count: gamesHistory.count
+            listOpen: gamesHistory.view === 3
+            listText: Texts.cap("games_history_list")
+            backShown: gamesHistory.analysisOpen || gamesHistory.view === 1 || gamesHistory.view === 2
+            onPrevious: gamesHistory.previous()
+            onNext: gamesHistory.next()
+            onListClicked: gamesHistory.view === 3 ? gamesHistory.back() : gamesHistory.openList()
+            onBackClicked: gamesHistory.back()
 
-        // The list of all games, in the order chosen.
-        Item {
-            objectName: "gamesHistoryList"
-            anchors.fill: parent
-            visible: gamesHistory.view === 3
-            KitText {
-                objectName: "gamesHistoryListTitle"
-                text: gamesHistory.listTitle
-                font.pixelSize: Theme.sizeHeading
-                font.weight: Font.Bold
+            HistoryGamePage {
+                history: gamesHistory
             }
-            ListButtonSelector {
-                id: sortSelector
-                objectName: "gamesHistorySort"
-                anchors.right: parent.right
-                width: 480
-                model: gamesHistory.sortNames
-                circular: true
-                onSelected: item => gamesHistory.setSort(item)
+
+            HistoryFeaturesView {
+                history: gamesHistory
             }
-            Flickable {
-                anchors.top: sortSelector.bottom
-                anchors.topMargin: Theme.gap
-                anchors.bottom: parent.bottom
-                width: parent.width
-                contentHeight: listColumn.implicitHeight
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                Column {
-                    id: listColumn
+
+            // Statistics: the weekly revenue as columns, the totals around them.
+            Item {
+                objectName: "gamesHistoryStatistics"
+                anchors.fill: parent
+                anchors.bottomMargin: Theme.control + Theme.gap
+                visible: gamesHistory.view === 2 && !gamesHistory.analysisOpen
+                KitText {
+                    id: revenueLabel
+                    objectName: "gamesHistoryRevenue"
+                    text: gamesHistory.revenueText
+                    font.pixelSize: Theme.sizeHeading
+                    font.weight: Font.Bold
+                    color: Theme.money
+                }
+                ColumnChart {
+                    anchors.top: revenueLabel.bottom
+                    anchors.topMargin: Theme.gap
+                    anchors.bottom: expensesLabel.top
+                    anchors.bottomMargin: Theme.gap
+                    width: Math.min(parent.width, Math.max(1, gamesHistory.weeks.length) * Theme.unit * 20)
+                    color: Theme.money
+                    useTexts: false
+                    values: gamesHistory.weeks
+                }
+                KitText {
+                    id: expensesLabel
+                    objectName: "gamesHistoryExpenses"
+                    anchors.bottom: parent.bottom
+                    text: gamesHistory.expensesText
+                    color: Theme.bad
+                }
+            }
+
+            // The list of all games, in the order chosen.
+            Item {
+                objectName: "gamesHistoryList"
+                anchors.fill: parent
+                visible: gamesHistory.view === 3
+                KitText {
+                    objectName: "gamesHistoryListTitle"
+                    text: gamesHistory.listTitle
+                    font.pixelSize: Theme.sizeHeading
+                    font.weight: Font.Bold
+                }
+                ListButtonSelector {
+                    id: sortSelector
+                    objectName: "gamesHistorySort"
+                    anchors.right: parent.right
+                    width: 480
+                    model: gamesHistory.sortNames
+                    circular: true
+                    onSelected: item => gamesHistory.setSort(item)
+                    // The order chosen before the app last closed.
+                    Component.onCompleted: selectItem(gamesHistory.sort)
+                }
+                Flickable {
+                    anchors.top: sortSelector.bottom
+                    anchors.topMargin: Theme.gap
+                    anchors.bottom: parent.bottom
                     width: parent.width
-                    spacing: Theme.unit
-                    Repeater {
-                        model: gamesHistory.listRows
-                        HistoryListRow {
-                            required property int index
-                            required property var modelData
-                            objectName: "gamesHistoryRow" + index
-                            width: listColumn.width
-                            row: modelData
-                            onClicked: gamesHistory.openFromList(modelData.id)
+                    contentHeight: listColumn.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    Column {
+                        id: listColumn
+                        width: parent.width
+                        spacing: Theme.unit
+                        Repeater {
+                            model: gamesHistory.listRows
+                            HistoryListRow {
+                                required property int index
+                                required property var modelData
+                                objectName: "gamesHistoryRow" + index
+                                width: listColumn.width
+                                row: modelData
+                                onClicked: gamesHistory.openFromList(modelData.id)
+                            }
                         }
                     }
                 }
             }
-        }
 
-        ConsoleAnalysisList {
-            objectName: "gamesHistoryAnalysis"
-            anchors.fill: parent
-            anchors.bottomMargin: Theme.control + Theme.gap
-            visible: gamesHistory.analysisOpen
-            section: gamesHistory.analysisSection
-            rows: gamesHistory.analysisRows
-            onSectionChosen: section => gamesHistory.selectAnalysisSection(section)
+            ConsoleAnalysisList {
+                objectName: "gamesHistoryAnalysis"
+                anchors.fill: parent
+                anchors.bottomMargin: Theme.control + Theme.gap
+                visible: gamesHistory.analysisOpen
+                section: gamesHistory.analysisSection
+                rows: gamesHistory.analysisRows
+                onSectionChosen: section => gamesHistory.selectAnalysisSection(section)
+            }
         }
     }
 }

@@ -18,7 +18,6 @@ AppFrame {
     ReportsAppScreen {
         id: reports
         objectName: "reportsScreen"
-        onViewChanged: app.showView(reports.view)
         onPanelsRefreshRequested: {
             ringsPanel.updateCharts();
             valuesPanel.updateValues();
@@ -27,7 +26,6 @@ AppFrame {
     }
     StatisticsGraphPanel {
         id: graphPanel
-        onValuesChanged: instantly => mainPage.showGraph(instantly)
     }
     StatisticsPieChartsPanel {
         id: ringsPanel
@@ -39,7 +37,7 @@ AppFrame {
     onVisibleChanged: {
         if (visible) {
             reports.open();
-            app.showView(reports.view, true);
+            app.builtPages?.showView(reports.view, true);
         } else {
             reports.closed();
         }
@@ -50,46 +48,66 @@ AppFrame {
             app.app.close();
     }
 
-    readonly property var pages: [mainPage, yearPage, analysisPage, collectionPage, fullGraphPage]
-    property Item currentPage: mainPage
-    function showView(view, instantly) {
-        const next = app.pages[view];
-        if (instantly === true) {
-            for (let i = 0; i < app.pages.length; ++i) {
-                Animations.stop(app.pages[i]);
-                app.pages[i].opacity = 1;
-                app.pages[i].visible = app.pages[i] === next;
-            }
-            app.currentPage = next;
-            return;
+    openedPages: Item {
+        id: body
+        readonly property var pages: [mainPage, yearPage, analysisPage, collectionPage, fullGraphPage]
+        property Item currentPage: mainPage
+        Component.onCompleted: {
+            body.showView(reports.view, true);
+            mainPage.drawGraph();
         }
-        if (next === app.currentPage)
-            return;
-        Animations.switchCGs(app.currentPage, next, 0.25, 0.1);
-        app.currentPage = next;
-    }
 
-    ReportsMainPage {
-        id: mainPage
-        screen: reports
-        graph: graphPanel
-        pies: ringsPanel
-        values: valuesPanel
-    }
-    ReportsYearPage {
-        id: yearPage
-        screen: reports
-    }
-    ReportsFullGraphPage {
-        id: fullGraphPage
-        screen: reports
-    }
-    ReportsAnalysisPage {
-        id: analysisPage
-        screen: reports
-    }
-    ReportsCollectionPage {
-        id: collectionPage
-        screen: reports
+        Connections {
+            target: reports
+            function onViewChanged() {
+                body.showView(reports.view);
+            }
+        }
+        Connections {
+            target: graphPanel
+            function onValuesChanged(instantly) {
+                mainPage.showGraph(instantly);
+            }
+        }
+        function showView(view, instantly) {
+            const next = body.pages[view];
+            if (instantly === true) {
+                for (let i = 0; i < body.pages.length; ++i) {
+                    Animations.stop(body.pages[i]);
+                    body.pages[i].opacity = 1;
+                    body.pages[i].visible = body.pages[i] === next;
+                }
+                body.currentPage = next;
+                return;
+            }
+            if (next === body.currentPage)
+                return;
+            Animations.switchCGs(body.currentPage, next, 0.25, 0.1);
+            body.currentPage = next;
+        }
+
+        ReportsMainPage {
+            id: mainPage
+            screen: reports
+            graph: graphPanel
+            pies: ringsPanel
+            values: valuesPanel
+        }
+        ReportsYearPage {
+            id: yearPage
+            screen: reports
+        }
+        ReportsFullGraphPage {
+            id: fullGraphPage
+            screen: reports
+        }
+        ReportsAnalysisPage {
+            id: analysisPage
+            screen: reports
+        }
+        ReportsCollectionPage {
+            id: collectionPage
+            screen: reports
+        }
     }
 }

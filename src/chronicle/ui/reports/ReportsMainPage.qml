@@ -70,6 +70,7 @@ Item {
                     objectName: "reportsRange"
                     model: mainPage.graph.rangeNames
                     onSelected: item => mainPage.graph.selectRange(item)
+                    Component.onCompleted: selectItem(mainPage.graph.range)
                     Connections {
                         target: graph
                         function onChanged() {

@@ -20,20 +20,35 @@ Item {
     /// The page steps back through its own pages on the close button; it closes the app itself at the first.
     property bool handlesClose: false
     default property alias content: page.content
+    /// The app's pages, where they are built only while it is open: as it starts to open, and let go once it has
+    /// closed. What must outlast a close (the open tab, a half-typed name) lives in the app's screen.
+    property Component openedPages: null
+    /// The pages while they are built, or null.
+    readonly property alias builtPages: pagesLoader.item
     signal submenuChosen(int index)
     signal closeRequested
     /// The app starts to open, before its transition takes `animImage`.
     signal openingStarted
 
+    /// From the start of the opening until the app has closed.
+    property bool pagesWanted: false
+
     visible: false
     enabled: interactive
+    onVisibleChanged: {
+        if (!visible)
+            frame.pagesWanted = false;
+    }
 
     DesktopApp {
         id: registration
         key: frame.appKey
         window: frame
         onSubmenuChosen: index => frame.submenuChosen(index)
-        onOpening: frame.openingStarted()
+        onOpening: {
+            frame.pagesWanted = true;
+            frame.openingStarted();
+        }
     }
 
     // The app stands on a ground of its own, so that the office and the HUD do not show through.
@@ -60,5 +75,12 @@ Item {
         icon: frame.icon
         title: frame.title
         onCloseClicked: frame.handlesClose ? frame.closeRequested() : registration.close()
+
+        Loader {
+            id: pagesLoader
+            anchors.fill: parent
+            active: frame.openedPages !== null && (frame.visible || frame.pagesWanted)
+            sourceComponent: frame.openedPages
+        }
     }
 }

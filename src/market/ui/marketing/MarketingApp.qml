@@ -17,67 +17,77 @@ AppFrame {
 
     MarketingAppScreen {
         id: marketingScreen
-        onOpenedOnProject: app.showPage(1)
     }
     onVisibleChanged: {
         if (visible) {
             marketingScreen.open();
-            app.showPage(marketingScreen.page);
+            app.builtPages?.showPage(marketingScreen.page);
         } else {
             marketingScreen.close();
         }
     }
     onCloseRequested: {
         if (marketingScreen.back())
-            app.switchTo(0);
+            app.builtPages?.switchTo(0);
         else
             app.app.close();
     }
 
-    readonly property var pages: [dashboard, projectPage, onSalePage, upgradesPage]
-    property Item currentPage: dashboard
-    // A page shown at once; the dashboard's panels then pop in one after another.
-    function showPage(page) {
-        for (let i = 0; i < app.pages.length; ++i) {
-            Animations.stop(app.pages[i]);
-            app.pages[i].opacity = 1;
-            app.pages[i].visible = i === page;
-        }
-        app.currentPage = app.pages[page];
-        if (page === 0)
-            dashboard.popPanels();
-    }
-    // From one page to another: the one in front fades out and the next fades in.
-    function switchTo(page) {
-        const next = app.pages[page];
-        if (next === app.currentPage)
-            return;
-        Animations.switchCGs(app.currentPage, next, 0.25, 0.1);
-        app.currentPage = next;
-        if (page === 0)
-            dashboard.popPanels();
-    }
-    function openPage(page) {
-        Feedback.click();
-        marketingScreen.openPage(page);
-        app.switchTo(page);
-    }
+    openedPages: Item {
+        id: body
+        readonly property var pages: [dashboard, projectPage, onSalePage, upgradesPage]
+        property Item currentPage: dashboard
+        Component.onCompleted: body.showPage(marketingScreen.page)
 
-    MarketingDashboard {
-        id: dashboard
-        screen: marketingScreen
-        onOpenRequested: page => app.openPage(page)
-    }
-    MarketingProjectPage {
-        id: projectPage
-        screen: marketingScreen
-    }
-    MarketingOnSalePage {
-        id: onSalePage
-        screen: marketingScreen
-    }
-    MarketingUpgradesPage {
-        id: upgradesPage
-        screen: marketingScreen
+        Connections {
+            target: marketingScreen
+            function onOpenedOnProject() {
+                body.showPage(1);
+            }
+        }
+        // A page shown at once; the dashboard's panels then pop in one after another.
+        function showPage(page) {
+            for (let i = 0; i < body.pages.length; ++i) {
+                Animations.stop(body.pages[i]);
+                body.pages[i].opacity = 1;
+                body.pages[i].visible = i === page;
+            }
+            body.currentPage = body.pages[page];
+            if (page === 0)
+                dashboard.popPanels();
+        }
+        // From one page to another: the one in front fades out and the next fades in.
+        function switchTo(page) {
+            const next = body.pages[page];
+            if (next === body.currentPage)
+                return;
+            Animations.switchCGs(body.currentPage, next, 0.25, 0.1);
+            body.currentPage = next;
+            if (page === 0)
+                dashboard.popPanels();
+        }
+        function openPage(page) {
+            Feedback.click();
+            marketingScreen.openPage(page);
+            body.switchTo(page);
+        }
+
+        MarketingDashboard {
+            id: dashboard
+            screen: marketingScreen
+            onOpenRequested: page => body.openPage(page)
+        }
+        MarketingProjectPage {
+            id: projectPage
+            screen: marketingScreen
+        }
+        MarketingOnSalePage {
+            id: onSalePage
+            screen: marketingScreen
+        }
+        MarketingUpgradesPage {
+            id: upgradesPage
+            screen: marketingScreen
+        }
     }
 }

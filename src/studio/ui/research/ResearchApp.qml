@@ -16,21 +16,21 @@ AppFrame {
         id: screen
     }
 
-    Connections {
-        target: frame.app
-        function onOpenedChanged() {
-            if (frame.app.opened) {
-                screen.open();
-                categories.forceSelectSection(0, false);
-                categoryFade.stop();
-                grid.opacity = 1;
-                screen.category = 0;
+    openedPages: Item {
+        anchors.fill: parent
+
+        Connections {
+            target: frame.app
+            function onOpenedChanged() {
+                if (frame.app.opened) {
+                    screen.open();
+                    categories.forceSelectSection(0, false);
+                    categoryFade.stop();
+                    grid.opacity = 1;
+                    screen.category = 0;
+                }
             }
         }
-    }
-
-    Item {
-        anchors.fill: parent
 
         DraggableSectionMenu {
             id: categories
