@@ -357,8 +357,10 @@ void Achievements::ReportProgress(const Achievement& definition, float progress)
 {
     if (Off())
         return;
+    // The collected share counts only what has reached 1: a step below it leaves the share as it was.
+    if ((Progress(definition.key) >= 1.0f) != (progress >= 1.0f))
+        _collectedShare.reset();
     _data.achievementsProgress.Set(definition.key, progress);
-    _collectedShare.reset();
     GameService& service = GameService::Current();
     if (progress <= _reportedProgress.Get(definition.key, 0.0f) || (definition.isHidden && progress < 1.0f)
         || !service.SignedIn())

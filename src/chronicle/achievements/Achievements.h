@@ -122,7 +122,7 @@ private:
     SaveData _data;
     FloatDictionary _reportedProgress;
     bool _newGameReleased = false;
-    /// `GetAchievementsProgress`, counted once after each change of the progress.
+    /// `GetAchievementsProgress`, counted once after each change of what has been collected.
     mutable std::optional<float> _collectedShare;
     sigc::connection _saveConnection;
     /// Answers of the service that come after the scene has gone find this expired.
