@@ -151,6 +151,9 @@ void Achievements::LoadData()
     }
     _data = std::move(data);
     _collectedShare.reset();
+    _collected.assign(_definitions.size(), false);
+    for (std::size_t i = 0; i < _definitions.size(); ++i)
+        _collected[i] = Progress(_definitions[i].key) >= 1.0f;
     DictionarySetting::TryRead(ReportedSettingKey, _reportedProgress);
     MigrateReportedProgressKeysFromLegacyGoogleIds();
     for (const Achievement& definition : _definitions) {
@@ -325,7 +328,10 @@ void Achievements::UpdateAchievementsProgress()
 {
     if (Off())
         return;
-    for (const Achievement& definition : _definitions) {
+    for (std::size_t i = 0; i < _definitions.size(); ++i) {
+        if (i < _collected.size() && _collected[i])
+            continue;
+        const Achievement& definition = _definitions[i];
         const float old = Progress(definition.key);
         if (old >= 1.0f)
             continue;
@@ -357,8 +363,12 @@ void Achievements::ReportProgress(const Achievement& definition, float progress)
 {
     if (Off())
         return;
+    // The collected share counts only what has reached 1: a step below it leaves the share as it was.
+    if ((Progress(definition.key) >= 1.0f) != (progress >= 1.0f))
+        _collectedShare.reset();
     _data.achievementsProgress.Set(definition.key, progress);
-    _collectedShare.reset();
+    if (const auto it = _byKey.find(definition.key); it != _byKey.end() && it->second < _collected.size())
+        _collected[it->second] = progress >= 1.0f;
     GameService& service = GameService::Current();
     if (progress <= _reportedProgress.Get(definition.key, 0.0f) || (definition.isHidden && progress < 1.0f)
         || !service.SignedIn())

@@ -122,8 +122,11 @@ private:
     SaveData _data;
     FloatDictionary _reportedProgress;
     bool _newGameReleased = false;
-    /// `GetAchievementsProgress`, counted once after each change of the progress.
+    /// `GetAchievementsProgress`, counted once after each change of what has been collected.
     mutable std::optional<float> _collectedShare;
+    /// By definition, whether its progress has reached 1: set with the progress, read again at each load (the only
+    /// time a progress can fall), so that the day passes over what is collected without looking it up.
+    std::vector<bool> _collected;
     sigc::connection _saveConnection;
     /// Answers of the service that come after the scene has gone find this expired.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

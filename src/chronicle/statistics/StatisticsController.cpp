@@ -212,10 +212,12 @@ void StatisticsController::DailyUpdate()
             days.emplace_back();
             continue;
         }
-        // The oldest day gives its place, and its storage, to the new one.
+        // The oldest day gives its place, and its storage, to the new one: the others move up one place each.
         days.erase(days.begin(), days.end() - static_cast<std::ptrdiff_t>(Days));
-        std::rotate(days.begin(), days.begin() + 1, days.end());
-        days.back().Clear();
+        LongDictionary oldest = std::move(days.front());
+        days.erase(days.begin());
+        oldest.Clear();
+        days.push_back(std::move(oldest));
     }
 }
 

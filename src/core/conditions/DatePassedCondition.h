@@ -12,6 +12,8 @@ public:
     explicit DatePassedCondition(const std::string& date);
 
     bool IsMet() const override;
+    /// The first day count of the clock on which it holds.
+    std::int64_t FirstDay() const { return std::int64_t { _value } + 1; }
 
 private:
     const std::int32_t _value;

@@ -14,6 +14,8 @@ public:
     { }
 
     bool IsMet() const override { return GameProgress::Current().TotalDays() >= _value; }
+    /// The first day count of the clock on which it holds.
+    std::int64_t FirstDay() const { return _value; }
 
 private:
     const std::int32_t _value;

@@ -2,6 +2,9 @@
 
 #include "core/balance/BalanceValuesController.h"
 #include "core/balance/GameBalanceAlgorithms.h"
+#include "core/conditions/DatePassedCondition.h"
+#include "core/conditions/GameDaysPassedCondition.h"
+#include "core/conditions/GameProgress.h"
 #include "core/data/DataManager.h"
 #include "core/market/PopularityCurves.h"
 #include "core/random/GlobalRandom.h"
@@ -10,6 +13,7 @@
 #include "core/time/TimeController.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace brannoch {
@@ -27,6 +31,22 @@ constexpr std::int32_t TrendLengthMin = 100;
 constexpr std::int32_t TrendLengthMax = 300;
 constexpr std::int32_t TrendPauseMin = 150;
 constexpr std::int32_t TrendPauseMax = 400;
+/// The first day count of the clock on which the platform's conditions can all hold: the latest of its date and
+/// day-count conditions (the others may hold on any day), never for a condition of an unknown type.
+std::int64_t FirstPossibleDay(const GamingPlatform& platform)
+{
+    std::int64_t first = std::numeric_limits<std::int64_t>::min();
+    for (const std::shared_ptr<const GameCondition>& condition : platform.Conditions()) {
+        if (!condition)
+            return std::numeric_limits<std::int64_t>::max();
+        if (const auto* date = dynamic_cast<const DatePassedCondition*>(condition.get()))
+            first = std::max(first, date->FirstDay());
+        else if (const auto* days = dynamic_cast<const GameDaysPassedCondition*>(condition.get()))
+            first = std::max(first, days->FirstDay());
+    }
+    return first;
+}
+
 /// One chance in this many each day, once the pause is over, that a trend starts.
 constexpr std::int32_t TrendStartChance = 100;
 
@@ -270,12 +290,16 @@ bool GameStateController::CheckTrendingTheme(const std::vector<std::string>& the
 void GameStateController::DailyUpdate()
 {
     std::vector<GamingPlatform> due;
-    for (auto it = _unreleasedPlatforms.begin(); it != _unreleasedPlatforms.end();) {
-        if (it->CheckConditions()) {
-            due.push_back(std::move(*it));
-            it = _unreleasedPlatforms.erase(it);
+    // A platform whose date has not come yet is passed over without asking its other conditions.
+    const bool clock = GameProgress::Connected();
+    const std::int64_t today = clock ? GameProgress::Current().TotalDays() : 0;
+    for (std::size_t i = 0; i < _unreleasedPlatforms.size();) {
+        if ((!clock || today >= _unreleasedFirstDays[i]) && _unreleasedPlatforms[i].CheckConditions()) {
+            due.push_back(std::move(_unreleasedPlatforms[i]));
+            _unreleasedPlatforms.erase(_unreleasedPlatforms.begin() + static_cast<std::ptrdiff_t>(i));
+            _unreleasedFirstDays.erase(_unreleasedFirstDays.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
-            ++it;
+            ++i;
         }
     }
     for (const GamingPlatform& platform : due)
@@ -475,6 +499,9 @@ void GameStateController::LoadGameState()
         Put(std::move(entry));
     _gameState.platformsData.clear();
     _unreleasedPlatforms = std::move(unreleased);
+    _unreleasedFirstDays.clear();
+    for (const GamingPlatform& platform : _unreleasedPlatforms)
+        _unreleasedFirstDays.push_back(FirstPossibleDay(platform));
 
     MarketWorld* world = MarketWorld::Current();
     if (!stored && world)

@@ -131,6 +131,9 @@ private:
     /// The market in its map order.
     std::vector<PlatformStateData> _platformsData;
     std::vector<GamingPlatform> _unreleasedPlatforms;
+    /// For each unreleased platform, in the same order, the first day count of the clock on which its conditions
+    /// can all hold: before it no condition needs asking.
+    std::vector<std::int64_t> _unreleasedFirstDays;
     sigc::connection _writer;
 };
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace brannoch {
 
@@ -64,6 +65,8 @@ EmployeesWorkday::EmployeesWorkday(WorkdayServices& services)
 void EmployeesWorkday::LoadValues()
 {
     _values = WorkdayValues::Load();
+    _skillTerms.clear();
+    _experienceGames = -1;
 }
 
 void EmployeesWorkday::EmployeesUpdate(const std::optional<WorkdayMultipliers>& projectFactors)
@@ -355,7 +358,7 @@ std::int32_t EmployeesWorkday::GetPointsBySkill(std::int32_t skill, float energy
     float engineEffects, float aspectManagementMultiplier) const
 {
     const float energyFactor = EnergyFactor(energy);
-    const auto skillTerm = std::pow(static_cast<float>(skill), _values.skillPower);
+    const float skillTerm = SkillTerm(skill);
     float base = 0;
     if (developmentStage == 0)
         base = skillTerm * GameRandom::Range(_values.stagePrototypingRangeMin, _values.stagePrototypingRangeMax);
@@ -363,11 +366,34 @@ std::int32_t EmployeesWorkday::GetPointsBySkill(std::int32_t skill, float energy
         base = GameRandom::Range(_values.stagePrototypeRangeMin, _values.stagePrototypeRangeMax);
     else
         base = skillTerm * GameRandom::Range(_values.stageProductionRangeMin, _values.stageProductionRangeMax);
-    const int games = CompanyDataController::Exists() ? CompanyDataController::GetGamesNumber() : 0;
-    const float experience = _values.gamesNumberMultiplierPerGame * std::log10(static_cast<float>(games) + 1.0f) + 1.0f;
+    const float experience = Experience();
     return RoundUp((_values.engineEffectsMultiplier * engineEffects + 1.0f) * energyFactor * base
         * _multipliers.featureLevels * _multipliers.featurePrice * _multipliers.engine * _multipliers.stage
         * aspectManagementMultiplier / PointsDivisor() * experience);
+}
+
+float EmployeesWorkday::SkillTerm(std::int32_t skill) const
+{
+    // Skills stay far below this; one beyond it, or below 0, is worked out on each call.
+    constexpr std::int32_t tableSize = 1024;
+    if (skill < 0 || skill >= tableSize)
+        return std::pow(static_cast<float>(skill), _values.skillPower);
+    if (_skillTerms.empty())
+        _skillTerms.assign(tableSize, std::numeric_limits<float>::quiet_NaN());
+    float& term = _skillTerms[static_cast<std::size_t>(skill)];
+    if (std::isnan(term))
+        term = std::pow(static_cast<float>(skill), _values.skillPower);
+    return term;
+}
+
+float EmployeesWorkday::Experience() const
+{
+    const int games = CompanyDataController::Exists() ? CompanyDataController::GetGamesNumber() : 0;
+    if (games != _experienceGames) {
+        _experience = _values.gamesNumberMultiplierPerGame * std::log10(static_cast<float>(games) + 1.0f) + 1.0f;
+        _experienceGames = games;
+    }
+    return _experience;
 }
 
 std::int32_t EmployeesWorkday::GetCooldownBySkill(std::int32_t skill, float energy) const

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace brannoch {
 
@@ -79,6 +80,10 @@ private:
     std::int32_t FixBug(Employee& employee);
     /// Divides by the staff's points decrease, or by 1 when that is not above 0.
     float PointsDivisor() const;
+    /// A whole skill to the skill power, worked out once for each skill until the values are read again.
+    float SkillTerm(std::int32_t skill) const;
+    /// The points' factor of the company's experience, worked out again only when its count of games changes.
+    float Experience() const;
 
     WorkdayServices& _services;
     WorkdayValues _values;
@@ -86,6 +91,10 @@ private:
     float _pointsDecrease = 1;
     float _cooldownIncrease = 1;
     std::int32_t _staffNumber = 1;
+    /// `SkillTerm` by skill; not yet worked out where not a number.
+    mutable std::vector<float> _skillTerms;
+    mutable int _experienceGames = -1;
+    mutable float _experience = 1;
 };
 
 } // namespace brannoch

@@ -382,6 +382,18 @@ TEST_F(AchievementsTest, ValuesAndProgressSurviveSaveAndLoad)
     EXPECT_FLOAT_EQ(Tracker().Data().floatValues.Get("max_rating", 0), 8.0f);
 }
 
+TEST_F(AchievementsTest, ALoadThatLowersTheProgressLetsTheDayRaiseItAgain)
+{
+    Enter();
+    CompanyDataController::AddGame(Released("Kettle Quest", 8.0f, 5000));
+    PlayDays(1);
+    ASSERT_GE(Progress("games_number.1"), 1.0f);
+    // A slot that has collected nothing yet, loaded into the same achievements: what was collected is forgotten.
+    SavesController::SetFile(Achievements::FileKey, RecordJson::ToText(Achievements::SaveData {}));
+    Tracker().LoadData();
+    EXPECT_GE(Progress("games_number.1"), 1.0f) << "the load's sampling counts the company's game again";
+}
+
 TEST_F(AchievementsTest, TheOverallShareLeavesSharedAndSecretAchievementsOut)
 {
     Enter();

@@ -4,6 +4,7 @@
 #include "core/market/MarketFixture.h"
 #include "core/saves/RecordError.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <stdexcept>
@@ -227,6 +228,43 @@ TEST_F(GameStateControllerTest, ASlotFromASmallerCatalogueGetsTheNewPlatformsSti
     market->SaveGameState();
     Start({ Platform("desk", 50), Gated("handheld", 20), Gated("visor", 15), Platform("tablet", 30) });
     EXPECT_EQ(market->UnreleasedPlatforms().size(), 1u) << "a released platform does not come out twice";
+}
+
+TEST_F(GameStateControllerTest, APlatformComesOutOnTheFirstDayOnWhichAllItsConditionsHold)
+{
+    const auto platform = [](const std::string& key, std::vector<std::string> conditions) {
+        GamingPlatform made = Platform(key, 10);
+        made.releaseConditions = std::move(conditions);
+        return made;
+    };
+    // The clock's fourth day is 04.01.1995, the first on which that date counts as passed.
+    Start({ Platform("desk", 100), platform("visor", { "date_passed.04.01.1995", "technology_researched.visor" }),
+        platform("pad", { "game_days_passed.3" }),
+        platform("slate", { "technology_researched.slate", "date_passed.01.01.1995" }),
+        platform("dial", { "date_passed.02.01.1995", "no_such_condition.1" }) });
+    ASSERT_EQ(market->UnreleasedPlatforms().size(), 4u);
+    progress.researched.insert("visor");
+    const std::vector<std::pair<std::int32_t, std::vector<std::string>>> days {
+        { 1, {} },
+        { 2, {} },
+        { 3, { "pad" } },
+        { 4, { "pad", "visor" } },
+        { 5, { "pad", "visor" } },
+        { 6, { "pad", "visor", "slate" } },
+        { 400, { "pad", "visor", "slate" } },
+    };
+    for (const auto& [day, released] : days) {
+        SCOPED_TRACE(day);
+        progress.totalDays = day;
+        if (day == 6)
+            progress.researched.insert("slate");
+        market->DailyUpdate();
+        for (const char* key : { "visor", "pad", "slate", "dial" }) {
+            const bool out = std::find(released.begin(), released.end(), key) != released.end();
+            EXPECT_EQ(GameStateController::CheckPlatformAvailable(key), out) << key;
+        }
+    }
+    EXPECT_EQ(market->UnreleasedPlatforms().size(), 1u) << "a condition of an unknown type never holds";
 }
 
 TEST_F(GameStateControllerTest, ADamagedRecordFailsTheLoadAndRegistersNoWriter)
