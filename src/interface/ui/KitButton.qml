@@ -69,9 +69,8 @@ Item {
             }
         }
     }
-    MouseArea {
+    HitArea {
         id: mouse
-        anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onEntered: animator.enter()
