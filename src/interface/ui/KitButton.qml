@@ -11,6 +11,7 @@ Item {
     property bool filled: false
     property string tooltip
     property bool tooltipEndsAtRight: false
+    property bool tooltipStartsAtLeft: false
     readonly property bool hovered: mouse.containsMouse
     readonly property bool down: mouse.pressed
     signal clicked
@@ -69,9 +70,8 @@ Item {
             }
         }
     }
-    MouseArea {
+    HitArea {
         id: mouse
-        anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onEntered: animator.enter()
@@ -82,6 +82,7 @@ Item {
         id: bubble
         objectName: button.objectName + "Tooltip"
         endsAtRight: button.tooltipEndsAtRight
+        startsAtLeft: button.tooltipStartsAtLeft
     }
     Tooltip {
         panel: bubble

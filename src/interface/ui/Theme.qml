@@ -36,6 +36,8 @@ QtObject {
     readonly property int unit: 8
     readonly property int gap: 24
     readonly property int control: 56
+    /// The smallest target a control offers the pointer, in the window's pixels rather than the canvas's units.
+    readonly property int minimumHit: 24
 
     readonly property string font: "Inter"
     readonly property string icons: "Material Icons"

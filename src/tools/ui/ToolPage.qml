@@ -69,11 +69,14 @@ Item {
                     onClicked: page.screen.openValues()
                 }
             }
+            // The summary stands beside the bar, or under it where the two do not fit on one line.
             KitText {
+                id: summary
                 objectName: page.objectName + "Summary"
+                readonly property bool below: implicitWidth > parent.width - bar.width - Theme.gap
                 anchors.right: parent.right
-                anchors.verticalCenter: bar.verticalCenter
-                width: Math.min(implicitWidth, parent.width - bar.width - Theme.gap)
+                y: below ? bar.height + Theme.unit : (bar.height - height) / 2
+                width: Math.min(implicitWidth, parent.width)
                 horizontalAlignment: Text.AlignRight
                 text: page.screen.error !== "" ? page.screen.error : page.screen.summary
                 color: page.screen.error !== "" ? Theme.bad : Theme.text
@@ -84,7 +87,7 @@ Item {
             GlassPanel {
                 id: chartPanel
                 visible: page.screen.sections.length > 0
-                anchors.top: bar.bottom
+                anchors.top: summary.below ? summary.bottom : bar.bottom
                 anchors.topMargin: Theme.gap
                 anchors.left: parent.left
                 anchors.right: parent.right
@@ -108,7 +111,7 @@ Item {
 
             GlassPanel {
                 visible: page.screen.sections.length === 0
-                anchors.top: bar.bottom
+                anchors.top: summary.below ? summary.bottom : bar.bottom
                 anchors.topMargin: Theme.gap
                 anchors.left: parent.left
                 anchors.right: parent.right

@@ -31,150 +31,160 @@ Item {
         anchors.top: parent.top
         anchors.bottom: gamePage.buttonsUnderBoth ? buttons.top : parent.bottom
         anchors.bottomMargin: gamePage.buttonsUnderBoth ? Theme.gap : 0
-        Column {
+        // The page scrolls where the buttons below it leave too little room (a large interface scale).
+        Flickable {
+            objectName: "gamesHistoryLeftScroll"
             anchors.fill: parent
             anchors.margins: Theme.gap
-            spacing: Theme.unit * 2
-
-            // Themes and genres, two of each at most.
-            Grid {
-                id: tiles
-                width: parent.width
-                columns: 2
-                columnSpacing: Theme.unit * 2
-                rowSpacing: Theme.unit * 2
-                Repeater {
-                    model: (gamePage.d.themes || []).concat(gamePage.d.genres || [])
-                    HistoryTile {
-                        required property int index
-                        required property var modelData
-                        objectName: "gamesHistoryTile" + index
-                        width: (tiles.width - Theme.unit * 2) / 2
-                        entry: modelData
-                        tone: index < (gamePage.d.themes || []).length ? Theme.research : Theme.design
-                    }
-                }
-            }
-            Row {
-                id: platformRow
+            contentHeight: details.height
+            interactive: contentHeight > height
+            clip: interactive
+            boundsBehavior: Flickable.StopAtBounds
+            Column {
+                id: details
                 width: parent.width
                 spacing: Theme.unit * 2
-                Repeater {
-                    model: gamePage.d.platforms || []
-                    HistoryTile {
-                        required property int index
-                        required property var modelData
-                        objectName: "gamesHistoryPlatform" + index
-                        width: (platformRow.width - Theme.unit * 4) / 3
-                        entry: modelData
-                        tone: Theme.technology
-                    }
-                }
-            }
 
-            // Size, audience and price on one line each.
-            Row {
-                spacing: Theme.gap
-                height: Theme.control * 0.7
-                KitText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: Texts.cap("games_history_size")
-                    secondary: true
-                    font.pixelSize: Theme.sizeSmall
-                }
-                KitText {
-                    objectName: "gamesHistorySize"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: gamePage.d.sizeText || ""
-                    color: gamePage.d.sizeColour || Theme.text
-                    font.weight: Font.Bold
-                }
-                Row {
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: Theme.unit / 2
+                // Themes and genres, two of each at most.
+                Grid {
+                    id: tiles
+                    width: parent.width
+                    columns: 2
+                    columnSpacing: Theme.unit * 2
+                    rowSpacing: Theme.unit * 2
                     Repeater {
-                        model: gamePage.d.sizeBars || []
-                        Rectangle {
-                            required property var modelData
-                            width: Theme.unit * 4
-                            height: Theme.unit * 1.5
-                            radius: height / 2
-                            color: modelData
-                        }
-                    }
-                }
-                KitText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: Texts.cap("games_history_price")
-                    secondary: true
-                    font.pixelSize: Theme.sizeSmall
-                }
-                KitText {
-                    objectName: "gamesHistoryPrice"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: gamePage.d.priceText || ""
-                    color: Theme.money
-                    font.weight: Font.Bold
-                }
-            }
-            Row {
-                objectName: "gamesHistoryAudience"
-                visible: gamePage.d.audienceShown === true
-                spacing: Theme.gap
-                height: Theme.control * 0.7
-                KitText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: Texts.cap("games_history_audience")
-                    secondary: true
-                    font.pixelSize: Theme.sizeSmall
-                }
-                Row {
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: Theme.unit
-                    Repeater {
-                        model: 3
-                        Rectangle {
+                        model: (gamePage.d.themes || []).concat(gamePage.d.genres || [])
+                        HistoryTile {
                             required property int index
-                            width: Theme.unit * 2
-                            height: width
-                            radius: width / 2
-                            color: index === gamePage.d.audienceMarker ? Theme.accent : Theme.glassHover
+                            required property var modelData
+                            objectName: "gamesHistoryTile" + index
+                            width: (tiles.width - Theme.unit * 2) / 2
+                            entry: modelData
+                            tone: index < (gamePage.d.themes || []).length ? Theme.research : Theme.design
                         }
                     }
                 }
-                KitText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: gamePage.d.audienceText || ""
-                    font.weight: Font.Bold
+                Row {
+                    id: platformRow
+                    width: parent.width
+                    spacing: Theme.unit * 2
+                    Repeater {
+                        model: gamePage.d.platforms || []
+                        HistoryTile {
+                            required property int index
+                            required property var modelData
+                            objectName: "gamesHistoryPlatform" + index
+                            width: (platformRow.width - Theme.unit * 4) / 3
+                            entry: modelData
+                            tone: Theme.technology
+                        }
+                    }
                 }
-            }
 
-            HistoryBar {
-                width: parent.width
-                label: gamePage.d.technologyText || ""
-                value: gamePage.d.technologyBar || 0
-                tint: Theme.technology
-            }
-            HistoryBar {
-                width: parent.width
-                label: gamePage.d.designText || ""
-                value: gamePage.d.designBar || 0
-                tint: Theme.design
-            }
-            Grid {
-                width: parent.width
-                columns: 2
-                columnSpacing: Theme.gap
-                rowSpacing: Theme.unit * 2
-                Repeater {
-                    model: ["gameplay", "visuals", "narrative", "polish"]
-                    HistoryBar {
-                        required property int index
-                        required property string modelData
-                        width: (parent.width - Theme.gap) / 2
-                        label: Texts.cap(modelData)
-                        value: (gamePage.d.aspectBars || [])[index] || 0
-                        tint: Theme.research
+                // Size, audience and price on one line each.
+                Row {
+                    spacing: Theme.gap
+                    height: Theme.control * 0.7
+                    KitText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Texts.cap("games_history_size")
+                        secondary: true
+                        font.pixelSize: Theme.sizeSmall
+                    }
+                    KitText {
+                        objectName: "gamesHistorySize"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: gamePage.d.sizeText || ""
+                        color: gamePage.d.sizeColour || Theme.text
+                        font.weight: Font.Bold
+                    }
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: Theme.unit / 2
+                        Repeater {
+                            model: gamePage.d.sizeBars || []
+                            Rectangle {
+                                required property var modelData
+                                width: Theme.unit * 4
+                                height: Theme.unit * 1.5
+                                radius: height / 2
+                                color: modelData
+                            }
+                        }
+                    }
+                    KitText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Texts.cap("games_history_price")
+                        secondary: true
+                        font.pixelSize: Theme.sizeSmall
+                    }
+                    KitText {
+                        objectName: "gamesHistoryPrice"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: gamePage.d.priceText || ""
+                        color: Theme.money
+                        font.weight: Font.Bold
+                    }
+                }
+                Row {
+                    objectName: "gamesHistoryAudience"
+                    visible: gamePage.d.audienceShown === true
+                    spacing: Theme.gap
+                    height: Theme.control * 0.7
+                    KitText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Texts.cap("games_history_audience")
+                        secondary: true
+                        font.pixelSize: Theme.sizeSmall
+                    }
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: Theme.unit
+                        Repeater {
+                            model: 3
+                            Rectangle {
+                                required property int index
+                                width: Theme.unit * 2
+                                height: width
+                                radius: width / 2
+                                color: index === gamePage.d.audienceMarker ? Theme.accent : Theme.glassHover
+                            }
+                        }
+                    }
+                    KitText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: gamePage.d.audienceText || ""
+                        font.weight: Font.Bold
+                    }
+                }
+
+                HistoryBar {
+                    width: parent.width
+                    label: gamePage.d.technologyText || ""
+                    value: gamePage.d.technologyBar || 0
+                    tint: Theme.technology
+                }
+                HistoryBar {
+                    width: parent.width
+                    label: gamePage.d.designText || ""
+                    value: gamePage.d.designBar || 0
+                    tint: Theme.design
+                }
+                Grid {
+                    width: parent.width
+                    columns: 2
+                    columnSpacing: Theme.gap
+                    rowSpacing: Theme.unit * 2
+                    Repeater {
+                        model: ["gameplay", "visuals", "narrative", "polish"]
+                        HistoryBar {
+                            required property int index
+                            required property string modelData
+                            width: (parent.width - Theme.gap) / 2
+                            label: Texts.cap(modelData)
+                            value: (gamePage.d.aspectBars || [])[index] || 0
+                            tint: Theme.research
+                        }
                     }
                 }
             }

@@ -36,8 +36,9 @@ Rectangle {
         anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.unit / 2
+        // The title stops short of the mark at the top right.
         KitText {
-            width: parent.width
+            width: parent.width - (card.isNew ? Math.max(0, marker.width + Theme.unit * 2 - Theme.gap) : 0)
             text: card.title
             font.weight: Font.Bold
         }
@@ -50,6 +51,7 @@ Rectangle {
         }
     }
     CreationMarker {
+        id: marker
         visible: card.isNew
         anchors.right: parent.right
         anchors.top: parent.top

@@ -9,9 +9,11 @@ Item {
     signal refused
 
     GlassPanel {
+        id: card
         anchors.horizontalCenter: parent.horizontalCenter
         width: Theme.control * 14
-        height: parent.height - Theme.control - Theme.gap * 2
+        // As tall as the square logo and its title need, however much room a small interface scale leaves.
+        height: Math.min(parent.height - Theme.control - Theme.gap * 2, width + title.height + Theme.gap)
         KitText {
             id: title
             objectName: "logoTitle"
@@ -43,7 +45,8 @@ Item {
     KitButton {
         objectName: "creationEditLogo"
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
+        anchors.top: card.bottom
+        anchors.topMargin: Theme.gap * 2
         icon: "brush"
         text: Texts.cap("creation_edit_logo")
         onClicked: if (!page.screen.editLogo())

@@ -136,9 +136,11 @@ Item {
         anchors.right: prices.left
         anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
-        width: Theme.control * 3
+        // As wide as the popularity says, so that it is never cut short.
+        width: Math.max(Theme.control * 3, popularityLabel.implicitWidth)
         spacing: Theme.unit / 2
         KitText {
+            id: popularityLabel
             width: parent.width
             text: row.platform.popularityText
             secondary: true
@@ -162,15 +164,18 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
-        width: Theme.control * 4
+        // The prices take what they need, and leave the rest to the platform's name.
+        width: Math.min(Theme.control * 4, Math.max(priceLabel.implicitWidth, licenceLabel.visible ? licenceLabel.implicitWidth : 0))
         spacing: Theme.unit / 2
         KitText {
+            id: priceLabel
             width: parent.width
             horizontalAlignment: Text.AlignRight
             text: row.platform.price
             font.weight: Font.Bold
         }
         KitText {
+            id: licenceLabel
             width: parent.width
             horizontalAlignment: Text.AlignRight
             visible: row.platform.licenceShown === true

@@ -89,6 +89,9 @@ Item {
             color: tile.empty ? Theme.textSecondary : Theme.text
             font.pixelSize: tile.compact ? Theme.sizeBody : Theme.sizeHeading
             font.weight: Font.Bold
+            // A narrow tile (a large interface scale) takes a second line before it cuts the name short.
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
         }
     }
     Row {

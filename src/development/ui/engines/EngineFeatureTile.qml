@@ -52,8 +52,9 @@ Rectangle {
         anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.unit / 2
+        // The title stops short of the mark at the top right.
         KitText {
-            width: parent.width
+            width: parent.width - (tile.isNew ? Math.max(0, marker.width + Theme.unit * 2 - Theme.gap) : 0)
             text: tile.title
             font.weight: Font.Bold
             elide: Text.ElideRight
@@ -91,6 +92,7 @@ Rectangle {
         }
     }
     CreationMarker {
+        id: marker
         visible: tile.isNew
         anchors.right: parent.right
         anchors.top: parent.top

@@ -8,6 +8,7 @@ Column {
     property var tiles: []
     property string tilePrefix
     signal tileClicked(int index)
+    readonly property int columns: group.width < Theme.unit * 140 ? 3 : 4
 
     spacing: Theme.unit
 
@@ -24,7 +25,8 @@ Column {
             OptionTile {
                 required property int index
                 objectName: group.tilePrefix + index
-                width: (group.width - 3 * Theme.unit * 2) / 4
+                // Three to a row where four would cut their titles (a large interface scale).
+                width: (group.width - (group.columns - 1) * Theme.unit * 2) / group.columns
                 title: group.tiles[index].title
                 detail: group.tiles[index].detail
                 unlocked: group.tiles[index].unlocked

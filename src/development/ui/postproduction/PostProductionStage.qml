@@ -75,11 +75,14 @@ StagePanel {
                     width: parent.width
                     height: Theme.control * 1.85
                     Row {
+                        id: localization
                         visible: screen.localizationUnlocked
                         anchors.fill: parent
                         anchors.margins: Theme.unit * 2
                         anchors.leftMargin: Theme.gap
-                        spacing: Theme.gap * 2
+                        spacing: width < Theme.unit * 120 ? Theme.gap : Theme.gap * 2
+                        // The sliders and the reach share a narrow row (a large interface scale).
+                        readonly property real room: width - spacing * 2
                         Column {
                             spacing: Theme.unit
                             KitText {
@@ -88,7 +91,7 @@ StagePanel {
                             SmallSlider {
                                 id: moneySlider
                                 objectName: "localizationMoneySlider"
-                                width: 360
+                                width: Math.min(360, localization.room * 0.36)
                                 onMoved: value => screen.setLocalization(value, timeSlider.value)
                             }
                         }
@@ -100,20 +103,23 @@ StagePanel {
                             SmallSlider {
                                 id: timeSlider
                                 objectName: "localizationTimeSlider"
-                                width: 360
+                                width: Math.min(360, localization.room * 0.36)
                                 onMoved: value => screen.setLocalization(moneySlider.value, value)
                             }
                         }
                         Column {
                             spacing: Theme.unit
+                            width: Math.min(300, localization.room * 0.28)
                             KitText {
                                 objectName: "marketReach"
+                                width: parent.width
+                                elide: Text.ElideRight
                                 text: screen.reachText
                                 font.weight: Font.DemiBold
                             }
                             CustomProgressBar {
                                 id: reachBar
-                                width: 300
+                                width: parent.width
                                 graphic: Theme.money
                                 anchors.topMargin: Theme.unit * 2
                                 Component.onCompleted: reachBar.setValue(screen.reach)

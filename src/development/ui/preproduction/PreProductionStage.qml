@@ -183,8 +183,9 @@ StagePanel {
             objectName: "aspectSliders"
             anchors.left: parent.left
             anchors.top: parent.top
-            width: Theme.unit * 118
-            height: Theme.unit * 82
+            // At a large interface scale the panels share a smaller canvas and leave the confirm its row.
+            width: Math.min(Theme.unit * 118, parent.width * 0.56)
+            height: Math.min(Theme.unit * 82, parent.height - aspectsContinue.height - Theme.gap)
             opacity: screen.page === 1 ? 1 : 0
             visible: opacity > 0
 
@@ -195,11 +196,13 @@ StagePanel {
             }
 
             Column {
+                id: aspectRows
                 anchors.fill: parent
                 anchors.margins: Theme.gap * 2
                 spacing: Theme.gap
 
                 KitText {
+                    id: shareHeading
                     text: Texts.cap("aspects_share")
                     font.pixelSize: Theme.sizeHeading
                     font.weight: Font.DemiBold
@@ -211,7 +214,8 @@ StagePanel {
                         required property int index
                         readonly property var modelData: screen.aspects[index] || ({})
                         width: parent.width
-                        height: Theme.unit * 14
+                        // The four rows share what the panel has left under its heading.
+                        height: Math.min(Theme.unit * 14, (aspectRows.height - shareHeading.height) / 4 - aspectRows.spacing)
 
                         Image {
                             id: aspectIcon
@@ -345,7 +349,7 @@ StagePanel {
                         readonly property var modelData: screen.areas[index] || ({})
                         objectName: "aspectArea"
                         width: chartPanel.width - Theme.gap * 2
-                        height: Theme.unit * 17
+                        height: Math.min(Theme.unit * 17, (chartPanel.height - Theme.gap * 2) / 4 - Theme.unit * 2)
 
                         Image {
                             id: areaIcon
@@ -368,8 +372,8 @@ StagePanel {
                             objectName: "aspectAreaButton"
                             anchors.left: areaTitle.right
                             anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            height: Theme.unit * 17
+                            anchors.top: parent.top
+                            anchors.bottom: parent.bottom
                             radius: Theme.radiusInner
                             visible: area.modelData.filled !== true
                             opacity: area.modelData.picked === true ? 1 : 0.5
@@ -395,7 +399,8 @@ StagePanel {
                             objectName: "aspectAreaCard"
                             anchors.left: areaTitle.right
                             anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.top: parent.top
+                            anchors.bottom: parent.bottom
                             visible: area.modelData.filled === true
                             person: area.modelData
                             selected: area.modelData.picked === true

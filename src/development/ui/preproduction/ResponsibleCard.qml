@@ -42,6 +42,9 @@ Item {
             }
         }
         Column {
+            id: details
+            // The bars give way in a narrow card, so that the energy left stays beside its bar.
+            readonly property real barWidth: Math.max(Theme.unit * 4, Math.min(Theme.unit * 20, width - Theme.sizeSmall - Theme.unit * 8))
             anchors.left: frame.right
             anchors.leftMargin: Theme.unit * 2
             anchors.right: parent.right
@@ -83,7 +86,7 @@ Item {
                     }
                     CustomProgressBar {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Theme.unit * 20
+                        width: details.barWidth
                         height: Theme.unit
                         graphic: modelData.colour
                         Component.onCompleted: setValue(modelData.value)

@@ -82,21 +82,26 @@ GlassPanel {
             height: Theme.unit
             graphic: Theme.caution
         }
-        Row {
+        // The balance takes a line of its own where the panel is narrow (a large interface scale).
+        Flow {
+            width: parent.width
             spacing: Theme.unit
-            Image {
-                anchors.verticalCenter: parent.verticalCenter
-                width: Theme.sizeBody
-                height: width
-                sourceSize.width: width
-                sourceSize.height: height
-                source: "image://sprite/icon.money"
-            }
-            PulseLabel {
-                id: costLabel
-                objectName: "productionCost"
-                text: summary.screen.costText
-                baseColor: summary.screen.costTooHigh ? Qt.rgba(1, 100 / 255, 100 / 255, 1) : Theme.text
+            Row {
+                spacing: Theme.unit
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Theme.sizeBody
+                    height: width
+                    sourceSize.width: width
+                    sourceSize.height: height
+                    source: "image://sprite/icon.money"
+                }
+                PulseLabel {
+                    id: costLabel
+                    objectName: "productionCost"
+                    text: summary.screen.costText
+                    baseColor: summary.screen.costTooHigh ? Qt.rgba(1, 100 / 255, 100 / 255, 1) : Theme.text
+                }
             }
             KitText {
                 text: summary.screen.balanceText

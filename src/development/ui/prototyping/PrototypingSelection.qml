@@ -260,15 +260,18 @@ StagePanel {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                height: Theme.unit * 16
+                // A narrow canvas (a large interface scale) wraps the cost onto a second line.
+                height: Math.max(Theme.unit * 16, figures.height + Theme.gap * 2)
 
                 Row {
+                    id: figures
                     anchors.left: parent.left
                     anchors.leftMargin: Theme.gap
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: Theme.gap * 2
+                    spacing: footer.width < Theme.unit * 200 ? Theme.gap : Theme.gap * 2
 
                     Column {
+                        id: featuresFigure
                         spacing: Theme.unit
                         KitText {
                             text: Texts.cap("prototyping_features")
@@ -295,6 +298,7 @@ StagePanel {
                         }
                     }
                     Column {
+                        id: timeFigure
                         spacing: Theme.unit
                         width: Theme.unit * 22
                         KitText {
@@ -331,7 +335,8 @@ StagePanel {
                     }
                     Column {
                         spacing: Theme.unit
-                        width: Theme.unit * 60
+                        width: Math.min(Theme.unit * 60, footer.width - Theme.gap * 3 - actions.width - featuresFigure.width
+                            - timeFigure.width - rangeFigure.width - figures.spacing * 3)
                         KitText {
                             text: Texts.cap("prototyping_cost")
                             color: Theme.textSecondary
@@ -350,6 +355,8 @@ StagePanel {
                             font.pixelSize: Theme.sizeBody
                             font.weight: Font.DemiBold
                             width: parent.width
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                         }
                         CustomProgressBar {
@@ -360,6 +367,7 @@ StagePanel {
                         }
                     }
                     Column {
+                        id: rangeFigure
                         spacing: Theme.unit
                         KitText {
                             text: Texts.cap("prototyping_possible_compatibility")
@@ -423,6 +431,7 @@ StagePanel {
                     }
                 }
                 Row {
+                    id: actions
                     anchors.right: parent.right
                     anchors.rightMargin: Theme.gap
                     anchors.verticalCenter: parent.verticalCenter

@@ -77,8 +77,15 @@ Item {
         anchors.right: level.left
         anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
-        width: parent.width * 0.35
+        // A narrow row (a large interface scale) gives the name its room first.
+        width: Math.min(parent.width * 0.35, Math.max(Theme.unit * 10, parent.width - title.implicitWidth - level.width - Theme.gap * 5 - icon.width))
         graphic: row.tint
+    }
+    // The level takes the room of its longer text, so that the name keeps the rest.
+    TextMetrics {
+        id: finalMetrics
+        font: level.font
+        text: row.progress.finalText || ""
     }
     KitText {
         id: level
@@ -86,7 +93,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
-        width: 170
+        width: Math.min(170, Math.ceil(finalMetrics.advanceWidth) + Theme.unit)
         horizontalAlignment: Text.AlignRight
         secondary: true
         textFormat: Text.StyledText

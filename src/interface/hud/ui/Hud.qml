@@ -343,14 +343,25 @@ Item {
             }
         }
 
-        Column {
-            id: saleCards
-            objectName: "saleCards"
+        // More cards than the window's height holds (a large interface scale) scroll within it.
+        Flickable {
+            objectName: "saleCardsScroll"
             anchors.right: parent.right
             anchors.rightMargin: Theme.gap * 1.5
             y: figures.y + figures.height + Theme.gap
-            width: 420
-            spacing: Theme.gap
+            width: saleCards.width
+            height: Math.min(saleCards.height, parent.height - y - Theme.gap * 1.5)
+            contentHeight: saleCards.height
+            interactive: contentHeight > height
+            clip: interactive
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: saleCards
+                objectName: "saleCards"
+                width: 420
+                spacing: Theme.gap
+            }
         }
     }
 

@@ -43,9 +43,8 @@ Item {
         name: button.icon
         font.pixelSize: Theme.sizeHeading
     }
-    MouseArea {
+    HitArea {
         id: mouse
-        anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: button.click()

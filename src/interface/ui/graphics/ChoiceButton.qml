@@ -29,9 +29,8 @@ Item {
         font.weight: choice.selected ? Font.DemiBold : Font.Normal
         font.pixelSize: Theme.sizeSmall
     }
-    MouseArea {
+    HitArea {
         id: mouse
-        anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: choice.clicked()

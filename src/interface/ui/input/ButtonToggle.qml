@@ -75,9 +75,8 @@ Item {
             }
         }
     }
-    MouseArea {
+    HitArea {
         id: mouse
-        anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: state.click()

@@ -51,9 +51,8 @@ Item {
         above: true
         text: Texts.cap("input_scroll_hint")
     }
-    MouseArea {
+    HitArea {
         id: area
-        anchors.fill: parent
         hoverEnabled: true
         preventStealing: true
         cursorShape: Qt.SizeHorCursor

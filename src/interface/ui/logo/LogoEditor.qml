@@ -58,6 +58,7 @@ Item {
             }
             Rectangle {
                 anchors.fill: frame
+                scale: frame.scale
                 radius: Theme.radius
                 color: Theme.ground
             }
@@ -66,6 +67,9 @@ Item {
                 anchors.centerIn: parent
                 width: Theme.control * 31
                 height: Theme.control * 17
+                // The editor keeps its proportions and draws a little smaller where a large interface scale leaves
+                // less room than it needs; the canvas maps the pointer through the scale.
+                scale: Math.min(1, (parent.width - Theme.gap * 2) / width, (parent.height - Theme.gap * 2) / height)
                 elevation: 1
 
                 KitText {

@@ -44,7 +44,7 @@ Item {
         objectName: "logoPresetsPanel"
         anchors.centerIn: parent
         width: Theme.control * 16
-        height: Theme.control * 15
+        height: Math.min(Theme.control * 15, parent.height - Theme.gap * 4)
         elevation: 1
         scale: panel.screen.presetsShown ? 1 : 0.9
         Behavior on scale {

@@ -37,7 +37,8 @@ Item {
         objectName: "logoPicker"
         anchors.centerIn: parent
         width: Theme.control * 24
-        height: Theme.control * 16
+        // A margin around it on the smaller canvas of a large interface scale; the pictures scroll.
+        height: Math.min(Theme.control * 16, parent.height - Theme.gap * 4)
         elevation: 1
         MouseArea {
             anchors.fill: parent

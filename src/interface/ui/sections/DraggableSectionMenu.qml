@@ -65,19 +65,21 @@ DraggableSectionMenuBase {
                     Row {
                         anchors.centerIn: parent
                         spacing: Theme.unit
+                        // A tab too narrow for both (many tabs on a small canvas) keeps the whole name.
                         Icon {
                             id: icon
-                            visible: name !== ""
+                            visible: name !== "" && caption.implicitWidth + implicitWidth + 5 * Theme.unit <= section.width
                             name: section.modelData.icon || ""
                             color: label.color
                             font.pixelSize: 30
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         KitText {
+                            id: caption
                             text: section.modelData.text
                             color: label.color
                             font.weight: Font.DemiBold
-                            width: Math.min(implicitWidth, section.width - icon.width - 4 * Theme.unit)
+                            width: Math.min(implicitWidth, section.width - (icon.visible ? icon.width + Theme.unit : 0) - 3 * Theme.unit)
                             anchors.verticalCenter: parent.verticalCenter
                         }
                     }

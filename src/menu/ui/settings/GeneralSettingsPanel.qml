@@ -166,6 +166,8 @@ GlassPanel {
                 icon: "delete_sweep"
                 text: Texts.cap(armed ? "click_again_to_confirm" : "remove_save_data")
                 tooltip: Texts.cap("remove_save_data_hint")
+                // The panel may stand at the page's left edge (the stacked panels of a large interface scale).
+                tooltipStartsAtLeft: true
                 onConfirmed: panel.screen.removeSaveData()
             }
             DoubleClickButton {

@@ -146,9 +146,11 @@ EditorPage {
         objectName: "technologyLevelsPanel"
         visible: page.editor.levelsRow >= 0
         GlassPanel {
+            id: levelsPanel
+            readonly property real tallest: parent.height - Theme.gap * 4
             anchors.centerIn: parent
             width: Theme.control * 16
-            height: Math.min(levelsColumn.height + Theme.gap * 2, parent.height - Theme.gap * 4)
+            height: Math.min(levelsColumn.height + Theme.gap * 2, tallest)
             Column {
                 id: levelsColumn
                 x: Theme.gap
@@ -156,17 +158,20 @@ EditorPage {
                 width: parent.width - Theme.gap * 2
                 spacing: Theme.unit * 2
                 KitText {
+                    id: levelsHeading
                     text: Texts.cap("editor_levels")
                     font.pixelSize: Theme.sizeHeading
                     font.weight: Font.Bold
                 }
                 ButtonToggle {
+                    id: multiLevel
                     objectName: "technologyMultiLevel"
                     text: Texts.cap("editor_multi_level")
                     selected: page.editor.levelsMultiLevel
                     onToggled: on => page.editor.setMultiLevel(on)
                 }
                 Row {
+                    id: levelBounds
                     visible: page.editor.levelsMultiLevel
                     spacing: Theme.gap
                     EditorField {
@@ -188,7 +193,9 @@ EditorPage {
                     id: levelList
                     visible: page.editor.levelsMultiLevel
                     width: levelsColumn.width
-                    height: Math.min(contentHeight, Theme.control * 8)
+                    // The list scrolls where the panel would otherwise outgrow the page (a large interface scale).
+                    height: Math.max(Theme.control * 2, Math.min(contentHeight, Theme.control * 8, levelsPanel.tallest - Theme.gap * 2 - levelsHeading.height
+                        - multiLevel.height - levelBounds.height - levelsApply.height - levelsColumn.spacing * 4))
                     clip: true
                     spacing: Theme.unit * 2
                     boundsBehavior: Flickable.StopAtBounds
@@ -220,6 +227,7 @@ EditorPage {
                     }
                 }
                 KitButton {
+                    id: levelsApply
                     objectName: "technologyLevelsApply"
                     anchors.right: parent.right
                     filled: true
