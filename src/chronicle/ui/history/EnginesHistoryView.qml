@@ -86,146 +86,151 @@ Item {
         title: Texts.cap("engines_history")
         onCloseClicked: history.close()
 
-        HistoryFrame {
-            id: body
+        // The page is built only while it shows: as its opening starts, and let go once it has closed.
+        Loader {
             anchors.fill: parent
-            readonly property var d: history.info
-            prefix: "enginesHistory"
-            title: body.d.title || ""
-            counter: body.d.counter || ""
-            count: history.count
-            listAvailable: false
-            onPrevious: history.previous()
-            onNext: history.next()
-
-            // The engine at the left, what it was used for at the right, each on its own glass card. The cards'
-            // margins keep the pager's tooltips clear of their first lines.
-            Item {
-                objectName: "enginesHistoryInfo"
+            active: view.visible
+            sourceComponent: HistoryFrame {
+                id: body
                 anchors.fill: parent
-                opacity: history.faded ? 0 : 1
-                Behavior on opacity {
-                    NumberAnimation {
-                        duration: Theme.normal
-                        easing.type: Easing.InOutQuad
-                    }
-                }
+                readonly property var d: history.info
+                prefix: "enginesHistory"
+                title: body.d.title || ""
+                counter: body.d.counter || ""
+                count: history.count
+                listAvailable: false
+                onPrevious: history.previous()
+                onNext: history.next()
 
-                GlassPanel {
-                    id: summaryCard
-                    objectName: "enginesHistorySummary"
-                    anchors.left: parent.left
-                    anchors.top: parent.top
-                    anchors.topMargin: Theme.gap
-                    anchors.bottom: parent.bottom
-                    width: Math.round(parent.width * 0.4)
-                    Flickable {
-                        anchors.fill: parent
-                        anchors.margins: Theme.gap * 1.5
-                        contentHeight: summary.implicitHeight
-                        clip: true
-                        boundsBehavior: Flickable.StopAtBounds
-                        Column {
-                            id: summary
-                            width: parent.width
-                            spacing: Theme.unit * 2
-                            KitText {
-                                objectName: "enginesHistoryReleaseDate"
+                // The engine at the left, what it was used for at the right, each on its own glass card. The cards'
+                // margins keep the pager's tooltips clear of their first lines.
+                Item {
+                    objectName: "enginesHistoryInfo"
+                    anchors.fill: parent
+                    opacity: history.faded ? 0 : 1
+                    Behavior on opacity {
+                        NumberAnimation {
+                            duration: Theme.normal
+                            easing.type: Easing.InOutQuad
+                        }
+                    }
+
+                    GlassPanel {
+                        id: summaryCard
+                        objectName: "enginesHistorySummary"
+                        anchors.left: parent.left
+                        anchors.top: parent.top
+                        anchors.topMargin: Theme.gap
+                        anchors.bottom: parent.bottom
+                        width: Math.round(parent.width * 0.4)
+                        Flickable {
+                            anchors.fill: parent
+                            anchors.margins: Theme.gap * 1.5
+                            contentHeight: summary.implicitHeight
+                            clip: true
+                            boundsBehavior: Flickable.StopAtBounds
+                            Column {
+                                id: summary
                                 width: parent.width
-                                text: body.d.releaseDate || ""
-                                secondary: true
-                            }
-                            Repeater {
-                                model: body.d.basics || []
+                                spacing: Theme.unit * 2
                                 KitText {
-                                    required property int index
-                                    required property string modelData
-                                    objectName: "enginesHistoryBasic" + index
+                                    objectName: "enginesHistoryReleaseDate"
                                     width: parent.width
-                                    text: modelData
-                                    font.pixelSize: Theme.sizeHeading
-                                    font.weight: Font.Bold
-                                    color: Theme.technology
+                                    text: body.d.releaseDate || ""
+                                    secondary: true
                                 }
-                            }
-                            KitText {
-                                topPadding: Theme.gap
-                                text: Texts.cap("engines_history_graphics")
-                                secondary: true
-                            }
-                            Repeater {
-                                model: body.d.graphicsRows || []
-                                PairRow {
-                                    required property int index
-                                    required property var modelData
-                                    name: "enginesHistoryGraphics" + index
-                                    row: modelData
-                                    entryWidth: (summary.width - Theme.gap) / 2
+                                Repeater {
+                                    model: body.d.basics || []
+                                    KitText {
+                                        required property int index
+                                        required property string modelData
+                                        objectName: "enginesHistoryBasic" + index
+                                        width: parent.width
+                                        text: modelData
+                                        font.pixelSize: Theme.sizeHeading
+                                        font.weight: Font.Bold
+                                        color: Theme.technology
+                                    }
+                                }
+                                KitText {
+                                    topPadding: Theme.gap
+                                    text: Texts.cap("engines_history_graphics")
+                                    secondary: true
+                                }
+                                Repeater {
+                                    model: body.d.graphicsRows || []
+                                    PairRow {
+                                        required property int index
+                                        required property var modelData
+                                        name: "enginesHistoryGraphics" + index
+                                        row: modelData
+                                        entryWidth: (summary.width - Theme.gap) / 2
+                                    }
                                 }
                             }
                         }
                     }
-                }
 
-                GlassPanel {
-                    objectName: "enginesHistoryUses"
-                    anchors.left: summaryCard.right
-                    anchors.leftMargin: Theme.gap
-                    anchors.right: parent.right
-                    anchors.top: summaryCard.top
-                    anchors.bottom: parent.bottom
-                    Flickable {
-                        anchors.fill: parent
-                        anchors.margins: Theme.gap * 1.5
-                        contentHeight: uses.implicitHeight
-                        clip: true
-                        boundsBehavior: Flickable.StopAtBounds
-                        Column {
-                            id: uses
-                            width: parent.width
-                            spacing: Theme.unit * 2
-                            KitText {
-                                objectName: "enginesHistoryFeaturesTitle"
-                                visible: body.d.featuresShown === true
-                                text: Texts.cap("engines_history_features")
-                                secondary: true
-                            }
-                            Repeater {
-                                model: body.d.featureRows || []
-                                PairRow {
-                                    required property int index
-                                    required property var modelData
-                                    name: "enginesHistoryFeature" + index
-                                    row: modelData
-                                    entryWidth: (uses.width - Theme.gap) / 2
-                                }
-                            }
-                            KitText {
-                                objectName: "enginesHistoryGamesText"
-                                visible: body.d.gamesShown === true
-                                topPadding: body.d.featuresShown === true ? Theme.gap : 0
-                                text: body.d.gamesText || ""
-                                secondary: true
-                            }
-                            Repeater {
-                                model: body.d.gameRows || []
-                                PairRow {
-                                    required property int index
-                                    required property var modelData
-                                    name: "enginesHistoryGame" + index
-                                    row: modelData
-                                    tone: Theme.caution
-                                    entryWidth: (uses.width - Theme.gap) / 2
-                                }
-                            }
-                            KitText {
-                                objectName: "enginesHistoryNoGames"
-                                visible: body.d.gamesShown !== true
-                                topPadding: body.d.featuresShown === true ? Theme.gap : 0
+                    GlassPanel {
+                        objectName: "enginesHistoryUses"
+                        anchors.left: summaryCard.right
+                        anchors.leftMargin: Theme.gap
+                        anchors.right: parent.right
+                        anchors.top: summaryCard.top
+                        anchors.bottom: parent.bottom
+                        Flickable {
+                            anchors.fill: parent
+                            anchors.margins: Theme.gap * 1.5
+                            contentHeight: uses.implicitHeight
+                            clip: true
+                            boundsBehavior: Flickable.StopAtBounds
+                            Column {
+                                id: uses
                                 width: parent.width
-                                text: Texts.cap("engines_history_no_games")
-                                secondary: true
-                                wrapMode: Text.Wrap
+                                spacing: Theme.unit * 2
+                                KitText {
+                                    objectName: "enginesHistoryFeaturesTitle"
+                                    visible: body.d.featuresShown === true
+                                    text: Texts.cap("engines_history_features")
+                                    secondary: true
+                                }
+                                Repeater {
+                                    model: body.d.featureRows || []
+                                    PairRow {
+                                        required property int index
+                                        required property var modelData
+                                        name: "enginesHistoryFeature" + index
+                                        row: modelData
+                                        entryWidth: (uses.width - Theme.gap) / 2
+                                    }
+                                }
+                                KitText {
+                                    objectName: "enginesHistoryGamesText"
+                                    visible: body.d.gamesShown === true
+                                    topPadding: body.d.featuresShown === true ? Theme.gap : 0
+                                    text: body.d.gamesText || ""
+                                    secondary: true
+                                }
+                                Repeater {
+                                    model: body.d.gameRows || []
+                                    PairRow {
+                                        required property int index
+                                        required property var modelData
+                                        name: "enginesHistoryGame" + index
+                                        row: modelData
+                                        tone: Theme.caution
+                                        entryWidth: (uses.width - Theme.gap) / 2
+                                    }
+                                }
+                                KitText {
+                                    objectName: "enginesHistoryNoGames"
+                                    visible: body.d.gamesShown !== true
+                                    topPadding: body.d.featuresShown === true ? Theme.gap : 0
+                                    width: parent.width
+                                    text: Texts.cap("engines_history_no_games")
+                                    secondary: true
+                                    wrapMode: Text.Wrap
+                                }
                             }
                         }
                     }

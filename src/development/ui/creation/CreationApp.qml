@@ -23,16 +23,15 @@ AppFrame {
             app.app.close();
     }
     onVisibleChanged: {
-        if (!visible) {
-            app.place();
+        if (!visible)
             return;
-        }
         app.opening = true;
         creation.open();
         app.opening = false;
-        app.lastPage = creation.page;
-        app.place();
+        app.builtPages?.settle();
     }
+    /// True while the app opens on its page, which then shows without a slide.
+    property bool opening: false
 
     CreationScreen {
         id: creation
@@ -40,85 +39,95 @@ AppFrame {
         onCreated: app.app.close()
     }
 
-    function refuse() {
-        Feedback.error();
-    }
-    // The pages slide: going on, the page leaves to the left and the next comes in from the right; going back,
-    // the other way. The app opens on its page without a slide.
-    property int lastPage: -1
-    property bool opening: false
-    readonly property int page: creation.page
-    readonly property var pages: [sequelPage, firstPage, secondPage, logoPage]
-    /// True while two pages are on the move.
-    property bool sliding: false
-    onPageChanged: {
-        const from = app.lastPage;
-        app.lastPage = app.page;
-        if (app.opening || !app.visible || from < 0 || from === app.page || app.page < 0 || app.page >= pages.length) {
-            app.place();
-            return;
-        }
-        app.sliding = true;
-        Animations.pageSwitch(pages[from], pages[app.page], app.page < from);
-    }
-    // Every page in its place at once, only the current one shown.
-    function place() {
-        for (let i = 0; i < app.pages.length; ++i) {
-            const page = app.pages[i];
-            Animations.stop(page);
-            page.x = 0;
-            page.opacity = 1;
-            page.visible = i === app.page;
-        }
-        app.sliding = false;
-    }
-    Connections {
-        target: Animations
-        function onPageSwitched(going, coming) {
-            if (coming === app.pages[app.page])
-                app.sliding = false;
-        }
-    }
-
-    // The pages slide within the app, never over what lies around it; at rest tooltips may reach past it.
-    Item {
-        id: pageArea
+    openedPages: Item {
+        id: body
         anchors.fill: parent
-        clip: app.sliding
 
-        CreationSequelPage {
-            id: sequelPage
-            width: pageArea.width
-            height: pageArea.height
-            screen: creation
-            onRefused: app.refuse()
+        function refuse() {
+            Feedback.error();
         }
-        CreationFirstPage {
-            id: firstPage
-            objectName: "creationFirstPage"
-            width: pageArea.width
-            height: pageArea.height
-            screen: creation
-            onRefused: {
-                app.refuse();
-                pulseName();
+        // The pages slide: going on, the page leaves to the left and the next comes in from the right; going back,
+        // the other way. The app opens on its page without a slide.
+        property int lastPage: -1
+        readonly property int page: creation.page
+        readonly property var pages: [sequelPage, firstPage, secondPage, logoPage]
+        /// True while two pages are on the move.
+        property bool sliding: false
+        onPageChanged: {
+            const from = body.lastPage;
+            body.lastPage = body.page;
+            if (app.opening || !app.visible || from < 0 || from === body.page || body.page < 0 || body.page >= body.pages.length) {
+                body.place();
+                return;
+            }
+            body.sliding = true;
+            Animations.pageSwitch(body.pages[from], body.pages[body.page], body.page < from);
+        }
+        // The page the app opens on, in its place.
+        function settle() {
+            body.lastPage = creation.page;
+            body.place();
+        }
+        Component.onCompleted: body.settle()
+        // Every page in its place at once, only the current one shown.
+        function place() {
+            for (let i = 0; i < body.pages.length; ++i) {
+                const page = body.pages[i];
+                Animations.stop(page);
+                page.x = 0;
+                page.opacity = 1;
+                page.visible = i === body.page;
+            }
+            body.sliding = false;
+        }
+        Connections {
+            target: Animations
+            function onPageSwitched(going, coming) {
+                if (coming === body.pages[body.page])
+                    body.sliding = false;
             }
         }
-        CreationSecondPage {
-            id: secondPage
-            objectName: "creationSecondPage"
-            width: pageArea.width
-            height: pageArea.height
-            screen: creation
-            onRefused: app.refuse()
-        }
-        CreationLogoPage {
-            id: logoPage
-            objectName: "creationLogoPage"
-            width: pageArea.width
-            height: pageArea.height
-            screen: creation
-            onRefused: app.refuse()
+
+        // The pages slide within the app, never over what lies around it; at rest tooltips may reach past it.
+        Item {
+            id: pageArea
+            anchors.fill: parent
+            clip: body.sliding
+
+            CreationSequelPage {
+                id: sequelPage
+                width: pageArea.width
+                height: pageArea.height
+                screen: creation
+                onRefused: body.refuse()
+            }
+            CreationFirstPage {
+                id: firstPage
+                objectName: "creationFirstPage"
+                width: pageArea.width
+                height: pageArea.height
+                screen: creation
+                onRefused: {
+                    body.refuse();
+                    pulseName();
+                }
+            }
+            CreationSecondPage {
+                id: secondPage
+                objectName: "creationSecondPage"
+                width: pageArea.width
+                height: pageArea.height
+                screen: creation
+                onRefused: body.refuse()
+            }
+            CreationLogoPage {
+                id: logoPage
+                objectName: "creationLogoPage"
+                width: pageArea.width
+                height: pageArea.height
+                screen: creation
+                onRefused: body.refuse()
+            }
         }
     }
 }

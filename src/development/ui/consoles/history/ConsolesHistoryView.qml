@@ -58,257 +58,264 @@ Item {
         title: Texts.cap("consoles_history")
         onCloseClicked: history.close()
 
-        HistoryFrame {
-            id: body
+        // The page is built only while it shows: as its opening starts, and let go once it has closed.
+        Loader {
             anchors.fill: parent
-            readonly property var d: history.details
-            prefix: "consolesHistory"
-            title: body.d.title || ""
-            counter: body.d.counter || ""
-            count: history.count
-            listOpen: history.view === 3
-            listText: Texts.cap("consoles_history_list")
-            backShown: history.view === 1 || history.view === 2 || history.view === 4
-            onPrevious: history.previous()
-            onNext: history.next()
-            onListClicked: history.view === 3 ? history.back() : history.openList()
-            onBackClicked: history.back()
-
-            // Details: the picture, technology, design, hardware, the rating and the figures.
-            Item {
-                id: detailsView
-                objectName: "consolesHistoryDetails"
+            active: view.visible
+            sourceComponent: HistoryFrame {
+                id: body
                 anchors.fill: parent
-                visible: history.view === 0
+                readonly property var d: history.details
+                prefix: "consolesHistory"
+                title: body.d.title || ""
+                counter: body.d.counter || ""
+                count: history.count
+                listOpen: history.view === 3
+                listText: Texts.cap("consoles_history_list")
+                backShown: history.view === 1 || history.view === 2 || history.view === 4
+                onPrevious: history.previous()
+                onNext: history.next()
+                onListClicked: history.view === 3 ? history.back() : history.openList()
+                onBackClicked: history.back()
 
-                GlassPanel {
-                    id: pictureCard
-                    width: 520
-                    height: 520
-                    ConsoleDesignPreview {
-                        objectName: "consolesHistoryPicture"
-                        anchors.centerIn: parent
-                        width: parent.width - 2 * Theme.gap
-                        height: width / aspect
-                        layers: body.d.layers || []
+                // Details: the picture, technology, design, hardware, the rating and the figures.
+                Item {
+                    id: detailsView
+                    objectName: "consolesHistoryDetails"
+                    anchors.fill: parent
+                    visible: history.view === 0
+
+                    GlassPanel {
+                        id: pictureCard
+                        width: 520
+                        height: 520
+                        ConsoleDesignPreview {
+                            objectName: "consolesHistoryPicture"
+                            anchors.centerIn: parent
+                            width: parent.width - 2 * Theme.gap
+                            height: width / aspect
+                            layers: body.d.layers || []
+                        }
                     }
-                }
-                Column {
-                    anchors.left: pictureCard.right
-                    anchors.leftMargin: Theme.gap * 2
-                    anchors.right: parent.right
-                    spacing: Theme.unit * 2
-                    Bar {
-                        width: parent.width
-                        label: body.d.technologyText || ""
-                        value: body.d.technologyBar || 0
-                        tint: Theme.technology
-                    }
-                    Bar {
-                        width: parent.width
-                        label: body.d.designText || ""
-                        value: body.d.designBar || 0
-                        tint: Theme.design
-                    }
-                    Grid {
-                        width: parent.width
-                        columns: 2
-                        columnSpacing: Theme.gap
-                        rowSpacing: Theme.unit * 2
-                        Repeater {
-                            model: ["cpu", "gpu", "ram", "storage"]
-                            Bar {
-                                required property int index
-                                required property string modelData
-                                width: (parent.width - Theme.gap) / 2
-                                label: Texts.cap(modelData)
-                                value: (body.d.aspectBars || [])[index] || 0
-                                tint: Theme.research
+                    Column {
+                        anchors.left: pictureCard.right
+                        anchors.leftMargin: Theme.gap * 2
+                        anchors.right: parent.right
+                        spacing: Theme.unit * 2
+                        Bar {
+                            width: parent.width
+                            label: body.d.technologyText || ""
+                            value: body.d.technologyBar || 0
+                            tint: Theme.technology
+                        }
+                        Bar {
+                            width: parent.width
+                            label: body.d.designText || ""
+                            value: body.d.designBar || 0
+                            tint: Theme.design
+                        }
+                        Grid {
+                            width: parent.width
+                            columns: 2
+                            columnSpacing: Theme.gap
+                            rowSpacing: Theme.unit * 2
+                            Repeater {
+                                model: ["cpu", "gpu", "ram", "storage"]
+                                Bar {
+                                    required property int index
+                                    required property string modelData
+                                    width: (parent.width - Theme.gap) / 2
+                                    label: Texts.cap(modelData)
+                                    value: (body.d.aspectBars || [])[index] || 0
+                                    tint: Theme.research
+                                }
                             }
+                        }
+                        Row {
+                            spacing: Theme.gap
+                            HistoryStars {
+                                anchors.verticalCenter: parent.verticalCenter
+                                prefix: "consolesHistory"
+                                fills: body.d.stars || []
+                            }
+                            KitText {
+                                objectName: "consolesHistoryRating"
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: body.d.ratingText || ""
+                                font.pixelSize: Theme.sizeHeading
+                                font.weight: Font.Bold
+                            }
+                        }
+                        KitText {
+                            objectName: "consolesHistoryStats"
+                            text: body.d.statsText || ""
+                            lineHeight: 1.2
+                        }
+                        KitText {
+                            objectName: "consolesHistoryAwards"
+                            visible: (body.d.awardsText || "") !== ""
+                            width: parent.width
+                            wrapMode: Text.WordWrap
+                            text: Texts.cap("consoles_history_awards") + ": " + (body.d.awardsText || "")
+                            color: Theme.caution
                         }
                     }
                     Row {
-                        spacing: Theme.gap
-                        HistoryStars {
-                            anchors.verticalCenter: parent.verticalCenter
-                            prefix: "consolesHistory"
-                            fills: body.d.stars || []
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        spacing: Theme.unit * 2
+                        KitButton {
+                            objectName: "consolesHistoryOpenFeatures"
+                            icon: "memory"
+                            text: Texts.cap("features")
+                            onClicked: history.openFeatures()
                         }
-                        KitText {
-                            objectName: "consolesHistoryRating"
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: body.d.ratingText || ""
-                            font.pixelSize: Theme.sizeHeading
-                            font.weight: Font.Bold
+                        KitButton {
+                            objectName: "consolesHistoryOpenStatistics"
+                            icon: "bar_chart"
+                            text: Texts.cap("statistics")
+                            enabled: history.hasStatistics
+                            onClicked: history.openStatistics()
                         }
-                    }
-                    KitText {
-                        objectName: "consolesHistoryStats"
-                        text: body.d.statsText || ""
-                        lineHeight: 1.2
-                    }
-                    KitText {
-                        objectName: "consolesHistoryAwards"
-                        visible: (body.d.awardsText || "") !== ""
-                        width: parent.width
-                        wrapMode: Text.WordWrap
-                        text: Texts.cap("consoles_history_awards") + ": " + (body.d.awardsText || "")
-                        color: Theme.caution
-                    }
-                }
-                Row {
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    spacing: Theme.unit * 2
-                    KitButton {
-                        objectName: "consolesHistoryOpenFeatures"
-                        icon: "memory"
-                        text: Texts.cap("features")
-                        onClicked: history.openFeatures()
-                    }
-                    KitButton {
-                        objectName: "consolesHistoryOpenStatistics"
-                        icon: "bar_chart"
-                        text: Texts.cap("statistics")
-                        enabled: history.hasStatistics
-                        onClicked: history.openStatistics()
-                    }
-                    KitButton {
-                        objectName: "consolesHistoryOpenAnalysis"
-                        icon: "query_stats"
-                        text: Texts.cap("rating_analysis")
-                        onClicked: history.openAnalysis()
-                    }
-                }
-            }
-
-            // Features: the graphics technologies, then under a title the services and options.
-            Flickable {
-                objectName: "consolesHistoryFeatures"
-                anchors.fill: parent
-                anchors.bottomMargin: Theme.control + Theme.gap
-                visible: history.view === 1
-                contentHeight: featureColumn.implicitHeight
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                Column {
-                    id: featureColumn
-                    width: parent.width
-                    spacing: Theme.unit
-                    Repeater {
-                        model: history.featureRows
-                        Column {
-                            id: featureEntry
-                            required property int index
-                            required property var modelData
-                            width: featureColumn.width
-                            spacing: Theme.unit
-                            KitText {
-                                objectName: "consolesHistoryFeaturesTitle"
-                                visible: history.featuresTitleShown && featureEntry.index === history.graphicsRows
-                                topPadding: Theme.gap
-                                text: Texts.cap("consoles_history_services")
-                                secondary: true
-                            }
-                            HistoryFeatureRow {
-                                width: Math.min(featureColumn.width, 720)
-                                titleObjectName: "consolesHistoryFeature" + featureEntry.index
-                                row: featureEntry.modelData
-                            }
+                        KitButton {
+                            objectName: "consolesHistoryOpenAnalysis"
+                            icon: "query_stats"
+                            text: Texts.cap("rating_analysis")
+                            onClicked: history.openAnalysis()
                         }
                     }
                 }
-            }
 
-            // Statistics: the weekly revenue as columns, the totals around them.
-            Item {
-                objectName: "consolesHistoryStatistics"
-                anchors.fill: parent
-                anchors.bottomMargin: Theme.control + Theme.gap
-                visible: history.view === 2
-                KitText {
-                    id: revenueLabel
-                    objectName: "consolesHistoryRevenue"
-                    text: history.revenueText
-                    font.pixelSize: Theme.sizeHeading
-                    font.weight: Font.Bold
-                    color: Theme.money
-                }
-                ColumnChart {
-                    anchors.top: revenueLabel.bottom
-                    anchors.topMargin: Theme.gap
-                    anchors.bottom: expensesLabel.top
-                    anchors.bottomMargin: Theme.gap
-                    // A few weeks stand as slim columns, many fill the width.
-                    width: Math.min(parent.width, Math.max(1, history.weeks.length) * Theme.unit * 20)
-                    color: Theme.money
-                    useTexts: false
-                    values: history.weeks
-                }
-                KitText {
-                    id: expensesLabel
-                    objectName: "consolesHistoryExpenses"
-                    anchors.bottom: parent.bottom
-                    text: history.expensesText
-                    color: Theme.bad
-                }
-            }
-
-            // The list of all consoles, in the order chosen.
-            Item {
-                objectName: "consolesHistoryList"
-                anchors.fill: parent
-                visible: history.view === 3
-                KitText {
-                    objectName: "consolesHistoryListTitle"
-                    text: history.listTitle
-                    font.pixelSize: Theme.sizeHeading
-                    font.weight: Font.Bold
-                }
-                ListButtonSelector {
-                    id: sortSelector
-                    objectName: "consolesHistorySort"
-                    anchors.right: parent.right
-                    width: 480
-                    model: history.sortNames
-                    circular: true
-                    onSelected: item => history.setSort(item)
-                }
+                // Features: the graphics technologies, then under a title the services and options.
                 Flickable {
-                    anchors.top: sortSelector.bottom
-                    anchors.topMargin: Theme.gap
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    contentHeight: listColumn.implicitHeight
+                    objectName: "consolesHistoryFeatures"
+                    anchors.fill: parent
+                    anchors.bottomMargin: Theme.control + Theme.gap
+                    visible: history.view === 1
+                    contentHeight: featureColumn.implicitHeight
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     Column {
-                        id: listColumn
+                        id: featureColumn
                         width: parent.width
                         spacing: Theme.unit
                         Repeater {
-                            model: history.listRows
-                            HistoryListRow {
+                            model: history.featureRows
+                            Column {
+                                id: featureEntry
                                 required property int index
                                 required property var modelData
-                                objectName: "consolesHistoryRow" + index
-                                width: listColumn.width
-                                row: modelData
-                                onClicked: history.openFromList(modelData.id)
+                                width: featureColumn.width
+                                spacing: Theme.unit
+                                KitText {
+                                    objectName: "consolesHistoryFeaturesTitle"
+                                    visible: history.featuresTitleShown && featureEntry.index === history.graphicsRows
+                                    topPadding: Theme.gap
+                                    text: Texts.cap("consoles_history_services")
+                                    secondary: true
+                                }
+                                HistoryFeatureRow {
+                                    width: Math.min(featureColumn.width, 720)
+                                    titleObjectName: "consolesHistoryFeature" + featureEntry.index
+                                    row: featureEntry.modelData
+                                }
                             }
                         }
                     }
                 }
-            }
 
-            ConsoleAnalysisList {
-                objectName: "consolesHistoryAnalysis"
-                anchors.fill: parent
-                anchors.bottomMargin: Theme.control + Theme.gap
-                visible: history.view === 4
-                section: history.analysisSection
-                rows: history.analysisRows
-                onSectionChosen: section => history.selectAnalysisSection(section)
+                // Statistics: the weekly revenue as columns, the totals around them.
+                Item {
+                    objectName: "consolesHistoryStatistics"
+                    anchors.fill: parent
+                    anchors.bottomMargin: Theme.control + Theme.gap
+                    visible: history.view === 2
+                    KitText {
+                        id: revenueLabel
+                        objectName: "consolesHistoryRevenue"
+                        text: history.revenueText
+                        font.pixelSize: Theme.sizeHeading
+                        font.weight: Font.Bold
+                        color: Theme.money
+                    }
+                    ColumnChart {
+                        anchors.top: revenueLabel.bottom
+                        anchors.topMargin: Theme.gap
+                        anchors.bottom: expensesLabel.top
+                        anchors.bottomMargin: Theme.gap
+                        // A few weeks stand as slim columns, many fill the width.
+                        width: Math.min(parent.width, Math.max(1, history.weeks.length) * Theme.unit * 20)
+                        color: Theme.money
+                        useTexts: false
+                        values: history.weeks
+                    }
+                    KitText {
+                        id: expensesLabel
+                        objectName: "consolesHistoryExpenses"
+                        anchors.bottom: parent.bottom
+                        text: history.expensesText
+                        color: Theme.bad
+                    }
+                }
+
+                // The list of all consoles, in the order chosen.
+                Item {
+                    objectName: "consolesHistoryList"
+                    anchors.fill: parent
+                    visible: history.view === 3
+                    KitText {
+                        objectName: "consolesHistoryListTitle"
+                        text: history.listTitle
+                        font.pixelSize: Theme.sizeHeading
+                        font.weight: Font.Bold
+                    }
+                    ListButtonSelector {
+                        id: sortSelector
+                        objectName: "consolesHistorySort"
+                        anchors.right: parent.right
+                        width: 480
+                        model: history.sortNames
+                        circular: true
+                        onSelected: item => history.setSort(item)
+                        // The order chosen before the page last closed.
+                        Component.onCompleted: selectItem(history.sort)
+                    }
+                    Flickable {
+                        anchors.top: sortSelector.bottom
+                        anchors.topMargin: Theme.gap
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        contentHeight: listColumn.implicitHeight
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        Column {
+                            id: listColumn
+                            width: parent.width
+                            spacing: Theme.unit
+                            Repeater {
+                                model: history.listRows
+                                HistoryListRow {
+                                    required property int index
+                                    required property var modelData
+                                    objectName: "consolesHistoryRow" + index
+                                    width: listColumn.width
+                                    row: modelData
+                                    onClicked: history.openFromList(modelData.id)
+                                }
+                            }
+                        }
+                    }
+                }
+
+                ConsoleAnalysisList {
+                    objectName: "consolesHistoryAnalysis"
+                    anchors.fill: parent
+                    anchors.bottomMargin: Theme.control + Theme.gap
+                    visible: history.view === 4
+                    section: history.analysisSection
+                    rows: history.analysisRows
+                    onSectionChosen: section => history.selectAnalysisSection(section)
+                }
             }
         }
     }
