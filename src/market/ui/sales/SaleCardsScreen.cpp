@@ -277,10 +277,16 @@ void SaleCardsScreen::Remove(bool isConsole, std::int32_t id)
 void SaleCardsScreen::Order(const std::vector<std::pair<bool, std::int32_t>>& order)
 {
     int slot = 0;
+    bool moved = false;
     for (const auto& [isConsole, id] : order) {
-        if (Entry* entry = Find(isConsole, id); entry != nullptr && !entry->leaving)
+        if (Entry* entry = Find(isConsole, id); entry != nullptr && !entry->leaving) {
+            moved = moved || entry->slot != slot;
             entry->slot = slot++;
+        }
     }
+    // Most days keep the order: the cards then have nothing to read again.
+    if (!moved)
+        return;
     Changed();
     LaidOut();
 }
