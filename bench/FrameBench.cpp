@@ -564,8 +564,10 @@ int main(int argc, char* argv[])
         auto wasHeld = std::make_shared<bool>(false);
         script.Then([window, answers, work, dayWork, lastDay, cpuAtStart, held, running, frames, worst, wasHeld](
                         const FrameTimer::Frame& frame, double since) {
-            if (*cpuAtStart < 0)
+            if (*cpuAtStart < 0) {
                 *cpuAtStart = ProcessCpuMs();
+                std::fprintf(stderr, "The measure begins\n"); // marks the script engine's statistics
+            }
             answers->Answer(); // and so it goes on while it watches: a random event is answered too
             const bool paused = TimeController::IsPaused();
             const bool covered = UIController::CheckScreenBlocked();
@@ -594,6 +596,7 @@ int main(int argc, char* argv[])
             *lastDay = TimeController::TotalDays();
             if (*running < 10'000 && since < 30'000)
                 return false;
+            std::fprintf(stderr, "The measure ends\n");
             Shot(*window, "game_fast");
             Print("frame_p99_ms", Percentile(*work, 0.99), "ms");
             Print("fps", *running > 0 ? static_cast<double>(work->size()) * 1000.0 / *running : 0.0, "fps");

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QQmlComponent>
+#include <QQmlEngine>
 
 namespace brannoch {
 
@@ -57,7 +58,11 @@ void SceneHost::Place(const QUrl& page)
     _loader->setProperty("source", QUrl());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     _loader->setProperty("source", page);
-    // The old scene's objects are gone and the new one's are made: what the change let go is free in between.
+    // The old scene's objects are gone and the new one's are made: what the change let go is free in between. The
+    // script engine collects the garbage of both now, while the change covers the window, rather than in a frame of
+    // play a few seconds on, where its stop-the-world marking would show.
+    if (QQmlEngine* engine = qmlEngine(_loader))
+        engine->collectGarbage();
     FreedMemory::Release();
 }
 

@@ -26,6 +26,8 @@ QtObject {
     readonly property color glass: Qt.rgba(1, 1, 1, 0.08)
     readonly property color glassHover: Qt.rgba(1, 1, 1, 0.13)
     readonly property color glassPressed: Qt.rgba(1, 1, 1, 0.05)
+    // The ground at 72 %, under small marks over the office.
+    readonly property color groundVeil: "#b810142b"
     readonly property color glassInner: Qt.rgba(1, 1, 1, 0.06)
     readonly property color edgeTop: Qt.rgba(1, 1, 1, 0.30)
     readonly property color edgeBottom: Qt.rgba(1, 1, 1, 0.08)

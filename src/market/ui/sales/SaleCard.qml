@@ -13,6 +13,8 @@ GlassPanel {
     required property SaleCardsScreen screen
     // The card's figures, read again only when they change: a day's revenue touches one card, not the column.
     property var card: panel.screen.card(panel.key)
+    // What the screen's signals name this card by.
+    readonly property int number: panel.screen.numberOf(panel.key)
     readonly property bool isConsole: card.isConsole === true
 
     // Where the day's order puts the card in the column.
@@ -49,16 +51,16 @@ GlassPanel {
         function onCardsChanged() {
             panel.card = panel.screen.card(panel.key);
         }
-        function onCardChanged(key) {
-            if (key === panel.key)
+        function onCardChanged(number) {
+            if (number === panel.number)
                 panel.card = panel.screen.card(panel.key);
         }
-        function onRevenueCounted(key) {
-            if (key === panel.key)
+        function onRevenueCounted(number) {
+            if (number === panel.number)
                 revenue.text = panel.screen.revenueText(panel.key);
         }
-        function onChartChanged(key, shift, seconds) {
-            if (key !== panel.key)
+        function onChartChanged(number, shift, seconds) {
+            if (number !== panel.number)
                 return;
             // The figures the card binds to are already the day's.
             chart.setValues(panel.card.chart, true, shift, seconds);

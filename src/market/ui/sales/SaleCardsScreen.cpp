@@ -26,6 +26,11 @@ QString KeyOf(bool isConsole, std::int32_t id)
     return (isConsole ? QStringLiteral("console.") : QStringLiteral("game.")) + QString::number(id);
 }
 
+int NumberOf(bool isConsole, std::int32_t id)
+{
+    return id * 2 + (isConsole ? 1 : 0);
+}
+
 std::int64_t Counted(double value)
 {
     return static_cast<std::int64_t>(std::llround(value));
@@ -202,9 +207,10 @@ void SaleCardsScreen::Changed()
     Q_EMIT cardsChanged();
 }
 
-void SaleCardsScreen::Changed(const QString& key)
+int SaleCardsScreen::numberOf(const QString& key) const
 {
-    Q_EMIT cardChanged(key);
+    const Entry* entry = Find(key);
+    return entry == nullptr ? -1 : entry->number;
 }
 
 void SaleCardsScreen::LaidOut()
@@ -220,6 +226,7 @@ void SaleCardsScreen::Add(bool isConsole, std::int32_t id, bool animate)
     std::erase_if(_entries, [&](const Entry& e) { return e.key == KeyOf(isConsole, id); });
     Entry entry;
     entry.key = KeyOf(isConsole, id);
+    entry.number = NumberOf(isConsole, id);
     if (isConsole)
         entry.panel.StartUpdate(CompanyDataController::GetConsole(id), id);
     else
@@ -270,10 +277,16 @@ void SaleCardsScreen::Remove(bool isConsole, std::int32_t id)
 void SaleCardsScreen::Order(const std::vector<std::pair<bool, std::int32_t>>& order)
 {
     int slot = 0;
+    bool moved = false;
     for (const auto& [isConsole, id] : order) {
-        if (Entry* entry = Find(isConsole, id); entry != nullptr && !entry->leaving)
+        if (Entry* entry = Find(isConsole, id); entry != nullptr && !entry->leaving) {
+            moved = moved || entry->slot != slot;
             entry->slot = slot++;
+        }
     }
+    // Most days keep the order: the cards then have nothing to read again.
+    if (!moved)
+        return;
     Changed();
     LaidOut();
 }
@@ -286,13 +299,14 @@ void SaleCardsScreen::Refreshed(Entry& entry, const SalePanel::Refresh& refresh)
     const double toTotal = static_cast<double>(entry.panel.TotalRevenue());
     const double toWeek = static_cast<double>(entry.panel.WeeklyRevenue());
     // The card's figures first, so that its chart and bars move to the day's values.
-    Changed(key);
-    Q_EMIT chartChanged(key, refresh.shiftChart, RefreshSeconds);
-    Tweener::Instance().Run(this, RefreshSeconds, [this, key, fromTotal, fromWeek, toTotal, toWeek](float t) {
+    const int number = entry.number;
+    Q_EMIT cardChanged(number);
+    Q_EMIT chartChanged(number, refresh.shiftChart, RefreshSeconds);
+    Tweener::Instance().Run(this, RefreshSeconds, [this, key, number, fromTotal, fromWeek, toTotal, toWeek](float t) {
         if (Entry* counting = Find(key)) {
             counting->shownTotal = fromTotal + (toTotal - fromTotal) * t;
             counting->shownWeek = fromWeek + (toWeek - fromWeek) * t;
-            Q_EMIT revenueCounted(key);
+            Q_EMIT revenueCounted(number);
         }
     });
 }

@@ -46,6 +46,8 @@ public:
     Q_INVOKABLE int slotOf(const QString& key) const;
     /// The revenue the card shows while it counts up to the day's.
     Q_INVOKABLE QString revenueText(const QString& key) const;
+    /// The number that the signals of one card name it by: it stays the same for as long as the key.
+    Q_INVOKABLE int numberOf(const QString& key) const;
     /// The card has taken its height (it grows with a console's rows).
     Q_INVOKABLE void setCardHeight(const QString& key, qreal height);
     /// Where the card stands in the column: under every card that stays and comes before it in the day's order.
@@ -59,18 +61,20 @@ Q_SIGNALS:
     void keysChanged();
     /// Every card's figures may have changed (`card` tells them).
     void cardsChanged();
-    /// One card's figures have changed: a day's revenue touches only its own card.
-    void cardChanged(const QString& key);
+    /// One card's figures have changed: a day's revenue touches only its own card. The signals of one card name it
+    /// by its number (`numberOf`), which every card compares without making a string for each.
+    void cardChanged(int number);
     void layoutChanged();
     /// The revenue that one card shows has counted a step on (`revenueText` tells it).
-    void revenueCounted(const QString& key);
+    void revenueCounted(int number);
     /// The chart of a card takes new values: grown over `seconds`, or slid one column on.
-    void chartChanged(const QString& key, bool shift, qreal seconds);
+    void chartChanged(int number, bool shift, qreal seconds);
 
 private:
     struct Entry {
         SalePanel panel;
         QString key;
+        int number = 0;
         int slot = 0;
         bool leaving = false;
         bool animateIn = false;
@@ -89,7 +93,6 @@ private:
     void Order(const std::vector<std::pair<bool, std::int32_t>>& order);
     void Refreshed(Entry& entry, const SalePanel::Refresh& refresh);
     void Changed();
-    void Changed(const QString& key);
     void LaidOut();
 
     std::vector<Entry> _entries;

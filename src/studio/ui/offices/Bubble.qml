@@ -17,7 +17,11 @@ Item {
     property real rise: 170
     property real wait: 0.7
     property real speed: 1
-    property var sway: [0, 0, 0, 0]
+    /// How far the path bends from the straight line at a third and two thirds of the way, across and along.
+    property real swayThirdX: 0
+    property real swayThirdY: 0
+    property real swayTwoThirdsX: 0
+    property real swayTwoThirdsY: 0
     /// What the office needs back when the bubble arrives.
     property int counter: -1
     property int value: 0
@@ -34,13 +38,12 @@ Item {
     scale: 0
     opacity: 0
 
-    /// Sets out from the seat with the points that `properties` name.
-    function launch(properties) {
+    /// Sets out from the seat with the points its properties hold: they are set one by one before, so that a busy
+    /// office makes no script objects for its bubbles.
+    function launch() {
         life.stop();
         vanish.stop();
         flyer.stop();
-        for (const name in properties)
-            bubble[name] = properties[name];
         bubble.x = bubble.seatX - bubble.width / 2;
         bubble.y = bubble.seatY + 100 - bubble.height / 2;
         bubble.scale = 0;
@@ -92,10 +95,10 @@ Item {
         const dy = goal.y - fromY;
         flight.startX = bubble.x;
         flight.startY = bubble.y;
-        third.x = bubble.x + dx / 3 + bubble.sway[0] * dy;
-        third.y = bubble.y + dy / 3 + bubble.sway[1] * dx;
-        twoThirds.x = bubble.x + dx * 2 / 3 + bubble.sway[2] * dy;
-        twoThirds.y = bubble.y + dy * 2 / 3 + bubble.sway[3] * dx;
+        third.x = bubble.x + dx / 3 + bubble.swayThirdX * dy;
+        third.y = bubble.y + dy / 3 + bubble.swayThirdY * dx;
+        twoThirds.x = bubble.x + dx * 2 / 3 + bubble.swayTwoThirdsX * dy;
+        twoThirds.y = bubble.y + dy * 2 / 3 + bubble.swayTwoThirdsY * dx;
         end.x = goal.x - bubble.width / 2;
         end.y = goal.y - bubble.height / 2;
     }

@@ -32,6 +32,7 @@ Item {
                 bubble.visible = false;
                 bubble.destroy();
             });
+            bubble.launch();
         }
     }
 

@@ -9,6 +9,7 @@
 #include "studio/offices/OfficesController.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace brannoch {
@@ -88,15 +89,15 @@ void OfficeScreen::Frame(double seconds)
             return;
         for (const OfficesController::Bubble& bubble : OfficesController::Instance().Frame(seconds)) {
             const OfficePoint& point = bubble.point;
-            QVariantList sway;
-            for (int i = 0; i < 4; ++i)
-                sway.push_back(static_cast<double>(GlobalRandom::Range(-0.2f, 0.2f)));
+            std::array<qreal, 4> sway {};
+            for (qreal& bend : sway)
+                bend = GlobalRandom::Range(-0.2f, 0.2f);
             const bool research = point.IsResearch();
             Q_EMIT bubbleLeft(bubble.from.x, bubble.from.y, research ? -1 : static_cast<int>(point.target),
                 static_cast<int>(point.value), static_cast<int>(point.ticket), BubbleText(point),
                 PointColour(point.kind), GlobalRandom::Range(0.25f, 0.5f),
                 research ? GlobalRandom::Range(200, 250) : GlobalRandom::Range(150, 200),
-                GlobalRandom::Range(0.5f, 1.0f), GlobalRandom::Range(0.6f, 2.0f), sway);
+                GlobalRandom::Range(0.5f, 1.0f), GlobalRandom::Range(0.6f, 2.0f), sway[0], sway[1], sway[2], sway[3]);
         }
     });
 }

@@ -46,7 +46,8 @@ Q_SIGNALS:
     /// A bubble leaves seat point (x, y), relative to the picture's centre. `counter` is -1 for a research bubble,
     /// which only rises. The timings and the path's sideways factors are drawn here, from the interface's generator.
     void bubbleLeft(qreal x, qreal y, int counter, int value, int ticket, const QString& text, const QColor& colour,
-        qreal appear, qreal rise, qreal wait, qreal speed, const QVariantList& sway);
+        qreal appear, qreal rise, qreal wait, qreal speed, qreal swayThirdX, qreal swayThirdY, qreal swayTwoThirdsX,
+        qreal swayTwoThirdsY);
 
 private:
     void Refresh();

@@ -15,13 +15,30 @@ Item {
 
     OfficeScreen {
         id: office
-        onBubbleLeft: (x, y, counter, value, ticket, text, colour, appear, rise, wait, speed, sway) => {
+        // Every property is set on its own: an object of them for each bubble would leave garbage at every point.
+        onBubbleLeft: (x, y, counter, value, ticket, text, colour, appear, rise, wait, speed, swayThirdX, swayThirdY,
+                       swayTwoThirdsX, swayTwoThirdsY) => {
             const seat = view.mapToItem(view.bubbleLayer, picture.x + picture.width / 2 + x * picture.zoom,
                 picture.y + picture.height / 2 + y * picture.zoom);
-            pool.take().launch({
-                seatX: seat.x, seatY: seat.y, target: counter < 0 ? null : office.targetOf(counter),
-                research: counter < 0, label: text, colour: colour, appear: appear, rise: rise, wait: wait,
-                speed: speed, sway: sway, counter: counter, value: value, ticket: ticket });
+            const bubble = pool.take();
+            bubble.seatX = seat.x;
+            bubble.seatY = seat.y;
+            bubble.target = counter < 0 ? null : office.targetOf(counter);
+            bubble.research = counter < 0;
+            bubble.label = text;
+            bubble.colour = colour;
+            bubble.appear = appear;
+            bubble.rise = rise;
+            bubble.wait = wait;
+            bubble.speed = speed;
+            bubble.swayThirdX = swayThirdX;
+            bubble.swayThirdY = swayThirdY;
+            bubble.swayTwoThirdsX = swayTwoThirdsX;
+            bubble.swayTwoThirdsY = swayTwoThirdsY;
+            bubble.counter = counter;
+            bubble.value = value;
+            bubble.ticket = ticket;
+            bubble.launch();
         }
     }
 

@@ -65,7 +65,7 @@ Item {
         width: row.width + 2 * Theme.unit
         height: Theme.unit * 4
         radius: height / 2
-        color: mouse.pressed ? Theme.glassPressed : mouse.containsMouse && bar.canSendOnHoliday ? Theme.glassHover : Qt.rgba(Theme.ground.r, Theme.ground.g, Theme.ground.b, 0.72)
+        color: mouse.pressed ? Theme.glassPressed : mouse.containsMouse && bar.canSendOnHoliday ? Theme.glassHover : Theme.groundVeil
         border.width: 1
         border.color: bar.armed ? Theme.money : Theme.edgeTop
 
