@@ -169,14 +169,14 @@ Item {
         spacing: Theme.unit / 2
         KitText {
             id: priceLabel
-            width: parent.width
+            anchors.right: parent.right
             horizontalAlignment: Text.AlignRight
             text: row.platform.price
             font.weight: Font.Bold
         }
         KitText {
             id: licenceLabel
-            width: parent.width
+            anchors.right: parent.right
             horizontalAlignment: Text.AlignRight
             visible: row.platform.licenceShown === true
             text: row.platform.licence
