@@ -490,22 +490,30 @@ private:
         ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardCharacterName") != nullptr; }, 2));
         const QStringList names = HostileNames();
         const bool hostileCharacter = Below(2) == 0;
-        const auto enter = [&](const QString& field, const QString& next, bool hostile) {
+        const auto enter = [&](const QString& page, const QString& field, const QString& next, bool hostile) {
             Advance(0.5);
             Click(field);
             TypeText(hostile ? names[Below(static_cast<int>(names.size()))] : QStringLiteral("Ada"));
             Advance(0.1);
-            // A name the wizard refuses is written again as a plain one.
-            if (QQuickItem* button = Find(next); button && !button->isEnabled()) {
+            const auto writePlainName = [&] {
                 QTest::keyClick(Window(), Qt::Key_A, Qt::ControlModifier);
                 TypeText(QStringLiteral("Ada"));
                 Advance(0.1);
-            }
+            };
+            // A name the wizard refuses (its button disabled, or the field pulsing on the press) is written again
+            // as a plain one.
+            if (QQuickItem* button = Find(next); button && !button->isEnabled())
+                writePlainName();
             Click(next);
+            if (!AdvanceUntil([&] { return Find(page) == nullptr; }, 2)) {
+                Click(field);
+                writePlainName();
+                Click(next);
+            }
         };
-        enter("wizardCharacterName", "wizardCharacterNext", hostileCharacter);
+        enter("wizardCharacterPage", "wizardCharacterName", "wizardCharacterNext", hostileCharacter);
         ASSERT_TRUE(AdvanceUntil([&] { return Find("wizardStudioName") != nullptr; }, 2));
-        enter("wizardStudioName", "wizardStudioNext", !hostileCharacter);
+        enter("wizardStudioPage", "wizardStudioName", "wizardStudioNext", !hostileCharacter);
         if (AdvanceUntil([&] { return Find("wizardModsPage") != nullptr; }, 0.5)) {
             Advance(0.5);
             Click("wizardStart");
