@@ -3,6 +3,7 @@
 #include "core/cloud/CloudServicesController.h"
 #include "core/saves/SavesController.h"
 #include "core/saves/SettingsStore.h"
+#include "core/saves/SlotFileNames.h"
 #include "core/text/LanguageController.h"
 #include "core/utility/FileUtility.h"
 #include "core/utility/MainThreadDispatcher.h"
@@ -26,7 +27,7 @@ FileSystem& Files()
 
 bool HoldsSettings(const std::filesystem::path& folder)
 {
-    return FileUtility::RetryIO([&] { return Files().Exists(folder / "settings.json"); });
+    return FileUtility::RetryIO([&] { return Files().Exists(folder / SlotFileNames::Settings); });
 }
 
 /// Empties the transfer folder, so that a copy that failed never waits there half unpacked.
@@ -330,7 +331,7 @@ bool CloudSavesController::ApplyCloudData()
         if (!HoldsSettings(transfer))
             return false;
         // A copy whose settings do not decipher and parse would leave the game with no saves it can read.
-        SettingsStore::ReadFrom(transfer / "settings.json");
+        SettingsStore::ReadFrom(transfer / SlotFileNames::Settings);
     } catch (const std::exception& error) {
         Log::Error(std::string("The copy of the saves cannot be read; the saves stay as they are: ") + error.what());
         EmptyTransferFolder();

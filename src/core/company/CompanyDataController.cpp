@@ -5,11 +5,12 @@
 #include "core/company/StudioConsoleProject.h"
 #include "core/company/StudioContract.h"
 #include "core/company/StudioSideProcess.h"
+#include "core/saves/BlankText.h"
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
+#include "core/text/NameKey.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -19,39 +20,6 @@ namespace brannoch {
 namespace {
 
 constexpr std::size_t Aspects = StudioBests::Aspects;
-
-std::string LowerTrimmed(const std::string& text)
-{
-    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    auto first = std::find_if_not(text.begin(), text.end(), blank);
-    auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
-    std::string result = first < last ? std::string(first, last) : std::string();
-    std::transform(result.begin(), result.end(), result.begin(),
-        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
-
-/// Whether `title`, trimmed and in lower case, is `wanted` (a `LowerTrimmed` name), without building its copy.
-bool HasName(const std::string& title, const std::string& wanted)
-{
-    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    const auto first = std::find_if_not(title.begin(), title.end(), blank);
-    const auto last = std::find_if_not(title.rbegin(), title.rend(), blank).base();
-    if (first >= last)
-        return wanted.empty();
-    return std::equal(first, last, wanted.begin(), wanted.end(),
-        [](unsigned char c, unsigned char lower) { return std::tolower(c) == lower; });
-}
-
-bool IsBlank(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-template <typename Value> void FitLength(std::vector<Value>& values, std::size_t length, Value fill)
-{
-    values.resize(length, fill);
-}
 
 void AddOnce(std::vector<std::string>& list, const std::string& key)
 {
@@ -118,10 +86,12 @@ std::string CompanyDataController::GetCompanyLogoKey()
 {
     return Record().logoKey;
 }
+
 GradientData CompanyDataController::GetCompanyLogoGradientData()
 {
     return Record().logoGradientData;
 }
+
 int CompanyDataController::GetCompanyFontId()
 {
     return Record().titleFont;
@@ -155,6 +125,7 @@ const std::vector<std::int32_t>& CompanyDataController::GetNews()
 {
     return Record().news;
 }
+
 void CompanyDataController::AddNew(int id)
 {
     Record().news.push_back(id);
@@ -164,6 +135,7 @@ const std::vector<Game>& CompanyDataController::GetGamesList()
 {
     return Record().gamesList;
 }
+
 int CompanyDataController::GetGamesNumber()
 {
     return static_cast<int>(Record().gamesList.size());
@@ -212,6 +184,7 @@ const std::vector<GameEngine>& CompanyDataController::GetEngines()
 {
     return Record().enginesList;
 }
+
 int CompanyDataController::GetEnginesNumber()
 {
     return static_cast<int>(Record().enginesList.size());
@@ -268,6 +241,7 @@ const std::vector<PlayerConsole>& CompanyDataController::GetConsolesList()
 {
     return Record().consolesList;
 }
+
 int CompanyDataController::GetConsolesNumber()
 {
     return static_cast<int>(Record().consolesList.size());
@@ -275,9 +249,7 @@ int CompanyDataController::GetConsolesNumber()
 
 const PlayerConsole& CompanyDataController::GetConsole(int id)
 {
-    if (id < 0)
-        throw std::out_of_range("There is no console " + std::to_string(id));
-    return Record().consolesList.at(static_cast<std::size_t>(id));
+    return GetConsoleForUpdate(id);
 }
 
 PlayerConsole& CompanyDataController::GetConsoleForUpdate(int id)
@@ -289,11 +261,7 @@ PlayerConsole& CompanyDataController::GetConsoleForUpdate(int id)
 
 const PlayerConsole* CompanyDataController::GetConsole(const std::string& title)
 {
-    const auto& consoles = Record().consolesList;
-    for (auto console = consoles.rbegin(); console != consoles.rend(); ++console)
-        if (console->title == title)
-            return &*console;
-    return nullptr;
+    return GetConsoleForUpdate(title);
 }
 
 PlayerConsole* CompanyDataController::GetConsoleForUpdate(const std::string& title)
@@ -362,13 +330,13 @@ void CompanyDataController::NormalizeProjectData(GameProject* project)
 {
     if (project == nullptr)
         return;
-    FitLength(project->incrementalFeatureEffects, 8, 0.0f);
-    FitLength(project->keyFeaturesEffect, Aspects, 0);
-    FitLength(project->productionFeaturesEffect, Aspects, 0);
-    FitLength(project->developmentAspects, Aspects, 25);
-    FitLength(project->timelineEffects, Aspects, 0);
-    FitLength(project->developmentAspectsManagementEffectiveness, Aspects, 100);
-    if (IsBlank(project->game.gameSize))
+    project->incrementalFeatureEffects.resize(8, 0.0f);
+    project->keyFeaturesEffect.resize(Aspects, 0);
+    project->productionFeaturesEffect.resize(Aspects, 0);
+    project->developmentAspects.resize(Aspects, 25);
+    project->timelineEffects.resize(Aspects, 0);
+    project->developmentAspectsManagementEffectiveness.resize(Aspects, 100);
+    if (BlankText::IsBlank(project->game.gameSize))
         project->game.gameSize = "Small";
 }
 
@@ -398,6 +366,7 @@ int CompanyDataController::GetBestTechnology()
 {
     return Record().maxTechnology;
 }
+
 int CompanyDataController::GetBestDesign()
 {
     return Record().maxDesign;
@@ -437,6 +406,7 @@ int CompanyDataController::GetConsoleBestTechnology()
 {
     return Record().maxConsoleTechnology;
 }
+
 int CompanyDataController::GetConsoleBestDesign()
 {
     return Record().maxConsoleDesign;
@@ -456,14 +426,14 @@ bool CompanyDataController::CheckUniqueName(const std::string& name)
 {
     const CompanyDataController& self = Instance();
     const CompanyData& data = self._companyData;
-    const std::string wanted = LowerTrimmed(name);
+    const std::string wanted = NameKey::Of(name);
     for (const Game& game : data.gamesList)
-        if (HasName(game.title, wanted))
+        if (NameKey::Matches(game.title, wanted))
             return false;
     if (!self._services.CheckRivalGameName(name))
         return false;
     for (const PlayerConsole& console : data.consolesList)
-        if (HasName(console.title, wanted))
+        if (NameKey::Matches(console.title, wanted))
             return false;
     if (!self._services.CheckPlatformName(name))
         return false;
@@ -536,6 +506,7 @@ bool CompanyDataController::HasTask()
 {
     return Record().hasTask;
 }
+
 TaskInfo& CompanyDataController::GetTaskInfo()
 {
     return Record().taskInfo;
@@ -557,6 +528,7 @@ bool CompanyDataController::HasConsoleProject()
 {
     return Record().consoleProjectInfo.hasProject;
 }
+
 ConsoleProjectInfo& CompanyDataController::GetConsoleProjectInfo()
 {
     return Record().consoleProjectInfo;
@@ -576,7 +548,7 @@ void CompanyDataController::LoadData()
     CompanyData data;
     bool nameMissing = true;
     std::string text;
-    if (SavesController::TryGetFile(FileKey, text) && !IsBlank(text)) {
+    if (SavesController::TryGetFile(FileKey, text) && !BlankText::IsBlank(text)) {
         const RecordJson::Json json = RecordJson::Parse(text);
         RecordJson::Read(json, data, "");
         const auto name = json.find("name");

@@ -7,13 +7,13 @@
 #include "core/math/ListExtensions.h"
 #include "core/saves/RecordJson.h"
 #include "core/text/LanguageController.h"
+#include "core/text/NameKey.h"
 #include "core/utility/FileUtility.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Paths.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 namespace brannoch {
@@ -37,38 +37,6 @@ template <typename Table> Table ReadTable(const std::string& key, const std::str
     } catch (const RecordError& error) {
         throw RecordError("The game data table \"" + key + "\" cannot be read: " + error.what());
     }
-}
-
-bool IsBlank(unsigned char c)
-{
-    return std::isspace(c) != 0;
-}
-
-std::string TrimmedLower(const std::string& text)
-{
-    auto begin = text.begin();
-    auto end = text.end();
-    while (begin != end && IsBlank(static_cast<unsigned char>(*begin)))
-        ++begin;
-    while (end != begin && IsBlank(static_cast<unsigned char>(*(end - 1))))
-        --end;
-    std::string result(begin, end);
-    std::transform(result.begin(), result.end(), result.begin(),
-        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
-
-/// Whether `text` gives `wanted` under `TrimmedLower`, without building its copy.
-bool TrimmedLowerIs(const std::string& text, const std::string& wanted)
-{
-    auto begin = text.begin();
-    auto end = text.end();
-    while (begin != end && IsBlank(static_cast<unsigned char>(*begin)))
-        ++begin;
-    while (end != begin && IsBlank(static_cast<unsigned char>(*(end - 1))))
-        --end;
-    return std::equal(begin, end, wanted.begin(), wanted.end(),
-        [](unsigned char c, char lower) { return static_cast<char>(std::tolower(c)) == lower; });
 }
 
 template <typename Record> bool TryGet(const Record* found, const Record*& out)
@@ -339,10 +307,10 @@ bool DataManager::CheckPlatform(const std::string& key)
 
 bool DataManager::CheckPlatformName(const std::string& name)
 {
-    const std::string wanted = TrimmedLower(name);
+    const std::string wanted = NameKey::Of(name);
     const auto& platforms = Instance()._platforms.Records();
     return std::none_of(platforms.begin(), platforms.end(), [&wanted](const GamingPlatform& platform) {
-        return TrimmedLowerIs(platform.title, wanted) || platform.key == wanted;
+        return NameKey::Matches(platform.title, wanted) || platform.key == wanted;
     });
 }
 

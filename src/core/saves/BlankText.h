@@ -5,7 +5,7 @@
 
 namespace brannoch {
 
-/// The white space that a stored file may hold around its text.
+/// The white space around a text: a stored file's, or a key or name that a record or the player left blank.
 struct BlankText {
     static bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
     static bool IsBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), IsSpace); }

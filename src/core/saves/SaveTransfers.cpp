@@ -2,6 +2,7 @@
 
 #include "core/saves/SaveObject.h"
 #include "core/saves/SettingsStore.h"
+#include "core/saves/SlotFileNames.h"
 #include "core/utility/FileUtility.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Paths.h"
@@ -30,7 +31,7 @@ void SaveTransfers::RestoreSetAsideSaves()
     try {
         if (!FileUtility::RetryIO([&] { return files.IsDirectory(aside); }))
             return;
-        if (FileUtility::RetryIO([&] { return files.Exists(saves / "settings.json"); })) {
+        if (FileUtility::RetryIO([&] { return files.Exists(SettingsStore::Path()); })) {
             // The copy took the saves' place whole; only the old saves' deletion was cut off.
             FileUtility::DeleteDirectory(aside);
             return;
@@ -47,7 +48,7 @@ void SaveTransfers::RestoreSetAsideSaves()
 SaveTransfers::CloudSaveCheck SaveTransfers::CheckCloudSave()
 {
     FileSystem& files = FileSystem::Current();
-    const auto cloudSettings = TransferFolder() / "settings.json";
+    const auto cloudSettings = TransferFolder() / SlotFileNames::Settings;
     const auto localSettings = SettingsStore::Path();
     if (!FileUtility::RetryIO([&] { return files.Exists(cloudSettings); }))
         return { false, 0, 0 };

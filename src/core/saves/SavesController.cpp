@@ -11,11 +11,8 @@
 #include "core/saves/SlotReader.h"
 #include "core/saves/SlotSeedFile.h"
 #include "core/saves/SlotWriter.h"
-#include "core/utility/FileUtility.h"
 #include "core/utility/MainThreadDispatcher.h"
 #include "platform/config/Config.h"
-#include "platform/files/FileSystem.h"
-#include "platform/files/Paths.h"
 #include "platform/log/Log.h"
 #include "platform/time/FrameClock.h"
 
@@ -29,6 +26,14 @@ SavesController* instance = nullptr;
 std::string TrueOrFalse(bool value)
 {
     return value ? "True" : "False";
+}
+
+/// Copies a stored text out when its key is there.
+bool CopyFound(const std::string* found, std::string& value)
+{
+    if (found)
+        value = *found;
+    return found != nullptr;
 }
 } // namespace
 
@@ -91,10 +96,7 @@ std::string SavesController::GetStringSetting(const std::string& key, const std:
 
 bool SavesController::TryGetStringSetting(const std::string& key, std::string& value)
 {
-    const std::string* found = Instance()._settings.Values().strings.Find(key);
-    if (found)
-        value = *found;
-    return found != nullptr;
+    return CopyFound(Instance()._settings.Values().strings.Find(key), value);
 }
 
 void SavesController::SetIntSetting(const std::string& key, int value)
@@ -180,10 +182,7 @@ std::string SavesController::GetString(const std::string& key, const std::string
 
 bool SavesController::TryGetString(const std::string& key, std::string& value)
 {
-    const std::string* found = Instance()._slotDocument.Document().strings.Find(key);
-    if (found)
-        value = *found;
-    return found != nullptr;
+    return CopyFound(Instance()._slotDocument.Document().strings.Find(key), value);
 }
 
 bool SavesController::HasString(const std::string& key)
@@ -249,10 +248,7 @@ std::string SavesController::GetFile(const std::string& key, const std::string& 
 
 bool SavesController::TryGetFile(const std::string& key, std::string& json)
 {
-    const std::string* found = Instance()._slotDocument.Files().Find(key);
-    if (found)
-        json = *found;
-    return found != nullptr;
+    return CopyFound(Instance()._slotDocument.Files().Find(key), json);
 }
 
 bool SavesController::HasFile(const std::string& key)

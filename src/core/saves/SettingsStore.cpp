@@ -3,6 +3,7 @@
 #include "core/saves/BlankText.h"
 #include "core/saves/RecordJson.h"
 #include "core/saves/SaveCipher.h"
+#include "core/saves/SlotFileNames.h"
 #include "core/saves/SlotFolders.h"
 #include "core/utility/FileUtility.h"
 #include "platform/files/FileSystem.h"
@@ -12,7 +13,7 @@ namespace brannoch {
 
 std::filesystem::path SettingsStore::Path()
 {
-    return FileUtility::SaveFolder() / "settings.json";
+    return FileUtility::SaveFolder() / SlotFileNames::Settings;
 }
 
 SaveObject SettingsStore::ReadFrom(const std::filesystem::path& path)

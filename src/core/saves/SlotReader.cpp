@@ -3,7 +3,9 @@
 #include "core/saves/BlankText.h"
 #include "core/saves/RecordJson.h"
 #include "core/saves/SaveBackups.h"
+#include "core/saves/SaveCipher.h"
 #include "core/saves/SlotFileNames.h"
+#include "core/saves/SlotFiles.h"
 #include "core/saves/SlotFolders.h"
 #include "core/saves/SlotLoadError.h"
 #include "core/utility/FileUtility.h"
@@ -35,7 +37,7 @@ SlotReader::Slot SlotReader::Read(int saveId, const Context& context)
     };
     const auto decipher = [&](const std::filesystem::path& path) {
         try {
-            return SavesController::Decrypt(read(path));
+            return SaveCipher::Decrypt(read(path));
         } catch (const std::exception& error) {
             throw failure(path.filename().string(), error.what());
         }
@@ -57,7 +59,7 @@ SlotReader::Slot SlotReader::Read(int saveId, const Context& context)
             if (file.extension() == ".json" && name != SaveInfoFile && name != "themes.json")
                 throw failure(SaveDataFile, "it is missing or empty, but the slot holds the records " + name);
         }
-        loaded.save = SavesController::CreateSave();
+        loaded.save = SaveObject {};
         loaded.slot.saveVersion = context.runningVersion;
         loaded.slot.customDataFiles = context.customDataFilesSetting;
         Log::Info("Save created:\n\n" + RecordJson::ToText(loaded.save));
@@ -65,7 +67,7 @@ SlotReader::Slot SlotReader::Read(int saveId, const Context& context)
     }
 
     try {
-        loaded.save = RecordJson::FromText<SavesController::SaveObject>(SavesController::Decrypt(document));
+        loaded.save = RecordJson::FromText<SaveObject>(SaveCipher::Decrypt(document));
     } catch (const std::exception& error) {
         throw failure(SaveDataFile, error.what());
     }
@@ -130,7 +132,7 @@ void SlotReader::RepairOldGameData(int saveId, SaveInfo& info, SlotState& slot)
             return;
         slot.saveVersion = "1.0.4";
         info.saveVersion = "1.0.4";
-        SavesController::WriteSaveInfo(saveId, info);
+        SlotFiles::WriteSummary(saveId, info);
         SlotFolders::DeleteFolder(gameData);
         Log::Info("Corrected corrupted save (1.1 with old GameData): set version to 1.0.4 and removed GameData folder");
     } catch (const std::exception& error) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/saves/MigrationSystem.h"
-#include "core/saves/SavesController.h"
+#include "core/saves/SaveObject.h"
+#include "core/saves/SerializableDictionary.h"
 #include "core/saves/SlotState.h"
 
 #include <ctime>
@@ -25,7 +26,7 @@ public:
     };
 
     struct Slot {
-        SavesController::SaveObject save;
+        SaveObject save;
         StringDictionary files;
         SlotState slot;
         MigrationSystem migrations;

@@ -3,6 +3,7 @@
 #include "core/cloud/CloudSavesController.h"
 #include "core/saves/SavesController.h"
 #include "core/saves/SettingsStore.h"
+#include "core/saves/SlotFileNames.h"
 #include "core/scenes/ScenesController.h"
 #include "core/utility/BackgroundTasks.h"
 #include "core/utility/MainThreadDispatcher.h"
@@ -284,11 +285,11 @@ void FileUtility::ImportSave(Action onFailure)
             *path, transfer, nullptr,
             [refuse, fail, transfer] {
                 try {
-                    if (!RetryIO([&] { return Files().Exists(transfer / "settings.json"); })) {
+                    if (!RetryIO([&] { return Files().Exists(transfer / SlotFileNames::Settings); })) {
                         refuse("the archive holds no settings.json");
                         return;
                     }
-                    SettingsStore::ReadFrom(transfer / "settings.json");
+                    SettingsStore::ReadFrom(transfer / SlotFileNames::Settings);
                 } catch (const std::exception& error) {
                     refuse(std::string("its settings cannot be read: ") + error.what());
                     return;

@@ -4,6 +4,7 @@
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
 #include "core/data/Game.h"
+#include "core/saves/BlankText.h"
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
 #include "core/text/LanguageController.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <stdexcept>
 
 namespace brannoch {
@@ -42,15 +42,10 @@ bool KnownKind(const std::string& kind)
     return false;
 }
 
-bool IsBlank(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
 /// The second of two entries, or nothing when the list has no non-blank second entry.
 const std::string* Second(const std::vector<std::string>& list)
 {
-    return list.size() >= 2 && !IsBlank(list[1]) ? &list[1] : nullptr;
+    return list.size() >= 2 && !BlankText::IsBlank(list[1]) ? &list[1] : nullptr;
 }
 
 const std::string* First(const std::vector<std::string>& list)
@@ -548,7 +543,7 @@ void AnalysisController::LoadData()
 {
     SaveData data;
     std::string text;
-    if (SavesController::TryGetFile(FileKey, text) && !IsBlank(text))
+    if (SavesController::TryGetFile(FileKey, text) && !BlankText::IsBlank(text))
         data = RecordJson::FromText<SaveData>(text);
     _data = std::move(data);
     _saveConnection.disconnect();

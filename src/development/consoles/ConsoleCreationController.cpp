@@ -4,11 +4,11 @@
 #include "core/company/CompanyDataController.h"
 #include "core/data/DataManager.h"
 #include "core/finances/FinancesController.h"
+#include "core/saves/BlankText.h"
 #include "core/text/StringUtility.h"
 #include "development/consoles/ConsoleCreationServices.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -21,11 +21,6 @@ constexpr const char* GraphicsResearchPrefix = "graphics_technology_";
 std::int64_t HardwarePower(float slider)
 {
     return Conversions::Truncate(std::pow(slider, 1.35f));
-}
-
-bool IsBlank(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 bool Contains(const std::vector<std::int32_t>& list, std::int32_t value)
@@ -155,7 +150,7 @@ void ConsoleCreationController::NameSuggestionClick(std::int32_t id)
 
 ConsoleCreationController::NameCheck ConsoleCreationController::ConfirmConsoleName()
 {
-    if (IsBlank(_name))
+    if (BlankText::IsBlank(_name))
         return NameCheck::Blank;
     if (!CompanyDataController::CheckUniqueName(_name))
         return NameCheck::Taken;

@@ -137,7 +137,6 @@ public:
     const std::vector<std::int32_t>& SelectedGraphicsTechnologies() const { return _selGraphicsTechnologies; }
     std::int32_t SelectedSoundTechnology() const { return _selSoundTechnology; }
     std::int32_t SelectedAnticheatLevel() const { return _selAnticheatLevel; }
-    std::int32_t SelectedMultiplayerLevel() const { return _selMultiplayerLevel; }
     const std::vector<std::int32_t>& SelectedCloudServices() const { return _selCloudServices; }
 
     /// The cost of the choice as it stands; each power of a slider is cut to a whole number before it is

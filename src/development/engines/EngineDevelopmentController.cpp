@@ -6,6 +6,7 @@
 #include "core/data/GameEngine.h"
 #include "core/data/GameFeature.h"
 #include "core/finances/FinancesController.h"
+#include "core/saves/BlankText.h"
 #include "core/text/StringUtility.h"
 #include "core/time/TimeController.h"
 #include "interface/tutorial/TutorialController.h"
@@ -14,7 +15,6 @@
 #include "studio/research/Researches.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <fmt/format.h>
 #include <stdexcept>
@@ -236,8 +236,7 @@ void EngineDevelopmentController::NameSuggestionClick(std::size_t id)
 
 bool EngineDevelopmentController::CheckName(const std::string& text)
 {
-    const bool blank = std::ranges::all_of(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-    return !blank && CompanyDataController::CheckUniqueName(text);
+    return !BlankText::IsBlank(text) && CompanyDataController::CheckUniqueName(text);
 }
 
 bool EngineDevelopmentController::CreateButtonClick()

@@ -3,6 +3,7 @@
 #include "core/balance/Conversions.h"
 #include "core/company/CompanyDataController.h"
 #include "core/finances/FinancesController.h"
+#include "core/saves/BlankText.h"
 #include "development/day/DevelopmentController.h"
 #include "development/day/DevelopmentServices.h"
 #include "studio/research/Researches.h"
@@ -19,11 +20,6 @@ PostProductionStageController* instance = nullptr;
 bool Researched(const std::string& key)
 {
     return Researches::Exists() && Researches::CheckTechnologyResearched(key);
-}
-
-bool Blank(const std::string& key)
-{
-    return std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 } // namespace
 
@@ -120,7 +116,7 @@ const std::vector<PostProductionStageController::CloudService>& PostProductionSt
 
 std::int32_t PostProductionStageController::GetAnticheatSalesBoost(const std::string& key)
 {
-    if (Blank(key) || !Exists())
+    if (BlankText::IsBlank(key) || !Exists())
         return 0;
     for (const AntiCheatLevel& level : Instance().anticheatLevels) {
         if (level.key == key)
@@ -131,7 +127,7 @@ std::int32_t PostProductionStageController::GetAnticheatSalesBoost(const std::st
 
 float PostProductionStageController::GetMultiplayerPopularityMultiplayer(const std::string& key)
 {
-    if (Blank(key) || !Exists())
+    if (BlankText::IsBlank(key) || !Exists())
         return 1;
     for (const MultiplayerLevel& level : Instance().multiplayerLevels) {
         if (level.key == key)

@@ -88,7 +88,6 @@ public:
     ConfirmResult ConfirmButtonClick();
 
     const std::vector<const GameFeature*>& SelectedFeatures() const { return _selectedFeatures; }
-    std::int32_t AvailableFeaturesNumber() const { return _availableFeatures; }
     std::int32_t MinFeaturesNumber() const;
     std::int32_t MaxFeaturesNumber() const { return _maxFeaturesNumber; }
     std::int32_t BaseMaxFeaturesNumber() const { return _baseMaxFeaturesNumber; }

@@ -4,6 +4,7 @@
 #include "core/balance/GameBalanceAlgorithms.h"
 #include "core/company/CompanyDataController.h"
 #include "core/math/CustomMath.h"
+#include "core/saves/BlankText.h"
 #include "core/saves/SavesController.h"
 #include "core/text/LanguageController.h"
 #include "core/time/TimeController.h"
@@ -12,7 +13,6 @@
 #include "studio/employees/EmployeesController.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fmt/format.h>
 #include <set>
 #include <stdexcept>
@@ -23,18 +23,13 @@ namespace brannoch {
 namespace {
 ReleaseStageController* instance = nullptr;
 
-bool Blank(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
 /// The game's first and, when it has one that is not blank, second entry of a list of one or two keys.
 std::vector<std::string> FirstTwo(const std::vector<std::string>& keys)
 {
     std::vector<std::string> result;
     if (!keys.empty())
         result.push_back(keys[0]);
-    if (keys.size() > 1 && !Blank(keys[1]))
+    if (keys.size() > 1 && !BlankText::IsBlank(keys[1]))
         result.push_back(keys[1]);
     return result;
 }
