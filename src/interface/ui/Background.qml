@@ -10,8 +10,6 @@ Item {
     objectName: "background"
     readonly property bool shaders: GraphicsInfo.shaderType === GraphicsInfo.RhiShader
     readonly property bool moving: motion.animated && background.visible
-    property real time: 0
-    property real clock: 0
 
     BackgroundMotion {
         id: motion
@@ -21,34 +19,29 @@ Item {
         id: parallax
         window: background.Window.window
         running: background.moving && background.shaders
+        shiftTarget: ground
     }
 
-    // The pump that keeps frames coming while the ground moves; the time itself is the frame clock's. The glows
-    // drift too slowly for the eye to tell more than `drawRate` pictures a second.
+    // The pump that keeps frames coming while the ground moves; the glows drift too slowly for the eye to tell more
+    // than `rate` pictures a second, so the ground is drawn anew at that rate, on the frame clock.
     FrameAnimation {
-        readonly property int drawRate: 30
-        property real drawnAt: 0
+        running: pump.running
+    }
+    FramePump {
+        id: pump
         running: background.moving && background.shaders
-        onRunningChanged: background.clock = GraphicsLook.now()
-        onTriggered: {
-            const now = GraphicsLook.now()
-            background.time += now - background.clock
-            background.clock = now
-            // A little slack, so that a frame a touch early does not wait for the next.
-            if (now - drawnAt >= 0.9 / drawRate) {
-                drawnAt = now
-                small.scheduleUpdate()
-            }
-        }
+        rate: 30
+        targets: [small]
     }
 
     ShaderEffect {
         id: ground
         anchors.fill: parent
         visible: false
-        property real time: background.time
+        property real time: pump.time
         property real aspect: width / Math.max(1, height)
-        property vector2d shift: Qt.vector2d(parallax.offsetX / Math.max(1, width), parallax.offsetY / Math.max(1, height))
+        // Moved by the parallax.
+        property vector2d shift
         property color base: Theme.ground
         property color indigo: Theme.glowIndigo
         property color violet: Theme.glowViolet

@@ -14,7 +14,6 @@ QtObject {
     // Markup of a key with its arguments shown literally (names typed by players go only here).
     function formatRich(key, args, capitalise) { return TextsBridge.revision, TextsBridge.formatRich(key, args, capitalise) }
     function literal(plain) { return TextsBridge.escape(plain) }
-    function visibleLength(markup) { return TextsBridge.visibleLength(markup) }
     function styled(markup, color, pixelSize, revealed) { return TextsBridge.styled(markup, color, pixelSize, revealed) }
     function number(value) { return TextsBridge.revision, TextsBridge.number(value) }
     function shortNumber(value) { return TextsBridge.revision, TextsBridge.shortNumber(value) }

@@ -114,14 +114,12 @@ QString TextsBridge::escape(const QString& plain) const
     return text;
 }
 
-int TextsBridge::visibleLength(const QString& markup) const
+QString TextsBridge::styled(const QString& markup, const QColor& color, int pixelSize, int revealed) const
 {
-    int length = 0;
-    Guarded("Texts.visibleLength", [&] { length = RichText::VisibleLength(markup.toStdString()); });
-    return length;
+    return Styled(markup, color, pixelSize, revealed);
 }
 
-QString TextsBridge::styled(const QString& markup, const QColor& color, int pixelSize, int revealed) const
+QString TextsBridge::Styled(const QString& markup, const QColor& color, int pixelSize, int revealed)
 {
     QString text;
     Guarded("Texts.styled", [&] {

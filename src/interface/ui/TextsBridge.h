@@ -37,10 +37,10 @@ public:
     Q_INVOKABLE QString formatRich(const QString& key, const QVariantList& arguments, bool cap) const;
     /// A name or other outside text made safe to join into markup.
     Q_INVOKABLE QString escape(const QString& plain) const;
-    Q_INVOKABLE int visibleLength(const QString& markup) const;
     /// Markup as Qt's styled text for a label of `color` and `pixelSize`; `revealed` >= 0 shows only that many
     /// characters and keeps the rest in place, invisible.
     Q_INVOKABLE QString styled(const QString& markup, const QColor& color, int pixelSize, int revealed) const;
+    static QString Styled(const QString& markup, const QColor& color, int pixelSize, int revealed);
 
     /// A whole number with thousands separators.
     Q_INVOKABLE QString number(qint64 value) const;

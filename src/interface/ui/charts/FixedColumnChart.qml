@@ -16,7 +16,6 @@ Item {
     property color color: Qt.rgba(0.6, 0.69, 0.84, 0.55)
     property color newestColor: Theme.accent
     property real radius: Theme.unit / 2
-    readonly property var fractions: rules.fractions
 
     /// Whole values, oldest first. Without `update` the heights change at once; with `addColumn` the row slides.
     function setValues(values, update, addColumn, updateTime) {
@@ -29,58 +28,14 @@ Item {
             smoothUpdate(updateTime === undefined ? 0.5 : updateTime)
     }
 
-    function column(k) { return bars.itemAt(k) }
-
-    function placeColumn(k, bar) {
-        Animations.stop(bar)
-        bar.x = rules.slotLeft(k)
-        bar.width = elementWidth
-        bar.height = height * (rules.fractions[k] || 0)
-    }
-
-    function place() {
-        for (let k = 0; k < bars.count; ++k)
-            placeColumn(k, column(k))
-    }
+    // The rules move the columns.
+    function place() { rules.place(height) }
 
     function updateInstantly() { place() }
 
-    function smoothUpdate(time) {
-        for (let k = 0; k < bars.count; ++k)
-            Animations.to(column(k), "height", height * rules.fractions[k], time)
-    }
+    function smoothUpdate(time) { rules.grow(height, time) }
 
-    function addColumnAnimation(time) {
-        const n = bars.count
-        if (n === 0)
-            return
-        const steps = rules.slideTimes(time)
-        const first = column(0)
-        leaving.x = rules.slotLeft(0)
-        leaving.width = first.width
-        leaving.height = first.height
-        leaving.color = first.color
-        leaving.opacity = first.opacity
-        leaving.visible = true
-        Animations.closeCG(leaving, steps.fadeOut)
-        Animations.to(leaving, "x", rules.slotLeft(-1), steps.move)
-        for (let k = 0; k < n - 1; ++k) {
-            const bar = column(k)
-            const next = column(k + 1)
-            bar.height = next.height
-            bar.width = next.width
-            bar.x = rules.slotLeft(k + 1)
-            Animations.to(bar, "x", rules.slotLeft(k), steps.move)
-        }
-        const newest = column(n - 1)
-        Animations.stop(newest)
-        newest.visible = false
-        newest.x = rules.slotLeft(n - 1)
-        newest.width = elementWidth
-        newest.height = height * rules.fractions[n - 1]
-        Animations.openCG(newest, steps.move, steps.fadeInDelay)
-        smoothUpdate(time)
-    }
+    function addColumnAnimation(time) { rules.slide(height, time) }
 
     onElementWidthChanged: place()
     onHeightChanged: place()
@@ -88,6 +43,7 @@ Item {
 
     FixedColumnChartRules {
         id: rules
+        Component.onCompleted: setLeaving(leaving)
         columns: chart.columns
         elementWidth: chart.elementWidth
         spacing: chart.spacing
@@ -96,7 +52,11 @@ Item {
     Repeater {
         id: bars
         model: chart.columns
-        onItemAdded: (index, item) => chart.placeColumn(index, item)
+        onItemAdded: (index, item) => {
+            rules.setColumn(index, item)
+            chart.place()
+        }
+        onItemRemoved: (index, item) => rules.setColumn(index, null)
         delegate: Rectangle {
             required property int index
             objectName: "fixedChartColumn"

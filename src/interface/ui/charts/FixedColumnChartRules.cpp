@@ -77,4 +77,84 @@ QVariant FixedColumnChartRules::slideTimes(qreal time) const
     return QVariantMap { { "fadeOut", slide.fadeOut }, { "move", slide.move }, { "fadeInDelay", slide.fadeInDelay } };
 }
 
+void FixedColumnChartRules::setColumn(int k, QQuickItem* column)
+{
+    if (k < 0)
+        return;
+    if (static_cast<std::size_t>(k) >= _columnItems.size())
+        _columnItems.resize(static_cast<std::size_t>(k) + 1);
+    _columnItems[static_cast<std::size_t>(k)] = column;
+    while (!_columnItems.empty() && _columnItems.back().isNull())
+        _columnItems.pop_back();
+}
+
+void FixedColumnChartRules::setLeaving(QQuickItem* leaving)
+{
+    _leaving = leaving;
+}
+
+qreal FixedColumnChartRules::Fraction(std::size_t k) const
+{
+    return k < static_cast<std::size_t>(_fractions.size()) ? _fractions[static_cast<qsizetype>(k)].toReal() : 0.0;
+}
+
+void FixedColumnChartRules::place(qreal height)
+{
+    for (std::size_t k = 0; k < _columnItems.size(); ++k) {
+        QQuickItem* column = _columnItems[k];
+        if (column == nullptr)
+            continue;
+        _animations.stop(column);
+        column->setX(slotLeft(static_cast<int>(k)));
+        column->setWidth(_elementWidth);
+        column->setHeight(height * Fraction(k));
+    }
+}
+
+void FixedColumnChartRules::grow(qreal height, qreal time)
+{
+    for (std::size_t k = 0; k < _columnItems.size(); ++k) {
+        if (QQuickItem* column = _columnItems[k])
+            _animations.to(column, QStringLiteral("height"), height * Fraction(k), time);
+    }
+}
+
+void FixedColumnChartRules::slide(qreal height, qreal time)
+{
+    const std::size_t n = _columnItems.size();
+    if (n == 0)
+        return;
+    if (_leaving.isNull()
+        || std::any_of(_columnItems.begin(), _columnItems.end(), [](const auto& column) { return column.isNull(); })) {
+        place(height);
+        return;
+    }
+    const ColumnGraphChartFixed::Slide steps = ColumnGraphChartFixed::SlideTimes(static_cast<float>(time));
+    QQuickItem* first = _columnItems.front();
+    _leaving->setX(slotLeft(0));
+    _leaving->setWidth(first->width());
+    _leaving->setHeight(first->height());
+    _leaving->setProperty("color", first->property("color"));
+    _leaving->setOpacity(first->opacity());
+    _leaving->setVisible(true);
+    _animations.closeCG(_leaving, steps.fadeOut);
+    _animations.to(_leaving, QStringLiteral("x"), slotLeft(-1), steps.move);
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        QQuickItem* column = _columnItems[k];
+        const QQuickItem* next = _columnItems[k + 1];
+        column->setHeight(next->height());
+        column->setWidth(next->width());
+        column->setX(slotLeft(static_cast<int>(k) + 1));
+        _animations.to(column, QStringLiteral("x"), slotLeft(static_cast<int>(k)), steps.move);
+    }
+    QQuickItem* newest = _columnItems.back();
+    _animations.stop(newest);
+    newest->setVisible(false);
+    newest->setX(slotLeft(static_cast<int>(n) - 1));
+    newest->setWidth(_elementWidth);
+    newest->setHeight(height * Fraction(n - 1));
+    _animations.openCG(newest, steps.move, steps.fadeInDelay);
+    grow(height, time);
+}
+
 } // namespace brannoch

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "interface/ui/animation/AnimationsBridge.h"
+
 #include <QObject>
+#include <QPointer>
+#include <QQuickItem>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <vector>
 
 namespace brannoch {
 
-/// The arithmetic of a fixed row of columns for QML: each column's height fraction and where its slot stands.
+/// The arithmetic of a fixed row of columns for QML: each column's height fraction and where its slot stands. It
+/// also moves the columns it is given: a card's chart changes every game day, and its loops run here rather than in
+/// script, so that they leave no garbage for the script engine.
 class FixedColumnChartRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -33,6 +40,17 @@ public:
     /// The slide's steps for a slide of `time` seconds: "fadeOut", "move" and "fadeInDelay".
     Q_INVOKABLE QVariant slideTimes(qreal time) const;
 
+    /// The column item of slot `k`, and the copy of the oldest column that leaves on a slide.
+    Q_INVOKABLE void setColumn(int k, QQuickItem* column);
+    Q_INVOKABLE void setLeaving(QQuickItem* leaving);
+    /// Every column at once in its slot, at its fraction of `height`.
+    Q_INVOKABLE void place(qreal height);
+    /// Every column grows or shrinks to its fraction of `height` over `time`.
+    Q_INVOKABLE void grow(qreal height, qreal time);
+    /// The row slides one slot to the left over `time`: the oldest column fades out past the left edge, the newest
+    /// fades in at the right, and the heights move to their fractions of `height`.
+    Q_INVOKABLE void slide(qreal height, qreal time);
+
 Q_SIGNALS:
     void layoutChanged();
     void fractionsChanged();
@@ -43,8 +61,13 @@ private:
     int _columns = 0;
     qreal _elementWidth = 0;
     qreal _spacing = 0;
+    qreal Fraction(std::size_t k) const;
+
     QVariantList _values;
     QVariantList _fractions;
+    std::vector<QPointer<QQuickItem>> _columnItems;
+    QPointer<QQuickItem> _leaving;
+    AnimationsBridge _animations;
 };
 
 } // namespace brannoch

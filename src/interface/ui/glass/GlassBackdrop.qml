@@ -9,8 +9,7 @@ Item {
     property bool active: true
     property bool moving: true
     /// How often the blur was redrawn (the frame figures read it).
-    property int refreshes: 0
-    property real refreshedAt: 0
+    readonly property int refreshes: pump.draws
 
     readonly property int divisor: Math.pow(2, GraphicsLook.downsample + 2)
     readonly property int smallWidth: Math.max(1, Math.ceil(width / divisor))
@@ -23,11 +22,7 @@ Item {
         refresh()
     }
     function refresh() {
-        shrunk.scheduleUpdate()
-        across.scheduleUpdate()
-        blurred.scheduleUpdate()
-        refreshes += 1
-        refreshedAt = GraphicsLook.now()
+        pump.draw()
     }
 
     onSmallWidthChanged: resize()
@@ -48,13 +43,15 @@ Item {
     }
     Component.onDestruction: GraphicsLook.releaseBackdrop(blurred)
 
+    // Redrawn at the frame clock's pace while the ground moves, with no script at every frame.
     FrameAnimation {
+        running: pump.running
+    }
+    FramePump {
+        id: pump
         running: backdrop.active && backdrop.moving
-        onTriggered: {
-            // A little slack, so that a rate equal to the frame rate refreshes every frame.
-            if (GraphicsLook.now() - backdrop.refreshedAt >= 0.9 / GraphicsLook.blurUpdateRate)
-                backdrop.refresh()
-        }
+        rate: GraphicsLook.blurUpdateRate
+        targets: [shrunk, across, blurred]
     }
 
     ShaderEffectSource {

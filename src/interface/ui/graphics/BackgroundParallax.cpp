@@ -5,7 +5,10 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QQuickItem>
 #include <QSinglePointEvent>
+#include <QVector2D>
+#include <algorithm>
 
 namespace brannoch {
 
@@ -47,7 +50,7 @@ void BackgroundParallax::setRunning(bool running)
         _frames = FrameClock::Instance().onFrame.connect([this](double seconds) { Frame(seconds); });
     } else {
         _parallax.Deactivate();
-        Q_EMIT offsetChanged();
+        Moved();
     }
     Q_EMIT runningChanged();
 }
@@ -82,6 +85,25 @@ void BackgroundParallax::Frame(double seconds)
         sensors.screen = { static_cast<float>(_window->width()), static_cast<float>(_window->height()) };
         _parallax.Update(sensors, static_cast<float>(_time), static_cast<float>(seconds));
     });
+    Moved();
+}
+
+void BackgroundParallax::setShiftTarget(QObject* target)
+{
+    if (_shiftTarget == target)
+        return;
+    _shiftTarget = target;
+    Moved();
+    Q_EMIT shiftTargetChanged();
+}
+
+void BackgroundParallax::Moved()
+{
+    if (auto* item = qobject_cast<QQuickItem*>(_shiftTarget.data())) {
+        item->setProperty("shift",
+            QVector2D(static_cast<float>(offsetX() / std::max(1.0, item->width())),
+                static_cast<float>(offsetY() / std::max(1.0, item->height()))));
+    }
     Q_EMIT offsetChanged();
 }
 

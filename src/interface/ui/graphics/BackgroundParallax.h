@@ -20,6 +20,9 @@ class BackgroundParallax : public QObject {
     Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
     Q_PROPERTY(double offsetX READ offsetX NOTIFY offsetChanged)
     Q_PROPERTY(double offsetY READ offsetY NOTIFY offsetChanged)
+    /// The item whose `shift` it sets at every frame: the offset as a share of the item's size. Written from here, it
+    /// makes no script object for each frame.
+    Q_PROPERTY(QObject* shiftTarget READ shiftTarget WRITE setShiftTarget NOTIFY shiftTargetChanged)
 
 public:
     explicit BackgroundParallax(QObject* parent = nullptr);
@@ -33,6 +36,8 @@ public:
     /// The layer's offset from rest, in window pixels.
     double offsetX() const;
     double offsetY() const;
+    QObject* shiftTarget() const { return _shiftTarget; }
+    void setShiftTarget(QObject* target);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -40,12 +45,15 @@ Q_SIGNALS:
     void windowChanged();
     void runningChanged();
     void offsetChanged();
+    void shiftTargetChanged();
 
 private:
     void Frame(double seconds);
+    void Moved();
 
     UiParallaxController _parallax;
     QPointer<QWindow> _window;
+    QPointer<QObject> _shiftTarget;
     /// Where the pointer was last seen, in the window's coordinates.
     QPointF _pointer;
     bool _running = false;

@@ -23,6 +23,10 @@ Item {
     readonly property real value: motion.value
     readonly property bool moving: motion.moving
     readonly property bool horizontal: orientation === Qt.Horizontal
+    // The type as flags, read once: a binding that names an enum of a type looks the type up each time it runs, and
+    // the fill's bindings run at every frame of a move.
+    readonly property bool sliced: type === CustomProgressBar.SlicedFill
+    readonly property bool unbound: type === CustomProgressBar.ScalableStaticSizeUnbound
 
     function setValue(v) {
         motion.setValue(v);
@@ -41,7 +45,7 @@ Item {
         id: motion
         trackLength: bar.horizontal ? bar.width : bar.height
         thickness: bar.horizontal ? bar.height : bar.width
-        keepThickness: bar.type === CustomProgressBar.ScalableStaticSize
+        keepThickness: !bar.sliced && !bar.unbound
     }
 
     Rectangle {
@@ -53,19 +57,19 @@ Item {
     Item {
         id: covered
         objectName: bar.objectName + "Fill"
-        readonly property real length: bar.type === CustomProgressBar.SlicedFill ? motion.value * motion.trackLength : motion.fillLength
+        readonly property real length: bar.sliced ? motion.value * motion.trackLength : motion.fillLength
         x: 0
         y: bar.horizontal ? 0 : bar.height - height
         width: bar.horizontal ? length : bar.width
         height: bar.horizontal ? bar.height : length
-        clip: bar.type === CustomProgressBar.SlicedFill
-        visible: bar.type !== CustomProgressBar.ScalableStaticSizeUnbound || length > 0
+        clip: bar.sliced
+        visible: !bar.unbound || length > 0
 
         Rectangle {
             x: 0
             y: bar.horizontal ? 0 : covered.height - height
-            width: bar.type === CustomProgressBar.SlicedFill && bar.horizontal ? bar.width : covered.width
-            height: bar.type === CustomProgressBar.SlicedFill && !bar.horizontal ? bar.height : covered.height
+            width: bar.sliced && bar.horizontal ? bar.width : covered.width
+            height: bar.sliced && !bar.horizontal ? bar.height : covered.height
             radius: Math.min(bar.width, bar.height) / 2
             color: bar.graphic
         }

@@ -25,14 +25,14 @@ void ProgressMotion::setRing(bool ring)
     _value = ProgressValue(ring ? ProgressValue::Kind::Ring : ProgressValue::Kind::Bar);
     _value.SetValue(shown);
     Q_EMIT ringChanged();
-    Q_EMIT valueChanged();
+    Changed();
 }
 
 void ProgressMotion::setValue(double value)
 {
     _value.SetValue(static_cast<float>(value));
     Follow();
-    Q_EMIT valueChanged();
+    Changed();
 }
 
 void ProgressMotion::valueTransition(double value, double time, double delay)
@@ -48,16 +48,19 @@ void ProgressMotion::valueTransition(double value, double time, double delay)
 
 void ProgressMotion::Start(double value, double time)
 {
+    // A bar that stands at the value already has no move to make: the sale cards and the desks ask every day.
+    if (!_value.InTransition() && _value.Value() == static_cast<float>(value))
+        return;
     _value.ValueTransition(static_cast<float>(value), static_cast<float>(time));
     Follow();
-    Q_EMIT valueChanged();
+    Changed();
 }
 
 void ProgressMotion::endAnim()
 {
     _value.EndAnim();
     Follow();
-    Q_EMIT valueChanged();
+    Changed();
 }
 
 void ProgressMotion::Follow()
@@ -73,7 +76,7 @@ void ProgressMotion::Follow()
             _value.Advance(static_cast<float>(seconds));
             if (!_value.InTransition())
                 _frame.disconnect();
-            Q_EMIT valueChanged();
+            Changed();
         });
     });
 }
@@ -97,6 +100,15 @@ double ProgressMotion::capY() const
 double ProgressMotion::capAngle() const
 {
     return ProgressValue::RingCap(_value.Value(), 1, 0).gradientAngle;
+}
+
+void ProgressMotion::Changed()
+{
+    Q_EMIT valueChanged();
+    if (moving() != _toldMoving) {
+        _toldMoving = moving();
+        Q_EMIT movingChanged();
+    }
 }
 
 } // namespace brannoch

@@ -16,7 +16,7 @@ class ProgressMotion : public QObject {
     QML_ELEMENT
     Q_PROPERTY(bool ring READ ring WRITE setRing NOTIFY ringChanged)
     Q_PROPERTY(double value READ value NOTIFY valueChanged)
-    Q_PROPERTY(bool moving READ moving NOTIFY valueChanged)
+    Q_PROPERTY(bool moving READ moving NOTIFY movingChanged)
     // A straight bar: the track's length and thickness, and whether a rounded fill stays at least a circle.
     Q_PROPERTY(double trackLength MEMBER _trackLength NOTIFY valueChanged)
     Q_PROPERTY(double thickness MEMBER _thickness NOTIFY valueChanged)
@@ -51,12 +51,17 @@ public:
 Q_SIGNALS:
     void ringChanged();
     void valueChanged();
+    /// Only as a move starts or ends: the bars that bind to it are not woken at every frame of the move.
+    void movingChanged();
 
 private:
     void Follow();
     void Start(double value, double time);
+    /// Tells the value, and whether it moves when that has changed.
+    void Changed();
 
     bool _ring = false;
+    bool _toldMoving = false;
     double _trackLength = 0;
     double _thickness = 0;
     bool _keepThickness = true;

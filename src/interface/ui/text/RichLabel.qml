@@ -9,12 +9,21 @@ Text {
     property string key
     property var args: []
     property bool capitalise: true
-    property string markup
-    property int revealed: -1
-    readonly property string source: key.length > 0 ? Texts.formatRich(key, args, capitalise) : markup
-    readonly property int visibleLength: Texts.visibleLength(source)
+    property alias markup: styling.markup
+    property alias revealed: styling.revealed
+    readonly property alias source: styling.source
+    readonly property alias visibleLength: styling.visibleLength
 
-    text: Texts.styled(source, color, font.pixelSize, revealed)
+    // Writes the label's text.
+    RichLabelStyling {
+        id: styling
+        label: label
+        keyed: label.key.length > 0
+        keyMarkup: label.key.length > 0 ? Texts.formatRich(label.key, label.args, label.capitalise) : ""
+        color: label.color
+        pixelSize: label.font.pixelSize
+    }
+
     textFormat: Text.StyledText
     color: Theme.text
     font.family: Theme.font

@@ -11,7 +11,7 @@ GlassPanel {
 
     required property string key
     required property SaleCardsScreen screen
-    // The card's figures, read again only when they change: a day's revenue touches one card, not the column.
+    // The card's title and buttons, read again only when they change: a day's figures come with its signal.
     property var card: panel.screen.card(panel.key)
     // What the screen's signals name this card by.
     readonly property int number: panel.screen.numberOf(panel.key)
@@ -55,18 +55,13 @@ GlassPanel {
             if (number === panel.number)
                 panel.card = panel.screen.card(panel.key);
         }
-        function onRevenueCounted(number) {
-            if (number === panel.number)
-                revenue.text = panel.screen.revenueText(panel.key);
-        }
-        function onChartChanged(number, shift, seconds) {
+        function onChartChanged(number, shift, seconds, popularityValue, stockValue, shareValue) {
             if (number !== panel.number)
                 return;
-            // The figures the card binds to are already the day's.
-            chart.setValues(panel.card.chart, true, shift, seconds);
-            popularity.valueTransition(panel.card.popularity, seconds);
-            stock.valueTransition(panel.card.stock, seconds);
-            share.valueTransition(panel.card.marketShare, seconds);
+            chart.setValues(panel.screen.chartOf(panel.key), true, shift, seconds);
+            popularity.valueTransition(popularityValue, seconds);
+            stock.valueTransition(stockValue, seconds);
+            share.valueTransition(shareValue, seconds);
         }
     }
 
@@ -192,8 +187,8 @@ GlassPanel {
                 color: Theme.money
                 font.pixelSize: Theme.sizeSmall
                 font.weight: Font.DemiBold
-                // Counted on by the screen's steps.
-                text: panel.screen.revenueText(panel.key)
+                // Counted on by the screen, which writes the text.
+                Component.onCompleted: panel.screen.showRevenueOn(panel.key, revenue)
             }
         }
         Row {

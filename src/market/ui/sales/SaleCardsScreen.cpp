@@ -130,16 +130,23 @@ QVariantMap SaleCardsScreen::card(const QString& key) const
     map["isConsole"] = panel.IsConsole();
     map["stock"] = panel.Stock();
     map["marketShare"] = panel.MarketShare();
-    map["analysisShown"] = panel.AnalysisButtonActive();
-    map["patchShown"] = panel.PatchButtonActive();
+    map["analysisShown"] = entry->readAnalysis = panel.AnalysisButtonActive();
+    map["patchShown"] = entry->readPatch = panel.PatchButtonActive();
     map["slot"] = entry->slot;
     map["leaving"] = entry->leaving;
     map["animateIn"] = entry->animateIn;
-    QVariantList chart;
-    for (const std::int64_t week : panel.Chart())
-        chart.push_back(static_cast<double>(week));
-    map["chart"] = chart;
+    map["chart"] = chartOf(key);
     return map;
+}
+
+QVariantList SaleCardsScreen::chartOf(const QString& key) const
+{
+    QVariantList chart;
+    if (const Entry* entry = Find(key)) {
+        for (const std::int64_t week : entry->panel.Chart())
+            chart.push_back(static_cast<double>(week));
+    }
+    return chart;
 }
 
 int SaleCardsScreen::slotOf(const QString& key) const
@@ -148,12 +155,19 @@ int SaleCardsScreen::slotOf(const QString& key) const
     return entry == nullptr ? -1 : entry->slot;
 }
 
-QString SaleCardsScreen::revenueText(const QString& key) const
+void SaleCardsScreen::showRevenueOn(const QString& key, QObject* label)
 {
-    const Entry* entry = Find(key);
-    return entry == nullptr
-        ? QString()
-        : QString::fromStdString(SalePanel::RevenueText(Counted(entry->shownTotal), Counted(entry->shownWeek)));
+    if (Entry* entry = Find(key)) {
+        entry->revenueLabel = label;
+        ShowRevenue(*entry);
+    }
+}
+
+void SaleCardsScreen::ShowRevenue(const Entry& entry)
+{
+    if (!entry.revenueLabel.isNull())
+        entry.revenueLabel->setProperty("text",
+            QString::fromStdString(SalePanel::RevenueText(Counted(entry.shownTotal), Counted(entry.shownWeek))));
 }
 
 void SaleCardsScreen::setSpacing(qreal spacing)
@@ -298,15 +312,18 @@ void SaleCardsScreen::Refreshed(Entry& entry, const SalePanel::Refresh& refresh)
     const double fromWeek = static_cast<double>(refresh.oldWeek);
     const double toTotal = static_cast<double>(entry.panel.TotalRevenue());
     const double toWeek = static_cast<double>(entry.panel.WeeklyRevenue());
-    // The card's figures first, so that its chart and bars move to the day's values.
+    // The card's buttons first, when they change; then its chart and bars move to the day's figures.
     const int number = entry.number;
-    Q_EMIT cardChanged(number);
-    Q_EMIT chartChanged(number, refresh.shiftChart, RefreshSeconds);
-    Tweener::Instance().Run(this, RefreshSeconds, [this, key, number, fromTotal, fromWeek, toTotal, toWeek](float t) {
+    const SalePanel& panel = entry.panel;
+    if (panel.AnalysisButtonActive() != entry.readAnalysis || panel.PatchButtonActive() != entry.readPatch)
+        Q_EMIT cardChanged(number);
+    Q_EMIT chartChanged(
+        number, refresh.shiftChart, RefreshSeconds, panel.Popularity(), panel.Stock(), panel.MarketShare());
+    Tweener::Instance().Run(this, RefreshSeconds, [this, key, fromTotal, fromWeek, toTotal, toWeek](float t) {
         if (Entry* counting = Find(key)) {
             counting->shownTotal = fromTotal + (toTotal - fromTotal) * t;
             counting->shownWeek = fromWeek + (toWeek - fromWeek) * t;
-            Q_EMIT revenueCounted(number);
+            ShowRevenue(*counting);
         }
     });
 }

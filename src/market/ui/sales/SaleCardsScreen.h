@@ -3,6 +3,7 @@
 #include "market/sales/cards/SalePanel.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -42,10 +43,13 @@ public:
     /// A card's texts and figures: "title", "popularity", "isConsole", "stock", "marketShare",
     /// "analysisShown", "patchShown", "slot", "leaving", "chart" (the weeks as reals, oldest first).
     Q_INVOKABLE QVariantMap card(const QString& key) const;
+    /// The card's weekly revenues as reals, oldest first (a day's refresh reads them without the rest of `card`).
+    Q_INVOKABLE QVariantList chartOf(const QString& key) const;
     /// The card's place in the day's order, top first; -1 for no such card.
     Q_INVOKABLE int slotOf(const QString& key) const;
-    /// The revenue the card shows while it counts up to the day's.
-    Q_INVOKABLE QString revenueText(const QString& key) const;
+    /// The label that shows the card's revenue while it counts up to the day's: the screen writes its text, so that
+    /// the count of every frame runs no script.
+    Q_INVOKABLE void showRevenueOn(const QString& key, QObject* label);
     /// The number that the signals of one card name it by: it stays the same for as long as the key.
     Q_INVOKABLE int numberOf(const QString& key) const;
     /// The card has taken its height (it grows with a console's rows).
@@ -61,14 +65,13 @@ Q_SIGNALS:
     void keysChanged();
     /// Every card's figures may have changed (`card` tells them).
     void cardsChanged();
-    /// One card's figures have changed: a day's revenue touches only its own card. The signals of one card name it
-    /// by its number (`numberOf`), which every card compares without making a string for each.
+    /// One card's buttons have changed (`card` tells them). The signals of one card name it by its number
+    /// (`numberOf`), which every card compares without making a string for each.
     void cardChanged(int number);
     void layoutChanged();
-    /// The revenue that one card shows has counted a step on (`revenueText` tells it).
-    void revenueCounted(int number);
-    /// The chart of a card takes new values: grown over `seconds`, or slid one column on.
-    void chartChanged(int number, bool shift, qreal seconds);
+    /// A day's revenue has refreshed one card's figures: its chart takes new values (`chartOf`), grown over
+    /// `seconds` or slid one column on, and its bars move to the figures given.
+    void chartChanged(int number, bool shift, qreal seconds, qreal popularity, qreal stock, qreal marketShare);
 
 private:
     struct Entry {
@@ -78,9 +81,13 @@ private:
         int slot = 0;
         bool leaving = false;
         bool animateIn = false;
-        /// The revenue the text shows while it counts to the panel's.
+        /// The revenue the text shows while it counts to the panel's, and the label that shows it.
         double shownTotal = 0;
         double shownWeek = 0;
+        QPointer<QObject> revenueLabel;
+        /// The buttons as the card last read them: a day's refresh tells the card only when they change.
+        mutable bool readAnalysis = false;
+        mutable bool readPatch = false;
         /// The card's height in the column; negative until the card has been laid out.
         qreal height = -1;
     };
@@ -93,6 +100,7 @@ private:
     void Order(const std::vector<std::pair<bool, std::int32_t>>& order);
     void Refreshed(Entry& entry, const SalePanel::Refresh& refresh);
     void Changed();
+    static void ShowRevenue(const Entry& entry);
     void LaidOut();
 
     std::vector<Entry> _entries;

@@ -61,17 +61,31 @@ OfficeScreen::~OfficeScreen()
 void OfficeScreen::Refresh()
 {
     Guarded("Showing the office", [this] {
-        _available = OfficesController::Exists();
-        if (_available) {
+        const bool available = OfficesController::Exists();
+        QString picture = _picture;
+        QVariantList seats = _seats;
+        qreal seatScale = _seatScale;
+        qreal pictureScale = _pictureScale;
+        if (available) {
             const Office& office = OfficesController::GetOffice();
-            _picture = QStringLiteral("image://sprite/") + QString::fromStdString(office.imagePath);
-            _seats.clear();
+            picture = QStringLiteral("image://sprite/") + QString::fromStdString(office.imagePath);
+            seats.clear();
             for (const Vector2& seat : office.startPoints)
-                _seats.push_back(QPointF(seat.x, seat.y));
-            _seatScale = office.pointsScaleMultiplier;
-            _pictureScale = office.imageScaleFactor;
+                seats.push_back(QPointF(seat.x, seat.y));
+            seatScale = office.pointsScaleMultiplier;
+            pictureScale = office.imageScaleFactor;
         }
-        Q_EMIT officeChanged();
+        // The seats change with the staff every day or so; the office only when the studio moves. Every desk binds to
+        // the office, so it hears of it only then.
+        if (available != _available || picture != _picture || seats != _seats || seatScale != _seatScale
+            || pictureScale != _pictureScale) {
+            _available = available;
+            _picture = picture;
+            _seats = seats;
+            _seatScale = seatScale;
+            _pictureScale = pictureScale;
+            Q_EMIT officeChanged();
+        }
         // The player's own character is always at the first desk.
         const int staff = GameProgress::Connected() ? GameProgress::Current().EmployeesNumber() : 0;
         const int occupied = _available ? std::clamp(staff, 1, static_cast<int>(_seats.size())) : 0;

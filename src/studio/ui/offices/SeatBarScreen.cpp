@@ -70,6 +70,10 @@ void SeatBarScreen::Refresh()
             = EmployeeProgressBar::WantedState(employee->state.onStudy, employee->state.onHoliday, employee->energy);
         const int state = static_cast<int>(wanted);
         const bool changed = state != _state;
+        const qreal fill = _fill;
+        const QColor colour = _colour;
+        const QString icon = _icon;
+        const bool canSend = _canSend;
         _state = state;
         _fill = FillOf(*employee, wanted);
         switch (wanted) {
@@ -89,6 +93,10 @@ void SeatBarScreen::Refresh()
         _canSend = SeatHolidayButton::CanSendOnHoliday(*employee);
         if (!_canSend)
             _button.Disarm();
+        // A hidden bar that stays hidden, or a bar whose figures the day left as they were, has nothing to show: most
+        // days pass so for most desks.
+        if (!changed && (state == 0 || (fill == _fill && colour == _colour && icon == _icon && canSend == _canSend)))
+            return;
         Q_EMIT stateChanged();
         Q_EMIT moved(changed ? 0.5 : 0.25, changed);
     });
