@@ -5,6 +5,7 @@
 #include "core/finances/FinancesController.h"
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
+#include "core/text/NameKey.h"
 #include "core/text/StringUtility.h"
 #include "core/time/TimeController.h"
 #include "core/utility/Saturating.h"
@@ -15,7 +16,6 @@
 #include "market/sales/SalesController.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -42,16 +42,6 @@ public:
 };
 
 NoCompaniesServices noServices;
-
-std::string Normalized(const std::string& name)
-{
-    const auto first = std::find_if_not(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c); });
-    const auto last
-        = std::find_if_not(name.rbegin(), name.rend(), [](unsigned char c) { return std::isspace(c); }).base();
-    std::string text = first < last ? std::string(first, last) : std::string();
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 /// A list that lacks months gets them as zeros in front, so the newest month stays the last.
 void PadRevenue(Company& company)
@@ -352,10 +342,10 @@ void CompaniesController::BankruptCompany(const Company& company)
 
 bool CompaniesController::StartCheckNameUnique(const std::string& name)
 {
-    const std::string wanted = Normalized(name);
+    const std::string wanted = NameKey::Of(name);
     const std::vector<Company> companies = TableCompanies();
     return std::none_of(companies.begin(), companies.end(),
-        [&wanted](const Company& company) { return Normalized(company.title) == wanted; });
+        [&wanted](const Company& company) { return NameKey::Matches(company.title, wanted); });
 }
 
 // Owned companies.
@@ -487,9 +477,9 @@ bool CompaniesController::CheckCompanyNameUnique(const std::string& name)
     const std::vector<Company>* companies = ActiveCompanies();
     if (!companies)
         return true;
-    const std::string wanted = Normalized(name);
+    const std::string wanted = NameKey::Of(name);
     return std::none_of(companies->begin(), companies->end(),
-        [&wanted](const Company& company) { return Normalized(company.title) == wanted; });
+        [&wanted](const Company& company) { return NameKey::Matches(company.title, wanted); });
 }
 
 std::int32_t CompaniesController::GetOwnedCompaniesCount()

@@ -6,6 +6,7 @@
 #include "core/market/GameStateController.h"
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
+#include "core/text/NameKey.h"
 #include "core/time/TimeController.h"
 #include "market/companies/CompaniesController.h"
 #include "market/names/FillerReleases.h"
@@ -14,7 +15,6 @@
 #include "market/names/ReleasesServices.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <stdexcept>
 
@@ -25,28 +25,6 @@ namespace {
 using Place = ReleaseCalendar::QuarterPlace;
 
 GameReleasesController* instance = nullptr;
-
-std::string LowerTrimmed(const std::string& text)
-{
-    const auto first = std::find_if_not(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-    const auto last
-        = std::find_if_not(text.rbegin(), text.rend(), [](unsigned char c) { return std::isspace(c); }).base();
-    std::string result = first < last ? std::string(first, last) : std::string();
-    std::transform(result.begin(), result.end(), result.begin(), [](unsigned char c) { return std::tolower(c); });
-    return result;
-}
-
-/// Whether `title`, trimmed and in lower case, is `wanted` (a `LowerTrimmed` name), without building its copy.
-bool HasName(const std::string& title, const std::string& wanted)
-{
-    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    const auto first = std::find_if_not(title.begin(), title.end(), blank);
-    const auto last = std::find_if_not(title.rbegin(), title.rend(), blank).base();
-    if (first >= last)
-        return wanted.empty();
-    return std::equal(first, last, wanted.begin(), wanted.end(),
-        [](unsigned char c, unsigned char lower) { return std::tolower(c) == lower; });
-}
 
 } // namespace
 
@@ -246,9 +224,9 @@ bool GameReleasesController::CheckGameName(const std::string& name)
 {
     if (!instance)
         return true;
-    const std::string wanted = LowerTrimmed(name);
+    const std::string wanted = NameKey::Of(name);
     return std::none_of(instance->_releasedGames.begin(), instance->_releasedGames.end(),
-        [&wanted](const CompanyGame& game) { return HasName(game.title, wanted); });
+        [&wanted](const CompanyGame& game) { return NameKey::Matches(game.title, wanted); });
 }
 
 std::vector<CompanyGame> GameReleasesController::GetLastYearReleases()
