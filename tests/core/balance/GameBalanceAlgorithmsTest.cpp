@@ -509,9 +509,10 @@ TEST_F(GameBalanceAlgorithmsTest, EveryTunableValueOfTheBuiltInTableIsRead)
     const Values::BalanceValuesData table = Values::GetBalanceValuesData();
     const std::vector<double> baseline = EveryFormula();
     // Read outside the formulas: by the platform market, by the console project's growth and working day, by the
-    // console sales and by the rivals' monthly growth.
-    const std::set<std::string> notHere = { "min_platform_popularity", "console_growth_per_released_console",
-        "console_aspect_power", "console_sales_multiplier", "company_growth_multiplier_max" };
+    // console and game sales and by the rivals' monthly growth.
+    const std::set<std::string> notHere
+        = { "min_platform_popularity", "console_growth_per_released_console", "console_aspect_power",
+              "console_sales_multiplier", "sales_revenue_multiplier", "company_growth_multiplier_max" };
     for (const auto& [key, value] : table.doubleValues) {
         if (notHere.contains(key))
             continue;
