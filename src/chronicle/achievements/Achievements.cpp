@@ -230,7 +230,15 @@ void Achievements::Sample()
     UpdateLongValues();
     UpdateFloatValues();
     UpdateBoolValues();
+    float share = GetAchievementsProgress();
     UpdateAchievementsProgress();
+    // The studio's progress counts the share collected: what this sample collected raises it at once (and that may
+    // collect a progress step), so that the values kept are those that a load's sample finds again.
+    while (GetAchievementsProgress() != share) {
+        share = GetAchievementsProgress();
+        RaiseTo(_data.floatValues, "game_progress", StatisticsController::GetGameProgress());
+        UpdateAchievementsProgress();
+    }
 }
 
 void Achievements::UpdateIntValues()

@@ -372,12 +372,10 @@ TEST_F(AchievementsTest, ValuesAndProgressSurviveSaveAndLoad)
     PlayDays(1);
     const Achievements::SaveData before = Tracker().Data();
     SaveAndReenter();
-    // The studio's progress is sampled again at load, with the share of what is collected now.
-    for (const auto& [key, progress] : before.achievementsProgress) {
-        if (key.rfind("game_progress", 0) != 0) {
-            EXPECT_FLOAT_EQ(Tracker().Progress(key), progress) << key;
-        }
-    }
+    // The day's sample counted what it collected in the studio's progress, so the load's sample finds nothing new.
+    for (const auto& [key, progress] : before.achievementsProgress)
+        EXPECT_FLOAT_EQ(Tracker().Progress(key), progress) << key;
+    EXPECT_FLOAT_EQ(Tracker().Data().floatValues.Get("game_progress", 0), before.floatValues.Get("game_progress", -1));
     EXPECT_EQ(Tracker().Data().longValues.Get("balance", 0), before.longValues.Get("balance", 0));
     EXPECT_FLOAT_EQ(Tracker().Data().floatValues.Get("max_rating", 0), 8.0f);
 }
