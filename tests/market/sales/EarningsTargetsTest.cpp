@@ -122,12 +122,12 @@ TEST_F(EarningsTargetsTest, AReleasedGameEarnsWhatItsSizeAndRatingPromise)
     // The small games' points are those a new studio's first small game reaches (checked below); a medium and an
     // AAA game come from a studio some years on, with the points and fans it has then, and an AAA game is marketed.
     const std::vector<Release> releases {
-        { "Small", 3, 24, 21, 0, 0, 0, 76'000 },
-        { "Small", 5, 24, 21, 0, 0, 0, 340'000 },
-        { "Small", 7, 24, 21, 0, 0, 0, 900'000 },
-        { "Small", 9, 24, 21, 0, 0, 0, 1'900'000 },
-        { "Medium", 7, 240, 160, 100'000, 0, 0, 9'000'000 },
-        { "AAA", 8, 900, 600, 1'000'000, 50, 50, 100'000'000 },
+        { "Small", 3, 24, 21, 0, 0, 0, 125'000 },
+        { "Small", 5, 24, 21, 0, 0, 0, 570'000 },
+        { "Small", 7, 24, 21, 0, 0, 0, 1'500'000 },
+        { "Small", 9, 24, 21, 0, 0, 0, 3'200'000 },
+        { "Medium", 7, 240, 160, 100'000, 0, 0, 15'000'000 },
+        { "AAA", 8, 900, 600, 1'000'000, 50, 50, 165'000'000 },
     };
     for (const Release& release : releases) {
         SCOPED_TRACE(fmt::format("{} game rated {}", release.size, release.rating));
