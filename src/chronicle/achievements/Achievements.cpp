@@ -35,7 +35,7 @@ namespace {
 
 Achievements* instance = nullptr;
 
-template <typename Value> void RaiseTo(SerializableDictionary<Value>& map, const std::string& key, Value current)
+template <typename Value> void RaiseTo(SerializableDictionary<Value>& map, std::string_view key, Value current)
 {
     if (Value* value = map.Find(key))
         *value = std::max(*value, current);

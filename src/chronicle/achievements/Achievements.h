@@ -9,6 +9,7 @@
 #include <optional>
 #include <sigc++/connection.h>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -100,7 +101,7 @@ public:
     const Achievement* Find(const std::string& key) const;
     const SaveData& Data() const { return _data; }
     const FloatDictionary& ReportedProgress() const { return _reportedProgress; }
-    float Progress(const std::string& key) const { return _data.achievementsProgress.Get(key, 0.0f); }
+    float Progress(std::string_view key) const { return _data.achievementsProgress.Get(key, 0.0f); }
     /// What the progress texts read.
     Achievement::Values Values() const;
 

@@ -22,28 +22,28 @@ bool IsBlank(std::string_view text)
 }
 } // namespace
 
-std::int64_t BalanceValuesController::GetLong(const std::string& key, std::int64_t fallback)
+std::int64_t BalanceValuesController::GetLong(std::string_view key, std::int64_t fallback)
 {
     return Values().longValues.Get(key, fallback);
 }
 
-std::string BalanceValuesController::GetString(const std::string& key, std::string fallback)
+std::string BalanceValuesController::GetString(std::string_view key, std::string fallback)
 {
     return Values().stringValues.Get(key, std::move(fallback));
 }
 
-double BalanceValuesController::GetDouble(const std::string& key, double fallback)
+double BalanceValuesController::GetDouble(std::string_view key, double fallback)
 {
     return Values().doubleValues.Get(key, fallback);
 }
 
-float BalanceValuesController::GetFloat(const std::string& key, float fallback)
+float BalanceValuesController::GetFloat(std::string_view key, float fallback)
 {
     const double* value = Values().doubleValues.Find(key);
     return value ? Conversions::NarrowToFloat(*value) : fallback;
 }
 
-std::int32_t BalanceValuesController::GetInt(const std::string& key, std::int32_t fallback)
+std::int32_t BalanceValuesController::GetInt(std::string_view key, std::int32_t fallback)
 {
     const double* value = Values().doubleValues.Find(key);
     return value ? Conversions::Truncate(*value) : fallback;

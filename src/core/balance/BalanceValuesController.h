@@ -33,13 +33,14 @@ public:
         }
     };
 
-    static std::int64_t GetLong(const std::string& key, std::int64_t fallback);
-    static std::string GetString(const std::string& key, std::string fallback);
-    static double GetDouble(const std::string& key, double fallback);
+    /// Each read takes any text as its key and builds no text of its own.
+    static std::int64_t GetLong(std::string_view key, std::int64_t fallback);
+    static std::string GetString(std::string_view key, std::string fallback);
+    static double GetDouble(std::string_view key, double fallback);
     /// The real value narrowed to 32 bits; throws std::out_of_range when it does not fit.
-    static float GetFloat(const std::string& key, float fallback);
+    static float GetFloat(std::string_view key, float fallback);
     /// The real value truncated toward zero; throws std::out_of_range when it does not fit.
-    static std::int32_t GetInt(const std::string& key, std::int32_t fallback);
+    static std::int32_t GetInt(std::string_view key, std::int32_t fallback);
 
     static void SetLong(const std::string& key, std::int64_t value);
     static void SetString(const std::string& key, std::string value);

@@ -356,7 +356,7 @@ FloatDictionary& CompanyDataController::GetFeatureLevels()
     return Record().featureLevels;
 }
 
-int CompanyDataController::GetFeatureLevel(const std::string& key)
+int CompanyDataController::GetFeatureLevel(std::string_view key)
 {
     const float* level = Record().featureLevels.Find(key);
     return level == nullptr ? 1 : Conversions::Truncate(*level);

@@ -7,6 +7,7 @@
 #include <sigc++/connection.h>
 #include <sigc++/signal.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brannoch {
@@ -97,7 +98,7 @@ public:
     static void AddPlatformLicense(const std::string& key);
     static FloatDictionary& GetFeatureLevels();
     /// The whole level; 1 for a feature never developed.
-    static int GetFeatureLevel(const std::string& key);
+    static int GetFeatureLevel(std::string_view key);
 
     // Best values, against which new products are rated.
     static int GetBestTechnology();

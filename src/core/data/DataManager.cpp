@@ -240,7 +240,7 @@ std::vector<std::string> DataManager::GetGenreKeys()
     return Instance()._genres.Keys();
 }
 
-const GameGenre* DataManager::GetGameGenre(const std::string& key)
+const GameGenre* DataManager::GetGameGenre(std::string_view key)
 {
     return Instance()._genres.Find(key);
 }
@@ -268,7 +268,7 @@ std::size_t DataManager::GetThemesNumber()
     return Instance()._themes.Records().size();
 }
 
-const GameTheme* DataManager::GetGameTheme(const std::string& key)
+const GameTheme* DataManager::GetGameTheme(std::string_view key)
 {
     return Instance()._themes.Find(key);
 }
@@ -292,15 +292,15 @@ std::vector<std::string> DataManager::GetPlatformKeys()
     return Instance()._platforms.Keys();
 }
 
-const GamingPlatform& DataManager::GetPlatform(const std::string& key)
+const GamingPlatform& DataManager::GetPlatform(std::string_view key)
 {
     const GamingPlatform* platform = Instance()._platforms.Find(key);
     if (!platform)
-        throw std::out_of_range("The platform \"" + key + "\" is not in the catalogue");
+        throw std::out_of_range("The platform \"" + std::string(key) + "\" is not in the catalogue");
     return *platform;
 }
 
-bool DataManager::CheckPlatform(const std::string& key)
+bool DataManager::CheckPlatform(std::string_view key)
 {
     return Instance()._platforms.Contains(key);
 }
@@ -341,12 +341,12 @@ std::vector<const GameFeature*> DataManager::GetProductionFeatures()
     return UnlockedFeatures(false);
 }
 
-const GameFeature* DataManager::GetFeature(const std::string& key)
+const GameFeature* DataManager::GetFeature(std::string_view key)
 {
     return Instance()._features.Find(key);
 }
 
-bool DataManager::TryGetFeature(const std::string& key, const GameFeature*& feature)
+bool DataManager::TryGetFeature(std::string_view key, const GameFeature*& feature)
 {
     return TryGet(GetFeature(key), feature);
 }
@@ -356,7 +356,7 @@ const std::vector<GameKeyFeature>& DataManager::GetKeyFeatures()
     return Instance()._keyFeatures.Records();
 }
 
-const GameKeyFeature* DataManager::GetKeyFeature(const std::string& key)
+const GameKeyFeature* DataManager::GetKeyFeature(std::string_view key)
 {
     return Instance()._keyFeatures.Find(key);
 }
@@ -366,12 +366,12 @@ const std::vector<GameIncrementalFeature>& DataManager::GetIncrementalFeatures()
     return Instance()._incrementalFeatures.Records();
 }
 
-const GameIncrementalFeature* DataManager::GetIncrementalFeature(const std::string& key)
+const GameIncrementalFeature* DataManager::GetIncrementalFeature(std::string_view key)
 {
     return Instance()._incrementalFeatures.Find(key);
 }
 
-bool DataManager::TryGetIncrementalFeature(const std::string& key, const GameIncrementalFeature*& feature)
+bool DataManager::TryGetIncrementalFeature(std::string_view key, const GameIncrementalFeature*& feature)
 {
     return TryGet(GetIncrementalFeature(key), feature);
 }
@@ -381,17 +381,17 @@ const std::vector<CompanyUpgrade>& DataManager::GetCompanyUpgrades()
     return Instance()._specialResearches.Records();
 }
 
-const CompanyUpgrade* DataManager::GetCompanyUpgrade(const std::string& key)
+const CompanyUpgrade* DataManager::GetCompanyUpgrade(std::string_view key)
 {
     return Instance()._specialResearches.Find(key);
 }
 
-bool DataManager::TryGetCompanyUpgrade(const std::string& key, const CompanyUpgrade*& upgrade)
+bool DataManager::TryGetCompanyUpgrade(std::string_view key, const CompanyUpgrade*& upgrade)
 {
     return TryGet(GetCompanyUpgrade(key), upgrade);
 }
 
-const std::int32_t* DataManager::MatrixValue(const std::string& first, const std::string& second)
+const std::int32_t* DataManager::MatrixValue(std::string_view first, std::string_view second)
 {
     const Matrix& matrix = Instance()._compatibility;
     const auto row = matrix.find(first);
@@ -401,7 +401,7 @@ const std::int32_t* DataManager::MatrixValue(const std::string& first, const std
     return value == row->second.end() ? nullptr : &value->second;
 }
 
-std::int32_t DataManager::GetFeatureCompatibility(const std::string& first, const std::string& second)
+std::int32_t DataManager::GetFeatureCompatibility(std::string_view first, std::string_view second)
 {
     if (first == second)
         return NeutralCompatibility;
@@ -412,7 +412,7 @@ std::int32_t DataManager::GetFeatureCompatibility(const std::string& first, cons
     return NeutralCompatibility;
 }
 
-bool DataManager::HasFeatureCompatibilityDefined(const std::string& first, const std::string& second)
+bool DataManager::HasFeatureCompatibilityDefined(std::string_view first, std::string_view second)
 {
     if (first == second)
         return false;

@@ -9,6 +9,7 @@
 #include "core/data/GamingPlatform.h"
 #include "core/data/KeyedRecords.h"
 #include "core/data/ResearchTechnology.h"
+#include "core/utility/TextHash.h"
 
 #include <array>
 #include <cstdint>
@@ -142,22 +143,22 @@ public:
 
     static const std::vector<GameGenre>& GetGameGenres();
     static std::vector<std::string> GetGenreKeys();
-    static const GameGenre* GetGameGenre(const std::string& key);
+    static const GameGenre* GetGameGenre(std::string_view key);
     /// Throws std::out_of_range for a genre that is not in the catalogue.
     static std::string GetGenreTitle(const std::string& key, bool cap);
 
     static const std::vector<GameTheme>& GetGameThemes();
     static std::vector<std::string> GetThemeKeys();
     static std::size_t GetThemesNumber();
-    static const GameTheme* GetGameTheme(const std::string& key);
+    static const GameTheme* GetGameTheme(std::string_view key);
     /// Whether the two themes make a combination, in either order.
     static bool CheckThemeCombo(const std::string& first, const std::string& second);
 
     static const std::vector<GamingPlatform>& GetPlatforms();
     static std::vector<std::string> GetPlatformKeys();
     /// Throws std::out_of_range for a platform that is not in the catalogue (ask CheckPlatform first).
-    static const GamingPlatform& GetPlatform(const std::string& key);
-    static bool CheckPlatform(const std::string& key);
+    static const GamingPlatform& GetPlatform(std::string_view key);
+    static bool CheckPlatform(std::string_view key);
     /// Whether a name is free for one of the player's consoles: no platform's title or key is the same, trimmed
     /// and in lower case.
     static bool CheckPlatformName(const std::string& name);
@@ -167,28 +168,28 @@ public:
     static std::vector<const GameFeature*> GetPrototypingFeatures();
     /// Production features that are unlocked by default or researched.
     static std::vector<const GameFeature*> GetProductionFeatures();
-    static const GameFeature* GetFeature(const std::string& key);
-    static bool TryGetFeature(const std::string& key, const GameFeature*& feature);
+    static const GameFeature* GetFeature(std::string_view key);
+    static bool TryGetFeature(std::string_view key, const GameFeature*& feature);
 
     static const std::vector<GameKeyFeature>& GetKeyFeatures();
-    static const GameKeyFeature* GetKeyFeature(const std::string& key);
+    static const GameKeyFeature* GetKeyFeature(std::string_view key);
 
     static const std::vector<GameIncrementalFeature>& GetIncrementalFeatures();
-    static const GameIncrementalFeature* GetIncrementalFeature(const std::string& key);
-    static bool TryGetIncrementalFeature(const std::string& key, const GameIncrementalFeature*& feature);
+    static const GameIncrementalFeature* GetIncrementalFeature(std::string_view key);
+    static bool TryGetIncrementalFeature(std::string_view key, const GameIncrementalFeature*& feature);
 
     static const std::vector<CompanyUpgrade>& GetCompanyUpgrades();
-    static const CompanyUpgrade* GetCompanyUpgrade(const std::string& key);
-    static bool TryGetCompanyUpgrade(const std::string& key, const CompanyUpgrade*& upgrade);
+    static const CompanyUpgrade* GetCompanyUpgrade(std::string_view key);
+    static bool TryGetCompanyUpgrade(std::string_view key, const CompanyUpgrade*& upgrade);
 
     /// How well two features go together, 0 to 100; 60 for a feature with itself and for a pair without a value.
-    static std::int32_t GetFeatureCompatibility(const std::string& first, const std::string& second);
-    static bool HasFeatureCompatibilityDefined(const std::string& first, const std::string& second);
+    static std::int32_t GetFeatureCompatibility(std::string_view first, std::string_view second);
+    static bool HasFeatureCompatibilityDefined(std::string_view first, std::string_view second);
     /// Stores the value for both orders of the pair.
     static void SetMatrixEntry(const std::string& first, const std::string& second, std::int32_t compatibility);
 
 private:
-    using Matrix = std::unordered_map<std::string, std::unordered_map<std::string, std::int32_t>>;
+    using Matrix = TextMap<TextMap<std::int32_t>>;
 
     void LoadThemes();
     void LoadGenres();
@@ -200,7 +201,7 @@ private:
     /// The slot's theme list: read from its file, or made and written on the slot's first load.
     std::vector<GameTheme> SlotThemes(std::vector<GameTheme> tableThemes) const;
     static std::vector<const GameFeature*> UnlockedFeatures(bool prototyping);
-    static const std::int32_t* MatrixValue(const std::string& first, const std::string& second);
+    static const std::int32_t* MatrixValue(std::string_view first, std::string_view second);
 
     std::vector<GameGenre> _sceneGenres;
     std::vector<CompanyUpgrade> _sceneSpecialResearches;

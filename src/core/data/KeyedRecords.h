@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/utility/TextHash.h"
+
 #include <cstddef>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 namespace brannoch {
@@ -30,19 +32,19 @@ public:
         _records.push_back(std::move(record));
     }
 
-    const Record* Find(const std::string& key) const
+    const Record* Find(std::string_view key) const
     {
         const auto it = _index.find(key);
         return it == _index.end() ? nullptr : &_records[it->second];
     }
 
-    Record* Find(const std::string& key)
+    Record* Find(std::string_view key)
     {
         const auto it = _index.find(key);
         return it == _index.end() ? nullptr : &_records[it->second];
     }
 
-    bool Contains(const std::string& key) const { return _index.count(key) > 0; }
+    bool Contains(std::string_view key) const { return _index.count(key) > 0; }
     const std::vector<Record>& Records() const { return _records; }
 
     std::vector<std::string> Keys() const
@@ -62,7 +64,7 @@ public:
 
 private:
     std::vector<Record> _records;
-    std::unordered_map<std::string, std::size_t> _index;
+    TextMap<std::size_t> _index;
 };
 
 } // namespace brannoch

@@ -5,8 +5,11 @@
 
 #include <charconv>
 #include <chrono>
+#include <fmt/compile.h>
 #include <fmt/format.h>
+#include <iterator>
 #include <limits>
+#include <string_view>
 
 namespace brannoch {
 
@@ -48,6 +51,7 @@ std::int32_t HashText(const std::string& text)
     return static_cast<std::int32_t>(hash);
 }
 
+/// The draws that are logged; each line is built on the stack, as it is written often enough to be felt in a day.
 bool ShouldLogDraw(std::int32_t count)
 {
     return count <= 10 || count % 100 == 0;
@@ -153,9 +157,13 @@ float GameRandom::Range(float min, float max)
     EnsureInitialized();
     State& state = Current();
     const float value = state.generator->Range(min, max);
-    if (DebugMode && ShouldLogDraw(++state.debugCallCount))
-        Log::Info(fmt::format("[GameRandom] Range({}, {}) = {:.4f} (call #{}, seed: {})", min, max, value,
-            state.debugCallCount, state.seed));
+    if (DebugMode && ShouldLogDraw(++state.debugCallCount)) {
+        fmt::memory_buffer line;
+        fmt::format_to(std::back_inserter(line),
+            FMT_COMPILE("[GameRandom] Range({}, {}) = {:.4f} (call #{}, seed: {})"), min, max, value,
+            state.debugCallCount, state.seed);
+        Log::Info(std::string_view(line.data(), line.size()));
+    }
     return value;
 }
 
@@ -164,9 +172,12 @@ std::int32_t GameRandom::Range(std::int32_t min, std::int32_t max)
     EnsureInitialized();
     State& state = Current();
     const std::int32_t value = state.generator->Range(min, max);
-    if (DebugMode && ShouldLogDraw(++state.debugCallCount))
-        Log::Info(fmt::format(
-            "[GameRandom] Range({}, {}) = {} (call #{}, seed: {})", min, max, value, state.debugCallCount, state.seed));
+    if (DebugMode && ShouldLogDraw(++state.debugCallCount)) {
+        fmt::memory_buffer line;
+        fmt::format_to(std::back_inserter(line), FMT_COMPILE("[GameRandom] Range({}, {}) = {} (call #{}, seed: {})"),
+            min, max, value, state.debugCallCount, state.seed);
+        Log::Info(std::string_view(line.data(), line.size()));
+    }
     return value;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/utility/TextHash.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,14 +15,14 @@ namespace brannoch {
 
 /// A text-keyed map that keeps its entries in insertion order, the form in which every map of a stored record is
 /// written: two parallel lists "keys" and "values" (see RecordJson). Replacing a value keeps its place; removing an
-/// entry closes the gap.
+/// entry closes the gap. Lookups take any text and build no key of their own.
 template <typename Value> class SerializableDictionary {
 public:
     using Entry = std::pair<std::string, Value>;
     using const_iterator = typename std::vector<Entry>::const_iterator;
 
     /// Inserts or replaces.
-    void Set(const std::string& key, Value value)
+    void Set(std::string_view key, Value value)
     {
         if (const auto it = _index.find(key); it != _index.end()) {
             _entries[it->second].second = std::move(value);
@@ -31,44 +33,44 @@ public:
     }
 
     /// Inserts a new key; throws when the key is there already.
-    void Add(const std::string& key, Value value)
+    void Add(std::string_view key, Value value)
     {
         if (Contains(key))
-            throw std::invalid_argument("An item with the same key has already been added. Key: " + key);
+            throw std::invalid_argument("An item with the same key has already been added. Key: " + std::string(key));
         Set(key, std::move(value));
     }
 
-    const Value* Find(const std::string& key) const
+    const Value* Find(std::string_view key) const
     {
         const auto it = _index.find(key);
         return it == _index.end() ? nullptr : &_entries[it->second].second;
     }
 
-    Value* Find(const std::string& key)
+    Value* Find(std::string_view key)
     {
         const auto it = _index.find(key);
         return it == _index.end() ? nullptr : &_entries[it->second].second;
     }
 
     /// The value of the key, or `fallback` when absent (the form every reader of settings and tables uses).
-    Value Get(const std::string& key, Value fallback) const
+    Value Get(std::string_view key, Value fallback) const
     {
         const Value* value = Find(key);
         return value ? *value : std::move(fallback);
     }
 
     /// The value of the key; throws std::out_of_range when absent.
-    const Value& At(const std::string& key) const
+    const Value& At(std::string_view key) const
     {
         const Value* value = Find(key);
         if (!value)
-            throw std::out_of_range("The given key was not present in the dictionary: " + key);
+            throw std::out_of_range("The given key was not present in the dictionary: " + std::string(key));
         return *value;
     }
 
-    bool Contains(const std::string& key) const { return _index.count(key) > 0; }
+    bool Contains(std::string_view key) const { return _index.count(key) > 0; }
 
-    bool Remove(const std::string& key)
+    bool Remove(std::string_view key)
     {
         const auto it = _index.find(key);
         if (it == _index.end())
@@ -99,7 +101,7 @@ public:
 
 private:
     std::vector<Entry> _entries;
-    std::unordered_map<std::string, std::size_t> _index;
+    TextMap<std::size_t> _index;
 };
 
 /// The four channels of a colour, each 0 to 1.

@@ -10,6 +10,7 @@
 #include "studio/employees/EmployeesController.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -178,14 +179,16 @@ void EmployeesWorkday::EmployeeUpdateGameAspects(const Employee& employee, Game&
     for (std::size_t i = 0; i < 4; ++i) {
         const auto points = static_cast<float>(GetPointsBySkill(
             Conversions::Truncate(skills[i]), employee.energy, 1, engineEffects[i], _multipliers.aspectManagement[i]));
-        const float share = PowerOrZero(static_cast<float>(project.developmentAspects.at(i)), _values.aspectPower);
+        auto& powers = _aspectPowers[i];
+        const float share = Power(powers[0], static_cast<float>(project.developmentAspects.at(i)), _values.aspectPower);
         std::int32_t value = 0;
         if (stage == 1) {
             value = Conversions::Truncate(share * points
-                * PowerOrZero(static_cast<float>(project.keyFeaturesEffect.at(i)), _values.featureEffectPower));
+                * Power(powers[1], static_cast<float>(project.keyFeaturesEffect.at(i)), _values.featureEffectPower));
         } else if (stage == 2 || stage == 3) {
             value = Conversions::Truncate(share * points
-                * PowerOrZero(static_cast<float>(project.productionFeaturesEffect.at(i)), _values.featureEffectPower)
+                * Power(
+                    powers[2], static_cast<float>(project.productionFeaturesEffect.at(i)), _values.featureEffectPower)
                 * (static_cast<float>(project.timelineEffects.at(i)) / _values.timelineEffectDivisorStage + 1.0f));
         }
         if (stage > 0 && static_cast<int>(i) == employee.state.developmentAspectResponsible
@@ -206,6 +209,15 @@ void EmployeesWorkday::EmployeeUpdateGameAspects(const Employee& employee, Game&
     game.visuals += added[1];
     game.narrative += added[2];
     game.polish += added[3];
+}
+
+float EmployeesWorkday::Power(PowerMemo& memo, float base, float exponent)
+{
+    const auto baseBits = std::bit_cast<std::uint32_t>(base);
+    const auto exponentBits = std::bit_cast<std::uint32_t>(exponent);
+    if (!memo.known || memo.base != baseBits || memo.exponent != exponentBits)
+        memo = { baseBits, exponentBits, PowerOrZero(base, exponent), true };
+    return memo.value;
 }
 
 void EmployeesWorkday::EmployeeTaskUpdate(Employee& employee, int index)

@@ -3,6 +3,7 @@
 #include "development/workday/WorkdayMultipliers.h"
 #include "development/workday/WorkdayValues.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -84,6 +85,15 @@ private:
     float SkillTerm(std::int32_t skill) const;
     /// The points' factor of the company's experience, worked out again only when its count of games changes.
     float Experience() const;
+    /// A power of the project's aspect shares and feature effects, which stay the same from one employee to the next:
+    /// it is worked out again only when its base or exponent changes, bit for bit.
+    struct PowerMemo {
+        std::uint32_t base = 0;
+        std::uint32_t exponent = 0;
+        float value = 0;
+        bool known = false;
+    };
+    static float Power(PowerMemo& memo, float base, float exponent);
 
     WorkdayServices& _services;
     WorkdayValues _values;
@@ -95,6 +105,8 @@ private:
     mutable std::vector<float> _skillTerms;
     mutable int _experienceGames = -1;
     mutable float _experience = 1;
+    /// By aspect: its share, its key features' effect and its production features' effect.
+    std::array<std::array<PowerMemo, 3>, 4> _aspectPowers {};
 };
 
 } // namespace brannoch

@@ -321,6 +321,33 @@ TEST_F(EmployeesWorkdayTest, ANegativeFeatureEffectBringsNoAspectPoints)
     }
 }
 
+TEST_F(EmployeesWorkdayTest, TheNextDayFollowsTheProjectsNewSharesAndEffects)
+{
+    // The powers of the shares and effects are kept from one employee and day to the next: a change must tell.
+    for (const int stage : { 1, 2 }) {
+        GameProject& project = StartProject(stage);
+        project.developmentAspects = { 40, 20, 20, 20 };
+        project.keyFeaturesEffect = { 4, 4, 4, 4 };
+        project.productionFeaturesEffect = { 4, 4, 4, 4 };
+        Days(5);
+        const Game before = project.game;
+        EXPECT_GT(before.gameplay, 0) << stage;
+
+        project.developmentAspects = { 0, 20, 20, 40 };
+        Days(5);
+        EXPECT_EQ(project.game.gameplay, before.gameplay) << stage << ": a share of none brings nothing";
+        EXPECT_GT(project.game.polish, before.polish) << stage;
+
+        const Game shared = project.game;
+        project.keyFeaturesEffect = { 4, 4, 4, 0 };
+        project.productionFeaturesEffect = { 4, 4, 4, 0 };
+        Days(5);
+        EXPECT_EQ(project.game.polish, shared.polish) << stage << ": an effect of none brings nothing";
+        EXPECT_GT(project.game.visuals, shared.visuals) << stage;
+        CompanyDataController::DeleteGameProject();
+    }
+}
+
 TEST_F(EmployeesWorkdayTest, TheWorldsWorkdayPutsTheStaffOnTheProject)
 {
     const GameProject& project = StartProject(2);
