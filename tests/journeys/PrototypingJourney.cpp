@@ -173,11 +173,12 @@ TEST_F(PrototypingJourney, TheResultsSlideAwayAsPreProductionSlidesInWithTheCloc
     if (HasFatalFailure())
         return;
     QQuickItem* results = SheetOf(Find("prototypingResults", false));
-    QQuickItem* preProduction = SheetOf(Find("preProductionStage", false));
     ASSERT_NE(results, nullptr);
-    ASSERT_NE(preProduction, nullptr);
+    EXPECT_EQ(Find("preProductionStage", false), nullptr) << "a stage is built only once it is queued";
 
     Click("prototypingContinue");
+    QQuickItem* preProduction = SheetOf(Find("preProductionStage", false));
+    ASSERT_NE(preProduction, nullptr) << "pre-production is built as the results hand over";
     int fewestLayers = TimeController::Instance().PanelLayers();
     bool pausedThroughout = TimeController::IsPaused();
     const auto watchTheClock = [&] {
@@ -203,7 +204,7 @@ TEST_F(PrototypingJourney, TheResultsSlideAwayAsPreProductionSlidesInWithTheCloc
         },
         1);
     EXPECT_EQ(preProduction->x(), 0);
-    EXPECT_FALSE(ScreenShown("prototypingResults"));
+    EXPECT_EQ(Find("prototypingResults", false), nullptr) << "the results are let go once they have left";
     EXPECT_TRUE(ScreenShown("preProductionStage"));
     EXPECT_EQ(UIController::Instance().OverlayPanelsCount(), 1u) << "one screen in the slot, not two queued";
     EXPECT_GE(fewestLayers, 1) << "the pause layer is held throughout";

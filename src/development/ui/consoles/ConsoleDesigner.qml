@@ -15,59 +15,11 @@ Item {
         objectName: "consoleCreationScreen"
         root: designer
         content: frame
-        onPageMoved: (from, to, back) => {
-            // A step taken while the pages still move lands at once, so that no page is left half hidden.
-            if (from < 0 || from === to || designer.sliding) {
-                designer.place();
-                return;
-            }
-            designer.sliding = true;
-            Animations.pageSwitch(designer.pages[from], designer.pages[to], back);
-        }
-        onRefused: what => {
-            Feedback.error();
-            if (what === "namePlaceholder")
-                Animations.pulse(namePlaceholder);
-            else if (what === "nameText")
-                Animations.pulse(nameInput);
-            else if (what === "graphicsTitle")
-                Animations.pulse(graphicsTitle);
-            else
-                Animations.pulse(moneyLabel);
-        }
-        onNameChanged: {
-            if (nameInput.text !== screen.name)
-                nameInput.text = screen.name;
-        }
     }
 
-    readonly property var pages: [namePage, designPage, hardwarePage, optionsPage]
     readonly property int page: screen.page
-    readonly property var aspectKeys: ["console_cpu", "console_gpu", "console_ram", "console_storage"]
     readonly property var stepKeys: ["console_step_name", "console_step_design", "console_step_hardware",
         "console_step_options"]
-
-    /// True while two pages are on the move.
-    property bool sliding: false
-
-    // Every page in its place at once, only the current one shown.
-    function place() {
-        for (let i = 0; i < pages.length; ++i) {
-            Animations.stop(pages[i]);
-            pages[i].x = 0;
-            pages[i].opacity = 1;
-            pages[i].visible = i === designer.page;
-        }
-        designer.sliding = false;
-    }
-    Connections {
-        target: Animations
-        function onPageSwitched(going, coming) {
-            // The last move has landed: whatever an interrupted one left, the current page stands alone.
-            if (coming === designer.pages[designer.page])
-                designer.place();
-        }
-    }
 
     PaintedGround {
         anchors.fill: parent
@@ -93,9 +45,85 @@ Item {
         title: Texts.cap("console_designer") + "  ·  " + Texts.cap(designer.stepKeys[designer.page])
         onCloseClicked: screen.close()
 
+        // The pages are built only while the designer shows; the screen keeps the type, the name and every choice.
+        Loader {
+            anchors.fill: parent
+            active: designer.visible
+            sourceComponent: pages
+        }
+    }
+
+    Component {
+        id: pages
+
         Item {
             id: body
             anchors.fill: parent
+
+            readonly property var pages: [namePage, designPage, hardwarePage, optionsPage]
+            readonly property var aspectKeys: ["console_cpu", "console_gpu", "console_ram", "console_storage"]
+            /// True while two pages are on the move.
+            property bool sliding: false
+            property Item graphicsTitle: null
+            property Item moneyLabel: null
+
+            // Every page in its place at once, only the current one shown.
+            function place() {
+                for (let i = 0; i < body.pages.length; ++i) {
+                    Animations.stop(body.pages[i]);
+                    body.pages[i].x = 0;
+                    body.pages[i].opacity = 1;
+                    body.pages[i].visible = i === designer.page;
+                }
+                body.sliding = false;
+            }
+            // Opening: the type and the name the designer kept, on the page it stands on.
+            function start() {
+                typeMenu.forceSelectSection(screen.portable ? 1 : 0, false);
+                nameInput.text = screen.name;
+                body.place();
+            }
+            Component.onCompleted: body.start()
+
+            Connections {
+                target: screen
+                function onShownChanged() {
+                    if (screen.shown)
+                        body.start();
+                }
+                function onPageMoved(from, to, back) {
+                    // A step taken while the pages still move lands at once, so that no page is left half hidden.
+                    if (from < 0 || from === to || body.sliding) {
+                        body.place();
+                        return;
+                    }
+                    body.sliding = true;
+                    Animations.pageSwitch(body.pages[from], body.pages[to], back);
+                }
+                function onRefused(what) {
+                    Feedback.error();
+                    if (what === "namePlaceholder")
+                        Animations.pulse(namePlaceholder);
+                    else if (what === "nameText")
+                        Animations.pulse(nameInput);
+                    else if (what === "graphicsTitle")
+                        Animations.pulse(body.graphicsTitle);
+                    else
+                        Animations.pulse(body.moneyLabel);
+                }
+                function onNameChanged() {
+                    if (nameInput.text !== screen.name)
+                        nameInput.text = screen.name;
+                }
+            }
+            Connections {
+                target: Animations
+                function onPageSwitched(going, coming) {
+                    // The last move has landed: whatever an interrupted one left, the current page stands alone.
+                    if (coming === body.pages[designer.page])
+                        body.place();
+                }
+            }
 
             // The picture stands right of the looks and the hardware, and steps aside for the services.
             ConsoleDesignPreview {
@@ -299,7 +327,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: Theme.unit * 28
                                 elide: Text.ElideRight
-                                text: Texts.cap(designer.aspectKeys[sliderCard.index])
+                                text: Texts.cap(body.aspectKeys[sliderCard.index])
                                 font.weight: Font.DemiBold
                             }
                             KitText {
@@ -353,7 +381,7 @@ Item {
                         tiles: screen.graphicsTiles
                         group: 0
                         tilePrefix: "consoleGraphics"
-                        Component.onCompleted: designer.graphicsTitle = titleItem
+                        Component.onCompleted: body.graphicsTitle = titleItem
                     }
                     OptionList {
                         title: Texts.cap("sound_technologies")
@@ -422,7 +450,7 @@ Item {
                     value: screen.moneyText
                     fill: screen.moneyBar
                     objectName: "consoleMoney"
-                    Component.onCompleted: designer.moneyLabel = valueItem
+                    Component.onCompleted: body.moneyLabel = valueItem
                 }
                 SummaryFigure {
                     width: Theme.unit * 34
@@ -455,20 +483,6 @@ Item {
                     text: designer.page === 3 ? Texts.cap("console_create") : Texts.cap("console_next")
                     onClicked: screen.next()
                 }
-            }
-        }
-    }
-
-    property Item graphicsTitle: null
-    property Item moneyLabel: null
-
-    // Opening: the type the designer kept, and an empty name.
-    Connections {
-        target: screen
-        function onShownChanged() {
-            if (screen.shown) {
-                typeMenu.forceSelectSection(screen.portable ? 1 : 0, false);
-                nameInput.text = screen.name;
             }
         }
     }

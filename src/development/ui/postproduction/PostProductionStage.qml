@@ -10,14 +10,19 @@ StagePanel {
     icon: "tune"
     title: Texts.cap("post_production")
 
-    PostProductionScreen {
-        id: screen
-        onShowRequested: stage.show()
-        onCloseRequested: stage.close()
-        onChanged: stage.countTotals()
+    required property PostProductionScreen screen
+
+    Connections {
+        target: stage.screen
+        function onCloseRequested() {
+            stage.close();
+        }
+        function onChanged() {
+            stage.countTotals();
+        }
     }
     onOpened: {
-        screen.opened();
+        stage.screen.opened();
         options.contentY = 0;
         moneySlider.value = 0;
         timeSlider.value = 0;
@@ -25,11 +30,11 @@ StagePanel {
     }
 
     function countTotals() {
-        Animations.countNumber(daysLabel, screen.daysFormat, screen.daysBefore, screen.days, 0.25);
-        Animations.countNumber(moneyLabel, screen.moneyFormat, screen.moneyBefore, screen.money, 0.25);
-        Animations.countNumber(feeLabel, screen.feeFormat, screen.feeBefore, screen.fee, 0.25);
-        daysBar.valueTransition(screen.daysBar, 0.25);
-        moneyBar.valueTransition(screen.moneyBar, 0.25);
+        Animations.countNumber(daysLabel, stage.screen.daysFormat, stage.screen.daysBefore, stage.screen.days, 0.25);
+        Animations.countNumber(moneyLabel, stage.screen.moneyFormat, stage.screen.moneyBefore, stage.screen.money, 0.25);
+        Animations.countNumber(feeLabel, stage.screen.feeFormat, stage.screen.feeBefore, stage.screen.fee, 0.25);
+        daysBar.valueTransition(stage.screen.daysBar, 0.25);
+        moneyBar.valueTransition(stage.screen.moneyBar, 0.25);
     }
 
     Flickable {
@@ -52,16 +57,16 @@ StagePanel {
             OptionGroup {
                 width: parent.width
                 title: Texts.cap("sound_technologies")
-                tiles: screen.sounds
+                tiles: stage.screen.sounds
                 tilePrefix: "soundTile"
-                onTileClicked: index => screen.clickTile(0, index)
+                onTileClicked: index => stage.screen.clickTile(0, index)
             }
             OptionGroup {
                 width: parent.width
                 title: Texts.cap("anticheat_levels")
-                tiles: screen.anticheats
+                tiles: stage.screen.anticheats
                 tilePrefix: "anticheatTile"
-                onTileClicked: index => screen.clickTile(1, index)
+                onTileClicked: index => stage.screen.clickTile(1, index)
             }
             Column {
                 width: parent.width
@@ -76,7 +81,7 @@ StagePanel {
                     height: Theme.control * 1.85
                     Row {
                         id: localization
-                        visible: screen.localizationUnlocked
+                        visible: stage.screen.localizationUnlocked
                         anchors.fill: parent
                         anchors.margins: Theme.unit * 2
                         anchors.leftMargin: Theme.gap
@@ -86,25 +91,25 @@ StagePanel {
                         Column {
                             spacing: Theme.unit
                             KitText {
-                                text: Texts.cap("localization_money") + ": " + screen.localizationMoneyText
+                                text: Texts.cap("localization_money") + ": " + stage.screen.localizationMoneyText
                             }
                             SmallSlider {
                                 id: moneySlider
                                 objectName: "localizationMoneySlider"
                                 width: Math.min(360, localization.room * 0.36)
-                                onMoved: value => screen.setLocalization(value, timeSlider.value)
+                                onMoved: value => stage.screen.setLocalization(value, timeSlider.value)
                             }
                         }
                         Column {
                             spacing: Theme.unit
                             KitText {
-                                text: Texts.cap("localization_time") + ": " + screen.localizationTimeText
+                                text: Texts.cap("localization_time") + ": " + stage.screen.localizationTimeText
                             }
                             SmallSlider {
                                 id: timeSlider
                                 objectName: "localizationTimeSlider"
                                 width: Math.min(360, localization.room * 0.36)
-                                onMoved: value => screen.setLocalization(moneySlider.value, value)
+                                onMoved: value => stage.screen.setLocalization(moneySlider.value, value)
                             }
                         }
                         Column {
@@ -114,7 +119,7 @@ StagePanel {
                                 objectName: "marketReach"
                                 width: parent.width
                                 elide: Text.ElideRight
-                                text: screen.reachText
+                                text: stage.screen.reachText
                                 font.weight: Font.DemiBold
                             }
                             CustomProgressBar {
@@ -122,18 +127,18 @@ StagePanel {
                                 width: parent.width
                                 graphic: Theme.money
                                 anchors.topMargin: Theme.unit * 2
-                                Component.onCompleted: reachBar.setValue(screen.reach)
+                                Component.onCompleted: reachBar.setValue(stage.screen.reach)
                                 Connections {
-                                    target: screen
+                                    target: stage.screen
                                     function onChanged() {
-                                        reachBar.valueTransition(screen.reach, 0.25);
+                                        reachBar.valueTransition(stage.screen.reach, 0.25);
                                     }
                                 }
                             }
                         }
                     }
                     Row {
-                        visible: !screen.localizationUnlocked
+                        visible: !stage.screen.localizationUnlocked
                         anchors.centerIn: parent
                         spacing: Theme.unit * 2
                         Icon {
@@ -152,16 +157,16 @@ StagePanel {
             OptionGroup {
                 width: parent.width
                 title: Texts.cap("multiplayer_levels")
-                tiles: screen.multiplayers
+                tiles: stage.screen.multiplayers
                 tilePrefix: "multiplayerTile"
-                onTileClicked: index => screen.clickTile(2, index)
+                onTileClicked: index => stage.screen.clickTile(2, index)
             }
             OptionGroup {
                 width: parent.width
                 title: Texts.cap("cloud_services")
-                tiles: screen.clouds
+                tiles: stage.screen.clouds
                 tilePrefix: "cloudTile"
-                onTileClicked: index => screen.clickTile(3, index)
+                onTileClicked: index => stage.screen.clickTile(3, index)
             }
         }
     }
@@ -197,7 +202,7 @@ StagePanel {
             }
             KitText {
                 objectName: "postProductionBalance"
-                text: screen.balanceText
+                text: stage.screen.balanceText
                 secondary: true
                 font.pixelSize: Theme.sizeSmall
             }
@@ -228,7 +233,7 @@ StagePanel {
             Row {
                 objectName: "postProductionFeeRow"
                 spacing: Theme.unit * 1.5
-                opacity: screen.hasFee ? 1 : 0
+                opacity: stage.screen.hasFee ? 1 : 0
                 visible: opacity > 0
                 Behavior on opacity {
                     NumberAnimation {
@@ -256,9 +261,9 @@ StagePanel {
         anchors.bottom: parent.bottom
         text: Texts.cap("confirm")
         icon: "arrow_forward"
-        opacity: screen.canAfford ? 1 : 0.2
+        opacity: stage.screen.canAfford ? 1 : 0.2
         onConfirmed: {
-            if (!screen.confirm()) {
+            if (!stage.screen.confirm()) {
                 Animations.pulse(moneyLabel);
                 Feedback.error();
                 confirmButton.rearm();

@@ -8,12 +8,9 @@ StagePanel {
     id: stage
     objectName: "preProductionStage"
     icon: "lightbulb"
-    title: screen.title
+    title: stage.screen.title
 
-    PreProductionScreen {
-        id: screen
-        onShowRequested: stage.show()
-    }
+    required property PreProductionScreen screen
 
     // The colour of each aspect, as its picture has it: gameplay, visuals, narrative, polish.
     readonly property var aspectColours: [Theme.design, Theme.research, Theme.fans, Theme.money]
@@ -29,8 +26,8 @@ StagePanel {
         objectName: "keyFeaturesPage"
         anchors.fill: parent
         visible: opacity > 0
-        opacity: screen.page === 0 ? 1 : 0
-        x: screen.page === 0 ? 0 : -width
+        opacity: stage.screen.page === 0 ? 1 : 0
+        x: stage.screen.page === 0 ? 0 : -width
 
         Behavior on opacity {
             NumberAnimation {
@@ -55,7 +52,7 @@ StagePanel {
                 delegate: Column {
                     id: pool
                     required property int index
-                    readonly property var modelData: index === 0 ? screen.leftTiles : screen.rightTiles
+                    readonly property var modelData: index === 0 ? stage.screen.leftTiles : stage.screen.rightTiles
                     spacing: Theme.unit * 2
                     KitText {
                         text: Texts.cap(pool.index === 0 ? "key_concept_first" : "key_concept_second")
@@ -68,7 +65,7 @@ StagePanel {
                             model: pool.modelData.length
                             delegate: KeyFeatureTile {
                                 modelData: pool.modelData[index] || ({})
-                                onClicked: id => screen.tileClicked(pool.index === 0, id)
+                                onClicked: id => stage.screen.tileClicked(pool.index === 0, id)
                             }
                         }
                     }
@@ -96,8 +93,8 @@ StagePanel {
                 anchors.centerIn: parent
                 diameter: Theme.unit * 18
                 mode: CompatibilityCircle.IconAndText
-                value: Math.max(0, screen.pairValue)
-                scale: screen.pairValue >= 0 ? 1 : 0
+                value: Math.max(0, stage.screen.pairValue)
+                scale: stage.screen.pairValue >= 0 ? 1 : 0
                 visible: scale > 0
 
                 Behavior on scale {
@@ -112,9 +109,9 @@ StagePanel {
                 width: parent.width - Theme.gap * 4
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                visible: screen.pairValue < 0
+                visible: stage.screen.pairValue < 0
                 secondary: true
-                text: Texts.cap(screen.featuresChosen ? "key_concepts_unknown" : "key_concepts_choose")
+                text: Texts.cap(stage.screen.featuresChosen ? "key_concepts_unknown" : "key_concepts_choose")
             }
         }
 
@@ -126,12 +123,12 @@ StagePanel {
             filled: true
             icon: "arrow_forward"
             text: Texts.cap("confirm")
-            opacity: screen.featuresChosen ? 1 : 0.2
+            opacity: stage.screen.featuresChosen ? 1 : 0.2
             function pulse() {
                 pulseAnimation.restart();
             }
             onClicked: {
-                if (!screen.confirmFeatures())
+                if (!stage.screen.confirmFeatures())
                     stage.refuse(featuresConfirm);
             }
             Behavior on opacity {
@@ -163,8 +160,8 @@ StagePanel {
         objectName: "aspectsPage"
         anchors.fill: parent
         visible: opacity > 0
-        opacity: screen.page >= 1 ? 1 : 0
-        x: screen.page >= 1 ? 0 : width
+        opacity: stage.screen.page >= 1 ? 1 : 0
+        x: stage.screen.page >= 1 ? 0 : width
 
         Behavior on opacity {
             NumberAnimation {
@@ -186,7 +183,7 @@ StagePanel {
             // At a large interface scale the panels share a smaller canvas and leave the confirm its row.
             width: Math.min(Theme.unit * 118, parent.width * 0.56)
             height: Math.min(Theme.unit * 82, parent.height - aspectsContinue.height - Theme.gap)
-            opacity: screen.page === 1 ? 1 : 0
+            opacity: stage.screen.page === 1 ? 1 : 0
             visible: opacity > 0
 
             Behavior on opacity {
@@ -208,11 +205,11 @@ StagePanel {
                     font.weight: Font.DemiBold
                 }
                 Repeater {
-                    model: screen.aspects.length
+                    model: stage.screen.aspects.length
                     delegate: Item {
                         id: aspectRow
                         required property int index
-                        readonly property var modelData: screen.aspects[index] || ({})
+                        readonly property var modelData: stage.screen.aspects[index] || ({})
                         width: parent.width
                         // The four rows share what the panel has left under its heading.
                         height: Math.min(Theme.unit * 14, (aspectRows.height - shareHeading.height) / 4 - aspectRows.spacing)
@@ -253,7 +250,7 @@ StagePanel {
                             anchors.rightMargin: Theme.gap
                             anchors.verticalCenter: parent.verticalCenter
                             value: aspectRow.modelData.slider || 0
-                            onMoved: v => screen.sliderMoved(aspectRow.index, v)
+                            onMoved: v => stage.screen.sliderMoved(aspectRow.index, v)
                         }
                         CompatibilityCircle {
                             id: importance
@@ -277,7 +274,7 @@ StagePanel {
             anchors.top: parent.top
             width: slidersPanel.width
             height: slidersPanel.height
-            opacity: screen.page === 2 ? 1 : 0
+            opacity: stage.screen.page === 2 ? 1 : 0
             visible: opacity > 0
 
             Behavior on opacity {
@@ -299,14 +296,14 @@ StagePanel {
                 columns: 2
                 spacing: Theme.unit * 2
                 Repeater {
-                    model: screen.staff.length
+                    model: stage.screen.staff.length
                     delegate: ResponsibleCard {
                         required property int index
                         objectName: "staffCard"
                         width: (slidersPanel.width - Theme.unit * 2) / 2
-                        person: screen.staff[index] || ({})
+                        person: stage.screen.staff[index] || ({})
                         selected: person.selected === true
-                        onClicked: screen.staffClicked(person.index)
+                        onClicked: stage.screen.staffClicked(person.index)
                     }
                 }
             }
@@ -326,27 +323,27 @@ StagePanel {
                 anchors.centerIn: parent
                 width: Math.min(parent.width, parent.height) - Theme.gap * 6
                 height: width
-                visible: screen.page === 1
+                visible: stage.screen.page === 1
                 colors: stage.aspectColours
                 Connections {
-                    target: screen
+                    target: stage.screen
                     function onChanged() {
-                        chart.setIntValues(screen.shares);
+                        chart.setIntValues(stage.screen.shares);
                     }
                 }
             }
             Grid {
                 objectName: "responsibleAreas"
                 anchors.centerIn: parent
-                visible: screen.page === 2
+                visible: stage.screen.page === 2
                 columns: 1
                 spacing: Theme.unit * 2
                 Repeater {
-                    model: screen.areas.length
+                    model: stage.screen.areas.length
                     delegate: Item {
                         id: area
                         required property int index
-                        readonly property var modelData: screen.areas[index] || ({})
+                        readonly property var modelData: stage.screen.areas[index] || ({})
                         objectName: "aspectArea"
                         width: chartPanel.width - Theme.gap * 2
                         height: Math.min(Theme.unit * 17, (chartPanel.height - Theme.gap * 2) / 4 - Theme.unit * 2)
@@ -391,7 +388,7 @@ StagePanel {
                                 cursorShape: Qt.PointingHandCursor
                                 onClicked: {
                                     Feedback.click();
-                                    screen.areaClicked(area.index);
+                                    stage.screen.areaClicked(area.index);
                                 }
                             }
                         }
@@ -404,7 +401,7 @@ StagePanel {
                             visible: area.modelData.filled === true
                             person: area.modelData
                             selected: area.modelData.picked === true
-                            onClicked: screen.areaClicked(area.index)
+                            onClicked: stage.screen.areaClicked(area.index)
                         }
                     }
                 }
@@ -418,12 +415,12 @@ StagePanel {
             anchors.bottom: parent.bottom
             filled: true
             icon: "arrow_forward"
-            text: screen.continueText
-            opacity: screen.continueEnabled ? 1 : 0.2
+            text: stage.screen.continueText
+            opacity: stage.screen.continueEnabled ? 1 : 0.2
             function pulse() {
             }
             onClicked: {
-                if (!screen.confirmAspects())
+                if (!stage.screen.confirmAspects())
                     stage.refuse(aspectsContinue);
             }
         }

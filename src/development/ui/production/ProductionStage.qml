@@ -8,23 +8,20 @@ StagePanel {
     id: stage
     objectName: "productionStage"
     icon: "build"
-    title: productionScreen.title
-    onOpened: productionScreen.open()
+    title: stage.screen.title
+    onOpened: stage.screen.open()
 
-    ProductionScreen {
-        id: productionScreen
-        onShowRequested: stage.show()
-    }
+    required property ProductionScreen screen
 
     // The colour of each port type: gameplay, visuals, narrative, polish.
     readonly property var portColours: [Theme.design, Theme.research, Theme.fans, Theme.money]
 
     ProductionChoosingPage {
-        screen: productionScreen
+        screen: stage.screen
     }
 
     ProductionTimelinePage {
-        screen: productionScreen
+        screen: stage.screen
         portColours: stage.portColours
     }
 }

@@ -9,13 +9,13 @@ StagePanel {
     objectName: "prototypingResults"
     icon: "science"
     title: Texts.cap("prototyping_results_title")
-    /// The stage that follows, which takes this page's place as it slides away.
-    property StagePanel handsOverTo: null
+    required property PrototypingResultsScreen screen
+    /// Where the stage that follows waits, which takes this page's place as it slides away.
+    property StageSlot handsOverTo: null
 
-    PrototypingResultsScreen {
-        id: screen
-        onQueued: root.show()
-        onFinished: {
+    Connections {
+        target: root.screen
+        function onFinished() {
             if (root.handsOverTo)
                 root.handOver(root.handsOverTo);
             else
@@ -23,7 +23,7 @@ StagePanel {
         }
     }
     onOpened: {
-        screen.open();
+        root.screen.open();
         rateCount.restart();
     }
 
@@ -35,7 +35,7 @@ StagePanel {
             objectName: "prototypingGenres"
             anchors.left: parent.left
             anchors.top: parent.top
-            text: screen.genreText
+            text: root.screen.genreText
             color: Theme.textSecondary
             font.pixelSize: Theme.sizeHeading
         }
@@ -49,10 +49,10 @@ StagePanel {
             anchors.topMargin: Theme.gap
             width: parent.width * 0.62
             spacing: Theme.unit * 2
-            visible: !screen.levelsStarted
+            visible: !root.screen.levelsStarted
 
             Repeater {
-                model: screen.insights
+                model: root.screen.insights
                 delegate: GlassPanel {
                     id: insight
                     required property var modelData
@@ -167,7 +167,7 @@ StagePanel {
             width: parent.width * 0.62
             clip: true
             contentHeight: levels.height
-            visible: screen.levelsStarted
+            visible: root.screen.levelsStarted
 
             Behavior on contentY {
                 NumberAnimation {
@@ -182,7 +182,7 @@ StagePanel {
                 spacing: Theme.unit * 2
 
                 Repeater {
-                    model: screen.levelSteps
+                    model: root.screen.levelSteps
                     delegate: FeatureLevelRow {
                         required property var modelData
                         width: levels.width
@@ -244,8 +244,8 @@ StagePanel {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: Theme.gap
                 mode: CompatibilityCircle.Icon
-                value: screen.rate
-                opacity: screen.rateShown ? 1 : 0
+                value: root.screen.rate
+                opacity: root.screen.rateShown ? 1 : 0
                 Behavior on opacity {
                     NumberAnimation {
                         duration: Theme.normal
@@ -263,15 +263,15 @@ StagePanel {
                     script: rateRing.setValue(0)
                 }
                 PauseAnimation {
-                    duration: screen.rateDelay * 1000
+                    duration: root.screen.rateDelay * 1000
                 }
                 ScriptAction {
-                    script: rateRing.valueTransition(screen.rate / 100, 1)
+                    script: rateRing.valueTransition(root.screen.rate / 100, 1)
                 }
                 NumberAnimation {
                     target: rateText
                     property: "shown"
-                    to: screen.rate
+                    to: root.screen.rate
                     duration: 1000
                     easing.type: Easing.InOutQuad
                 }
@@ -284,8 +284,8 @@ StagePanel {
             anchors.bottom: parent.bottom
             filled: true
             text: Texts.cap("prototyping_continue")
-            opacity: screen.rateShown && (!screen.levelsStarted || screen.levelsShown) ? 1 : 0.2
-            onClicked: screen.continueClicked()
+            opacity: root.screen.rateShown && (!root.screen.levelsStarted || root.screen.levelsShown) ? 1 : 0.2
+            onClicked: root.screen.continueClicked()
         }
     }
 }

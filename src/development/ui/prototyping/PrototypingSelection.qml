@@ -11,16 +11,19 @@ StagePanel {
     icon: "science"
     title: Texts.cap("prototyping_title")
 
-    PrototypingSelectionScreen {
-        id: screen
-        onQueued: root.show()
-        onFinished: root.close()
+    required property PrototypingSelectionScreen screen
+
+    Connections {
+        target: root.screen
+        function onFinished() {
+            root.close();
+        }
     }
     onOpened: {
         // The game's panel starts closed each time, and the pages take their places without a slide.
         root.infoOpen = false;
         pages.sliding = false;
-        screen.open();
+        root.screen.open();
         pages.place();
         pages.sliding = true;
     }
@@ -57,7 +60,7 @@ StagePanel {
         // Only while both pages show, so that tooltips may reach past the page the rest of the time.
         clip: incremental.visible && selection.visible
         property bool sliding: false
-        readonly property bool incrementalShown: screen.incrementalShown
+        readonly property bool incrementalShown: root.screen.incrementalShown
         onIncrementalShownChanged: {
             if (!pages.sliding) {
                 pages.place();
@@ -87,7 +90,7 @@ StagePanel {
             height: parent.height
             IncrementalStep {
                 anchors.fill: parent
-                screen: screen
+                screen: root.screen
             }
         }
 
@@ -102,7 +105,7 @@ StagePanel {
                 objectName: "prototypingCategories"
                 anchors.top: parent.top
                 anchors.left: parent.left
-                sections: screen.categories
+                sections: root.screen.categories
                 onSectionSelected: section => {
                     tileFade.section = section;
                     tileFade.restart();
@@ -111,7 +114,7 @@ StagePanel {
             KitText {
                 anchors.right: parent.right
                 anchors.verticalCenter: categories.verticalCenter
-                text: screen.gameTitle + "  ·  " + screen.gameGenres
+                text: root.screen.gameTitle + "  ·  " + root.screen.gameGenres
                 color: Theme.textSecondary
                 font.pixelSize: Theme.sizeBody
                 elide: Text.ElideRight
@@ -130,7 +133,7 @@ StagePanel {
                     easing.type: Easing.InOutQuad
                 }
                 ScriptAction {
-                    script: screen.selectCategory(tileFade.section)
+                    script: root.screen.selectCategory(tileFade.section)
                 }
                 NumberAnimation {
                     target: tileGrid
@@ -154,12 +157,12 @@ StagePanel {
 
                 // The tiles stay while the choice changes, so that their highlight can fade.
                 Repeater {
-                    model: screen.tiles.length
+                    model: root.screen.tiles.length
                     delegate: PrototypingFeatureTile {
-                        modelData: screen.tiles[index]
+                        modelData: root.screen.tiles[index]
                         width: (tileGrid.width - tileGrid.spacing * 2) / 3
                         onChosen: index => {
-                            if (!screen.click(index))
+                            if (!root.screen.click(index))
                                 countPulse.restart();
                         }
                     }
@@ -207,13 +210,13 @@ StagePanel {
                             objectName: "prototypingGameLogo"
                             width: Theme.unit * 20
                             height: Theme.unit * 20
-                            logo: screen.gameLogo
+                            logo: root.screen.gameLogo
                         }
                         KitText {
                             objectName: "prototypingGameInfoTitle"
                             anchors.verticalCenter: infoLogo.verticalCenter
                             width: parent.width - infoLogo.width - Theme.gap
-                            text: screen.gameTitle
+                            text: root.screen.gameTitle
                             font.pixelSize: Theme.sizeHeading
                             font.weight: Font.Bold
                             wrapMode: Text.Wrap
@@ -230,7 +233,7 @@ StagePanel {
                             delegate: Item {
                                 required property int modelData
                                 readonly property bool theme: modelData < 2
-                                readonly property var tiles: theme ? screen.gameThemes : screen.gameGenreTiles
+                                readonly property var tiles: theme ? root.screen.gameThemes : root.screen.gameGenreTiles
                                 readonly property int slotIndex: modelData % 2
                                 width: (infoColumn.width - Theme.unit * 2) / 2
                                 height: Theme.control * 1.5
@@ -283,15 +286,15 @@ StagePanel {
                             KitText {
                                 id: count
                                 objectName: "prototypingCount"
-                                text: screen.countText
+                                text: root.screen.countText
                                 font.pixelSize: Theme.sizeHeading
                                 font.weight: Font.DemiBold
                             }
                             KitText {
                                 objectName: "prototypingExpansion"
-                                visible: screen.expansionSlots > 0
+                                visible: root.screen.expansionSlots > 0
                                 anchors.verticalCenter: count.verticalCenter
-                                text: "+" + screen.expansionSlots
+                                text: "+" + root.screen.expansionSlots
                                 color: Theme.accent
                                 font.pixelSize: Theme.sizeSmall
                             }
@@ -309,7 +312,7 @@ StagePanel {
                         KitText {
                             objectName: "prototypingDays"
                             // The totals count to their new values.
-                            property real shown: screen.days
+                            property real shown: root.screen.days
                             Behavior on shown {
                                 NumberAnimation {
                                     duration: Theme.normal
@@ -325,10 +328,10 @@ StagePanel {
                             height: Theme.unit
                             graphic: Theme.technology
                             Connections {
-                                target: screen
+                                target: root.screen
                                 function onChanged() {
-                                    daysBar.valueTransition(screen.daysBar, 0.25);
-                                    moneyBar.valueTransition(screen.moneyBar, 0.25);
+                                    daysBar.valueTransition(root.screen.daysBar, 0.25);
+                                    moneyBar.valueTransition(root.screen.moneyBar, 0.25);
                                 }
                             }
                         }
@@ -345,13 +348,13 @@ StagePanel {
                         KitText {
                             id: money
                             objectName: "prototypingMoney"
-                            property real shown: screen.money
+                            property real shown: root.screen.money
                             Behavior on shown {
                                 NumberAnimation {
                                     duration: Theme.normal
                                 }
                             }
-                            text: Texts.format("prototyping_money_value", [Texts.number(Math.round(shown)), Texts.cap("balance"), screen.balanceText])
+                            text: Texts.format("prototyping_money_value", [Texts.number(Math.round(shown)), Texts.cap("balance"), root.screen.balanceText])
                             font.pixelSize: Theme.sizeBody
                             font.weight: Font.DemiBold
                             width: parent.width
@@ -376,7 +379,7 @@ StagePanel {
                         }
                         KitText {
                             objectName: "prototypingRange"
-                            text: screen.rangeText
+                            text: root.screen.rangeText
                             font.pixelSize: Theme.sizeBody
                             font.weight: Font.DemiBold
                         }
@@ -392,9 +395,9 @@ StagePanel {
                             Item {
                                 id: rangeMask
                                 clip: true
-                                width: screen.rangeMaskWidth
+                                width: root.screen.rangeMaskWidth
                                 height: 15
-                                x: screen.rangeMaskX - width / 2
+                                x: root.screen.rangeMaskX - width / 2
                                 Behavior on x {
                                     NumberAnimation {
                                         duration: Theme.normal
@@ -439,7 +442,7 @@ StagePanel {
 
                     KitButton {
                         objectName: "prototypingInfo"
-                        visible: !screen.backVisible
+                        visible: !root.screen.backVisible
                         icon: "info"
                         filled: root.infoOpen
                         tooltip: Texts.cap(root.infoOpen ? "prototyping_hide_game" : "prototyping_show_game")
@@ -447,18 +450,18 @@ StagePanel {
                     }
                     KitButton {
                         objectName: "prototypingBack"
-                        visible: screen.backVisible
+                        visible: root.screen.backVisible
                         icon: "arrow_back"
                         tooltip: Texts.cap("prototyping_back")
-                        onClicked: screen.back()
+                        onClicked: root.screen.back()
                     }
                     KitButton {
                         objectName: "prototypingConfirm"
                         filled: true
                         text: Texts.cap("prototyping_start")
-                        opacity: screen.confirmReady ? 1 : 0.2
+                        opacity: root.screen.confirmReady ? 1 : 0.2
                         onClicked: {
-                            const result = screen.confirm();
+                            const result = root.screen.confirm();
                             if (result === 1)
                                 countPulse.restart();
                             else if (result === 2)

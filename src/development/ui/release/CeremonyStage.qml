@@ -2,20 +2,17 @@ import QtQuick
 import Brannoch.Kit
 import Brannoch.Development
 
-// The stage of a release ceremony: it comes to the front and leaves when its screen's rules ask, and shows one of
-// its pages at a time, sliding from one to the next.
+// The stage of a release ceremony: its slot queues it when its screen asks, it leaves when its screen's rules ask,
+// and it shows one of its pages at a time, sliding from one to the next.
 StagePanel {
     id: stage
 
-    /// The ceremony's screen, whose requests open and close the stage.
+    /// The ceremony's screen, whose requests close the stage.
     property CeremonyScreen screen: null
     property Item current: null
 
     Connections {
         target: stage.screen
-        function onShowRequested() {
-            stage.show();
-        }
         function onCloseRequested() {
             stage.close();
         }

@@ -10,14 +10,12 @@ CeremonyStage {
     objectName: "releaseStage"
     icon: "rocket_launch"
     title: Texts.cap("release_game")
-    screen: releaseScreen
+    screen: stage.releaseScreen
 
-    ReleaseScreen {
-        id: releaseScreen
-    }
+    required property ReleaseScreen releaseScreen
 
     onOpened: {
-        releaseScreen.opened();
+        stage.releaseScreen.opened();
         stage.hidePages([previewPage, aspectsPage, experiencePage, ratingPage, analysisPage, categoriesPage]);
         stage.current = previewPage;
         previewPage.start();
@@ -32,7 +30,7 @@ CeremonyStage {
     Item {
         id: backdrop
         objectName: "releaseBackdrop"
-        readonly property bool shown: releaseScreen.previewPicture !== "" && !releaseScreen.previewIsText
+        readonly property bool shown: stage.releaseScreen.previewPicture !== "" && !stage.releaseScreen.previewIsText
         parent: stage.sheet
         z: -1
         anchors.fill: parent
@@ -40,7 +38,7 @@ CeremonyStage {
         visible: opacity > 0
         Image {
             anchors.fill: parent
-            source: backdrop.shown ? "image://preview/" + releaseScreen.previewPicture : ""
+            source: backdrop.shown ? "image://preview/" + stage.releaseScreen.previewPicture : ""
             sourceSize.width: 1920
             sourceSize.height: 1200
             fillMode: Image.PreserveAspectCrop
@@ -54,7 +52,7 @@ CeremonyStage {
 
     ReleasePreviewPage {
         id: previewPage
-        screen: releaseScreen
+        screen: stage.releaseScreen
         onContinued: {
             stage.go(aspectsPage);
             aspectsPage.start();
@@ -63,7 +61,7 @@ CeremonyStage {
 
     ReleaseAspectsPage {
         id: aspectsPage
-        screen: releaseScreen
+        screen: stage.releaseScreen
         onContinued: {
             stage.go(experiencePage);
             experiencePage.start();
@@ -72,7 +70,7 @@ CeremonyStage {
 
     ReleaseExperiencePage {
         id: experiencePage
-        screen: releaseScreen
+        screen: stage.releaseScreen
         onContinued: {
             stage.go(ratingPage);
             ratingPage.start();
@@ -81,7 +79,7 @@ CeremonyStage {
 
     ReleaseRatingPage {
         id: ratingPage
-        screen: releaseScreen
+        screen: stage.releaseScreen
         onAnalysisOpened: stage.go(analysisPage)
         onContinued: {
             stage.go(categoriesPage);
@@ -91,12 +89,12 @@ CeremonyStage {
 
     ReleaseAnalysisPage {
         id: analysisPage
-        screen: releaseScreen
+        screen: stage.releaseScreen
         onClosed: stage.back(ratingPage)
     }
 
     ReleaseCategoriesPage {
         id: categoriesPage
-        screen: releaseScreen
+        screen: stage.releaseScreen
     }
 }

@@ -17,6 +17,8 @@ Item {
     property alias cards: handle.cards
     default property alias content: page.content
     readonly property bool shown: ground.visible
+    /// While any of the screen's layers shows: from its opening until its closing cover has faded.
+    readonly property bool inSight: ground.visible || front.visible
     /// The page that moves when the screen hands over or takes over.
     readonly property Item sheet: pageSheet
     /// The screen in front that hands over to this one on its next `show`.

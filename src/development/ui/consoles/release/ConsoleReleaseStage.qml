@@ -10,15 +10,12 @@ CeremonyStage {
     objectName: "consoleReleaseStage"
     icon: "videogame_asset"
     title: Texts.cap("console_release")
-    screen: consoleScreen
+    screen: stage.consoleScreen
 
-    ConsoleReleaseScreen {
-        id: consoleScreen
-        objectName: "consoleReleaseScreen"
-    }
+    required property ConsoleReleaseScreen consoleScreen
 
     onOpened: {
-        consoleScreen.opened();
+        stage.consoleScreen.opened();
         Animations.stop(lightGround);
         lightGround.opacity = 0;
         stage.hidePages([aspectsPage, ratingPage, analysisPage]);
@@ -77,7 +74,7 @@ CeremonyStage {
         visible: false
 
         function start() {
-            const a = consoleScreen.aspects;
+            const a = stage.consoleScreen.aspects;
             picture.opacity = 0;
             results.visible = true;
             results.opacity = 1;
@@ -94,19 +91,19 @@ CeremonyStage {
             Animations.to(picture, "opacity", 1, 0.5, "inOutQuad", 0.25);
             Animations.countNumber(technologyLabel, a.technologyFormat, 0, a.technology, 1, 0.75);
             technologyBar.valueTransition(a.technologyShare, 1, 0.75);
-            consoleScreen.soundAfter("slider", 0.75, 1, 0.4);
+            stage.consoleScreen.soundAfter("slider", 0.75, 1, 0.4);
             if (a.technologyBonus !== "") {
-                consoleScreen.soundAfter("success", 1.75);
+                stage.consoleScreen.soundAfter("success", 1.75);
                 Animations.to(technologyBonus, "opacity", 1, 0.25, "inOutQuad", 1.75);
             }
             Animations.countNumber(designLabel, a.designFormat, 0, a.design, 1, 1.75);
             designBar.valueTransition(a.designShare, 1, 1.75);
-            consoleScreen.soundAfter("slider", 1.75, 1, 0.4);
+            stage.consoleScreen.soundAfter("slider", 1.75, 1, 0.4);
             if (a.designBonus !== "") {
-                consoleScreen.soundAfter("success", 2.75);
+                stage.consoleScreen.soundAfter("success", 2.75);
                 Animations.to(designBonus, "opacity", 1, 0.25, "inOutQuad", 2.75);
             }
-            if (consoleScreen.hasCharacter)
+            if (stage.consoleScreen.hasCharacter)
                 character.animate(3.25);
             Animations.openCG(aspectsContinue, 0.25, 4.25);
         }
@@ -125,7 +122,7 @@ CeremonyStage {
                 anchors.verticalCenterOffset: -Theme.gap
                 width: parent.width - 2 * Theme.gap
                 height: width / aspect
-                layers: consoleScreen.pictureLayers
+                layers: stage.consoleScreen.pictureLayers
             }
             KitText {
                 objectName: "consoleReleaseTitle"
@@ -136,7 +133,7 @@ CeremonyStage {
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
-                text: consoleScreen.consoleTitle
+                text: stage.consoleScreen.consoleTitle
                 font.pixelSize: Theme.sizeHeading
                 font.weight: Font.Bold
             }
@@ -166,7 +163,7 @@ CeremonyStage {
                     KitText {
                         id: technologyBonus
                         objectName: "consoleReleaseTechnologyBonus"
-                        text: Texts.cap("new_best") + " " + (consoleScreen.aspects.technologyBonus || "")
+                        text: Texts.cap("new_best") + " " + (stage.consoleScreen.aspects.technologyBonus || "")
                         color: Theme.money
                         opacity: 0
                         anchors.verticalCenter: parent.verticalCenter
@@ -188,7 +185,7 @@ CeremonyStage {
                     KitText {
                         id: designBonus
                         objectName: "consoleReleaseDesignBonus"
-                        text: Texts.cap("new_best") + " " + (consoleScreen.aspects.designBonus || "")
+                        text: Texts.cap("new_best") + " " + (stage.consoleScreen.aspects.designBonus || "")
                         color: Theme.money
                         opacity: 0
                         anchors.verticalCenter: parent.verticalCenter
@@ -200,16 +197,16 @@ CeremonyStage {
                     graphic: Theme.design
                 }
                 KitText {
-                    visible: consoleScreen.hasCharacter
+                    visible: stage.consoleScreen.hasCharacter
                     text: Texts.cap("console_release_level")
                     secondary: true
                 }
                 LevelRow {
                     id: character
                     objectName: "consoleReleaseCharacterRow"
-                    visible: consoleScreen.hasCharacter
+                    visible: stage.consoleScreen.hasCharacter
                     width: parent.width
-                    progress: consoleScreen.characterRow
+                    progress: stage.consoleScreen.characterRow
                     tint: Theme.fans
                 }
             }
@@ -235,7 +232,7 @@ CeremonyStage {
                 }
                 KitText {
                     objectName: "consoleReleaseCopiesText"
-                    text: consoleScreen.copiesText
+                    text: stage.consoleScreen.copiesText
                     font.pixelSize: Theme.sizeHeading
                     font.weight: Font.Bold
                 }
@@ -243,14 +240,14 @@ CeremonyStage {
                     id: copiesSlider
                     objectName: "consoleReleaseCopiesSlider"
                     width: parent.width
-                    value: consoleScreen.copiesStart
-                    onMoved: value => consoleScreen.copiesMoved(value)
+                    value: stage.consoleScreen.copiesStart
+                    onMoved: value => stage.consoleScreen.copiesMoved(value)
                 }
                 KitText {
                     width: parent.width
                     wrapMode: Text.WordWrap
-                    text: consoleScreen.noCopies ? Texts.cap("console_release_no_money") : Texts.cap("console_release_copies_hint")
-                    color: consoleScreen.noCopies ? Theme.caution : Theme.textSecondary
+                    text: stage.consoleScreen.noCopies ? Texts.cap("console_release_no_money") : Texts.cap("console_release_copies_hint")
+                    color: stage.consoleScreen.noCopies ? Theme.caution : Theme.textSecondary
                 }
                 Item {
                     width: 1
@@ -262,7 +259,7 @@ CeremonyStage {
                 }
                 KitText {
                     objectName: "consoleReleasePriceText"
-                    text: consoleScreen.priceText
+                    text: stage.consoleScreen.priceText
                     font.pixelSize: Theme.sizeHeading
                     font.weight: Font.Bold
                 }
@@ -270,8 +267,8 @@ CeremonyStage {
                     id: priceSlider
                     objectName: "consoleReleasePriceSlider"
                     width: parent.width
-                    value: consoleScreen.priceStart
-                    onMoved: value => consoleScreen.priceMoved(value)
+                    value: stage.consoleScreen.priceStart
+                    onMoved: value => stage.consoleScreen.priceMoved(value)
                 }
             }
         }
@@ -285,7 +282,7 @@ CeremonyStage {
             filled: true
             text: Texts.cap("continue")
             icon: "arrow_forward"
-            onClicked: if (consoleScreen.aspectsContinue(copiesSlider.value, priceSlider.value)) {
+            onClicked: if (stage.consoleScreen.aspectsContinue(copiesSlider.value, priceSlider.value)) {
                            aspectsContinue.visible = false;
                            Animations.pageSwitch(results, copiesGroup, false, 0.25, 0.1, 0.25);
                        }
@@ -298,7 +295,7 @@ CeremonyStage {
             filled: true
             text: Texts.cap("console_release_manufacture")
             icon: "precision_manufacturing"
-            onClicked: if (consoleScreen.confirm()) {
+            onClicked: if (stage.consoleScreen.confirm()) {
                            Animations.to(lightGround, "opacity", 0.06, 0.25);
                            stage.go(ratingPage);
                            ratingPage.start();
@@ -316,14 +313,14 @@ CeremonyStage {
 
         function start() {
             for (let i = 0; i < 4; ++i)
-                reviewRepeater.itemAt(i).animate(consoleScreen.reviews[i].start, i);
+                reviewRepeater.itemAt(i).animate(stage.consoleScreen.reviews[i].start, i);
             total.opacity = 0;
             totalLabel.text = "";
-            const delay = consoleScreen.starsDelay;
+            const delay = stage.consoleScreen.starsDelay;
             Animations.to(total, "opacity", 1, 0.2, "inOutQuad", delay - 0.2);
-            Animations.countReal(totalLabel, Texts.cap("total") + ": {0:F2} / 10", 0, consoleScreen.rating, consoleScreen.rating * 0.2, delay, consoleScreen.ratingText);
-            consoleScreen.soundAfter(consoleScreen.ratingSound, delay + consoleScreen.rating * 0.2 * 0.75, consoleScreen.ratingPitch, 1);
-            const lit = Math.ceil(consoleScreen.rating);
+            Animations.countReal(totalLabel, Texts.cap("total") + ": {0:F2} / 10", 0, stage.consoleScreen.rating, stage.consoleScreen.rating * 0.2, delay, stage.consoleScreen.ratingText);
+            stage.consoleScreen.soundAfter(stage.consoleScreen.ratingSound, delay + stage.consoleScreen.rating * 0.2 * 0.75, stage.consoleScreen.ratingPitch, 1);
+            const lit = Math.ceil(stage.consoleScreen.rating);
             for (let i = 0; i < 10; ++i) {
                 const star = starRepeater.itemAt(i);
                 Animations.stop(star);
@@ -331,7 +328,7 @@ CeremonyStage {
                 star.scale = 1;
                 if (i >= lit)
                     continue;
-                const fill = i === Math.floor(consoleScreen.rating) ? consoleScreen.rating - Math.floor(consoleScreen.rating) : 1;
+                const fill = i === Math.floor(stage.consoleScreen.rating) ? stage.consoleScreen.rating - Math.floor(stage.consoleScreen.rating) : 1;
                 const at = delay + 0.2 * i;
                 Animations.to(star.fillItem, "width", fill * star.width, 0.2, "inOutQuad", at);
                 Animations.to(star, "scale", 1.15, 0.15, "outBack", at + 0.1);
@@ -352,10 +349,10 @@ CeremonyStage {
                     width: (ratingPage.width - 3 * Theme.gap) / 4
                     // Shorter where the total and the buttons below would otherwise run into each other.
                     height: Math.min(520, ratingPage.height - total.height - Theme.control - Theme.gap * 2.5)
-                    ceremony: consoleScreen
-                    score: consoleScreen.reviews.length > index ? consoleScreen.reviews[index].score : 0
-                    review: consoleScreen.reviews.length > index ? consoleScreen.reviews[index].text : ""
-                    nickname: consoleScreen.reviews.length > index ? consoleScreen.reviews[index].nickname : ""
+                    ceremony: stage.consoleScreen
+                    score: stage.consoleScreen.reviews.length > index ? stage.consoleScreen.reviews[index].score : 0
+                    review: stage.consoleScreen.reviews.length > index ? stage.consoleScreen.reviews[index].text : ""
+                    nickname: stage.consoleScreen.reviews.length > index ? stage.consoleScreen.reviews[index].nickname : ""
                 }
             }
         }
@@ -396,10 +393,10 @@ CeremonyStage {
             objectName: "consoleReleaseOpenAnalysis"
             anchors.left: parent.left
             anchors.bottom: parent.bottom
-            visible: consoleScreen.ratingShown
+            visible: stage.consoleScreen.ratingShown
             icon: "query_stats"
             text: Texts.cap("rating_analysis")
-            onClicked: if (consoleScreen.openAnalysis()) {
+            onClicked: if (stage.consoleScreen.openAnalysis()) {
                            stage.go(analysisPage);
                        }
         }
@@ -407,11 +404,11 @@ CeremonyStage {
             objectName: "consoleReleaseClose"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            visible: consoleScreen.ratingShown
+            visible: stage.consoleScreen.ratingShown
             filled: true
             text: Texts.cap("continue")
             icon: "arrow_forward"
-            onClicked: consoleScreen.closeRating()
+            onClicked: stage.consoleScreen.closeRating()
         }
     }
 
@@ -426,9 +423,9 @@ CeremonyStage {
         ConsoleAnalysisList {
             anchors.fill: parent
             anchors.bottomMargin: Theme.control + Theme.gap
-            section: consoleScreen.analysisSection
-            rows: consoleScreen.analysisRows
-            onSectionChosen: section => consoleScreen.selectAnalysisSection(section)
+            section: stage.consoleScreen.analysisSection
+            rows: stage.consoleScreen.analysisRows
+            onSectionChosen: section => stage.consoleScreen.selectAnalysisSection(section)
         }
         KitButton {
             objectName: "consoleReleaseAnalysisBack"
@@ -436,7 +433,7 @@ CeremonyStage {
             anchors.bottom: parent.bottom
             icon: "arrow_back"
             text: Texts.cap("reviews")
-            onClicked: if (consoleScreen.closeAnalysis()) {
+            onClicked: if (stage.consoleScreen.closeAnalysis()) {
                            stage.back(ratingPage);
                        }
         }
