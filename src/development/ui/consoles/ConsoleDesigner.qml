@@ -393,6 +393,9 @@ Item {
                 visible: opacity > 0
                 height: Theme.control
                 spacing: Theme.gap * 1.5
+                // Where the buttons would meet the upkeep (a large interface scale), the time and the upkeep take
+                // less room and the cost the rest.
+                readonly property bool tight: buttons.x - Theme.gap < Theme.unit * 142 + spacing * 2
                 Behavior on y {
                     NumberAnimation {
                         duration: Theme.normal
@@ -405,7 +408,7 @@ Item {
                     }
                 }
                 SummaryFigure {
-                    width: Theme.unit * 34
+                    width: summary.tight ? Theme.unit * 26 : Theme.unit * 34
                     icon: "schedule"
                     tint: Theme.technology
                     caption: Texts.cap("console_time")
@@ -415,7 +418,7 @@ Item {
                 }
                 SummaryFigure {
                     id: moneyFigure
-                    width: Theme.unit * 74
+                    width: summary.tight ? buttons.x - Theme.gap - Theme.unit * 52 - summary.spacing * 2 : Theme.unit * 74
                     icon: "payments"
                     tint: Theme.money
                     caption: Texts.cap("console_cost")
@@ -425,7 +428,7 @@ Item {
                     Component.onCompleted: designer.moneyLabel = valueItem
                 }
                 SummaryFigure {
-                    width: Theme.unit * 34
+                    width: summary.tight ? Theme.unit * 26 : Theme.unit * 34
                     icon: "autorenew"
                     tint: Theme.caution
                     caption: Texts.cap("console_upkeep")
