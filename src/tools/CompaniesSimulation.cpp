@@ -237,12 +237,15 @@ QuarterBars CompaniesSimulation::Draw(std::vector<CompanyData> companies, const 
     for (const CompanyData& company : shown) {
         const double share = company.normalizedPrice;
         std::string text;
+        std::string price;
         if (share >= 5) {
-            text = StringUtility::FormatInt3Symbols(company.price) + "$";
+            price = StringUtility::FormatInt3Symbols(company.price) + "$";
+            text = price;
             if (share >= 7.5)
                 text += " (" + InvariantNumber::FormatReal(CustomMath::Round(static_cast<float>(share), 1), 1) + "%)";
         }
-        row.bars.push_back({ start, share / 100, company.colour, text, share >= 2.5 ? company.company.logo : "" });
+        row.bars.push_back(
+            { start, share / 100, company.colour, text, share >= 2.5 ? company.company.logo : "", price });
         start += share / 100;
     }
     return row;

@@ -140,7 +140,8 @@ QuarterBars PlatformsPopularitySimulation::Draw(const std::vector<PlatformData>&
         const float shown = CustomMath::Round(entry.popularity, 1);
         const std::string share = InvariantNumber::FormatReal(shown, 1);
         row.bars.push_back({ start, width, entry.colour,
-            entry.popularity >= 10 ? fmt::format("{}: {}%", entry.platform.title, share) : share + "%", {} });
+            entry.popularity >= 10 ? fmt::format("{}: {}%", entry.platform.title, share) : share + "%", {},
+            share + "%" });
         start += width;
     }
     return row;

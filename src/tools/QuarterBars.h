@@ -17,6 +17,8 @@ struct QuarterBars {
         std::string text;
         /// The logo's sprite name; empty when none is shown.
         std::string logo;
+        /// The text's first figure alone, for a bar drawn too narrow for the whole text.
+        std::string shortText;
     };
 
     std::string label;

@@ -1723,6 +1723,12 @@ TEST_F(Screenshots, SaleCards)
     SalesController::ON_SALE_CARD_ADDED().emit({ true, 0 }, true);
     Advance(1);
     Shoot("sale-cards");
+
+    // In the bar layout the column stops above the bar where the bar reaches under it.
+    SavesController::SetBoolSetting(CircularMenu::BottomLayoutSettingKey, true);
+    QMetaObject::invokeMethod(Find("desktop"), "refreshLayout");
+    Advance(0.8);
+    Shoot("sale-cards-bar");
 }
 
 TEST_F(Screenshots, WelcomeBackAndNewsItem)

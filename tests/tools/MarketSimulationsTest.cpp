@@ -58,6 +58,7 @@ TEST_F(MarketSimulationsTest, PlatformsOutBeforeTheStartAreOnTheMarketFromIt)
             8);
     ASSERT_EQ(rows[0].bars.size(), 2u);
     EXPECT_EQ(rows[0].bars[0].text, "old: 40%");
+    EXPECT_EQ(rows[0].bars[0].shortText, "40%") << "a bar drawn too narrow keeps its share";
     EXPECT_EQ(rows[0].bars[1].text, "desk: 60%");
     EXPECT_EQ(rows[7].bars.size(), 2u) << "the new one is not out after seven quarters";
     EXPECT_EQ(rows[8].bars.size(), 3u) << "day 730 falls into the ninth quarter";
@@ -100,6 +101,7 @@ TEST_F(MarketSimulationsTest, CompaniesFoundedBeforeTheStartAllStandInTheFirstRo
     ASSERT_EQ(result.quarters.size(), 150u);
     ASSERT_EQ(result.quarters[0].bars.size(), 3u);
     EXPECT_EQ(result.quarters[0].bars[0].text, "600$ (60%)");
+    EXPECT_EQ(result.quarters[0].bars[0].shortText, "600$") << "a bar drawn too narrow keeps its amount";
     EXPECT_EQ(result.quarters[4].label, "Q1 1996");
 }
 

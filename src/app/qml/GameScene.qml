@@ -50,7 +50,9 @@ Item {
             id: hudLoader
             anchors.fill: parent
             active: game.loaded
-            sourceComponent: Hud {}
+            sourceComponent: Hud {
+                appBar: desktopView.appBar
+            }
         }
         // The development cards stand in the HUD's column of project cards.
         Loader {

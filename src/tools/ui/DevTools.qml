@@ -103,7 +103,9 @@ Item {
                             text: card.modelData.title
                             font.pixelSize: Theme.sizeHeading
                             font.weight: Font.Bold
-                            elide: Text.ElideRight
+                            // A narrow card (a large interface scale) gives a long title a second line.
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
                         }
                         KitText {
                             anchors.left: parent.left

@@ -34,13 +34,23 @@ Item {
                 height: track.height
                 radius: Theme.unit
                 color: share.modelData.colour < 0 ? Theme.textDisabled : row.palette[share.modelData.colour]
-                // A narrow bar gives its text the room of its logo first, and then a smaller type.
+                // A narrow bar gives its text the room of its logo first, then a smaller type, and then shows only
+                // the text's first figure, so that no figure is cut short.
                 readonly property real textRoom: width - Theme.unit * 2
+                readonly property bool fullFits: smallest.advanceWidth <= textRoom
+                readonly property string shown: fullFits ? share.modelData.text : share.modelData.shortText
                 readonly property bool logoFits: shareText.text === "" || metrics.advanceWidth + Theme.unit * 2 + Theme.sizeHeading <= textRoom
 
                 TextMetrics {
                     id: metrics
                     font: shareText.font
+                    text: share.shown
+                }
+                TextMetrics {
+                    id: smallest
+                    font.family: shareText.font.family
+                    font.weight: shareText.font.weight
+                    font.pixelSize: shareText.minimumPixelSize
                     text: share.modelData.text
                 }
                 // A company's logo, or the sign of the companies that share the last bar.
@@ -71,7 +81,7 @@ Item {
                     anchors.rightMargin: Theme.unit
                     verticalAlignment: Text.AlignVCenter
                     horizontalAlignment: Text.AlignHCenter
-                    text: share.modelData.text
+                    text: share.shown
                     color: Theme.accentText
                     font.pixelSize: Theme.sizeSmall
                     font.weight: Font.DemiBold

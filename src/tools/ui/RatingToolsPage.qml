@@ -241,6 +241,8 @@ Item {
                 spacing: Theme.gap
 
                 Row {
+                    // The buttons' tooltips stand over the chart below.
+                    z: 1
                     spacing: Theme.gap
                     KitText {
                         anchors.verticalCenter: parent.verticalCenter

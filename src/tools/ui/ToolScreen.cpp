@@ -122,7 +122,8 @@ void ToolScreen::ShowQuarters(const std::vector<QuarterBars>& quarters)
         QVariantList bars;
         for (const QuarterBars::Bar& bar : quarter.bars) {
             bars.append(QVariantMap { { "start", bar.start }, { "width", bar.width }, { "colour", bar.colour },
-                { "text", QString::fromStdString(bar.text) }, { "logo", QString::fromStdString(bar.logo) } });
+                { "text", QString::fromStdString(bar.text) }, { "logo", QString::fromStdString(bar.logo) },
+                { "shortText", QString::fromStdString(bar.shortText) } });
         }
         _quarters.append(QVariantMap { { "label", QString::fromStdString(quarter.label) }, { "bars", bars } });
     }

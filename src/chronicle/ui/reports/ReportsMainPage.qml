@@ -344,12 +344,15 @@ Item {
         readonly property bool shown: chart.shown === true
         onChartChanged: ring.setLongValues(chart.values || [])
 
+        // A narrow block (a large interface scale) gives its caption a second line and draws its ring smaller,
+        // so that the legend still fits below it.
         KitText {
             id: blockCaption
             width: parent.width
             text: block.caption
             font.weight: Font.DemiBold
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
         }
         RadialChart {
             id: ring
@@ -357,7 +360,7 @@ Item {
             visible: block.shown
             anchors.top: blockCaption.bottom
             anchors.topMargin: Theme.unit * 2
-            width: Math.min(block.width * 0.5, Theme.unit * 18)
+            width: Math.max(Theme.unit * 8, Math.min(block.width * 0.5, Theme.unit * 18, block.height - blockCaption.height - legend.height - Theme.unit * 4))
             height: width
         }
         KitText {
@@ -371,6 +374,7 @@ Item {
             font.weight: Font.DemiBold
         }
         Column {
+            id: legend
             visible: block.shown
             anchors.top: ring.bottom
             anchors.topMargin: Theme.unit * 2

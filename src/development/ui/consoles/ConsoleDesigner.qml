@@ -421,6 +421,9 @@ Item {
                 visible: opacity > 0
                 height: Theme.control
                 spacing: Theme.gap * 1.5
+                // Where the buttons would meet the upkeep (a large interface scale), the time and the upkeep take
+                // less room and the cost the rest.
+                readonly property bool tight: buttons.x - Theme.gap < Theme.unit * 142 + spacing * 2
                 Behavior on y {
                     NumberAnimation {
                         duration: Theme.normal
@@ -433,7 +436,7 @@ Item {
                     }
                 }
                 SummaryFigure {
-                    width: Theme.unit * 34
+                    width: summary.tight ? Theme.unit * 26 : Theme.unit * 34
                     icon: "schedule"
                     tint: Theme.technology
                     caption: Texts.cap("console_time")
@@ -443,7 +446,7 @@ Item {
                 }
                 SummaryFigure {
                     id: moneyFigure
-                    width: Theme.unit * 74
+                    width: summary.tight ? buttons.x - Theme.gap - Theme.unit * 52 - summary.spacing * 2 : Theme.unit * 74
                     icon: "payments"
                     tint: Theme.money
                     caption: Texts.cap("console_cost")
@@ -453,7 +456,7 @@ Item {
                     Component.onCompleted: body.moneyLabel = valueItem
                 }
                 SummaryFigure {
-                    width: Theme.unit * 34
+                    width: summary.tight ? Theme.unit * 26 : Theme.unit * 34
                     icon: "autorenew"
                     tint: Theme.caution
                     caption: Texts.cap("console_upkeep")

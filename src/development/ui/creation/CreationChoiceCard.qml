@@ -20,7 +20,8 @@ Rectangle {
 
     KitText {
         id: previewText
-        visible: card.preview !== ""
+        // A narrow card (a large interface scale) leaves its glyph out and gives the title its room.
+        visible: card.preview !== "" && card.width >= Theme.unit * 50
         x: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
         width: Theme.control * 1.5

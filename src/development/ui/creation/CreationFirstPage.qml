@@ -138,11 +138,16 @@ Item {
             spacing: Theme.unit * 2
             boundsBehavior: Flickable.StopAtBounds
             model: page.screen.platforms
+            // The widest prices any row has shown, so that the rows' columns line up.
+            property real pricesWidth: 0
             delegate: CreationPlatformRow {
                 required property var modelData
                 objectName: "platform_" + modelData.key
                 width: platformList.width
                 platform: modelData
+                pricesWidth: platformList.pricesWidth
+                onPricesNeedChanged: platformList.pricesWidth = Math.max(platformList.pricesWidth, pricesNeed)
+                Component.onCompleted: platformList.pricesWidth = Math.max(platformList.pricesWidth, pricesNeed)
                 count: page.screen.platformsCount
                 onClicked: {
                     if (page.screen.togglePlatform(modelData.key))

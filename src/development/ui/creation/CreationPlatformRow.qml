@@ -9,6 +9,10 @@ Item {
     id: row
     property var platform: ({})
     property string count
+    // As wide as the widest prices of the list, so that the columns line up from row to row; the row reports
+    // what its own prices need in `pricesNeed`.
+    property real pricesWidth: pricesNeed
+    readonly property real pricesNeed: Math.min(Theme.control * 4, Math.max(priceLabel.implicitWidth, licenceLabel.visible ? licenceLabel.implicitWidth : 0))
     signal clicked
 
     readonly property bool chosen: row.platform.selected === true
@@ -136,15 +140,23 @@ Item {
         anchors.right: prices.left
         anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
-        // As wide as the popularity says, so that it is never cut short.
-        width: Math.max(Theme.control * 3, popularityLabel.implicitWidth)
+        // As wide as the popularity says, so that it is never cut short; in a narrow row (a large interface
+        // scale) the popularity takes two lines and leaves the room to the platform's name and genres.
+        width: row.width < Theme.unit * 88 ? Theme.control * 2 : Math.max(Theme.control * 3, popularityMetrics.advanceWidth)
         spacing: Theme.unit / 2
+        TextMetrics {
+            id: popularityMetrics
+            font: popularityLabel.font
+            text: popularityLabel.text
+        }
         KitText {
             id: popularityLabel
             width: parent.width
             text: row.platform.popularityText
             secondary: true
             font.pixelSize: Theme.sizeSmall
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
         }
         Rectangle {
             width: parent.width
@@ -164,8 +176,8 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
-        // The prices take what they need, and leave the rest to the platform's name.
-        width: Math.min(Theme.control * 4, Math.max(priceLabel.implicitWidth, licenceLabel.visible ? licenceLabel.implicitWidth : 0))
+        // The prices take what the widest of the list needs, and leave the rest to the platform's name.
+        width: row.pricesWidth
         spacing: Theme.unit / 2
         KitText {
             id: priceLabel

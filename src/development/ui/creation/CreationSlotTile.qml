@@ -71,7 +71,8 @@ Item {
         anchors.left: tile.compact ? art.right : parent.left
         anchors.leftMargin: Theme.gap
         anchors.right: parent.right
-        anchors.rightMargin: tile.removable || tile.locked ? Theme.control * 1.5 : Theme.gap
+        // Room for the remove button or the lock only while one shows.
+        anchors.rightMargin: (tile.removable && !tile.empty) || tile.locked ? Theme.control * 1.5 : Theme.gap
         anchors.verticalCenter: tile.compact ? parent.verticalCenter : undefined
         anchors.bottom: tile.compact ? undefined : parent.bottom
         anchors.bottomMargin: Theme.gap

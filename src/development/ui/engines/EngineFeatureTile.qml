@@ -52,12 +52,14 @@ Rectangle {
         anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.unit / 2
-        // The title stops short of the mark at the top right.
+        // The title stops short of the mark at the top right, and takes a second line rather than being cut short.
         KitText {
             width: parent.width - (tile.isNew ? Math.max(0, marker.width + Theme.unit * 2 - Theme.gap) : 0)
             text: tile.title
             font.weight: Font.Bold
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            lineHeight: 0.9
         }
         Row {
             spacing: Theme.unit * 2

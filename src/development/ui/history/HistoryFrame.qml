@@ -37,7 +37,8 @@ Item {
         }
         KitText {
             objectName: frame.prefix + "Title"
-            width: Math.min(640, frame.width - listButton.width - Theme.control * 2 - Theme.gap * 6 - counterText.width)
+            // The arrows keep their places for a short title; a long one takes the room up to the list button.
+            width: Math.min(Math.max(640, implicitWidth), frame.width - listButton.width - Theme.control * 2 - Theme.gap * 6 - counterText.width)
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText

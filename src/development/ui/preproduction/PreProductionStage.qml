@@ -41,10 +41,21 @@ StagePanel {
             }
         }
 
-        Column {
-            id: pools
+        // The two rows of concepts are drawn smaller where they would leave the pairing no room (a large interface
+        // scale).
+        Item {
+            id: poolsFrame
             anchors.left: parent.left
             anchors.top: parent.top
+            width: pools.width * pools.scale
+            height: pools.height * pools.scale
+        }
+        Column {
+            id: pools
+            x: poolsFrame.x
+            y: poolsFrame.y
+            scale: Math.min(1, (parent.width - Theme.unit * 40 - Theme.gap) / Math.max(1, implicitWidth))
+            transformOrigin: Item.TopLeft
             spacing: Theme.gap
 
             Repeater {
@@ -74,11 +85,11 @@ StagePanel {
         }
 
         GlassPanel {
-            anchors.left: pools.right
+            anchors.left: poolsFrame.right
             anchors.leftMargin: Theme.gap
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.bottom: pools.bottom
+            anchors.bottom: poolsFrame.bottom
 
             KitText {
                 id: pairHeading

@@ -122,10 +122,12 @@ Item {
             objectName: "timelineGrid"
             anchors.fill: parent
             clip: true
-            contentWidth: Math.max(width, timelinePage.screen.gridWidth)
+            // The rules lay the grid out in their own widths; wider than the panel (the full view at a large
+            // interface scale), it is drawn smaller to fit, and a picked-up block takes the strip's size again.
+            readonly property real fit: Math.min(1, width / Math.max(1, timelinePage.screen.gridWidth))
+            contentWidth: width
             contentHeight: height
-            flickableDirection: Flickable.HorizontalFlick
-            interactive: timelinePage.held === null
+            interactive: false
             onHeightChanged: timelinePage.screen.setGridHeight(height)
             Component.onCompleted: timelinePage.screen.setGridHeight(height)
 
@@ -134,6 +136,8 @@ Item {
                 x: Math.max(0, (gridView.width - timelinePage.screen.gridWidth) / 2)
                 width: timelinePage.screen.gridWidth
                 height: gridView.height
+                scale: gridView.fit
+                transformOrigin: Item.Left
             }
         }
         KitText {

@@ -11,6 +11,8 @@ Item {
     /// Whether the desktop takes taps on its own empty area; a scene that draws other layers between the desk
     /// and the launcher puts a DesktopTapArea below them instead.
     property bool ownTapArea: true
+    /// The bar of apps of the bar layout, shown while that layout is chosen.
+    readonly property Item appBar: launcherBar
 
     DesktopScreen {
         id: screen
@@ -213,6 +215,7 @@ Item {
 
     // The bar layout.
     Item {
+        id: launcherBar
         objectName: "launcherBar"
         visible: false
         anchors.horizontalCenter: parent.horizontalCenter

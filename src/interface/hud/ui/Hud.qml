@@ -13,6 +13,9 @@ Item {
     // Where the project's and the sales' cards go.
     readonly property alias projectColumn: projectCards
     readonly property alias saleColumn: saleCards
+    /// The bar of apps in the bar layout, in the HUD's own frame; the sale cards stop above it where they would
+    /// meet it (a large interface scale leaves the bar wide enough to reach the column).
+    property Item appBar: null
 
     HudScreen {
         id: hud
@@ -350,7 +353,8 @@ Item {
             anchors.rightMargin: Theme.gap * 1.5
             y: figures.y + figures.height + Theme.gap
             width: saleCards.width
-            height: Math.min(saleCards.height, parent.height - y - Theme.gap * 1.5)
+            readonly property bool besideBar: root.appBar !== null && root.appBar.visible && root.appBar.x + root.appBar.width > x
+            height: Math.min(saleCards.height, (besideBar ? root.appBar.y - Theme.gap : parent.height - Theme.gap * 1.5) - y)
             contentHeight: saleCards.height
             interactive: contentHeight > height
             clip: interactive
@@ -368,7 +372,8 @@ Item {
     // The classic bubble springs up into its place under the top row; the bottom-bar bubble waits above the bar.
     Item {
         objectName: "classicBubbleHost"
-        anchors.horizontalCenter: parent.horizontalCenter
+        // Centred, unless the project cards reach under it (a large interface scale): then it stands beside them.
+        x: Math.max(projectCards.height > 0 ? projectCards.x + projectCards.width + Theme.gap : 0, (parent.width - width) / 2)
         y: Theme.gap * 2.5 + Theme.control + 3 * Theme.unit
         width: classicBubble.width
         height: classicBubble.height
@@ -381,7 +386,8 @@ Item {
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.gap * 1.5 + Theme.control * 2
+        // Clear of the bar of the bar layout: its margin, its height and a gap.
+        anchors.bottomMargin: Theme.gap * 4 + Theme.unit * 10
         width: bottomBubble.width
         height: bottomBubble.height
         Bubble {
@@ -395,7 +401,7 @@ Item {
         visible: false
         x: Theme.gap * 1.5
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.gap * 1.5 + Theme.control * 2
+        anchors.bottomMargin: Theme.gap * 4 + Theme.unit * 10
         font.pixelSize: Theme.sizeSmall
         font.weight: Font.DemiBold
         lineHeight: 1.1

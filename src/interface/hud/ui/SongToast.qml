@@ -67,6 +67,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap * 1.5
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.gap * 1.5 + Theme.control * 2
+        // Clear of the bar: its margin, its height (the buttons and their padding) and a gap.
+        anchors.bottomMargin: Theme.gap * 4 + Theme.unit * 10
     }
 }

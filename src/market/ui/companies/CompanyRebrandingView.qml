@@ -32,10 +32,14 @@ Item {
         onLogoChosen: view.logoTaken()
     }
 
+    // The panels are as tall as the tallest of their contents (the preview, the editing area or the logos) and
+    // never taller than the page, so that a small interface scale leaves no empty glass below them.
+    readonly property real panelHeight: Math.min(height, Math.max(logoPreview.height + titlePreview.height + note.height + Theme.gap * 8, editingColumn.height + confirm.height + Theme.gap * 6, logoGrid.height + Theme.gap * 4))
+
     GlassPanel {
         id: preview
         width: 560
-        height: parent.height
+        height: view.panelHeight
         CompanyLogo {
             id: logoPreview
             objectName: "rebrandingLogoPreview"
@@ -50,6 +54,7 @@ Item {
             angle: page.angle
         }
         KitText {
+            id: titlePreview
             objectName: "rebrandingTitlePreview"
             anchors.top: logoPreview.bottom
             anchors.topMargin: Theme.gap * 2
@@ -63,6 +68,7 @@ Item {
             elide: Text.ElideRight
         }
         KitText {
+            id: note
             anchors.bottom: parent.bottom
             anchors.bottomMargin: Theme.gap * 2
             anchors.horizontalCenter: parent.horizontalCenter
@@ -79,13 +85,14 @@ Item {
         anchors.left: preview.right
         anchors.leftMargin: Theme.gap
         anchors.right: parent.right
-        height: parent.height
+        height: view.panelHeight
 
         GlassPanel {
             id: editing
             objectName: "rebrandingEditing"
             anchors.fill: parent
             Column {
+                id: editingColumn
                 x: Theme.gap * 2
                 y: Theme.gap * 2
                 width: parent.width - Theme.gap * 4
@@ -233,6 +240,7 @@ Item {
             anchors.fill: parent
             visible: false
             Grid {
+                id: logoGrid
                 anchors.centerIn: parent
                 columns: 7
                 spacing: Theme.gap

@@ -21,6 +21,9 @@ Item {
         secondary: true
         elide: Text.ElideRight
         font.pixelSize: Theme.sizeSmall
+        // A narrow figure's field (a large interface scale) sets its caption smaller before cutting it short.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.sizeSmall * 0.8
     }
     Rectangle {
         anchors.left: parent.left

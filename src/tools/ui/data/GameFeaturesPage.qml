@@ -130,10 +130,13 @@ Item {
                 }
             }
             Row {
+                id: sliders
                 anchors.left: texts.left
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: Theme.gap
                 spacing: Theme.gap * 2
+                // The sliders stop short of the buttons on the right, however narrow the row (a large interface scale).
+                readonly property real sliderWidth: Math.min(row.share * 1.8, (buttons.x - x - Theme.gap - spacing) / 2 - Theme.sizeBody - Theme.control * 2.5 - Theme.unit * 4)
                 Repeater {
                     model: [["time", "schedule", "editor_time"], ["money", "payments", "editor_money"]]
                     Row {
@@ -147,7 +150,7 @@ Item {
                         }
                         SmallSlider {
                             objectName: "feature_" + modelData[0] + "Slider_" + row.rowIndex
-                            width: row.share * 1.8
+                            width: sliders.sliderWidth
                             value: row.sliders[modelData[0]]
                             onMoved: value => page.editor.setSlider(row.rowIndex, modelData[0], value)
                         }
@@ -161,6 +164,7 @@ Item {
                 }
             }
             Row {
+                id: buttons
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.gap
                 anchors.bottom: parent.bottom

@@ -239,10 +239,12 @@ Item {
                         color: Theme.money
                     }
                     ColumnChart {
+                        id: weeksChart
                         anchors.top: revenueLabel.bottom
                         anchors.topMargin: Theme.gap
-                        anchors.bottom: expensesLabel.top
-                        anchors.bottomMargin: Theme.gap
+                        // No taller than the page holds at the reference scale, so that a small interface scale
+                        // does not stretch a few weeks into towers.
+                        height: Math.min(parent.height - revenueLabel.height - expensesLabel.height - Theme.gap * 2, Theme.unit * 70)
                         // A few weeks stand as slim columns, many fill the width.
                         width: Math.min(parent.width, Math.max(1, history.weeks.length) * Theme.unit * 20)
                         color: Theme.money
@@ -252,7 +254,8 @@ Item {
                     KitText {
                         id: expensesLabel
                         objectName: "consolesHistoryExpenses"
-                        anchors.bottom: parent.bottom
+                        anchors.top: weeksChart.bottom
+                        anchors.topMargin: Theme.gap
                         text: history.expensesText
                         color: Theme.bad
                     }
