@@ -57,7 +57,9 @@ QStringList HostileNames()
 /// Names whose buttons end the program or write outside the game's own folders.
 bool Forbidden(const QString& name)
 {
-    return name == "quitButton" || name == "wizardDisableCustomData" || name == "saveExportButton";
+    // Removing the saves or all data ends the program too, with saving held so that nothing is written back.
+    return name == "quitButton" || name == "settingsQuitButton" || name == "removeSaveDataButton"
+        || name == "removeAllDataButton" || name == "wizardDisableCustomData" || name == "saveExportButton";
 }
 
 /// Names of the controls that lead out of a screen: the way on that a stuck clicker tries first.
