@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 #include <functional>
 #include <limits>
 
@@ -235,6 +236,11 @@ QList<QQuickItem*> Journey::FindAll(const QString& name) const
 
 QPointF Journey::CentreOf(QQuickItem* item) const
 {
+    // Positioners and views lay out their items when the window polishes, which its next frame does on the clock of
+    // the machine, not the test's. A point taken before that polish would be stale, and the events that a mouse move
+    // delivers may run the polish between the move and the press, so that the press lands where the item has left.
+    if (QQuickTest::qIsPolishScheduled(Window()))
+        QQuickTest::qWaitForPolish(Window(), 2000);
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
 }
 

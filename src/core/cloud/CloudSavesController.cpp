@@ -1,6 +1,7 @@
 #include "core/cloud/CloudSavesController.h"
 
 #include "core/cloud/CloudServicesController.h"
+#include "core/saves/SaveTransfers.h"
 #include "core/saves/SavesController.h"
 #include "core/saves/SettingsStore.h"
 #include "core/saves/SlotFileNames.h"
@@ -23,23 +24,6 @@ CloudSavesController* instance = nullptr;
 FileSystem& Files()
 {
     return FileSystem::Current();
-}
-
-bool HoldsSettings(const std::filesystem::path& folder)
-{
-    return FileUtility::RetryIO([&] { return Files().Exists(folder / SlotFileNames::Settings); });
-}
-
-/// Empties the transfer folder, so that a copy that failed never waits there half unpacked.
-void EmptyTransferFolder()
-{
-    try {
-        const auto folder = SavesController::TransferFolder();
-        if (FileUtility::RetryIO([&] { return Files().IsDirectory(folder); }))
-            FileUtility::ClearDirectory(folder);
-    } catch (const std::exception& error) {
-        Log::Error(std::string("The transfer folder cannot be emptied: ") + error.what());
-    }
 }
 
 void Call(const std::function<void(bool)>& done, bool success)
@@ -265,7 +249,7 @@ void CloudSavesController::Unpack(const std::string& bytes)
                     return;
                 const std::string text = FileUtility::Describe(error);
                 Log::Error("Unzip failed: " + text);
-                EmptyTransferFolder();
+                SaveTransfers::EmptyTransferFolder();
                 FailDownload("Unzip failed: " + text);
             },
             0.02f);
@@ -285,7 +269,7 @@ void CloudSavesController::Unpacked()
         }
     } catch (const std::exception& error) {
         Log::Error(std::string("The cloud copy cannot be read: ") + error.what());
-        EmptyTransferFolder();
+        SaveTransfers::EmptyTransferFolder();
         FailDownload(std::string("The cloud copy cannot be read: ") + error.what());
         return;
     }
@@ -328,13 +312,13 @@ bool CloudSavesController::ApplyCloudData()
     const auto saves = FileUtility::SaveFolder();
     const auto aside = SavesController::SetAsideFolder();
     try {
-        if (!HoldsSettings(transfer))
+        if (!SaveTransfers::TransferHoldsSettings())
             return false;
         // A copy whose settings do not decipher and parse would leave the game with no saves it can read.
         SettingsStore::ReadFrom(transfer / SlotFileNames::Settings);
     } catch (const std::exception& error) {
         Log::Error(std::string("The copy of the saves cannot be read; the saves stay as they are: ") + error.what());
-        EmptyTransferFolder();
+        SaveTransfers::EmptyTransferFolder();
         return false;
     }
     const bool settingsLoaded = SavesController::SettingsLoaded();

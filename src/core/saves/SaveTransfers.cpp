@@ -45,12 +45,29 @@ void SaveTransfers::RestoreSetAsideSaves()
     }
 }
 
+bool SaveTransfers::TransferHoldsSettings()
+{
+    return FileUtility::RetryIO(
+        [] { return FileSystem::Current().Exists(TransferFolder() / SlotFileNames::Settings); });
+}
+
+void SaveTransfers::EmptyTransferFolder()
+{
+    try {
+        const auto folder = TransferFolder();
+        if (FileUtility::RetryIO([&] { return FileSystem::Current().IsDirectory(folder); }))
+            FileUtility::ClearDirectory(folder);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("The transfer folder cannot be emptied: ") + error.what());
+    }
+}
+
 SaveTransfers::CloudSaveCheck SaveTransfers::CheckCloudSave()
 {
     FileSystem& files = FileSystem::Current();
     const auto cloudSettings = TransferFolder() / SlotFileNames::Settings;
     const auto localSettings = SettingsStore::Path();
-    if (!FileUtility::RetryIO([&] { return files.Exists(cloudSettings); }))
+    if (!TransferHoldsSettings())
         return { false, 0, 0 };
     // The copy's settings are read in any case: a copy whose settings cannot be read never replaces the saves.
     const SaveObject cloud = SettingsStore::ReadFrom(cloudSettings);

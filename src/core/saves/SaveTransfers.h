@@ -21,6 +21,10 @@ public:
     /// A folder found aside at start is the saves of a copy that was cut off: it is put back, unless the copy took
     /// the saves' place whole, when only the old saves' deletion is finished. A failure is logged.
     static void RestoreSetAsideSaves();
+    /// Whether the transfer folder holds a copy's settings. Throws IoError when that cannot be found out.
+    static bool TransferHoldsSettings();
+    /// Empties the transfer folder, so that a copy that failed never waits there half unpacked. A failure is logged.
+    static void EmptyTransferFolder();
     /// Whether the copy in the transfer folder may replace the saves: it must hold settings, and count at least as
     /// many played minutes as the settings on disk (any count when there are none). Throws IoError, CipherError or
     /// RecordError when either settings file cannot be read.

@@ -544,11 +544,6 @@ bool SavesController::InGameScene()
     return Instance()._scene.InScene();
 }
 
-bool SavesController::SlotWritesHeld()
-{
-    return Instance()._scene.WritesHeld();
-}
-
 bool SavesController::LoadSave(int saveId)
 {
     if (_locks.Working()) {

@@ -183,7 +183,6 @@ public:
     static void GameSceneLoaded();
     static void EndGameScene();
     static bool InGameScene();
-    static bool SlotWritesHeld();
     /// Raised after a backup was restored into the loaded slot in the game scene: the scene is loaded again.
     static sigc::signal<void()>& OnGameSceneReloadRequested();
 

@@ -1,6 +1,7 @@
 #include "core/utility/FileUtility.h"
 
 #include "core/cloud/CloudSavesController.h"
+#include "core/saves/SaveTransfers.h"
 #include "core/saves/SavesController.h"
 #include "core/saves/SettingsStore.h"
 #include "core/saves/SlotFileNames.h"
@@ -271,21 +272,16 @@ void FileUtility::ImportSave(Action onFailure)
         Log::Info("Importing save from: " + path->string());
         const fs::path transfer = SavesController::TransferFolder();
         // The transfer folder is emptied on every failure, so that no half unpacked copy waits there.
-        const auto refuse = [fail, transfer](const std::string& why) {
+        const auto refuse = [fail](const std::string& why) {
             Log::Error("Import failed: " + why);
-            try {
-                if (RetryIO([&] { return Files().IsDirectory(transfer); }))
-                    ClearDirectory(transfer);
-            } catch (const std::exception& error) {
-                Log::Error(std::string("The transfer folder cannot be emptied: ") + error.what());
-            }
+            SaveTransfers::EmptyTransferFolder();
             fail();
         };
         UnzipFileAsync(
             *path, transfer, nullptr,
             [refuse, fail, transfer] {
                 try {
-                    if (!RetryIO([&] { return Files().Exists(transfer / SlotFileNames::Settings); })) {
+                    if (!SaveTransfers::TransferHoldsSettings()) {
                         refuse("the archive holds no settings.json");
                         return;
                     }
