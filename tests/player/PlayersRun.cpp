@@ -231,7 +231,14 @@ int Trace(const Job& job)
                         game.genres.front().c_str(), game.gameSize.c_str(), game.platforms.front().c_str(),
                         game.graphicsTechnology.c_str(), game.engine, game.technology, game.design, game.rating,
                         static_cast<double>(FinancesController::Balance()) / 1e6);
-                    if (games < 3)
+                    if (game.isSequelOrPrequel && game.sequelGameId >= 0 && game.sequelGameId < games)
+                        std::fprintf(story, "    sequel of %s\n",
+                            CompanyDataController::GetGame(game.sequelGameId).title.c_str());
+                    std::fprintf(story, "    extras: sound %s, multiplayer %s, anti-cheat %s, market reach %d\n",
+                        game.soundTechnology.c_str(), game.multiplayer.c_str(), game.anticheat.c_str(),
+                        game.localizationMarketReach);
+                    // The first games, the best and the sequels, with the points each factor gave.
+                    if (games < 3 || game.rating >= 9.5f || game.isSequelOrPrequel)
                         std::fprintf(story, "    %s\n", game.ratingAnalysis.c_str());
                 }
                 for (; consoles < CompanyDataController::GetConsolesNumber(); ++consoles) {

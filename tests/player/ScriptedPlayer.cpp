@@ -72,19 +72,33 @@ constexpr std::array<std::string_view, 8> TitleWords { "Lantern", "Copper", "Tid
     "Quarry" };
 constexpr std::array<std::string_view, 8> TitleEnds { "Keep", "Run", "Pools", "Courier", "Garden", "Signal", "Harbour",
     "Crown" };
-/// Where the careful player puts a technology in its order of research: what leads to bigger games, its own
-/// console, better engines and more platforms first, then the rest by price.
+/// Where the careful player puts a technology in its order of research: its own engine, then the cheap ones that
+/// make each game worth more (sequels, localisation), then what leads to bigger games, its own console, better
+/// engines and more platforms, then the rest by price.
 constexpr std::int64_t OtherResearch = 10'000'000'000'000;
 std::int64_t Rank(const ResearchTechnology& technology)
 {
-    static constexpr std::array<std::string_view, 6> first { "own_engine", "game_size.", "own_console",
-        "graphics_technology", "engine_", "platforms_number" };
+    static constexpr std::array<std::string_view, 8> first { "own_engine", "sequels_and_prequels", "localization",
+        "game_size.", "own_console", "graphics_technology", "engine_", "platforms_number" };
     for (std::size_t i = 0; i < first.size(); ++i) {
         if (technology.key.starts_with(first.at(i)))
             return static_cast<std::int64_t>(i) * 1'000'000'000'000;
     }
     return OtherResearch + ResearchSelection::NextLevelCosts(technology).money;
 }
+
+/// Whether the studio released a game with `theme` on its newest engine (or, before it has one, with no engine): the
+/// critics notice a theme served again on the same engine.
+bool ThemeUsedOnNewestEngine(const std::string& theme)
+{
+    const std::int32_t newest = CompanyDataController::GetEnginesNumber() - 1;
+    return std::ranges::any_of(CompanyDataController::GetGamesList(), [&](const Game& game) {
+        return std::max(game.engine, -1) == newest && std::ranges::find(game.themes, theme) != game.themes.end();
+    });
+}
+
+/// The rating of a game of its own that the careful player makes a sequel of.
+constexpr float SequelRating = 8;
 
 /// The least hardware the careful player builds a console with.
 constexpr float MinConsoleSlider = 20;
@@ -284,7 +298,10 @@ void ScriptedPlayer::Answer()
     ReleaseFinishedConsole();
     AnswerSoldOutConsole();
     AnswerRandomEvent();
-    if (!CompanyDataController::HasProject() && CompanyDataController::CheckTeamFree()) {
+    // The careful player reads the reviews on the day of a release and begins nothing else: the research app shows
+    // what has come within reach only on a day the staff is free.
+    const bool reviewDay = _strategy == Strategy::Careful && TimeController::TotalDays() == _releaseDay;
+    if (!reviewDay && !CompanyDataController::HasProject() && CompanyDataController::CheckTeamFree()) {
         // The studio's first engine is a road every player is led down: research it, then build it.
         if (OwnEngineOnboardingController::IsOwnEngineResearchFocused())
             Research();
@@ -453,13 +470,15 @@ void ScriptedPlayer::ChooseThemeAndGenre(Creation& creation)
         return;
     }
     // The careful player weighs every pairing by the fit the picker shows, else by the reviews its own games on it
-    // had, else by curiosity; it leaves the themes of its last games alone, as the critics ask. The worst player
+    // had, else by curiosity; it leaves the themes of its last games alone, and those it served on its newest engine
+    // where it has others, as the critics ask. The worst player
     // takes the worst fit it can see, and otherwise makes the same game again.
     std::string bestTheme;
     std::string bestGenre;
     double best = -1e9;
     for (const std::string& theme : themes) {
         const bool recent = std::ranges::find(_recentThemes, theme) != _recentThemes.end();
+        const bool served = _strategy == Strategy::Careful && ThemeUsedOnNewestEngine(theme);
         for (const std::string& genre : genres) {
             choose(theme, genre);
             const std::optional<std::int32_t> fit = creation.ThemeAndGenreCompatibility();
@@ -475,6 +494,8 @@ void ScriptedPlayer::ChooseThemeAndGenre(Creation& creation)
                     score = (score + *fit / 10.0) / 2 + (*fit >= 80 ? 1.0 : 0.0) - (*fit < 55 ? 2.0 : 0.0);
                 if (recent)
                     score -= 3;
+                else if (served)
+                    score -= 1;
             }
             if (score > best) {
                 best = score;
@@ -585,14 +606,50 @@ void ScriptedPlayer::ChooseSecondPage(Creation& creation)
     }
 }
 
+std::int32_t ScriptedPlayer::SequelParent() const
+{
+    // A hit of its own whose themes it has not used lately nor on its newest engine, made on an older engine, whose
+    // points its last game beat by a fifth (the history shows both): the careful player makes its sequel on the new
+    // engine, as the critics reward a sequel that outgrows its predecessor.
+    const auto submenu = Creation::GetSubmenu();
+    if (_strategy != Strategy::Careful || std::ranges::find(submenu, Creation::MenuEntry::Sequel) == submenu.end())
+        return -1;
+    Creation creation;
+    creation.ResetCreation(true);
+    const std::int32_t newest = CompanyDataController::GetEnginesNumber() - 1;
+    const Game& last = CompanyDataController::GetGame(CompanyDataController::GetGamesNumber() - 1);
+    const auto points = [](const Game& game) { return game.technology + game.design; };
+    std::int32_t parent = -1;
+    float best = SequelRating;
+    for (const std::int32_t id : creation.SequelGames()) {
+        const Game& game = CompanyDataController::GetGame(id);
+        if (game.sequelMade || game.engine >= newest || game.themes.empty() || game.rating < best
+            || 5 * points(last) < 6 * points(game) || std::ranges::any_of(game.themes, ThemeUsedOnNewestEngine)
+            || std::ranges::find(_recentThemes, game.themes.front()) != _recentThemes.end())
+            continue;
+        best = game.rating;
+        parent = id;
+    }
+    return parent;
+}
+
 void ScriptedPlayer::StartNextGame()
 {
     Creation creation;
-    creation.ResetCreation(false);
-    if (Researches::GetUnlockedThemes().empty() || DataManager::GetGenreKeys().empty())
-        return;
-    ChooseThemeAndGenre(creation);
-    creation.SetName(NextTitle());
+    const std::int32_t parent = SequelParent();
+    creation.ResetCreation(parent >= 0);
+    if (parent >= 0) {
+        creation.SequelSelectGame(parent);
+        if (!creation.SequelContinueButtonClick())
+            return;
+        if (!CompanyDataController::CheckUniqueName(creation.Name()))
+            creation.SetName(NextTitle());
+    } else {
+        if (Researches::GetUnlockedThemes().empty() || DataManager::GetGenreKeys().empty())
+            return;
+        ChooseThemeAndGenre(creation);
+        creation.SetName(NextTitle());
+    }
     ChoosePlatforms(creation);
     if (creation.Platforms().SelectedPlatforms().empty())
         return;
@@ -754,7 +811,58 @@ void ScriptedPlayer::AnswerPostProduction()
     _postProductionQueued = false;
     PostProductionStageController& post = _world->PostProduction();
     post.Opened();
+    if (_strategy == Strategy::Careful)
+        ChooseExtras(post);
+    if (post.ConfirmButtonClick())
+        return;
+    // What the balance cannot carry goes again: the game is finished without extras.
+    post.InitSoundTechnologies();
+    post.InitAnticheat();
+    post.InitLocalization();
+    post.InitMultiplayer();
+    post.InitCloudServices();
     post.ConfirmButtonClick();
+}
+
+void ScriptedPlayer::ChooseExtras(PostProductionStageController& post)
+{
+    // The careful player buys the best of each extra it has researched while they all cost a tenth of what it may
+    // spend and their weekly fees a tenth of it over a year: sound, multiplayer, and anti-cheat beside the
+    // multiplayer (without it the critics call anti-cheat a nuisance), the cloud services and the localisation.
+    using Group = PostProductionStageController::Group;
+    const std::int64_t budget = Spendable(*_world) / 10;
+    const std::int64_t feeCap = Spendable(*_world) / 10 / 52;
+    if (budget <= 0)
+        return;
+    const auto fits = [&](const PostProductionStageController::Tile& tile) {
+        const PostProductionStageController::Totals totals = post.CalculateValues();
+        return tile.unlocked && !tile.selected && totals.money + tile.price <= budget
+            && totals.fee + tile.fee <= feeCap;
+    };
+    const auto best = [&](Group group) {
+        const std::vector<PostProductionStageController::Tile>& tiles = post.Tiles(group);
+        for (std::size_t id = tiles.size(); id-- > 0;) {
+            if (fits(tiles.at(id))) {
+                post.ClickTile(group, id);
+                return id > 0 || group == Group::Sound;
+            }
+        }
+        return false;
+    };
+    best(Group::Sound);
+    if (best(Group::Multiplayer))
+        best(Group::AntiCheat);
+    for (std::size_t id = 0; id < post.Tiles(Group::Cloud).size(); ++id) {
+        if (fits(post.Tiles(Group::Cloud).at(id)))
+            post.ClickTile(Group::Cloud, id);
+    }
+    if (post.LocalizationUnlocked()) {
+        const std::int64_t before = post.CalculateValues().money;
+        std::int32_t steps = post.localizationMoneyMax;
+        while (steps > 0 && before + steps * PostProductionStageController::LocalizationMoneyStep > budget)
+            --steps;
+        post.SetLocalizationBudget(steps, steps > 0 ? post.localizationTimeMax : 0);
+    }
 }
 
 void ScriptedPlayer::ReleaseReadyGame()
@@ -797,6 +905,7 @@ void ScriptedPlayer::ReleaseReadyGame()
             }
         }
         _researchDue = true;
+        _releaseDay = TimeController::TotalDays();
     }
     RunSeconds(0.25);
 }

@@ -15,6 +15,7 @@ namespace brannoch {
 
 class Creation;
 class GameWorld;
+class PostProductionStageController;
 
 /// A player for tests and benchmarks that plays whole careers with no window: it founds a company, makes one game
 /// after another through the calls the development screens make, releases each, researches, builds engines and
@@ -102,6 +103,8 @@ private:
     void SeedDraws();
     bool Enter();
     void Answer();
+    /// The released game the careful player makes a sequel of next, or -1.
+    std::int32_t SequelParent() const;
     void StartNextGame();
     void ChooseThemeAndGenre(Creation& creation);
     void ChoosePlatforms(Creation& creation);
@@ -111,6 +114,7 @@ private:
     void AnswerPreProduction();
     void AnswerProduction();
     void AnswerPostProduction();
+    void ChooseExtras(PostProductionStageController& post);
     void ReleaseReadyGame();
     bool Research();
     bool BuildEngine();
@@ -151,6 +155,8 @@ private:
     std::int32_t _readyDay = -1;
     /// After a release the careful player looks at the research app before it starts the next game.
     bool _researchDue = false;
+    /// The day the last game came out: the careful player reads its reviews and begins nothing else that day.
+    std::int32_t _releaseDay = -1;
     std::int32_t _nextEngineDay = 0;
     std::int32_t _nextConsoleDay = 0;
     /// The day the console project reached its end; -1 while it has not.
