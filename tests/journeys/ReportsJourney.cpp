@@ -175,6 +175,34 @@ TEST_F(ReportsJourney, TheYearsAnalysesAndCollectionsOpenTheirViewsAndCloseSteps
     ASSERT_TRUE(AdvanceUntil([&] { return !AppsManager::AppOpened(); }, 2));
 }
 
+TEST_F(ReportsJourney, AlongListBuildsTheButtonsNearSightAndTheLastOpensOnceScrolledTo)
+{
+    PlayWithGames(3);
+    for (int i = 0; i < 200; ++i)
+        AddAnalysis("Tide Pools " + std::to_string(200 - i));
+    TimeController::Instance().Tick();
+    Advance(0.2);
+    OpenFromLauncher();
+
+    int built = 0;
+    for (int i = 0; i < 200; ++i)
+        built += Find(QStringLiteral("reportsAnalysis_%1").arg(i)) != nullptr ? 1 : 0;
+    EXPECT_GT(built, 0);
+    EXPECT_LT(built, 120) << "the buttons far out of sight wait";
+    EXPECT_EQ(Find("reportsAnalysis_199"), nullptr);
+
+    // The bottom of the lists: the oldest analysis is built once it shows, and opens.
+    QQuickItem* lists = Get("reportsListsScroll");
+    lists->setProperty("contentY", lists->property("contentHeight").toReal() - lists->height());
+    Advance(0.3);
+    QQuickItem* last = Get("reportsAnalysis_199");
+    EXPECT_EQ(last->property("text").toString(), "Tide Pools 200");
+    EXPECT_EQ(Find("reportsAnalysis_0"), nullptr) << "the buttons scrolled far away are let go";
+    Click("reportsAnalysis_199");
+    ASSERT_TRUE(AdvanceUntil([&] { return Shown("reportsAnalysis"); }, 2));
+    EXPECT_EQ(FindAll("reportsPair").size(), 3);
+}
+
 TEST_F(ReportsJourney, TheYearEndFlipsTheChangedDigitsAndReadsTheReportOverItself)
 {
     PlayWithGames(3);

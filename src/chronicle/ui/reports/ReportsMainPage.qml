@@ -246,12 +246,16 @@ Item {
                     id: lists
                     width: listsScroll.width
                     spacing: Theme.gap
+                    property bool placed: false
+                    onPositioningComplete: lists.placed = true
                     ReportList {
                         width: parent.width
                         prefix: "reportsYear_"
                         heading: Texts.cap("reports_years")
                         emptyText: Texts.cap("reports_years_empty")
                         buttons: mainPage.screen.yearButtons
+                        scroller: listsScroll
+                        scrollerPlaced: lists.placed
                         onChosen: id => mainPage.screen.yearReportButtonClick(id)
                     }
                     ReportList {
@@ -260,6 +264,8 @@ Item {
                         heading: Texts.cap("reports_analyses")
                         emptyText: Texts.cap("reports_analyses_empty")
                         buttons: mainPage.screen.analysisButtons
+                        scroller: listsScroll
+                        scrollerPlaced: lists.placed
                         onChosen: id => mainPage.screen.gameAnalysisReportButtonClick(id)
                     }
                     ReportList {
@@ -268,6 +274,8 @@ Item {
                         visible: mainPage.screen.collectionButtons.length > 0
                         heading: Texts.cap("reports_collections")
                         buttons: mainPage.screen.collectionButtons
+                        scroller: listsScroll
+                        scrollerPlaced: lists.placed
                         onChosen: id => mainPage.screen.companiesRevenueReportButtonClick(id)
                     }
                 }
@@ -294,15 +302,23 @@ Item {
         }
     }
 
-    // A list of report buttons under its heading, or the sentence of what will appear there.
+    // A list of report buttons under its heading, or the sentence of what will appear there. A long career holds
+    // hundreds of reports: a button is built only while it stands within a panel's height of sight, and a bare
+    // slot of its width keeps its place in the flow.
     component ReportList: Column {
         id: list
         property string heading
         property string emptyText
         property var buttons: []
         property string prefix
+        /// The lists' scroll, whose view decides which buttons are built, and whether its lists stand in place.
+        property Flickable scroller
+        property bool scrollerPlaced: false
         signal chosen(int id)
         spacing: Theme.unit
+        // The slots stand at the flow's origin until it has placed them.
+        property bool placed: false
+        onButtonsChanged: list.placed = false
         KitText {
             text: list.heading
             font.weight: Font.DemiBold
@@ -314,21 +330,43 @@ Item {
             secondary: true
             text: list.emptyText
         }
+        FontMetrics {
+            id: labelMetrics
+            font.family: Theme.font
+            font.pixelSize: Theme.sizeBody
+            font.weight: Font.DemiBold
+        }
         Flow {
+            id: flow
             width: list.width
             spacing: Theme.unit
             visible: list.buttons.length > 0
+            onPositioningComplete: list.placed = true
             Repeater {
                 model: list.buttons
-                delegate: KitButton {
+                delegate: Item {
+                    id: slot
                     required property var modelData
                     required property int index
-                    objectName: list.prefix + index
-                    width: Math.min(implicitWidth, list.width)
-                    text: modelData.label
-                    onClicked: {
-                        Feedback.click();
-                        list.chosen(modelData.id);
+                    readonly property real placeInLists: list.y + flow.y + slot.y
+                    readonly property bool near: list.placed && list.scrollerPlaced && list.scroller !== null
+                                                 && slot.placeInLists + slot.height >= list.scroller.contentY - list.scroller.height
+                                                 && slot.placeInLists <= list.scroller.contentY + 2 * list.scroller.height
+                    // A kit button's width, from its label, until the button itself stands here.
+                    width: built.item !== null ? built.implicitWidth : Math.min(Math.max(Theme.control, Math.ceil(labelMetrics.advanceWidth(modelData.label)) + 2 * Theme.gap), list.width)
+                    height: Theme.control
+                    Loader {
+                        id: built
+                        active: slot.near
+                        sourceComponent: KitButton {
+                            objectName: list.prefix + slot.index
+                            width: Math.min(implicitWidth, list.width)
+                            text: slot.modelData.label
+                            onClicked: {
+                                Feedback.click();
+                                list.chosen(slot.modelData.id);
+                            }
+                        }
                     }
                 }
             }

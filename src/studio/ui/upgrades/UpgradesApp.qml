@@ -43,7 +43,12 @@ AppFrame {
         }
         // The section on show: a change of it pops the panels of the next one in.
         property int shownSection: 0
-        Component.onCompleted: pages.shownSection = screen.section
+        // The cards are built once their section first shows, and stay until the app closes.
+        property bool cardsBuilt: false
+        Component.onCompleted: {
+            pages.shownSection = screen.section;
+            pages.cardsBuilt = screen.section === 1;
+        }
         function refuse() {
             Feedback.error();
             balanceFlash.restart();
@@ -53,6 +58,7 @@ AppFrame {
             function onChanged() {
                 if (screen.section !== pages.shownSection) {
                     pages.shownSection = screen.section;
+                    pages.cardsBuilt = pages.cardsBuilt || screen.section === 1;
                     pages.popIn(0.2);
                 }
             }
@@ -277,6 +283,12 @@ AppFrame {
                             id: picture
                             objectName: "officePicture"
                             anchors.fill: parent
+                            // The first picture is drawn off the main thread while the panel pops in; another
+                            // office's replaces it at once, so that the move never shows an empty frame.
+                            property bool drawnOnce: false
+                            asynchronous: !drawnOnce
+                            onStatusChanged: if (status === Image.Ready)
+                                                 picture.drawnOnce = true
                             // Small rooms fill the frame alike, as they do on the main screen.
                             scale: screen.officePictureScale
                             fillMode: Image.PreserveAspectFit
@@ -332,7 +344,7 @@ AppFrame {
                     // Counted, not listed: the cards stay while their figures change, so a held button stays held.
                     Repeater {
                         id: cards
-                        model: screen.cards.length
+                        model: pages.cardsBuilt ? screen.cards.length : 0
                         UpgradeCard {
                             required property int index
                             objectName: "upgradeCard" + index
