@@ -12,15 +12,23 @@ Item {
     property real brightness: 0
     property real vibrancy: 0.2
     property real elevation: 0
+    /// A large panel that stays on screen, such as the HUD's cards, draws its depth apart from its rim: five more
+    /// items for far less drawing at every frame.
+    property bool splitDepth: false
     readonly property bool glass: GraphicsLook.backdrop !== null && GraphicsInfo.shaderType === GraphicsInfo.RhiShader
 
-    // The rim's lens, hairline and glint lie within `inset` of the edge (the lens is as deep as the body's `bevel`,
+    // The rim's lens, hairline and glint lie within `inset` of the edge (the lens is as deep as the shader's `bevel`,
     // and a rounder corner reaches further in); deeper in, the body is plain frosted glass, drawn by its own shader
     // at a fraction of the rim's cost. A panel with little depth is drawn whole.
-    readonly property real bevel: Math.min(28, Math.min(width, height) * 0.2)
-    readonly property real cornerRadius: Math.min(radius, Math.min(width, height) / 2)
-    readonly property int inset: Math.ceil(cornerRadius <= bevel ? bevel : cornerRadius - (cornerRadius - bevel) / Math.SQRT2) + 1
-    readonly property bool split: panel.glass && width - 2 * inset >= 32 && height - 2 * inset >= 16
+    readonly property int inset: {
+        if (!panel.splitDepth)
+            return 0;
+        const bevel = Math.min(28, Math.min(width, height) * 0.2);
+        const corner = Math.min(radius, Math.min(width, height) / 2);
+        return Math.ceil(corner <= bevel ? bevel : corner - (corner - bevel) / Math.SQRT2) + 1;
+    }
+    readonly property bool split: panel.splitDepth && panel.glass && width - 2 * inset >= 48 && height - 2 * inset >= 16
+        && (width - 2 * inset) * (height - 2 * inset) >= 10000
 
     // A piece of the glass: `origin` is where it lies in the panel.
     component Pane: ShaderEffect {

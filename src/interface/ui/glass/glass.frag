@@ -18,6 +18,8 @@ layout(std140, binding = 0) uniform buf {
     float elevation;
     vec4 edgeTop;
     vec4 edgeBottom;
+    vec2 origin;
+    vec2 piece;
 };
 layout(binding = 1) uniform sampler2D source;
 
