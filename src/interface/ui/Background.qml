@@ -47,6 +47,7 @@ Item {
         property color violet: Theme.glowViolet
         property color teal: Theme.glowTeal
         property color spark: Theme.glowSpark
+        vertexShader: Qt.resolvedUrl("graphics/ground.vert.qsb")
         fragmentShader: Qt.resolvedUrl("graphics/ground.frag.qsb")
     }
 

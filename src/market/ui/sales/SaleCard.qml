@@ -8,13 +8,13 @@ import Brannoch.Market
 GlassPanel {
     id: panel
     objectName: "saleCard"
+    splitDepth: true
 
     required property string key
     required property SaleCardsScreen screen
-    // The card's title and buttons, read again only when they change: a day's figures come with its signal.
+    // The card's title and buttons, read again only when they change: the screen calls this card alone with a day's
+    // figures.
     property var card: panel.screen.card(panel.key)
-    // What the screen's signals name this card by.
-    readonly property int number: panel.screen.numberOf(panel.key)
     readonly property bool isConsole: card.isConsole === true
 
     // Where the day's order puts the card in the column.
@@ -32,7 +32,19 @@ GlassPanel {
         }
     }
 
+    // The screen's calls: the buttons have changed, and a day's revenue has come.
+    function buttonsChanged() {
+        panel.card = panel.screen.card(panel.key);
+    }
+    function chartMoved(shift, seconds, popularityValue, stockValue, shareValue) {
+        chart.setValues(panel.screen.chartOf(panel.key), true, shift, seconds);
+        popularity.valueTransition(popularityValue, seconds);
+        stock.valueTransition(stockValue, seconds);
+        share.valueTransition(shareValue, seconds);
+    }
+
     Component.onCompleted: {
+        panel.screen.attachCard(panel.key, panel);
         panel.screen.setCardHeight(panel.key, panel.height);
         chart.setValues(card.chart, false);
         popularity.setValue(card.popularity);
@@ -50,18 +62,6 @@ GlassPanel {
         target: panel.screen
         function onCardsChanged() {
             panel.card = panel.screen.card(panel.key);
-        }
-        function onCardChanged(number) {
-            if (number === panel.number)
-                panel.card = panel.screen.card(panel.key);
-        }
-        function onChartChanged(number, shift, seconds, popularityValue, stockValue, shareValue) {
-            if (number !== panel.number)
-                return;
-            chart.setValues(panel.screen.chartOf(panel.key), true, shift, seconds);
-            popularity.valueTransition(popularityValue, seconds);
-            stock.valueTransition(stockValue, seconds);
-            share.valueTransition(shareValue, seconds);
         }
     }
 

@@ -12,6 +12,8 @@
 #include "market/sales/SalesController.h"
 #include "platform/time/Tweener.h"
 
+#include <QMetaObject>
+#include <QVariant>
 #include <algorithm>
 #include <cmath>
 
@@ -24,11 +26,6 @@ constexpr float RefreshSeconds = 0.5f;
 QString KeyOf(bool isConsole, std::int32_t id)
 {
     return (isConsole ? QStringLiteral("console.") : QStringLiteral("game.")) + QString::number(id);
-}
-
-int NumberOf(bool isConsole, std::int32_t id)
-{
-    return id * 2 + (isConsole ? 1 : 0);
 }
 
 std::int64_t Counted(double value)
@@ -221,10 +218,10 @@ void SaleCardsScreen::Changed()
     Q_EMIT cardsChanged();
 }
 
-int SaleCardsScreen::numberOf(const QString& key) const
+void SaleCardsScreen::attachCard(const QString& key, QObject* card)
 {
-    const Entry* entry = Find(key);
-    return entry == nullptr ? -1 : entry->number;
+    if (Entry* entry = Find(key))
+        entry->card = card;
 }
 
 void SaleCardsScreen::LaidOut()
@@ -237,10 +234,14 @@ void SaleCardsScreen::Add(bool isConsole, std::int32_t id, bool animate)
 {
     if (Entry* existing = Find(isConsole, id); existing != nullptr && !existing->leaving)
         return;
-    std::erase_if(_entries, [&](const Entry& e) { return e.key == KeyOf(isConsole, id); });
     Entry entry;
     entry.key = KeyOf(isConsole, id);
-    entry.number = NumberOf(isConsole, id);
+    // A card that leaves as its product comes back keeps showing it.
+    if (const Entry* leaving = Find(entry.key)) {
+        entry.card = leaving->card;
+        entry.revenueLabel = leaving->revenueLabel;
+    }
+    std::erase_if(_entries, [&](const Entry& e) { return e.key == entry.key; });
     if (isConsole)
         entry.panel.StartUpdate(CompanyDataController::GetConsole(id), id);
     else
@@ -313,12 +314,16 @@ void SaleCardsScreen::Refreshed(Entry& entry, const SalePanel::Refresh& refresh)
     const double toTotal = static_cast<double>(entry.panel.TotalRevenue());
     const double toWeek = static_cast<double>(entry.panel.WeeklyRevenue());
     // The card's buttons first, when they change; then its chart and bars move to the day's figures.
-    const int number = entry.number;
     const SalePanel& panel = entry.panel;
-    if (panel.AnalysisButtonActive() != entry.readAnalysis || panel.PatchButtonActive() != entry.readPatch)
-        Q_EMIT cardChanged(number);
-    Q_EMIT chartChanged(
-        number, refresh.shiftChart, RefreshSeconds, panel.Popularity(), panel.Stock(), panel.MarketShare());
+    if (QObject* card = entry.card.data()) {
+        if (panel.AnalysisButtonActive() != entry.readAnalysis || panel.PatchButtonActive() != entry.readPatch)
+            QMetaObject::invokeMethod(card, "buttonsChanged");
+        QMetaObject::invokeMethod(card, "chartMoved", Q_ARG(QVariant, refresh.shiftChart),
+            Q_ARG(QVariant, static_cast<double>(RefreshSeconds)),
+            Q_ARG(QVariant, static_cast<double>(panel.Popularity())),
+            Q_ARG(QVariant, static_cast<double>(panel.Stock())),
+            Q_ARG(QVariant, static_cast<double>(panel.MarketShare())));
+    }
     Tweener::Instance().Run(this, RefreshSeconds, [this, key, fromTotal, fromWeek, toTotal, toWeek](float t) {
         if (Entry* counting = Find(key)) {
             counting->shownTotal = fromTotal + (toTotal - fromTotal) * t;

@@ -50,8 +50,9 @@ public:
     /// The label that shows the card's revenue while it counts up to the day's: the screen writes its text, so that
     /// the count of every frame runs no script.
     Q_INVOKABLE void showRevenueOn(const QString& key, QObject* label);
-    /// The number that the signals of one card name it by: it stays the same for as long as the key.
-    Q_INVOKABLE int numberOf(const QString& key) const;
+    /// The card that shows the key: a change of its buttons calls its `buttonsChanged()`, and a day's revenue its
+    /// `chartMoved(shift, seconds, popularity, stock, marketShare)`, so that no other card runs script for it.
+    Q_INVOKABLE void attachCard(const QString& key, QObject* card);
     /// The card has taken its height (it grows with a console's rows).
     Q_INVOKABLE void setCardHeight(const QString& key, qreal height);
     /// Where the card stands in the column: under every card that stays and comes before it in the day's order.
@@ -65,19 +66,14 @@ Q_SIGNALS:
     void keysChanged();
     /// Every card's figures may have changed (`card` tells them).
     void cardsChanged();
-    /// One card's buttons have changed (`card` tells them). The signals of one card name it by its number
-    /// (`numberOf`), which every card compares without making a string for each.
-    void cardChanged(int number);
     void layoutChanged();
-    /// A day's revenue has refreshed one card's figures: its chart takes new values (`chartOf`), grown over
-    /// `seconds` or slid one column on, and its bars move to the figures given.
-    void chartChanged(int number, bool shift, qreal seconds, qreal popularity, qreal stock, qreal marketShare);
 
 private:
     struct Entry {
         SalePanel panel;
         QString key;
-        int number = 0;
+        /// The card that shows the entry.
+        QPointer<QObject> card;
         int slot = 0;
         bool leaving = false;
         bool animateIn = false;
