@@ -74,6 +74,15 @@ protected:
             firstScene = "Startup";
         ScreenshotJourney::SetUp();
     }
+    /// A point on the desk at a fraction of its width and height, wherever the window size and the interface
+    /// scale put the desk.
+    QPointF OnDesk(qreal across, qreal down) const
+    {
+        QQuickItem* desk = Get("desktop");
+        return desk ? desk->mapToScene(QPointF(desk->width() * across, desk->height() * down)) : QPointF();
+    }
+    /// Rests the pointer at the foot of the window, off the tiles it hovered, before a picture.
+    void PointerAside() { QTest::mouseMove(Window(), QPoint(Window()->width() / 2, Window()->height() - 20)); }
     void ResizeTo(QSize size)
     {
         Window()->resize(size);
@@ -756,7 +765,7 @@ TEST_F(Screenshots, Desktop)
     Find("appCreation", false)->setProperty("submenu", ways);
     Advance(0.5);
     Shoot("desktop-empty");
-    ClickAt({ 760, 500 });
+    ClickAt(OnDesk(0.4, 0.46));
     Advance(0.45);
     Shoot("desktop-ring-flying");
     Advance(1.5);
@@ -770,7 +779,7 @@ TEST_F(Screenshots, Desktop)
     Click("ringTap0");
     Advance(0.8);
     Shoot("desktop-ring-submenu");
-    ClickAt({ 1500, 900 });
+    ClickAt(OnDesk(0.78, 0.83));
     Advance(1.5);
     Click("ringTap5");
     Advance(0.8);
@@ -812,7 +821,7 @@ TEST_F(Screenshots, DesktopLayoutChoice)
 TEST_F(Screenshots, GameSceneRing)
 {
     ASSERT_TRUE(EnterNewGame());
-    ClickAt({ 960, 540 });
+    ClickAt(OnDesk(0.5, 0.5));
     Advance(1.5);
     Shoot("game-scene-ring");
 }
@@ -1037,7 +1046,7 @@ TEST_F(Screenshots, EmployeesApp)
 {
     // The character's card in the one-seat office, the search under way, and a found candidate.
     ASSERT_TRUE(EnterNewGame());
-    ClickAt({ 960, 500 });
+    ClickAt(OnDesk(0.5, 0.46));
     Advance(1.5);
     Click("ringTap4");
     Advance(1);
@@ -1538,7 +1547,7 @@ TEST_F(Screenshots, PreProduction)
     ASSERT_EQ(tiles.size(), 8);
     QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(tiles[0]).toPoint());
     QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(tiles[5]).toPoint());
-    QTest::mouseMove(Window(), CentreOf(tiles[5]).toPoint() + QPoint(0, 200));
+    PointerAside();
     Advance(0.6);
     Shoot("preproduction-key-features");
     Click("keyFeaturesConfirm");
@@ -1557,7 +1566,7 @@ TEST_F(Screenshots, PreProduction)
         Advance(0.3);
     }
     QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(FindAll("aspectAreaButton").at(0)).toPoint());
-    QTest::mouseMove(Window(), QPoint(960, 1060));
+    PointerAside();
     Advance(0.6);
     Shoot("preproduction-managers");
 }
@@ -1573,13 +1582,13 @@ TEST_F(Screenshots, Production)
     QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(FindAll("featureTile").at(0)).toPoint());
     QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(FindAll("featureTile").at(2)).toPoint());
     Click("gameInfoToggle");
-    QTest::mouseMove(Window(), QPoint(960, 1060));
+    PointerAside();
     Advance(0.8);
     Shoot("production-prototype-features");
     Click("productionContinue");
     Advance(0.6);
     QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(FindAll("featureTile").at(1)).toPoint());
-    QTest::mouseMove(Window(), QPoint(960, 1060));
+    PointerAside();
     Advance(0.6);
     Shoot("production-features");
     QTest::mouseClick(Window(), Qt::LeftButton, {}, CentreOf(FindAll("featureTile").at(0)).toPoint());
@@ -1904,10 +1913,10 @@ TEST_F(Screenshots, EngineDesigner)
         research.ResearchNextLevel(key);
     research.UnlockAllTechnologies();
     CompanyDataController::NotifyAppMenuStateChanged();
-    ClickAt({ 960, 500 });
+    ClickAt(OnDesk(0.5, 0.46));
     Advance(1.5);
     Shoot("engine-launcher-highlight");
-    ClickAt({ 200, 200 });
+    ClickAt(OnDesk(0.1, 0.19));
     Advance(0.5);
     ASSERT_TRUE(AppsManager::OpenApp("Researches"));
     Advance(1);

@@ -46,6 +46,26 @@ std::string CurrentSongPanel::Markup(std::string_view title)
     return RichText::Escape(title.substr(0, by)) + " <size=75%><alpha=#CC>by " + RichText::Escape(author);
 }
 
+void CurrentSongPanel::SetBottomLayoutMode(bool bottomLayout)
+{
+    if (bottomLayout == _bottomLayoutMode)
+        return;
+    _bottomLayoutMode = bottomLayout;
+    Tweener& tweens = Tweener::Instance();
+    tweens.Kill(this);
+    if (AnimatedElement* rect = _elements.legacyRect.get()) {
+        tweens.Kill(rect->Key(AnimationTarget::Channel::PositionY));
+        if (rect->IsActive()) {
+            SetHeight(HiddenHeight);
+            rect->SetActive(false);
+        }
+    }
+    if (AnimatedElement* group = _elements.bottomCg.get()) {
+        Animations::Instance().Stop(*group);
+        group->SetActive(false);
+    }
+}
+
 void CurrentSongPanel::SetHeight(float height)
 {
     AnimatedElement* rect = _elements.legacyRect.get();

@@ -37,7 +37,8 @@ public:
     void SetElements(Elements elements);
     /// Shows the toast with `title`, a track's file name without its extension.
     void Animate(const std::string& title);
-    void SetBottomLayoutMode(bool bottomLayout) { _bottomLayoutMode = bottomLayout; }
+    /// A toast of the layout left behind is taken down at once: the standard one would stay under the bar.
+    void SetBottomLayoutMode(bool bottomLayout);
 
     /// `title` as label markup that shows it exactly as written, the author after " by " smaller and dimmer.
     static std::string Markup(std::string_view title);

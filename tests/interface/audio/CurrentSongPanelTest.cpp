@@ -90,4 +90,28 @@ TEST_F(CurrentSongPanelTest, TheBottomLayoutFadesItsGroupInAndOut)
     EXPECT_FALSE(group.active);
 }
 
+TEST_F(CurrentSongPanelTest, ChangingTheLayoutTakesDownTheToastOfTheOldOne)
+{
+    // The standard toast would otherwise stay at the lower edge, under the bar.
+    panel.Animate("One");
+    Advance(0.3);
+    panel.SetBottomLayoutMode(true);
+    EXPECT_FALSE(rect.active);
+    Advance(4);
+    EXPECT_FALSE(rect.active) << "its rise and sink were called off";
+    panel.Animate("Two");
+    Advance(0.55);
+    EXPECT_TRUE(group.active);
+    panel.SetBottomLayoutMode(false);
+    EXPECT_FALSE(group.active);
+    Advance(4);
+    EXPECT_FALSE(group.active);
+    EXPECT_FALSE(rect.active);
+    // The same layout again leaves a showing toast alone.
+    panel.Animate("Three");
+    Advance(0.5);
+    panel.SetBottomLayoutMode(false);
+    EXPECT_TRUE(rect.active);
+}
+
 } // namespace brannoch::testing

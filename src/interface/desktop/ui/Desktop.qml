@@ -249,6 +249,7 @@ Item {
                         icon: DesktopMetrics.icons[index]
                         tint: DesktopMetrics.tints[index]
                         title: Texts.cap(DesktopMetrics.titles[index])
+                        nameShown: !barSubmenu.visible
                         onActivated: screen.openApp(index)
                         onLockActivated: screen.lockClicked(index, true)
                     }

@@ -10,6 +10,8 @@ Item {
     property string icon
     property color tint: Theme.text
     property string title
+    /// False while a menu stands over the button, where its name would be drawn across the menu.
+    property bool nameShown: true
     signal activated
     signal lockActivated
 
@@ -111,7 +113,7 @@ Item {
     Tooltip {
         panel: bubble
         text: tile.title
-        enabled: tile.title !== "" && tile.visible
+        enabled: tile.title !== "" && tile.visible && tile.nameShown
         hovered: mouse.containsMouse
         pressed: mouse.pressed
     }

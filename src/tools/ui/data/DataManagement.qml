@@ -63,10 +63,12 @@ Item {
         }
     }
 
+    // Three to a row in the grid of editors; narrower where the page is (a large interface scale), so that the
+    // row keeps clear of the page's edges.
     component MenuCard: KitButton {
         id: card
         property string detail
-        width: Theme.control * 9
+        width: parent ? Math.min(Theme.control * 9, (parent.parent.width - 2 * Theme.gap) / 3) : Theme.control * 9
         height: Theme.control * 3
         KitText {
             anchors.left: parent.left
@@ -77,6 +79,9 @@ Item {
             secondary: true
             elide: Text.ElideRight
             font.pixelSize: Theme.sizeSmall
+            // A narrowed card's line gets a little smaller before it is cut short.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.sizeSmall - 3
             horizontalAlignment: Text.AlignHCenter
         }
     }
