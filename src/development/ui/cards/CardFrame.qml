@@ -5,7 +5,6 @@ import Brannoch.Kit
 // over, and eases to the height of what it shows.
 GlassPanel {
     id: frame
-    splitDepth: true
 
     // Whether the card belongs on screen; `closing` keeps it there while it shrinks away.
     property bool shown: false

@@ -165,7 +165,6 @@ Item {
         GlassPanel {
             id: figures
             objectName: "hudFigures"
-            splitDepth: true
             x: Theme.gap * 1.5
             y: Theme.gap * 1.5
             width: figureRow.implicitWidth + 2 * Theme.gap

@@ -18,8 +18,6 @@ layout(std140, binding = 0) uniform buf {
     float elevation;
     vec4 edgeTop;
     vec4 edgeBottom;
-    vec2 origin;
-    vec2 piece;
 };
 layout(binding = 1) uniform sampler2D source;
 
@@ -42,7 +40,7 @@ void main()
     }
 
     // The rim is a lens some 28 units deep (less on small glass): the closer to the edge, the more the ground behind shifts inwards.
-    // Most of a panel lies deeper than that and takes the short way; a large one draws its depth apart.
+    // Most of a panel lies deeper than that and takes the short way.
     float bevel = min(28.0, min(halfSize.x, halfSize.y) * 0.4);
     float rim = clamp(1.0 + d / bevel, 0.0, 1.0);
     vec3 ground;

@@ -1,6 +1,6 @@
 #version 440
-// A piece of a glass body: besides its coordinates in the whole body it passes on where it lies in the window, so
-// that it can sample the blurred ground behind it whatever moves or scales it.
+// A glass body: besides its own coordinates it passes on where it lies in the window, so that it can sample the
+// blurred ground behind it whatever moves or scales it.
 layout(location = 0) in vec4 qt_Vertex;
 layout(location = 1) in vec2 qt_MultiTexCoord0;
 layout(location = 0) out vec2 coord;
@@ -19,14 +19,11 @@ layout(std140, binding = 0) uniform buf {
     float elevation;
     vec4 edgeTop;
     vec4 edgeBottom;
-    // Where the piece lies in the body, and its size.
-    vec2 origin;
-    vec2 piece;
 };
 
 void main()
 {
-    coord = (origin + qt_MultiTexCoord0 * piece) / size;
+    coord = qt_MultiTexCoord0;
     gl_Position = qt_Matrix * qt_Vertex;
     behind = vec2(gl_Position.x * 0.5 + 0.5, 0.5 - gl_Position.y * 0.5);
 }

@@ -8,7 +8,6 @@ import Brannoch.Market
 GlassPanel {
     id: panel
     objectName: "saleCard"
-    splitDepth: true
 
     required property string key
     required property SaleCardsScreen screen
