@@ -201,7 +201,8 @@ TEST_F(SettingsMenuJourney, CustomDataFilesCloseTheGame)
     OpenSettings();
     ScrollTo("customDataToggle");
     Click("customDataToggle");
-    EXPECT_TRUE(SavesController::CustomDataFiles());
+    EXPECT_TRUE(SavesController::GetBoolSetting("custom_data_files", false));
+    EXPECT_FALSE(SavesController::CustomDataFiles()) << "the loaded slot keeps the data it was made with";
     EXPECT_FALSE(Get("customDataToggle")->isEnabled()) << "the game is closing";
 }
 

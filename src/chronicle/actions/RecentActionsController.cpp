@@ -1,6 +1,7 @@
 #include "chronicle/actions/RecentActionsController.h"
 
 #include "chronicle/news/News.h"
+#include "core/data/DataManager.h"
 #include "core/data/ResearchTechnology.h"
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
@@ -52,8 +53,11 @@ std::string Join(const std::vector<std::string>& names, std::size_t count)
 std::string ResearchName(const std::string& key)
 {
     const ResearchTechnology* technology = nullptr;
-    const bool known = Researches::Exists() && Researches::TryGetTechnology(key, technology) && technology;
-    return LanguageController::Localize(known ? technology->titleKey : key, false);
+    if (Researches::Exists() && Researches::TryGetTechnology(key, technology) && technology)
+        return LanguageController::Localize(technology->titleKey, false);
+    // A theme is researched too, and named by its title: its key is no text.
+    const std::string& themeTitle = DataManager::GetThemeTitleKey(key);
+    return LanguageController::Localize(themeTitle != DataManager::UnknownThemeKey ? themeTitle : key, false);
 }
 
 std::string ResearchesLine(const std::vector<std::string>& parameters)

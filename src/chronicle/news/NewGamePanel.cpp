@@ -9,7 +9,6 @@
 #include "core/text/Format.h"
 #include "core/text/LanguageController.h"
 #include "core/text/RichText.h"
-#include "core/text/StringUtility.h"
 #include "interface/logo/CustomImageController.h"
 #include "market/companies/CompaniesController.h"
 
@@ -20,19 +19,22 @@ namespace brannoch {
 
 namespace {
 constexpr const char* ConsoleIcon = "icon.console";
+constexpr const char* UnknownIcon = "feature.environmental_hazards";
 
+/// A rival game may name a theme or genre that this slot does not have: its tile shows the title the shipped
+/// tables give it, or an unknown one with the warning icon.
 NewGamePanel::Tile ThemeTile(const std::string& key)
 {
-    const GameTheme* theme = DataManager::Exists() ? DataManager::GetGameTheme(key) : nullptr;
-    return { "theme." + key, LanguageController::Localize(theme ? theme->titleKey : key, true) };
+    const std::string& titleKey = DataManager::GetThemeTitleKey(key);
+    const bool known = titleKey != DataManager::UnknownThemeKey;
+    return { known ? "theme." + key : std::string(UnknownIcon), LanguageController::Localize(titleKey, true) };
 }
 
 NewGamePanel::Tile GenreTile(const std::string& key)
 {
     const GameGenre* genre = DataManager::Exists() ? DataManager::GetGameGenre(key) : nullptr;
-    if (!genre)
-        return { "genre." + key, StringUtility::ToCap(key) };
-    return { genre->iconKey, DataManager::GetGenreTitle(key, true) };
+    return { genre ? genre->iconKey : std::string(UnknownIcon),
+        LanguageController::Localize(DataManager::GetGenreTitleKey(key), true) };
 }
 
 NewGamePanel::Tile PlatformTile(const std::vector<std::string>& keys)

@@ -5,6 +5,7 @@
 #include "core/data/DataLoader.h"
 #include "core/data/ModRecordSource.h"
 #include "core/math/ListExtensions.h"
+#include "core/saves/BlankText.h"
 #include "core/saves/RecordJson.h"
 #include "core/text/LanguageController.h"
 #include "core/text/NameKey.h"
@@ -94,11 +95,42 @@ void DataManager::LoadData()
 
 void DataManager::LoadThemes()
 {
-    ThemeArray table = ReadTable<ThemeArray>("themes", RequiredTable("themes"));
+    const std::string text = RequiredTable("themes");
+    ThemeArray table = ReadTable<ThemeArray>("themes", text);
     _themeCombos = std::move(table.themeCombos);
     _themes.Clear();
+    RememberOtherThemeTitles(table.themes, text);
     for (GameTheme& theme : SlotThemes(std::move(table.themes)))
         _themes.Add(std::move(theme), "theme");
+}
+
+void DataManager::RememberOtherThemeTitles(const std::vector<GameTheme>& tableThemes, const std::string& tableText)
+{
+    _otherThemeTitles.clear();
+    const auto remember = [this](const std::vector<GameTheme>& themes) {
+        for (const GameTheme& theme : themes) {
+            if (BlankText::IsBlank(theme.key) || BlankText::IsBlank(theme.titleKey))
+                continue;
+            std::vector<std::string>& titles = _otherThemeTitles[theme.key];
+            if (std::find(titles.begin(), titles.end(), theme.titleKey) == titles.end())
+                titles.push_back(theme.titleKey);
+        }
+    };
+    remember(tableThemes);
+    if (_mods)
+        remember(_mods->ThemeMods());
+    // Only names come from the shipped table, so a copy that cannot be read costs titles, never the load.
+    try {
+        const std::filesystem::path path = DataLoader::BuiltInPath("themes");
+        FileSystem& files = FileSystem::Current();
+        if (!files.Exists(path))
+            return;
+        const std::string shipped = FileUtility::RetryIO([&] { return files.ReadFile(path); });
+        if (shipped != tableText)
+            remember(ReadTable<ThemeArray>("themes", shipped).themes);
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("The shipped theme titles are not at hand: ") + error.what());
+    }
 }
 
 std::vector<GameTheme> DataManager::SlotThemes(std::vector<GameTheme> tableThemes) const
@@ -253,6 +285,15 @@ std::string DataManager::GetGenreTitle(const std::string& key, bool cap)
     return LanguageController::Localize(genre->titleKey, cap);
 }
 
+const std::string& DataManager::GetGenreTitleKey(std::string_view key)
+{
+    static const std::string unknown = UnknownGenreKey;
+    const GameGenre* genre = Exists() ? GetGameGenre(key) : nullptr;
+    if (!genre || BlankText::IsBlank(genre->titleKey))
+        return unknown;
+    return genre->titleKey;
+}
+
 const std::vector<GameTheme>& DataManager::GetGameThemes()
 {
     return Instance()._themes.Records();
@@ -271,6 +312,30 @@ std::size_t DataManager::GetThemesNumber()
 const GameTheme* DataManager::GetGameTheme(std::string_view key)
 {
     return Instance()._themes.Find(key);
+}
+
+const std::string& DataManager::GetThemeTitleKey(std::string_view key)
+{
+    static const std::string unknown = UnknownThemeKey;
+    if (!instance)
+        return unknown;
+    const GameTheme* theme = instance->_themes.Find(key);
+    const bool ownTitle = theme && !BlankText::IsBlank(theme->titleKey);
+    if (ownTitle && LanguageController::HasString(theme->titleKey))
+        return theme->titleKey;
+    const auto other = instance->_otherThemeTitles.find(key);
+    if (other != instance->_otherThemeTitles.end()) {
+        for (const std::string& titleKey : other->second) {
+            if (LanguageController::HasString(titleKey))
+                return titleKey;
+        }
+    }
+    // A title key of the player's own data that no language has shows itself, as such keys do everywhere.
+    if (ownTitle)
+        return theme->titleKey;
+    if (other != instance->_otherThemeTitles.end() && !other->second.empty())
+        return other->second.front();
+    return unknown;
 }
 
 bool DataManager::CheckThemeCombo(const std::string& first, const std::string& second)

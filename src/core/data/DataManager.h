@@ -118,6 +118,9 @@ public:
     static constexpr std::int32_t NeutralCompatibility = 60;
     /// The slot's own theme order, beside its save files.
     static constexpr const char* SlotThemesFile = "themes.json";
+    /// What a theme or a genre that nothing knows is called.
+    static constexpr const char* UnknownThemeKey = "unknown_theme";
+    static constexpr const char* UnknownGenreKey = "unknown_genre";
 
     /// The scene's genres and special researches; with no special researches the table "special_researches" is read.
     /// `mods` adds the loaded slot's themes and platforms; none adds nothing. Becomes the instance; throws
@@ -146,11 +149,19 @@ public:
     static const GameGenre* GetGameGenre(std::string_view key);
     /// Throws std::out_of_range for a genre that is not in the catalogue.
     static std::string GetGenreTitle(const std::string& key, bool cap);
+    /// The text key of a genre's title for the player to read; "unknown_genre" for a genre that the catalogue lacks
+    /// (a rival game of an edited table), and while there is no catalogue.
+    static const std::string& GetGenreTitleKey(std::string_view key);
 
     static const std::vector<GameTheme>& GetGameThemes();
     static std::vector<std::string> GetThemeKeys();
     static std::size_t GetThemesNumber();
     static const GameTheme* GetGameTheme(std::string_view key);
+    /// The text key of a theme's title for the player to read. A game from the shared tables may name a theme that
+    /// the slot's own list lacks (a slot made from custom tables, a mod since removed): its title then comes from the
+    /// tables the slot was loaded with, the mods or the shipped table, the first whose text the language has; a key
+    /// that none of them knows reads "unknown_theme". "unknown_theme" too while there is no catalogue.
+    static const std::string& GetThemeTitleKey(std::string_view key);
     /// Whether the two themes make a combination, in either order.
     static bool CheckThemeCombo(const std::string& first, const std::string& second);
 
@@ -200,6 +211,8 @@ private:
     void LoadSpecialResearches();
     /// The slot's theme list: read from its file, or made and written on the slot's first load.
     std::vector<GameTheme> SlotThemes(std::vector<GameTheme> tableThemes) const;
+    /// The title keys that the table read, the mods and the shipped table give each theme, for GetThemeTitleKey.
+    void RememberOtherThemeTitles(const std::vector<GameTheme>& tableThemes, const std::string& tableText);
     static std::vector<const GameFeature*> UnlockedFeatures(bool prototyping);
     static const std::int32_t* MatrixValue(std::string_view first, std::string_view second);
 
@@ -209,6 +222,8 @@ private:
 
     KeyedRecords<GameGenre> _genres;
     KeyedRecords<GameTheme> _themes;
+    /// Theme key to its title keys in the other sources, in the order they are tried.
+    TextMap<std::vector<std::string>> _otherThemeTitles;
     std::vector<std::string> _themeCombos;
     KeyedRecords<GamingPlatform> _platforms;
     KeyedRecords<GameFeature> _features;

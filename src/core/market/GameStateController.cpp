@@ -405,7 +405,7 @@ bool GameStateController::UpdateGenreTrend()
         _gameState.popularGenreTimer = GlobalRandom::Range(TrendPauseMin, TrendPauseMax);
         const GameGenre* genre = DataManager::GetGameGenre(_gameState.popularGenre);
         Post({ "popular_genre", "popular_genre_ended_title", "popular_genre_ended_text", genre ? genre->iconKey : "",
-            { genre ? genre->titleKey : _gameState.popularGenre }, {}, false });
+            { DataManager::GetGenreTitleKey(_gameState.popularGenre) }, {}, false });
         _gameState.popularGenre.clear();
         return true;
     }
@@ -430,9 +430,9 @@ bool GameStateController::UpdateThemeTrend()
     // The news feed localises the one parameter of every item of the genre type, themes included.
     if (!_gameState.popularTheme.empty()) {
         _gameState.popularThemeTimer = GlobalRandom::Range(TrendPauseMin, TrendPauseMax);
-        const GameTheme* theme = DataManager::GetGameTheme(_gameState.popularTheme);
         Post({ "popular_genre", "popular_theme_ended_title", "popular_theme_ended_text",
-            "theme." + _gameState.popularTheme, { theme ? theme->titleKey : _gameState.popularTheme }, {}, false });
+            "theme." + _gameState.popularTheme, { DataManager::GetThemeTitleKey(_gameState.popularTheme) }, {},
+            false });
         _gameState.popularTheme.clear();
         return true;
     }

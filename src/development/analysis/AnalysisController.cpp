@@ -401,22 +401,21 @@ AnalysisFinding AnalysisController::DescribeFinding(const std::string& kind, con
         finding.icon2 = std::move(icon2);
         finding.useLocalization1 = localize1;
     };
-    const auto genreTitle = [](const GameGenre* genre, const std::string& key, bool cap) {
-        return Title(genre ? &genre->titleKey : nullptr, key, cap);
-    };
-    const auto genreKey = [](const GameGenre* genre, const std::string& key) { return genre ? genre->titleKey : key; };
+    const auto genreTitle
+        = [](const std::string& key, bool cap) { return Title(&DataManager::GetGenreTitleKey(key), key, cap); };
+    const auto genreKey = [](const std::string& key) { return DataManager::GetGenreTitleKey(key); };
     const auto genreIcon = [](const GameGenre* genre) { return genre ? genre->iconKey : std::string(); };
 
     if (kind == ThemeAndGenre || kind == ThemeAndTargetAudience) {
         const GameTheme* theme = ThemeOf(first);
-        const std::string themeTitle = Title(theme ? &theme->titleKey : nullptr, first, true);
-        const std::string themeKey = theme ? theme->titleKey : first;
+        const std::string& themeKey = DataManager::GetThemeTitleKey(first);
+        const std::string themeTitle = Title(&themeKey, first, true);
         if (kind == ThemeAndGenre) {
             const GameGenre* genre = GenreOf(second);
             const int value = theme ? theme->genresCompatibility.Get(second, DataManager::NeutralCompatibility)
                                     : DataManager::NeutralCompatibility;
-            set(themeTitle + " + " + genreTitle(genre, second, false), value, themeKey, "theme." + first,
-                genreKey(genre, second), genreIcon(genre), true);
+            set(themeTitle + " + " + genreTitle(second, false), value, themeKey, "theme." + first, genreKey(second),
+                genreIcon(genre), true);
         } else {
             const int value = theme ? theme->targetAudienceCompatibility.Get(second, DataManager::NeutralCompatibility)
                                     : DataManager::NeutralCompatibility;
@@ -433,8 +432,8 @@ AnalysisFinding AnalysisController::DescribeFinding(const std::string& kind, con
             const GameGenre* genre = GenreOf(other);
             const int value = platform ? platform->genresCompatibility.Get(other, DataManager::NeutralCompatibility)
                                        : OwnConsoleCompatibility;
-            set(platformTitle + " + " + genreTitle(genre, other, true), value, platformTitle, platformIcon,
-                genreKey(genre, other), genreIcon(genre), false);
+            set(platformTitle + " + " + genreTitle(other, true), value, platformTitle, platformIcon, genreKey(other),
+                genreIcon(genre), false);
         } else {
             const int value = platform
                 ? platform->targetAudienceCompatibility.Get(other, DataManager::NeutralCompatibility)
@@ -444,9 +443,9 @@ AnalysisFinding AnalysisController::DescribeFinding(const std::string& kind, con
         }
     } else if (kind == GenreAndAspect) {
         const GameGenre* genre = GenreOf(first);
-        set(genreTitle(genre, first, true) + " + " + LanguageController::GetString(second),
-            genre ? AspectImportance(*genre, second) : 0, genreKey(genre, first), genreIcon(genre), second,
-            "icon." + second, true);
+        set(genreTitle(first, true) + " + " + LanguageController::GetString(second),
+            genre ? AspectImportance(*genre, second) : 0, genreKey(first), genreIcon(genre), second, "icon." + second,
+            true);
         finding.isImportance = true;
     } else if (kind == KeyFeatures) {
         const GameKeyFeature* one = KeyFeatureOf(first);
@@ -463,9 +462,9 @@ AnalysisFinding AnalysisController::DescribeFinding(const std::string& kind, con
         const GameGenre* genre = GenreOf(second);
         const int value = feature ? feature->genresCompatibility.Get(second, DataManager::NeutralCompatibility)
                                   : DataManager::NeutralCompatibility;
-        set(Title(feature ? &feature->titleKey : nullptr, first, true) + " + " + genreTitle(genre, second, false),
-            value, feature ? feature->titleKey : first, feature ? feature->iconKey : std::string(),
-            genreKey(genre, second), genreIcon(genre), true);
+        set(Title(feature ? &feature->titleKey : nullptr, first, true) + " + " + genreTitle(second, false), value,
+            feature ? feature->titleKey : first, feature ? feature->iconKey : std::string(), genreKey(second),
+            genreIcon(genre), true);
     } else {
         throw std::invalid_argument("Unknown analysis kind: " + kind);
     }

@@ -129,17 +129,15 @@ PickerTiles::SequelRow PickerTiles::SequelTile(std::int32_t gameIndex)
     row.shown = !game.sequelMade;
     row.title = game.title;
     std::vector<std::string> themeTitles;
-    for (const std::string& key : game.themes) {
-        const GameTheme* theme = DataManager::GetGameTheme(key);
-        themeTitles.push_back(theme ? theme->titleKey : key);
-    }
+    for (const std::string& key : game.themes)
+        themeTitles.push_back(DataManager::GetThemeTitleKey(key));
     if (!game.themes.empty())
         row.themeIcon = "theme." + game.themes.front();
     row.themeLabel = PairLabel(themeTitles);
     std::vector<std::string> genreTitles;
     for (const std::string& key : game.genres) {
         const GameGenre* genre = DataManager::GetGameGenre(key);
-        genreTitles.push_back(genre ? genre->titleKey : key);
+        genreTitles.push_back(DataManager::GetGenreTitleKey(key));
         if (genre && row.genreIcon.empty())
             row.genreIcon = genre->iconKey;
     }

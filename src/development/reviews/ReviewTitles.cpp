@@ -12,14 +12,12 @@ std::string ReviewTitles::Text(const std::string& key)
 
 std::string ReviewTitles::Theme(const std::string& key)
 {
-    const GameTheme* theme = DataManager::GetGameTheme(key);
-    return Text(theme ? theme->titleKey : key);
+    return Text(DataManager::GetThemeTitleKey(key));
 }
 
 std::string ReviewTitles::Genre(const std::string& key)
 {
-    const GameGenre* genre = DataManager::GetGameGenre(key);
-    return Text(genre ? genre->titleKey : key);
+    return Text(DataManager::GetGenreTitleKey(key));
 }
 
 std::string ReviewTitles::GraphicsTechnology(const std::string& key)

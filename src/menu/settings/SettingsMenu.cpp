@@ -114,14 +114,14 @@ void SettingsMenu::SetBottomLayout(bool enabled)
 
 bool SettingsMenu::CustomDataFiles()
 {
-    return SavesController::CustomDataFiles();
+    return SavesController::GetBoolSetting(CustomDataFilesKey, false);
 }
 
 void SettingsMenu::SetCustomDataFiles(bool enabled)
 {
     if (_quitPending)
         return;
-    SavesController::SetCustomDataFiles(enabled);
+    SavesController::SetBoolSetting(CustomDataFilesKey, enabled);
     SavesController::SaveGuarded("Saving before the custom data files apply");
     _quitPending = true;
     std::weak_ptr<bool> alive = _alive;

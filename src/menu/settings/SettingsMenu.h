@@ -29,6 +29,8 @@ public:
     static constexpr const char* MaxBackupsKey = "max_backups_number";
     static constexpr const char* CloudSavesModeKey = "cloud_saves_mode";
     static constexpr const char* LanguageSelectedKey = "language_selected";
+    /// Whether new saves, and the game outside a save's own tables, read the player's custom data files.
+    static constexpr const char* CustomDataFilesKey = "custom_data_files";
     static constexpr int DefaultMaxBackups = 5;
     /// The configured link of the game's store page.
     static constexpr const char* StorePageLink = "store_page";
@@ -66,6 +68,7 @@ public:
     static bool BottomLayout();
     static void SetBottomLayout(bool enabled);
 
+    /// The setting, not the loaded slot's own flag: a slot keeps the data it was made with.
     static bool CustomDataFiles();
     /// Stores the switch, saves and ends the program half a second later: the data tables are read at start.
     void SetCustomDataFiles(bool enabled);

@@ -3,6 +3,7 @@
 #include "chronicle/ChronicleFixture.h"
 #include "chronicle/actions/EventsHistoryController.h"
 #include "core/saves/SavesController.h"
+#include "core/text/LanguageController.h"
 #include "market/companies/CompaniesController.h"
 
 namespace brannoch {
@@ -84,6 +85,14 @@ TEST_F(RecentActionsControllerTest, EachKindReadsAsItsLine)
         EXPECT_EQ(RecentActionsController::GetActionText(type, parameters), line) << line;
     EXPECT_STREQ(RecentActionsController::GetActionIcon(Type::Researches), "icon.research");
     EXPECT_THROW(RecentActionsController::GetActionText(Type::OfficeUpgrade, { "1" }), std::out_of_range);
+}
+
+TEST_F(RecentActionsControllerTest, AResearchedThemeReadsAsItsTitleInTheChosenLanguage)
+{
+    LanguageController::SelectLanguage("de");
+    const std::string line = RecentActionsController::GetActionText(Type::Researches, { "dungeons", "alpha" });
+    LanguageController::SelectLanguage("en");
+    EXPECT_EQ(line, "Verliese, alpha") << "a key that is neither a technology nor a theme shows itself";
 }
 
 TEST_F(RecentActionsControllerTest, TheWorldTakesDeedsByName)

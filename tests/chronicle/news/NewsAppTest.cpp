@@ -11,11 +11,14 @@
 #include "core/data/DataManager.h"
 #include "core/data/Game.h"
 #include "core/math/CustomMath.h"
+#include "core/saves/RecordJson.h"
+#include "core/text/LanguageController.h"
 #include "core/text/RichText.h"
 #include "interface/logo/CustomImageController.h"
 #include "market/names/GameReleasesController.h"
 
 #include <fmt/format.h>
+#include <fstream>
 
 namespace brannoch {
 namespace {
@@ -256,6 +259,39 @@ TEST_F(NewsAppTest, TheCardDescribesARivalsGameAndThePlayersAlike)
     EXPECT_EQ(card.audienceLabel, "Target audience: everyone");
     EXPECT_EQ(card.ratingLabel, "10 / 10");
     EXPECT_FALSE(card.showAwards);
+}
+
+TEST_F(NewsAppTest, ARivalsThemeThatTheSlotsListLacksReadsAsItsShippedTitle)
+{
+    // A slot made from edited tables keeps a theme list without some shipped themes, which rival games still have.
+    DataManager::ThemeArray own;
+    own.themes.push_back({ "space", "theme_space", {}, {} });
+    std::ofstream(SavesController::GetSaveDirectory() / DataManager::SlotThemesFile) << RecordJson::ToText(own);
+    Enter();
+    ASSERT_EQ(DataManager::GetGameTheme("dungeons"), nullptr);
+
+    CompanyGame rival;
+    rival.title = "Deep Halls";
+    rival.themes = { "dungeons", "moon_cheese" };
+    rival.genres = { "rpg", "no_such_genre" };
+    rival.platforms = { "ps1" };
+    rival.targetAudience = "adults";
+    std::vector<std::string> missing;
+    LanguageController::SetMissingKeyObserver([&missing](const std::string& key) { missing.push_back(key); });
+    NewGamePanel card;
+    card.ShowGameInfo(rival);
+    LanguageController::SetMissingKeyObserver({});
+
+    EXPECT_EQ(missing, std::vector<std::string> {}) << "every title is a text of the language";
+    ASSERT_EQ(card.themes.size(), 2u);
+    EXPECT_EQ(card.themes[0].label, LanguageController::GetCapString("theme_dungeons"));
+    EXPECT_EQ(card.themes[0].icon, "theme.dungeons");
+    // Nothing names the second: it says so, with the warning picture in place of one that does not exist.
+    EXPECT_EQ(card.themes[1].label, "Unknown theme");
+    EXPECT_EQ(card.themes[1].icon, "feature.environmental_hazards");
+    ASSERT_EQ(card.genres.size(), 2u);
+    EXPECT_EQ(card.genres[1].label, "Unknown genre");
+    EXPECT_EQ(card.genres[1].icon, "feature.environmental_hazards");
 }
 
 } // namespace

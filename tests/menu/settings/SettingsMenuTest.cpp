@@ -174,6 +174,8 @@ TEST_F(SettingsMenuTest, CustomDataFilesSaveAndQuitHalfASecondLater)
 {
     menu.SetCustomDataFiles(true);
     EXPECT_TRUE(SettingsMenu::CustomDataFiles());
+    EXPECT_TRUE(SavesController::GetBoolSetting("custom_data_files", false)) << "new saves read the custom data";
+    EXPECT_FALSE(SavesController::CustomDataFiles()) << "the loaded slot keeps the data it was made with";
     EXPECT_TRUE(fs::exists(SavesController::SettingsPath())) << "saved at once";
     clock.Run(0.4);
     EXPECT_EQ(quits, 0);

@@ -83,8 +83,7 @@ QVariantList Pictures(const std::vector<std::string>& keys, bool genres)
             picture["title"] = Q(DataManager::GetGenreTitle(key, true));
             picture["icon"] = Q("genre." + key);
         } else {
-            const GameTheme* theme = DataManager::GetGameTheme(key);
-            picture["title"] = Q(LanguageController::GetCapString(theme ? theme->titleKey : key));
+            picture["title"] = Q(LanguageController::GetCapString(DataManager::GetThemeTitleKey(key)));
             picture["icon"] = Q("theme." + key);
         }
         pictures.push_back(picture);
