@@ -177,6 +177,19 @@ TEST_F(CompaniesAppJourney, APurchaseAndASaleThenTheBrandAndOwnershipSurviveALoa
     Click("rebrandingName");
     Type("Harbour Light");
     Click("rebrandingFontNext");
+    // The gallery opens over the game as it does in the wizard; cancelling it keeps the logo.
+    Click("rebrandingLogoFromGallery");
+    QObject* gallery = nullptr;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            QQuickItem* dialog = Find("imageImport", false);
+            gallery = dialog ? dialog->findChild<QObject*>("imageImportGallery") : nullptr;
+            return gallery && gallery->property("visible").toBool();
+        },
+        2));
+    QMetaObject::invokeMethod(gallery, "reject");
+    Advance(0.6);
+    EXPECT_EQ(Find("imageImportDialog"), nullptr);
     Click("rebrandingChooseLogo");
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("rebrandingLogoGrid"); }, 2));
     Click("rebrandingLogo3");

@@ -236,6 +236,10 @@ Item {
         ColourPickerDialog {
             anchors.fill: parent
         }
+        // The rebranding takes a logo from the player's own pictures through the same crop dialog as the wizard.
+        ImageImportDialog {
+            anchors.fill: parent
+        }
     }
 
     Item {
