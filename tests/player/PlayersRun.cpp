@@ -3,12 +3,14 @@
 // achievements no career collected. Run by hand, not by the tests:
 //
 //     brannoch_players [--seeds N] [--jobs 1-4] [--years N] [--short N] [--careful-seeds N] [--minutes N]
-//     [--difficulties] [--trace careful|random|worst SEED]
+//     [--difficulties] [--completionist] [--trace careful|random|worst SEED]
 //
 // The careful player plays --years (30), the others --short (15) on Default; --difficulties plays the careful and
 // the random player --years on each difficulty instead. --minutes bounds each career's wall-clock time (25).
+// --completionist makes the careful player aim for every achievement, for long careers.
 #include "app/world/GameWorld.h"
 #include "chronicle/achievements/Achievements.h"
+#include "chronicle/statistics/StatisticsController.h"
 #include "core/company/CompanyDataController.h"
 #include "core/company/PlayerConsole.h"
 #include "core/data/Game.h"
@@ -26,8 +28,10 @@
 #include "platform/files/Paths.h"
 #include "player/ScriptedPlayer.h"
 #include "studio/employees/EmployeesController.h"
+#include "studio/offices/OfficesController.h"
 #include "studio/research/OwnEngineOnboardingController.h"
 #include "studio/research/Researches.h"
+#include "studio/upgrades/Upgrades.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -71,6 +75,8 @@ struct Job {
     int years;
     /// Wall-clock seconds the career may take.
     int seconds = 1500;
+    /// The careful player aims for every achievement (see `ScriptedPlayer::SetCompletionist`).
+    bool completionist = false;
 };
 
 /// What one career came to, as the child writes it on one line.
@@ -145,6 +151,7 @@ int PlayCareer(const Job& job, int out)
         DirectSaving saving;
         ScenesController scenes(loader, &saving);
         ScriptedPlayer player(job.seed, job.strategy, job.difficulty);
+        player.SetCompletionist(job.completionist);
         if (player.FoundCompany("Players Studio")) {
             // Year by year, within the time the career is given: a career that runs out of it says how far it got.
             const auto start = std::chrono::steady_clock::now();
@@ -196,6 +203,7 @@ int Trace(const Job& job)
         DirectSaving saving;
         ScenesController scenes(loader, &saving);
         ScriptedPlayer player(job.seed, job.strategy, job.difficulty);
+        player.SetCompletionist(job.completionist);
         if (player.FoundCompany("Players Studio")) {
             int games = 0;
             int consoles = 0;
@@ -221,8 +229,11 @@ int Trace(const Job& job)
                 money.clear();
             };
             const int until = job.years * 365;
+            int completeDay = -1; // the first day of the studio's progress at 100
             while (player.DaysPlayed() < until && !player.GetCareer().bankrupt) {
                 player.PlayDay();
+                if (completeDay < 0 && StatisticsController::GetGameProgress() >= 100)
+                    completeDay = player.DaysPlayed();
                 for (; games < CompanyDataController::GetGamesNumber(); ++games) {
                     const Game& game = CompanyDataController::GetGame(games);
                     std::fprintf(story,
@@ -278,6 +289,25 @@ int Trace(const Job& job)
                         player.GetCareer().randomEvents,
                         RandomEventsController::Exists() ? RandomEventsController::Instance().Data().delay : 0,
                         UIController::CheckScreenBlocked() ? ", screen blocked" : "");
+                    // The studio's progress and its terms, and the awards its games have won.
+                    std::map<std::string, int> awards;
+                    for (const Game& game : CompanyDataController::GetGamesList()) {
+                        for (const std::string& award : game.awards)
+                            ++awards[award.substr(0, award.find('.'))];
+                    }
+                    std::fprintf(story,
+                        "    progress %.2f: researched %.3f, upgrades %.3f, rivals %d of %zu, office %d of %d, "
+                        "achievements %.3f; awards:",
+                        static_cast<double>(StatisticsController::GetGameProgress()),
+                        Researches::GetTechnologiesResearchedPercentage(),
+                        static_cast<double>(Upgrades::Instance().GetSpecialResearchesProgress()),
+                        CompaniesController::GetOwnedCompaniesCount(),
+                        CompaniesController::ActiveCompanies() ? CompaniesController::ActiveCompanies()->size() : 0,
+                        OfficesController::GetOfficeLevel(), OfficesController::GetMaxOfficeLevel(),
+                        static_cast<double>(Achievements::GetAchievementsProgress()));
+                    for (const auto& [kind, count] : awards)
+                        std::fprintf(story, " %s %d", kind.c_str(), count);
+                    std::fprintf(story, "\n");
                     books("income", income);
                     books("expenses", expenses);
                 }
@@ -304,6 +334,8 @@ int Trace(const Job& job)
                 "random events %d bankrupt %d\n",
                 career.researches, career.engines, career.consolesReleased, career.bestConsoleRating,
                 career.officeMoves, career.hires, career.companiesBought, career.randomEvents, career.bankruptDay);
+            if (completeDay >= 0)
+                std::fprintf(story, "progress 100 after %.1f years\n", static_cast<double>(completeDay) / 365.0);
             std::fprintf(story, "achievements not collected:");
             for (const Achievement& achievement : player.World().StudioAchievements().Definitions()) {
                 if (player.World().StudioAchievements().Progress(achievement.key) < 1)
@@ -457,6 +489,7 @@ int main(int argc, char** argv)
     int shortYears = 15;
     int carefulSeeds = -1;
     int minutes = 25;
+    bool completionist = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--seeds" && i + 1 < argc)
@@ -473,18 +506,22 @@ int main(int argc, char** argv)
             carefulSeeds = std::atoi(argv[++i]);
         else if (arg == "--difficulties")
             difficulties = true;
+        else if (arg == "--completionist")
+            completionist = true;
         else if (arg == "--trace" && i + 2 < argc) {
-            // --trace careful|random|worst SEED [--years N before it]
+            // --trace careful|random|worst SEED [--years N and --completionist before it]
             const std::string strategy = argv[++i];
             const int seed = std::atoi(argv[++i]);
-            return Trace({ strategy == "worst" ? Strategy::Worst
-                    : strategy == "random"     ? Strategy::Random
-                                               : Strategy::Careful,
-                Difficulty::Default, seed, careerYears });
+            Job job { strategy == "worst"  ? Strategy::Worst
+                    : strategy == "random" ? Strategy::Random
+                                           : Strategy::Careful,
+                Difficulty::Default, seed, careerYears };
+            job.completionist = completionist;
+            return Trace(job);
         } else {
             std::fprintf(stderr,
                 "usage: %s [--seeds N] [--jobs 1-4] [--years N] [--short N] [--careful-seeds N] [--minutes N] "
-                "[--difficulties] [--trace careful|random|worst SEED]\n",
+                "[--difficulties] [--completionist] [--trace careful|random|worst SEED]\n",
                 argv[0]);
             return 2;
         }
@@ -509,8 +546,10 @@ int main(int argc, char** argv)
     }
     // The longest careers first, so that the short ones fill the gaps.
     std::ranges::stable_sort(all, std::greater {}, &Job::years);
-    for (Job& job : all)
+    for (Job& job : all) {
         job.seconds = minutes * 60;
+        job.completionist = completionist;
+    }
     const std::vector<Outcome> outcomes = RunAll(all, jobs, 300);
 
     std::printf(

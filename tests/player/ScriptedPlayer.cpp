@@ -4,6 +4,7 @@
 #include "app/world/ConsoleReleaseLink.h"
 #include "app/world/ConsolesLink.h"
 #include "app/world/GameWorld.h"
+#include "chronicle/achievements/Achievements.h"
 #include "core/company/CompanyDataController.h"
 #include "core/data/Company.h"
 #include "core/data/CompanyUpgrade.h"
@@ -99,6 +100,9 @@ bool ThemeUsedOnNewestEngine(const std::string& theme)
 
 /// The rating of a game of its own that the careful player makes a sequel of.
 constexpr float SequelRating = 8;
+
+/// The rating of a small game of its own that the completionist makes an indie sequel of.
+constexpr float IndieSequelRating = 7;
 
 /// The least hardware the careful player builds a console with.
 constexpr float MinConsoleSlider = 20;
@@ -376,9 +380,19 @@ void ScriptedPlayer::Upgrade()
 {
     // The upgrades app: the careful player buys the next level of what makes its staff produce more points when
     // the money is a tenth of what it may spend and the research points leave the wallet half full.
+    // The completionist buys the others too, after those two, and once nothing is left to research it spends the
+    // whole wallet on them.
     if (!Upgrades::Exists() || !Upgrades::Instance().UpgradesUnlocked())
         return;
-    for (const char* key : { "technology_points", "design_points" }) {
+    const std::int32_t share = Completing() && _career.researchDoneDay >= 0 ? 1 : 2;
+    std::vector<std::string> keys { "technology_points", "design_points" };
+    if (Completing()) {
+        for (const CompanyUpgrade& upgrade : DataManager::GetCompanyUpgrades()) {
+            if (std::ranges::find(keys, upgrade.key) == keys.end())
+                keys.push_back(upgrade.key);
+        }
+    }
+    for (const std::string& key : keys) {
         const CompanyUpgrade* upgrade = Upgrades::Upgrade(key);
         if (upgrade == nullptr)
             continue;
@@ -387,7 +401,7 @@ void ScriptedPlayer::Upgrade()
             continue;
         const std::int32_t points = upgrade->GetResearchCost(record.level + 1) - record.investedResearchPoints;
         const std::int64_t money = upgrade->GetMoneyCost(record.level + 1) - record.investedMoney;
-        if (money * 10 > Spendable(*_world) || 2 * points > Researches::GetResearchPoints())
+        if (money * 10 > Spendable(*_world) || share * points > Researches::GetResearchPoints())
             continue;
         Upgrades::Instance().SpendResearchPoints(key, static_cast<float>(points), static_cast<float>(points));
         Upgrades::Instance().SpendMoney(key, static_cast<float>(money), money);
@@ -424,6 +438,24 @@ void ScriptedPlayer::BuyRival()
     purchase.Open(best);
     if (purchase.MakeOffer() == CompanyPurchase::Outcome::Accepted)
         ++_career.companiesBought;
+}
+
+bool ScriptedPlayer::Collected(const std::string& key) const
+{
+    return _world && _world->StudioAchievements().Progress(key) >= 1;
+}
+
+bool ScriptedPlayer::Completing() const
+{
+    return _completionist && _strategy == Strategy::Careful && Collected("max_rating.3");
+}
+
+bool ScriptedPlayer::IndieDue() const
+{
+    // The indie award goes to the best small game of the year, and the rivals' best small games rate 9 or more in
+    // most years: a small game has a chance once the studio has outgrown its small games. The completionist makes
+    // one a year until it wins.
+    return Completing() && !Collected("best_indie_game") && _indieYear != TimeController::Year();
 }
 
 void ScriptedPlayer::NoteMilestones()
@@ -578,6 +610,8 @@ void ScriptedPlayer::ChooseSecondPage(Creation& creation)
         size = 2;
     else if (sizes > 1 && Spendable(*_world) > 2'000'000)
         size = 1;
+    if (IndieDue())
+        size = 0;
     creation.SelectSize(size);
     // A size the studio cannot pay for is stepped down by the careful player.
     while (_strategy == Strategy::Careful && size > 0 && creation.GetDevelopmentPrice() * 3 > Spendable(*_world))
@@ -611,20 +645,25 @@ std::int32_t ScriptedPlayer::SequelParent() const
     // A hit of its own whose themes it has not used lately nor on its newest engine, made on an older engine, whose
     // points its last game beat by a fifth (the history shows both): the careful player makes its sequel on the new
     // engine, as the critics reward a sequel that outgrows its predecessor.
+    // The completionist's indie game is the sequel of its best small game where one is free, made when the studio
+    // was young: the critics reward a sequel that outgrows its predecessor, and a small game of today outgrows those
+    // of its first years many times over.
     const auto submenu = Creation::GetSubmenu();
     if (_strategy != Strategy::Careful || std::ranges::find(submenu, Creation::MenuEntry::Sequel) == submenu.end())
         return -1;
+    const bool indie = IndieDue();
     Creation creation;
     creation.ResetCreation(true);
     const std::int32_t newest = CompanyDataController::GetEnginesNumber() - 1;
     const Game& last = CompanyDataController::GetGame(CompanyDataController::GetGamesNumber() - 1);
     const auto points = [](const Game& game) { return game.technology + game.design; };
     std::int32_t parent = -1;
-    float best = SequelRating;
+    float best = indie ? IndieSequelRating : SequelRating;
     for (const std::int32_t id : creation.SequelGames()) {
         const Game& game = CompanyDataController::GetGame(id);
         if (game.sequelMade || game.engine >= newest || game.themes.empty() || game.rating < best
-            || 5 * points(last) < 6 * points(game) || std::ranges::any_of(game.themes, ThemeUsedOnNewestEngine)
+            || (indie ? game.gameSize != "Small" : 5 * points(last) < 6 * points(game))
+            || std::ranges::any_of(game.themes, ThemeUsedOnNewestEngine)
             || std::ranges::find(_recentThemes, game.themes.front()) != _recentThemes.end())
             continue;
         best = game.rating;
@@ -660,8 +699,12 @@ void ScriptedPlayer::StartNextGame()
     if (creation.GetDevelopmentPrice()
         > (_strategy == Strategy::Careful ? Spendable(*_world) : FinancesController::Balance()))
         return;
-    if (creation.CreateButtonClick() && creation.ConfirmLogoClick())
+    const bool indie = IndieDue();
+    if (creation.CreateButtonClick() && creation.ConfirmLogoClick()) {
         ++_career.gamesStarted;
+        if (indie)
+            _indieYear = TimeController::Year();
+    }
 }
 
 void ScriptedPlayer::AnswerPrototypeSelection()

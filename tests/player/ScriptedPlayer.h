@@ -82,6 +82,12 @@ public:
     /// Plays until the calendar is `years` years on, or until the studio is bankrupt.
     void PlayYears(std::int32_t years);
 
+    /// A careful player that aims for every achievement the studio's progress counts, for long careers. It plays as
+    /// the careful player does until it has a game rated 10, the rarest of them, which the rest would only put off;
+    /// from then on it makes an indie game each year until one wins the indie award, and it buys every upgrade, not
+    /// only those that make its staff produce more points. Off by default, as the measured careers play.
+    void SetCompletionist(bool on) { _completionist = on; }
+
     GameWorld& World() { return *_world; }
     const Career& GetCareer() const { return _career; }
     /// Game days since the company was founded.
@@ -128,6 +134,12 @@ private:
     void BuyRival();
     void Upgrade();
     void NoteMilestones();
+    /// Whether the studio has collected the achievement `key`.
+    bool Collected(const std::string& key) const;
+    /// Whether the completionist has its game rated 10 and goes for the rest.
+    bool Completing() const;
+    /// Whether the completionist's next game is to be an indie game.
+    bool IndieDue() const;
     std::string NextTitle();
     void RunSeconds(double seconds);
     std::int32_t Pick(std::int32_t count);
@@ -161,6 +173,9 @@ private:
     std::int32_t _nextConsoleDay = 0;
     /// The day the console project reached its end; -1 while it has not.
     std::int32_t _consoleReadyDay = -1;
+    bool _completionist = false;
+    /// The year the completionist last began an indie game for the award.
+    std::int32_t _indieYear = -1;
     std::map<std::string, Lesson> _lessons;
     std::vector<std::string> _recentThemes;
 };
