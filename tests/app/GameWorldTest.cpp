@@ -265,6 +265,31 @@ TEST_F(GameWorldTest, ABankruptStudioRestoresItsMonthlyBackupAndNothingOfTheBank
     EXPECT_TRUE(SavesController::Backups().empty()) << "the restored backup is used up";
 }
 
+TEST_F(GameWorldTest, ABackupRestoredInTheGameStopsTheOldGameBeforeTheRestoredSlotIsRead)
+{
+    ASSERT_TRUE(CompanyCreationController::CreateSave({}));
+    Enter();
+    PlayDays(31);
+    RunFrames(10);
+    ASSERT_EQ(SavesController::Backups().size(), 1u);
+    PlayDays(4);
+    bool stoppedWhenRead = false;
+    auto read
+        = SavesController::OnSaveLoadedEvent().connect([&] { stoppedWhenRead = TimeController::Instance().Stopped(); });
+
+    TimeController::Instance().ClickTimeButton(TimeController::SpeedNormal);
+    ASSERT_TRUE(world->RestoreBackup(0));
+    read.disconnect();
+    EXPECT_TRUE(stoppedWhenRead);
+    // No day of the old game runs on the restored slot while the scene change takes its frames.
+    const int day = TimeController::TotalDays();
+    RunFrames(60);
+    EXPECT_EQ(TimeController::TotalDays(), day);
+    Leave();
+    Enter();
+    EXPECT_FALSE(TimeController::Instance().Stopped()) << "the restored game runs";
+}
+
 } // namespace
 } // namespace brannoch
 

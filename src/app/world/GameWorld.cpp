@@ -200,6 +200,8 @@ GameWorld::GameWorld()
             reveal.title, reveal.description, "icon.research", [] { AppsManager::OpenApp("Researches"); });
     }));
     StaffActions::SetStudyWallet(_accountsLink.get());
+    // A backup restored over this game stops it before the restored slot is read.
+    _links.push_back(SavesController::OnGameSceneStopRequested().connect([this] { _clock->Stop(); }));
     // A finished analysis goes into the books with its three pairs.
     _links.push_back(_analysis->AnalysisFinished().connect(
         [](const std::string& title, const std::vector<AnalysisFinding>& findings) {

@@ -9,6 +9,7 @@
 #include "core/text/Format.h"
 #include "core/text/LanguageController.h"
 #include "core/text/RichText.h"
+#include "development/creation/PickerTiles.h"
 #include "interface/logo/CustomImageController.h"
 #include "market/companies/CompaniesController.h"
 
@@ -43,7 +44,7 @@ NewGamePanel::Tile PlatformTile(const std::vector<std::string>& keys)
     for (const std::string& key : keys) {
         const bool known = DataManager::Exists() && DataManager::CheckPlatform(key);
         // The player's consoles stand in the lists by their titles.
-        const std::string name = known ? DataManager::GetPlatform(key).title : key;
+        const std::string name = PickerTiles::PlatformTitle(key);
         if (tile.icon.empty())
             tile.icon = known ? DataManager::GetPlatform(key).iconKey : std::string(ConsoleIcon);
         tile.label += (tile.label.empty() ? "" : ", ") + name;

@@ -279,10 +279,8 @@ const GameGenre* DataManager::GetGameGenre(std::string_view key)
 
 std::string DataManager::GetGenreTitle(const std::string& key, bool cap)
 {
-    const GameGenre* genre = GetGameGenre(key);
-    if (!genre)
-        throw std::out_of_range("The genre \"" + key + "\" is not in the catalogue");
-    return LanguageController::Localize(genre->titleKey, cap);
+    // A project or a game of the slot may name a genre that the catalogue no longer holds: its screens still open.
+    return LanguageController::Localize(GetGenreTitleKey(key), cap);
 }
 
 const std::string& DataManager::GetGenreTitleKey(std::string_view key)

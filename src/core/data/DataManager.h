@@ -147,7 +147,7 @@ public:
     static const std::vector<GameGenre>& GetGameGenres();
     static std::vector<std::string> GetGenreKeys();
     static const GameGenre* GetGameGenre(std::string_view key);
-    /// Throws std::out_of_range for a genre that is not in the catalogue.
+    /// The genre's title in the player's language; "unknown genre" for a genre that the catalogue lacks.
     static std::string GetGenreTitle(const std::string& key, bool cap);
     /// The text key of a genre's title for the player to read; "unknown_genre" for a genre that the catalogue lacks
     /// (a rival game of an edited table), and while there is no catalogue.

@@ -11,6 +11,7 @@
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
 #include "core/time/TimeController.h"
+#include "platform/log/Log.h"
 
 #include <algorithm>
 #include <limits>
@@ -451,14 +452,19 @@ bool GameStateController::UpdateThemeTrend()
 void GameStateController::LoadGameState()
 {
     GameState state;
-    std::vector<PlatformStateData> platforms;
     std::vector<GamingPlatform> unreleased;
+    std::vector<PlatformStateData> absent;
+    std::vector<std::string> absentUnreleased;
     std::string json;
     const bool stored = SavesController::TryGetFile(FileKey, json);
     if (stored) {
         state = RecordJson::FromText<GameState>(json);
-        for (const std::string& key : state.unreleasedPlatforms)
-            unreleased.push_back(DataManager::GetPlatform(key));
+        for (const std::string& key : state.unreleasedPlatforms) {
+            if (DataManager::CheckPlatform(key))
+                unreleased.push_back(DataManager::GetPlatform(key));
+            else
+                absentUnreleased.push_back(key);
+        }
         // A platform the catalogue gained after the slot was made (a newer game, a mod) comes out on its day like
         // the others, unless that day has already passed for this slot: the market of a later decade never runs dry.
         for (const GamingPlatform& platform : DataManager::GetPlatforms()) {
@@ -491,14 +497,30 @@ void GameStateController::LoadGameState()
         state.popularGenreTimer = GlobalRandom::Range(TrendLengthMin, TrendLengthMax);
     }
 
+    // A platform whose catalogue entry is gone sells nothing and takes no share, but its record waits for the
+    // entry to come back.
+    std::vector<PlatformStateData> onMarket;
+    for (PlatformStateData& entry : state.platformsData) {
+        if (entry.isPlayer || DataManager::CheckPlatform(entry.key))
+            onMarket.push_back(std::move(entry));
+        else
+            absent.push_back(std::move(entry));
+    }
+    for (const PlatformStateData& entry : absent)
+        Log::Warning("The platform \"" + entry.key + "\" of the slot's market is not in the catalogue; it is left off");
+    for (const std::string& key : absentUnreleased)
+        Log::Warning("The platform \"" + key + "\" still to come in the slot is not in the catalogue; it is left out");
+
     // Built aside and switched in only once everything was read, so that a damaged record leaves the market as
     // it was and registers no writer that could store half of it.
     _gameState = std::move(state);
     _platformsData.clear();
-    for (PlatformStateData& entry : _gameState.platformsData)
+    for (PlatformStateData& entry : onMarket)
         Put(std::move(entry));
     _gameState.platformsData.clear();
     _unreleasedPlatforms = std::move(unreleased);
+    _absentPlatforms = std::move(absent);
+    _absentUnreleased = std::move(absentUnreleased);
     _unreleasedFirstDays.clear();
     for (const GamingPlatform& platform : _unreleasedPlatforms)
         _unreleasedFirstDays.push_back(FirstPossibleDay(platform));
@@ -515,9 +537,12 @@ void GameStateController::LoadGameState()
 void GameStateController::SaveGameState()
 {
     _gameState.platformsData = _platformsData;
+    _gameState.platformsData.insert(_gameState.platformsData.end(), _absentPlatforms.begin(), _absentPlatforms.end());
     _gameState.unreleasedPlatforms.clear();
     for (const GamingPlatform& platform : _unreleasedPlatforms)
         _gameState.unreleasedPlatforms.push_back(platform.key);
+    _gameState.unreleasedPlatforms.insert(
+        _gameState.unreleasedPlatforms.end(), _absentUnreleased.begin(), _absentUnreleased.end());
     SavesController::SetFile(FileKey, RecordJson::ToText(_gameState));
     _gameState.platformsData.clear();
 }

@@ -107,8 +107,10 @@ public:
     void DailyUpdate();
     /// The week's step: every share moves along its curve, platforms below the floor leave, the rest make 100.
     void UpdatePlatformsPopularity();
-    /// Reads the slot's record, or starts a new market, and only then registers the writer. Throws RecordError or
-    /// std::out_of_range (an unknown platform key) with nothing registered.
+    /// Reads the slot's record, or starts a new market, and only then registers the writer. Throws RecordError with
+    /// nothing registered. A platform of the record that the catalogue no longer holds (its mod was removed, the
+    /// custom data files were switched off) is left off the market and out of the releases to come, and written
+    /// back as it was read, so that it returns with its catalogue entry.
     void LoadGameState();
     void SaveGameState();
 
@@ -134,6 +136,9 @@ private:
     /// For each unreleased platform, in the same order, the first day count of the clock on which its conditions
     /// can all hold: before it no condition needs asking.
     std::vector<std::int64_t> _unreleasedFirstDays;
+    /// The record's platforms on the market and still to come that the catalogue lacks, kept as they were read.
+    std::vector<PlatformStateData> _absentPlatforms;
+    std::vector<std::string> _absentUnreleased;
     sigc::connection _writer;
 };
 

@@ -41,9 +41,12 @@ bool LoadedSlotBackups::Restore(SavesController& saves, const SaveInfo::BackupDa
     const bool loaded = target == saves._saveId;
     const auto listed = SlotHousekeeping::ListedBackups(target, saves.Now());
 
-    // The game on screen is the one being replaced: from here nothing of it may be written again.
-    if (loaded && saves._scene.InScene())
+    // The game on screen is the one being replaced: from here nothing of it may be written again, and its clock
+    // stops before the restored files are read, for the scene change that follows takes a few frames.
+    if (loaded && saves._scene.InScene()) {
         saves._scene.Detach();
+        saves._sceneStop.emit();
+    }
     SaveBackups::RestoreInto(*folder, target, data.gameDate, listed);
     if (!loaded)
         return true;

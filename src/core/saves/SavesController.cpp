@@ -769,6 +769,11 @@ sigc::signal<void(const std::string&, const std::string&)>& SavesController::OnC
     return Instance()._crashReportKey;
 }
 
+sigc::signal<void()>& SavesController::OnGameSceneStopRequested()
+{
+    return Instance()._sceneStop;
+}
+
 sigc::signal<void()>& SavesController::OnGameSceneReloadRequested()
 {
     return Instance()._sceneReload;

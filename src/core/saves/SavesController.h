@@ -183,6 +183,9 @@ public:
     static void GameSceneLoaded();
     static void EndGameScene();
     static bool InGameScene();
+    /// Raised when a backup is about to be restored into the loaded slot in the game scene, before its files are
+    /// read: the game on screen stops, so that none of its days runs on the restored slot.
+    static sigc::signal<void()>& OnGameSceneStopRequested();
     /// Raised after a backup was restored into the loaded slot in the game scene: the scene is loaded again.
     static sigc::signal<void()>& OnGameSceneReloadRequested();
 
@@ -273,6 +276,7 @@ private:
     sigc::signal<void()> _cloudUploadRequested;
     sigc::signal<void(const std::string&)> _saveFailed;
     sigc::signal<void(const std::string&, const std::string&)> _crashReportKey;
+    sigc::signal<void()> _sceneStop;
     sigc::signal<void()> _sceneReload;
 };
 

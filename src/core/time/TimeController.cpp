@@ -236,8 +236,16 @@ void TimeController::Update(double seconds)
         Tick();
 }
 
+void TimeController::Stop()
+{
+    _stopped = true;
+    _frame.disconnect();
+}
+
 void TimeController::Tick()
 {
+    if (_stopped)
+        return;
     {
         const RaisedFlag running(_inTick); // a game day is under way
         _timePassed = 0;

@@ -92,8 +92,11 @@ public:
 
     /// Moves the clock on by one frame of `seconds` real time; at most one game day runs.
     void Update(double seconds);
-    /// Runs one game day to its end.
+    /// Runs one game day to its end; nothing once the clock was stopped.
     void Tick();
+    /// Stops the clock for good: the game of the scene is being replaced, and no day of it may run again.
+    void Stop();
+    bool Stopped() const { return _stopped; }
     /// Runs `action` once the game day under way has ended, or at once between days. A step that must see the
     /// whole day done (the monthly backup's save) goes here.
     static void RunAfterDay(std::function<void()> action);
@@ -144,6 +147,7 @@ private:
     int _panelLayers = 0;
     int _panelButton = SpeedPause;
     bool _inTick = false;
+    bool _stopped = false;
     std::vector<std::function<void()>> _afterDay;
 
     bool _errorShown = false;

@@ -88,7 +88,7 @@ PickerTiles::Platform PickerTiles::PlatformTile(const std::string& key)
     tile.popularityText = fmt::format("{0}: {1:.1f}%", LanguageController::GetCapString("popularity"), tile.popularity);
     if (!DataManager::CheckPlatform(key)) {
         tile.ownConsole = true;
-        tile.title = key;
+        tile.title = PlatformTitle(key);
         const PlayerConsole* console = CompanyDataController::GetConsole(key);
         const std::int64_t price = console ? GameBalanceAlgorithms::GetConsoleGameDevelopmentPrice(*console) : 0;
         tile.priceText = "-" + Money(price);
@@ -147,13 +147,22 @@ PickerTiles::SequelRow PickerTiles::SequelTile(std::int32_t gameIndex)
     return row;
 }
 
+std::string PickerTiles::PlatformTitle(const std::string& key)
+{
+    if (DataManager::Exists() && DataManager::CheckPlatform(key))
+        return DataManager::GetPlatform(key).title;
+    if (CompanyDataController::Exists() && CompanyDataController::GetConsole(key))
+        return key;
+    return LanguageController::GetCapString("unknown_platform");
+}
+
 std::string PickerTiles::PlatformsSummary(const std::vector<std::string>& keys)
 {
     std::string summary;
     for (const std::string& key : keys) {
         if (!summary.empty())
             summary += ", ";
-        summary += DataManager::CheckPlatform(key) ? DataManager::GetPlatform(key).title : key;
+        summary += PlatformTitle(key);
     }
     return summary;
 }

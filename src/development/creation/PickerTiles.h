@@ -64,6 +64,9 @@ public:
     static Theme ThemeTile(const std::string& key);
     static Genre GenreTile(const std::string& key);
     static Platform PlatformTile(const std::string& key);
+    /// The name a platform reads as: its catalogue title, one of the studio's consoles by its own title, and
+    /// "unknown platform" for a key that neither knows (a platform whose mod was removed since).
+    static std::string PlatformTitle(const std::string& key);
     /// The game of that index in the studio's list; throws std::out_of_range for another index.
     static SequelRow SequelTile(std::int32_t gameIndex);
     /// The stars of a rating out of 10.

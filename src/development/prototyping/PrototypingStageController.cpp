@@ -493,10 +493,10 @@ void PrototypingStageController::OpenResults()
     const GameProject& project = Project();
     std::vector<const GameFeature*> features;
     for (const std::string& key : project.prototypingFeatures) {
-        const GameFeature* feature = DataManager::GetFeature(key);
-        if (feature == nullptr)
-            throw std::out_of_range("The prototype holds an unknown feature " + key);
-        features.push_back(feature);
+        // A feature that the catalogue no longer holds (custom data switched off since the prototype began) is
+        // left out of the comparison, as the rating leaves it out.
+        if (const GameFeature* feature = DataManager::GetFeature(key))
+            features.push_back(feature);
     }
     _result = CalculateFeatureCompatibilityRate(features, project.game.genres);
     // Every comparison is learnt, shown or not. Without the studio's knowledge in the scene there is none to grow.

@@ -222,7 +222,11 @@ TEST_F(NewsAppTest, TheCardDescribesARivalsGameAndThePlayersAlike)
     rival.developer = "no_such_studio";
     rival.themes = { "space", "pirates" };
     rival.genres = { "action", "rpg", "casual" };
-    rival.platforms = { "ps1", "Orbit One", "ps1", "Orbit One" };
+    // One of the studio's consoles, and a platform whose mod is gone.
+    PlayerConsole console;
+    console.title = "Orbit One";
+    CompanyDataController::AddConsole(console);
+    rival.platforms = { "ps1", "Orbit One", "gone_console", "Orbit One" };
     rival.targetAudience = "kids";
     rival.graphicsTechnology = "2d_level_1";
     rival.rating = 7.5f;
@@ -241,7 +245,7 @@ TEST_F(NewsAppTest, TheCardDescribesARivalsGameAndThePlayersAlike)
     const std::string ps1 = DataManager::GetPlatform("ps1").title;
     EXPECT_EQ(card.platforms[0], (NewGamePanel::Tile { DataManager::GetPlatform("ps1").iconKey, ps1 }));
     EXPECT_EQ(card.platforms[1].label, "Orbit One");
-    EXPECT_EQ(card.platforms[2].label, ps1 + ", Orbit One");
+    EXPECT_EQ(card.platforms[2].label, "Unknown platform, Orbit One");
     EXPECT_EQ(card.audienceLabel, "Target audience: kids");
     EXPECT_EQ(card.previewKey, "space.2d_level_1");
     EXPECT_EQ(card.stars[7], 0.5f);

@@ -367,12 +367,12 @@ TEST_F(DataManagerTest, EachTableTheCatalogueNeedsFailsTheLoadWhenMissing)
 TEST_F(DataManagerTest, GenresComeFromTheSceneWithUniqueKeys)
 {
     LanguageController::Reset();
-    LanguageController::AddLocalizationStrings({ "genre_action" }, { "action" });
+    LanguageController::AddLocalizationStrings({ "genre_action", "unknown_genre" }, { "action", "unknown genre" });
     {
         const auto catalogue = Load();
         EXPECT_EQ(DataManager::GetGenreKeys(), (std::vector<std::string> { "action", "puzzle" }));
         EXPECT_EQ(DataManager::GetGenreTitle("action", true), "Action");
-        EXPECT_THROW(DataManager::GetGenreTitle("opera", true), std::out_of_range);
+        EXPECT_EQ(DataManager::GetGenreTitle("opera", true), "Unknown genre") << "a genre the slot names, since gone";
         EXPECT_EQ(DataManager::GetGameGenre("opera"), nullptr);
     }
     LanguageController::Reset();

@@ -269,10 +269,7 @@ TEST_F(GameStateControllerTest, APlatformComesOutOnTheFirstDayOnWhichAllItsCondi
 
 TEST_F(GameStateControllerTest, ADamagedRecordFailsTheLoadAndRegistersNoWriter)
 {
-    GameStateController::GameState unknown;
-    unknown.unreleasedPlatforms = { "nowhere" };
-    const std::vector<std::string> records { "", "{\"platformsData\":", "{\"popularGenreTimer\":\"x\"}",
-        RecordJson::ToText(unknown) };
+    const std::vector<std::string> records { "", "{\"platformsData\":", "{\"popularGenreTimer\":\"x\"}" };
     for (const std::string& record : records) {
         SCOPED_TRACE(record);
         saves.ReplaceSave(SavesController::CreateSave(), {});
@@ -281,6 +278,45 @@ TEST_F(GameStateControllerTest, ADamagedRecordFailsTheLoadAndRegistersNoWriter)
         SavesController::OnSaveEvent().emit();
         EXPECT_EQ(SavesController::GetFile(GameStateController::FileKey, "?"), record);
     }
+}
+
+TEST_F(GameStateControllerTest, PlatformsTheCatalogueNoLongerHoldsAreLeftOffTheMarketAndKeptInTheRecord)
+{
+    // A mod gave the slot a handheld on the market, with games on it, and a visor still to come; the mod is gone.
+    const std::vector<GamingPlatform> modded { Platform("desk", 60), Platform("handheld", 40), Gated("visor", 10),
+        Gated("tablet", 10) };
+    Start(modded);
+    GameStateController::AddPlatformGame("handheld", std::string("rival_racer"));
+    GameStateController::AddPlatformGame("handheld", 2);
+    market->SaveGameState();
+
+    const std::vector<GamingPlatform> plain { Platform("desk", 60), Gated("tablet", 10) };
+    Start(plain);
+    EXPECT_EQ(GameStateController::GetAvailablePlatforms(), std::vector<std::string> { "desk" });
+    EXPECT_FALSE(GameStateController::CheckPlatformAvailable("handheld"));
+    EXPECT_TRUE(GameStateController::GetPlatformGames("handheld").first.empty());
+    EXPECT_EQ(GameStateController::GetPlatformReleaseDate("handheld"), "01.01.1995") << "its history stays";
+    ASSERT_EQ(market->UnreleasedPlatforms().size(), 1u);
+    EXPECT_EQ(market->UnreleasedPlatforms().front().key, "tablet");
+    // The weeks and the days run on what the catalogue holds.
+    for (int week = 0; week < 10; ++week) {
+        clock->Tick();
+        market->DailyUpdate();
+        market->UpdatePlatformsPopularity();
+    }
+    EXPECT_NEAR(TotalShare(), 100, 0.01);
+    market->SaveGameState();
+
+    // With the mod back, the slot has its handheld with its games, and the visor still to come.
+    Start(modded);
+    EXPECT_TRUE(GameStateController::CheckPlatformAvailable("handheld"));
+    EXPECT_EQ(GameStateController::GetPlatformGames("handheld").first, (std::vector<std::string> { "rival_racer" }));
+    EXPECT_EQ(GameStateController::GetPlatformGames("handheld").second, (std::vector<std::int32_t> { 2 }));
+    std::vector<std::string> waiting;
+    for (const GamingPlatform& platform : market->UnreleasedPlatforms())
+        waiting.push_back(platform.key);
+    std::sort(waiting.begin(), waiting.end());
+    EXPECT_EQ(waiting, (std::vector<std::string> { "tablet", "visor" }));
 }
 
 TEST_F(GameStateControllerTest, LastYearsReleasesSkipThisYearsAndStopAtTheFirstOlderConsole)

@@ -243,6 +243,21 @@ TEST_F(PrototypingStageControllerTest, TheResultsTeachEveryPairingRaiseTheLevels
     EXPECT_EQ(controller.ResultsContinueButtonClick(), Controller::ContinueResult::PreProduction);
 }
 
+TEST_F(PrototypingStageControllerTest, APrototypeNamingAFeatureTheCatalogueNoLongerHoldsStillShowsItsResults)
+{
+    Controller& controller = OpenSelection();
+    for (const char* key : { "simple_controls", "save_system" })
+        controller.SelectFeature(Feature(key));
+    ASSERT_EQ(controller.ConfirmButtonClick(), Controller::ConfirmResult::Confirmed);
+    // The slot was saved with a feature of custom data files that are switched off since.
+    Project().prototypingFeatures.push_back("gone_feature");
+    Project().stageProgress = 100;
+    PlayDays(2);
+
+    ASSERT_NO_THROW(controller.OpenResults());
+    EXPECT_EQ(controller.ResultComparisons().size(), 3U) << "the known features are compared as before";
+}
+
 TEST_F(PrototypingStageControllerTest, IncrementalLevelsLengthenAndRaiseThePrototypeAndAreStoredWithIt)
 {
     Researches& research = world->Research();
