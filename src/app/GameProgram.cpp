@@ -290,6 +290,11 @@ bool GameProgram::Start(Options options)
     _engine.addImageProvider(
         QStringLiteral("preview"), new SpriteImageProvider(SpriteImageProvider::Source::GamePreviews));
     _engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Brannoch/App/qml/Main.qml")));
+    // The engine sets up its file selector as it first loads. It would look for a variant folder of each URL it
+    // resolves (several file system checks each time); the game has no variants, and a rich label resolves its
+    // pictograms at every change of its text, so that a counting figure paid for them at every frame.
+    for (QQmlAbstractUrlInterceptor* interceptor : _engine.urlInterceptors())
+        _engine.removeUrlInterceptor(interceptor);
     if (_engine.rootObjects().isEmpty())
         return false;
     _window = qobject_cast<QQuickWindow*>(_engine.rootObjects().constFirst());

@@ -124,6 +124,19 @@ TEST_F(ChartsJourney, ANewWeekSlidesTheRowOneSlotLeft)
     // Nothing runs for the chart once it has settled.
     Advance(0.1);
     EXPECT_EQ(Tweener::Instance().Count(), idle);
+
+    // A day moves the week under way: that column grows, the weeks before it stand still.
+    QVariantList day { 10, 20, 40, 30, 20 };
+    QMetaObject::invokeMethod(
+        chart, "setValues", Q_ARG(QVariant, day), Q_ARG(QVariant, true), Q_ARG(QVariant, false), Q_ARG(QVariant, 0.5));
+    EXPECT_EQ(Tweener::Instance().Count(), idle + 1) << "one column moves";
+    Advance(0.25);
+    EXPECT_GT(columns[4]->height(), chart->height() / 8 + 0.01);
+    EXPECT_LT(columns[4]->height(), chart->height() / 2 - 0.01);
+    Advance(0.5);
+    EXPECT_NEAR(columns[4]->height(), chart->height() / 2, 0.01);
+    EXPECT_NEAR(columns[2]->height(), chart->height(), 0.01);
+    EXPECT_NEAR(columns[0]->height(), chart->height() / 4, 0.01);
 }
 
 TEST_F(ChartsJourney, TheLineGraphJoinsItsDots)

@@ -104,4 +104,36 @@ TEST_F(SaleCardsJourney, CardsGlideIntoTheDaysOrderAndLeaveWithANotification)
     EXPECT_TRUE(Get("notificationText")->property("text").toString().contains("Hollow Crown"));
 }
 
+TEST_F(SaleCardsJourney, ACardScrolledIntoSightShowsTheDaysFigures)
+{
+    // More cards than the window holds: the column scrolls, and the last cards stand out of sight.
+    std::vector<std::int32_t> ids;
+    for (int i = 0; i < 12; ++i) {
+        ids.push_back(Release("Harbour Tale " + std::to_string(i + 1), 0, { 1000 }));
+        PutOnSale(false, ids.back());
+    }
+    Advance(1);
+    ASSERT_EQ(Cards().size(), 12);
+    QQuickItem* scroll = Get("saleCardsScroll");
+    const auto contentY = [&] { return scroll->property("contentY").toDouble(); };
+    ASSERT_TRUE(scroll->property("interactive").toBool()) << "the column must run past the window for this";
+    const auto last = [&] {
+        for (QQuickItem* card : Cards()) {
+            if (TitleOf(card) == "Harbour Tale 12")
+                return card;
+        }
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    ASSERT_NE(last(), nullptr);
+    ASSERT_GT(last()->y(), contentY() + scroll->height()) << "the last card is out of sight";
+
+    Game& game = CompanyDataController::GetGameForUpdate(ids.back());
+    game.revenue.back() += 2'500;
+    SalesController::ON_GAME_REVENUE_UPDATED().emit(game, ids.back());
+    Advance(0.8);
+    scroll->setProperty("contentY", scroll->property("contentHeight").toDouble() - scroll->height());
+    Advance(0.3);
+    EXPECT_EQ(FindIn(last(), "saleCardRevenue")->property("text").toString(), "+3,500$ / +3,500$");
+}
+
 } // namespace brannoch::testing

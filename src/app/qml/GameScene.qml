@@ -66,7 +66,10 @@ Item {
             parent: hudLoader.item ? (hudLoader.item as Hud).saleColumn : hud
             width: parent ? parent.width : 0
             active: game.loaded && hudLoader.item !== null
-            sourceComponent: SaleCards {}
+            sourceComponent: SaleCards {
+                sightTop: hudLoader.item ? (hudLoader.item as Hud).saleView.contentY : 0
+                sightHeight: hudLoader.item ? (hudLoader.item as Hud).saleView.height : height
+            }
         }
     }
 

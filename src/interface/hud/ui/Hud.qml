@@ -13,6 +13,8 @@ Item {
     // Where the project's and the sales' cards go.
     readonly property alias projectColumn: projectCards
     readonly property alias saleColumn: saleCards
+    /// The view that scrolls the sale cards: the column shows from its `contentY`, as high as the view.
+    readonly property alias saleView: saleCardsScroll
     /// The bar of apps in the bar layout, in the HUD's own frame; the sale cards stop above it where they would
     /// meet it (a large interface scale leaves the bar wide enough to reach the column).
     property Item appBar: null
@@ -348,6 +350,7 @@ Item {
 
         // More cards than the window's height holds (a large interface scale) scroll within it.
         Flickable {
+            id: saleCardsScroll
             objectName: "saleCardsScroll"
             anchors.right: parent.right
             anchors.rightMargin: Theme.gap * 1.5

@@ -4,6 +4,8 @@
 #include "interface/ui/ScreenGuard.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace brannoch {
 
@@ -100,6 +102,7 @@ qreal FixedColumnChartRules::Fraction(std::size_t k) const
 
 void FixedColumnChartRules::place(qreal height)
 {
+    _heading.assign(_columnItems.size(), std::numeric_limits<qreal>::quiet_NaN());
     for (std::size_t k = 0; k < _columnItems.size(); ++k) {
         QQuickItem* column = _columnItems[k];
         if (column == nullptr)
@@ -108,14 +111,25 @@ void FixedColumnChartRules::place(qreal height)
         column->setX(slotLeft(static_cast<int>(k)));
         column->setWidth(_elementWidth);
         column->setHeight(height * Fraction(k));
+        _heading[k] = column->height();
     }
 }
 
 void FixedColumnChartRules::grow(qreal height, qreal time)
 {
+    _heading.resize(_columnItems.size(), std::numeric_limits<qreal>::quiet_NaN());
     for (std::size_t k = 0; k < _columnItems.size(); ++k) {
-        if (QQuickItem* column = _columnItems[k])
-            _animations.to(column, QStringLiteral("height"), height * Fraction(k), time);
+        QQuickItem* column = _columnItems[k];
+        if (column == nullptr)
+            continue;
+        // A day changes the week under way and leaves the others: a column that has arrived where it is sent again
+        // stays, without an animation (each costs the clock of every frame).
+        const qreal target = height * Fraction(k);
+        const auto near = [target](qreal value) { return std::abs(value - target) < 1e-6; };
+        if (near(_heading[k]) && near(column->height()))
+            continue;
+        _heading[k] = target;
+        _animations.to(column, QStringLiteral("height"), target, time);
     }
 }
 
@@ -147,6 +161,7 @@ void FixedColumnChartRules::slide(qreal height, qreal time)
         column->setX(slotLeft(static_cast<int>(k) + 1));
         _animations.to(column, QStringLiteral("x"), slotLeft(static_cast<int>(k)), steps.move);
     }
+    _heading.assign(n, std::numeric_limits<qreal>::quiet_NaN()); // the columns have moved a slot
     QQuickItem* newest = _columnItems.back();
     _animations.stop(newest);
     newest->setVisible(false);

@@ -66,6 +66,9 @@ private:
     QVariantList _values;
     QVariantList _fractions;
     std::vector<QPointer<QQuickItem>> _columnItems;
+    /// The height each column was last sent to (not a number once a slide has moved it): a column that stands there
+    /// already needs no animation when the values come again.
+    std::vector<qreal> _heading;
     QPointer<QQuickItem> _leaving;
     AnimationsBridge _animations;
 };

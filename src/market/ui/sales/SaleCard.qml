@@ -15,6 +15,10 @@ GlassPanel {
     // figures.
     property var card: panel.screen.card(panel.key)
     readonly property bool isConsole: card.isConsole === true
+    /// The card stands where the column can be seen (the HUD scrolls a column taller than the window). Out of sight
+    /// its revenue does not count and a day's figures leave its chart and bars; it shows them as it comes back.
+    property bool inSight: true
+    property bool figuresBehind: false
 
     // Where the day's order puts the card in the column.
     y: {
@@ -36,6 +40,10 @@ GlassPanel {
         panel.card = panel.screen.card(panel.key);
     }
     function chartMoved(shift, seconds, popularityValue, stockValue, shareValue) {
+        if (!panel.inSight) {
+            panel.figuresBehind = true;
+            return;
+        }
         chart.setValues(panel.screen.chartOf(panel.key), true, shift, seconds);
         popularity.valueTransition(popularityValue, seconds);
         stock.valueTransition(stockValue, seconds);
@@ -54,6 +62,18 @@ GlassPanel {
             panel.opacity = 0;
             appear.start();
             panel.screen.appeared(panel.key);
+        }
+    }
+
+    onInSightChanged: {
+        panel.screen.showRevenueOn(panel.key, panel.inSight ? revenue : null);
+        if (panel.inSight && panel.figuresBehind) {
+            panel.figuresBehind = false;
+            panel.card = panel.screen.card(panel.key);
+            chart.setValues(panel.card.chart, false);
+            popularity.setValue(panel.card.popularity);
+            stock.setValue(panel.card.stock);
+            share.setValue(panel.card.marketShare);
         }
     }
 
@@ -186,8 +206,8 @@ GlassPanel {
                 color: Theme.money
                 font.pixelSize: Theme.sizeSmall
                 font.weight: Font.DemiBold
-                // Counted on by the screen, which writes the text.
-                Component.onCompleted: panel.screen.showRevenueOn(panel.key, revenue)
+                // Counted on by the screen, which writes the text while the card is in sight.
+                Component.onCompleted: panel.screen.showRevenueOn(panel.key, panel.inSight ? revenue : null)
             }
         }
         Row {

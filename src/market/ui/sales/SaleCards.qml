@@ -10,6 +10,9 @@ Item {
 
     width: parent ? parent.width : 420
     height: cardsScreen.columnHeight
+    /// The part of the column in sight, in its own frame: where the HUD has scrolled it to, and how much it shows.
+    property real sightTop: 0
+    property real sightHeight: height
 
     SaleCardsScreen {
         id: cardsScreen
@@ -24,6 +27,7 @@ Item {
             key: modelData
             screen: cardsScreen
             width: column.width
+            inSight: y + height > column.sightTop && y < column.sightTop + column.sightHeight
         }
     }
 }
