@@ -13,6 +13,8 @@ Item {
     property bool ownTapArea: true
     /// The bar of apps of the bar layout, shown while that layout is chosen.
     readonly property Item appBar: launcherBar
+    /// The line at the foot of the desk that the layout shows, in the desktop's frame.
+    readonly property Item hint: screen.bottomLayout ? barHint : desktopHint
 
     DesktopScreen {
         id: screen
@@ -56,11 +58,13 @@ Item {
         anchors.fill: parent
 
         Hint {
+            id: desktopHint
             objectName: "desktopHint"
             visible: !screen.bottomLayout
             text: Texts.cap("desktop_hint")
         }
         Hint {
+            id: barHint
             objectName: "barHint"
             visible: screen.bottomLayout
             // It steps aside while an app's small menu stands above the bar.

@@ -16,6 +16,8 @@ Item {
     /// The bar of apps in the bar layout, in the HUD's own frame; the sale cards stop above it where they would
     /// meet it (a large interface scale leaves the bar wide enough to reach the column).
     property Item appBar: null
+    /// The line at the foot of the desk, in the HUD's own frame; the song toast keeps above it when it steps aside.
+    property Item deskHint: null
 
     HudScreen {
         id: hud
@@ -348,6 +350,7 @@ Item {
 
         // More cards than the window's height holds (a large interface scale) scroll within it.
         Flickable {
+            id: saleScroll
             objectName: "saleCardsScroll"
             anchors.right: parent.right
             anchors.rightMargin: Theme.gap * 1.5
@@ -409,5 +412,7 @@ Item {
     // The toast steps aside with the everyday HUD, so that no full-screen screen covers half a title.
     SongToast {
         visible: everyday.visible
+        column: saleScroll
+        hint: root.deskHint
     }
 }
