@@ -56,6 +56,9 @@ Item {
     Item {
         objectName: "desktopOverlay"
         anchors.fill: parent
+        // The hints wait while the layout is being chosen: the choice's card needs their room over the bar. (Its
+        // visibility belongs to the apps, which hide it while one is open.)
+        opacity: layoutChoice.visible ? 0 : 1
 
         Hint {
             id: desktopHint
@@ -305,8 +308,10 @@ Item {
     }
 
     LayoutChoicePanel {
+        id: layoutChoice
         objectName: "layoutChoice"
         anchors.fill: parent
+        bottomClear: launcherBar.visible ? height - launcherBar.y + Theme.gap : 0
         choice: screen.layoutChoice
         onChosen: option => screen.chooseLayout(option)
         onConfirmed: screen.confirmLayout()
