@@ -5,6 +5,9 @@
 #include "core/saves/SavesController.h"
 #include "core/scenes/ScenesController.h"
 
+#include <QQuickWindow>
+#include <QTest>
+
 namespace brannoch::testing {
 
 namespace {
@@ -17,6 +20,11 @@ protected:
         ASSERT_TRUE(AdvanceUntil([&] { return Find(name) != nullptr; }, 1)) << name.toStdString();
         Advance(0.3);
         Click(name);
+    }
+    bool Shown(const QString& name)
+    {
+        QQuickItem* item = Find(name);
+        return item != nullptr && item->opacity() > 0.5;
     }
 };
 
@@ -109,6 +117,28 @@ TEST_F(FeatureDataEditorsJourney, AKeyFeatureAddedAfterARemovalComesBackWhereThe
     EXPECT_EQ(TextOf("keyFeature_key_1"), "") << "the new key feature stands in the removed place";
     EXPECT_EQ(TextOf("keyFeature_visualsEffect_1"), "25");
     EXPECT_EQ(TextOf("keyFeature_key_2"), third);
+}
+
+TEST_F(FeatureDataEditorsJourney, ALongKeyEndsShortInItsFieldAndShowsWholeUnderThePointer)
+{
+    OpenEditors("openKeyFeatures");
+    ASSERT_NO_FATAL_FAILURE(Open("openKeyFeatures", "keyFeature_key_0"));
+    const QString name = "open_world_with_seasons_weather_and_a_day_that_turns_into_night_" + QString(40, 'x');
+    Retype("keyFeature_key_0", name);
+    Key(Qt::Key_Return);
+    QTest::mouseMove(Window(), QPoint(2, 2));
+    Advance(0.6);
+    EXPECT_FALSE(Shown("keyFeature_key_0Whole")) << "no tooltip while the pointer is elsewhere";
+    QTest::mouseMove(Window(), CentreOf(Get("keyFeature_key_0")).toPoint());
+    Advance(0.6);
+    ASSERT_TRUE(Shown("keyFeature_key_0Whole"));
+    EXPECT_EQ(Get("keyFeature_key_0Whole")->property("text").toString(), name);
+
+    // A key that fits shows no tooltip.
+    QTest::mouseMove(Window(), CentreOf(Get("keyFeature_key_1")).toPoint());
+    Advance(0.6);
+    EXPECT_FALSE(Shown("keyFeature_key_0Whole"));
+    EXPECT_FALSE(Shown("keyFeature_key_1Whole"));
 }
 
 TEST_F(FeatureDataEditorsScreenshots, TheFeaturesAndKeyFeaturesPages)

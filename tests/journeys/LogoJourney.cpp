@@ -126,4 +126,35 @@ TEST_F(LogoJourney, WordsTakeTheirGradientAndAnUnknownFontFallsBackToTheDefault)
     EXPECT_GT(purplish, 10) << "the second colour is at the bottom";
 }
 
+TEST_F(LogoJourney, LongSlantedWordsStayInsideTheirBox)
+{
+    // A name far wider than its box shrinks to fit: no letter reaches the box's sides, italic overhang and all.
+    CustomImageText words;
+    words.data.text = "Wolf Staff of the Long Winter Wall";
+    words.data.scale = { 1000, 400 };
+    words.data.style = { true, true };
+    words.data.colors = { { 1, 1, 1, 1 } };
+    Logo::SaveData logo;
+    logo.backgroundColors = { { 0, 0, 0, 1 } };
+    logo.imageObjects = { { "text", words.Get() } };
+    QQuickItem* item = ShowLogo(Logo::Write(logo));
+    ASSERT_TRUE(item && item->property("drawn").toBool());
+    const QImage shot = Window()->grabWindow();
+    int inked = 0;
+    int atTheSides = 0;
+    for (int y = 0; y < 400; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            const QColor c = shot.pixelColor(
+                (item->mapToScene({ qreal(x), qreal(y) }) * Window()->effectiveDevicePixelRatio()).toPoint());
+            if (c.lightness() < 100)
+                continue;
+            ++inked;
+            if (x < 2 || x >= 398)
+                ++atTheSides;
+        }
+    }
+    EXPECT_GT(inked, 500) << "the words are drawn";
+    EXPECT_EQ(atTheSides, 0);
+}
+
 } // namespace brannoch::testing

@@ -4,6 +4,7 @@
 #include "core/company/PlayerConsole.h"
 #include "core/data/Game.h"
 #include "development/analysis/AnalysisController.h"
+#include "interface/audio/CurrentSongPanel.h"
 #include "interface/hud/UIController.h"
 #include "market/sales/SalesController.h"
 
@@ -134,6 +135,36 @@ TEST_F(SaleCardsJourney, ACardScrolledIntoSightShowsTheDaysFigures)
     scroll->setProperty("contentY", scroll->property("contentHeight").toDouble() - scroll->height());
     Advance(0.3);
     EXPECT_EQ(FindIn(last(), "saleCardRevenue")->property("text").toString(), "+3,500$ / +3,500$");
+}
+
+TEST_F(SaleCardsJourney, TheSongToastStandsBesideTheColumnWhereTheColumnReachesDownToIt)
+{
+    ASSERT_NE(CurrentSongPanel::Instance(), nullptr);
+    const auto rectOf = [&](const QString& name) {
+        QQuickItem* item = Get(name);
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    const auto columnRect = [&] { return rectOf("saleCardsScroll"); };
+    const auto toastRect = [&] { return rectOf("songToast"); };
+
+    // One card leaves the lower corner free: the toast keeps to the right edge under the column.
+    PutOnSale(false, Release("Lantern Keep", 0, { 1000 }));
+    Advance(0.8);
+    CurrentSongPanel::Instance()->Animate("Harbour Lights by Ada Vell");
+    Advance(0.7);
+    EXPECT_GT(toastRect().left(), columnRect().left()) << "the toast stands in the corner";
+    EXPECT_FALSE(toastRect().intersects(columnRect()));
+    Advance(4);
+
+    // Enough cards reach down into its place at any size: it stands to the left of them, over the desk's hint.
+    for (int i = 0; i < 6; ++i)
+        PutOnSale(false, Release("Hollow Crown " + std::to_string(i), 0, { 9000 }));
+    Advance(0.8);
+    CurrentSongPanel::Instance()->Animate("Paper Boats by Nell Carrow");
+    Advance(0.7);
+    ASSERT_GE(columnRect().bottom(), toastRect().top());
+    EXPECT_LT(toastRect().right(), columnRect().left()) << "the toast does not cover the last cards";
+    EXPECT_LT(toastRect().bottom(), rectOf("desktopHint").top()) << "nor the hint at the foot of the desk";
 }
 
 } // namespace brannoch::testing

@@ -708,7 +708,8 @@ TEST_F(Screenshots, FullOffices)
 
 TEST_F(Screenshots, ResearchApp)
 {
-    // The research app: the first category with its themes, two of them chosen; then the coming technologies.
+    // The research app: the first category with its themes, two of them chosen; then, with the own engine and a
+    // few technologies researched, the sections that this opens.
     ASSERT_TRUE(EnterNewGame());
     Researches::AddResearchPoints(45);
     ASSERT_TRUE(AppsManager::OpenApp("Researches"));
@@ -720,18 +721,30 @@ TEST_F(Screenshots, ResearchApp)
     ClickAt(CentreOf(FindAll("researchTile").at(1)));
     Advance(0.5);
     Shoot("research-app-chosen");
-    QMetaObject::invokeMethod(Get("researchCategories"), "selectSection", Q_ARG(int, 1));
-    Advance(0.8);
-    Shoot("research-app-engine");
+    // The first cancel lets the choice go, the second closes the app.
+    Click("researchCancel");
+    Advance(0.3);
+    Click("researchCancel");
+    ASSERT_TRUE(AdvanceUntil([&] { return Find("appFrame_Researches") == nullptr; }, 3));
 
-    // With a technology of a category researched, its section shows what is researched and what comes next.
+    // The app weighs the sections as it opens: a section opens once a technology of it can be chosen or is
+    // researched, and then shows what is researched, what can be chosen and what comes next.
+    Researches::Instance().ResearchNextLevel("own_engine");
     Researches::Instance().ResearchNextLevel("graphics_technology_2d_level_2");
     Researches::Instance().ResearchNextLevel("foley_effects");
+    ASSERT_TRUE(AppsManager::OpenApp("Researches"));
+    Advance(1);
+    QMetaObject::invokeMethod(Get("researchCategories"), "selectSection", Q_ARG(int, 1));
+    Advance(0.8);
+    ASSERT_EQ(Get("researchCategories")->property("section").toInt(), 1) << "the engine section is open";
+    Shoot("research-app-engine");
     QMetaObject::invokeMethod(Get("researchCategories"), "selectSection", Q_ARG(int, 2));
     Advance(0.8);
+    ASSERT_EQ(Get("researchCategories")->property("section").toInt(), 2);
     Shoot("research-app-graphics");
     QMetaObject::invokeMethod(Get("researchCategories"), "selectSection", Q_ARG(int, 4));
     Advance(0.8);
+    ASSERT_EQ(Get("researchCategories")->property("section").toInt(), 4);
     Shoot("research-app-production");
 }
 
@@ -816,6 +829,19 @@ TEST_F(Screenshots, DesktopLayoutChoice)
     Click("layoutTap0");
     Advance(0.5);
     Shoot("layout-choice-ring");
+}
+
+TEST_F(Screenshots, DesktopLayoutChoiceOverTheBar)
+{
+    // The bar layout was switched on in the settings before the choice came: the dimmed bar stays in sight under it.
+    SavesController::Instance().ReplaceSave(SavesController::CreateSave(), {});
+    TimeController clock(DaySteps {});
+    clock.LoadData();
+    SavesController::SetBoolSetting(CircularMenu::TutorialFinishedKey, true);
+    SavesController::SetBoolSetting(CircularMenu::BottomLayoutSettingKey, true);
+    ASSERT_NE(ShowQml(DesktopQml({ "News", "Researches", "Employees" })), nullptr);
+    Advance(0.6);
+    Shoot("layout-choice-bar");
 }
 
 TEST_F(Screenshots, GameSceneRing)
@@ -1732,12 +1758,22 @@ TEST_F(Screenshots, SaleCards)
     SalesController::ON_SALE_CARD_ADDED().emit({ true, 0 }, true);
     Advance(1);
     Shoot("sale-cards");
+    // A new track's toast stands clear of the column where the column reaches down to it (a small window).
+    ASSERT_NE(CurrentSongPanel::Instance(), nullptr);
+    CurrentSongPanel::Instance()->Animate("Harbour Lights by Ada Vell");
+    Advance(0.7);
+    Shoot("sale-cards-song-toast");
+    Advance(4);
 
     // In the bar layout the column stops above the bar where the bar reaches under it.
     SavesController::SetBoolSetting(CircularMenu::BottomLayoutSettingKey, true);
     QMetaObject::invokeMethod(Find("desktop"), "refreshLayout");
+    UIController::Instance().RefreshMainUILayoutMode();
     Advance(0.8);
     Shoot("sale-cards-bar");
+    CurrentSongPanel::Instance()->Animate("Paper Boats by Nell Carrow");
+    Advance(0.7);
+    Shoot("sale-cards-bar-song-toast");
 }
 
 TEST_F(Screenshots, WelcomeBackAndNewsItem)

@@ -393,6 +393,7 @@ TEST_F(TutorialJourney, SkippingEndsItAndOffersTheLayoutChoice)
     EXPECT_FALSE(CardShown(0));
     EXPECT_TRUE(SavesController::GetBoolSetting(TutorialController::TutorialFinishedKey, false));
     EXPECT_NE(Find("layoutChoice"), nullptr);
+    Shoot("tutorial-layout-choice");
     // Another company on this device never sees it again.
     QuitAndLoad();
     Advance(1);

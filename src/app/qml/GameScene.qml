@@ -52,6 +52,7 @@ Item {
             active: game.loaded
             sourceComponent: Hud {
                 appBar: desktopView.appBar
+                deskHint: desktopView.hint
             }
         }
         // The development cards stand in the HUD's column of project cards.

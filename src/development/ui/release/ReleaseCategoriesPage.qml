@@ -98,13 +98,15 @@ Item {
             }
         }
     }
+    // A category's info stands under the bars, or over the foot of the ring, clear of its total, where the bars
+    // leave it no room (a large interface scale).
     GlassPanel {
         id: info
         objectName: "categoryInfoPanel"
-        anchors.left: categoryColumn.left
-        anchors.right: categoryColumn.right
-        anchors.bottom: categoriesClose.top
-        anchors.bottomMargin: Theme.gap
+        readonly property bool overRing: categoryColumn.height + Theme.gap * 2 + height + categoriesClose.height > categoriesPage.height
+        x: overRing ? chartArea.x : categoryColumn.x
+        y: overRing ? chartArea.y + chartArea.height - height : categoriesClose.y - Theme.gap - height
+        width: overRing ? chartArea.width : categoryColumn.width
         height: infoText.implicitHeight + 2 * Theme.gap
         opacity: 0
         KitText {

@@ -13,6 +13,8 @@ Item {
     property bool ownTapArea: true
     /// The bar of apps of the bar layout, shown while that layout is chosen.
     readonly property Item appBar: launcherBar
+    /// The line at the foot of the desk that the layout shows, in the desktop's frame.
+    readonly property Item hint: screen.bottomLayout ? barHint : desktopHint
 
     DesktopScreen {
         id: screen
@@ -54,13 +56,18 @@ Item {
     Item {
         objectName: "desktopOverlay"
         anchors.fill: parent
+        // The hints wait while the layout is being chosen: the choice's card needs their room over the bar. (Its
+        // visibility belongs to the apps, which hide it while one is open.)
+        opacity: layoutChoice.visible ? 0 : 1
 
         Hint {
+            id: desktopHint
             objectName: "desktopHint"
             visible: !screen.bottomLayout
             text: Texts.cap("desktop_hint")
         }
         Hint {
+            id: barHint
             objectName: "barHint"
             visible: screen.bottomLayout
             // It steps aside while an app's small menu stands above the bar.
@@ -301,8 +308,10 @@ Item {
     }
 
     LayoutChoicePanel {
+        id: layoutChoice
         objectName: "layoutChoice"
         anchors.fill: parent
+        bottomClear: launcherBar.visible ? height - launcherBar.y + Theme.gap : 0
         choice: screen.layoutChoice
         onChosen: option => screen.chooseLayout(option)
         onConfirmed: screen.confirmLayout()

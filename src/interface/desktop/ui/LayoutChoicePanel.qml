@@ -2,11 +2,21 @@ import QtQuick
 import Brannoch.Kit
 
 // The one-time choice between the two layouts of the launcher: the ring that opens where the player taps, or the
-// bar that always stands at the bottom. The confirm button stays dim until one is picked.
+// bar that always stands at the bottom. The confirm button stays dim until one is picked. The card keeps above
+// what stands at the bottom of the desk (the bar, when the settings chose it before), and where that leaves too
+// little height (a large interface scale) its two pictures give way.
 Item {
     id: panel
     property int choice: -1
     property bool interactive: true
+    /// The height at the bottom that the card leaves in sight.
+    property real bottomClear: 0
+    // Each option holds its picture and, under it, its name and two lines; the picture keeps room for its ring.
+    readonly property real optionTextHeight: 144
+    readonly property real previewHeight: {
+        const besides = 2 * Theme.gap * 1.5 + titleText.height + introText.height + confirm.height + 3 * Theme.gap + optionTextHeight;
+        return Math.max(144, Math.min(200, height - bottomClear - 2 * Theme.gap - besides));
+    }
     signal chosen(int option)
     signal confirmed
 
@@ -24,7 +34,8 @@ Item {
     }
     GlassPanel {
         id: card
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(Theme.gap, (panel.height - panel.bottomClear - height) / 2)
         width: 1120
         height: column.implicitHeight + 2 * Theme.gap * 1.5
 
@@ -36,12 +47,14 @@ Item {
             spacing: Theme.gap
 
             KitText {
+                id: titleText
                 width: parent.width
                 text: Texts.cap("layout_choice_title")
                 font.pixelSize: Theme.sizeTitle
                 font.weight: Font.Bold
             }
             KitText {
+                id: introText
                 width: parent.width
                 wrapMode: Text.Wrap
                 elide: Text.ElideNone
@@ -57,7 +70,7 @@ Item {
                         required property int index
                         objectName: "layoutOption" + index
                         width: (column.width - Theme.gap) / 2
-                        height: 360
+                        height: panel.previewHeight + panel.optionTextHeight
 
                         Rectangle {
                             anchors.fill: parent
@@ -68,12 +81,12 @@ Item {
                             x: Theme.gap
                             y: Theme.gap
                             width: parent.width - 2 * Theme.gap
-                            height: 200
+                            height: panel.previewHeight
                             bar: option.index === 1
                         }
                         Column {
                             x: Theme.gap
-                            y: 200 + Theme.gap * 2
+                            y: panel.previewHeight + Theme.gap * 2
                             width: parent.width - 2 * Theme.gap
                             spacing: Theme.unit
                             KitText {

@@ -18,6 +18,8 @@ Item {
     /// The bar of apps in the bar layout, in the HUD's own frame; the sale cards stop above it where they would
     /// meet it (a large interface scale leaves the bar wide enough to reach the column).
     property Item appBar: null
+    /// The line at the foot of the desk, in the HUD's own frame; the song toast keeps above it when it steps aside.
+    property Item deskHint: null
 
     HudScreen {
         id: hud
@@ -412,5 +414,7 @@ Item {
     // The toast steps aside with the everyday HUD, so that no full-screen screen covers half a title.
     SongToast {
         visible: everyday.visible
+        column: saleCardsScroll
+        hint: root.deskHint
     }
 }

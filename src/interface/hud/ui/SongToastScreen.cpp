@@ -44,4 +44,9 @@ void SongToastScreen::attach(const QVariantMap& items)
     });
 }
 
+qreal SongToastScreen::shownHeight() const
+{
+    return CurrentSongPanel::ShownHeight;
+}
+
 } // namespace brannoch

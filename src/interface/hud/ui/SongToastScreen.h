@@ -15,6 +15,8 @@ class CurrentSongPanel;
 class SongToastScreen : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    /// How far over the lower edge the standard toast rests while it is shown.
+    Q_PROPERTY(qreal shownHeight READ shownHeight CONSTANT)
 
 public:
     explicit SongToastScreen(QObject* parent = nullptr);
@@ -23,6 +25,7 @@ public:
     /// "legacyRect" and "legacyText" (the standard toast and its label), "bottomCg" and "bottomText" (the bottom
     /// layout's toast and its label).
     Q_INVOKABLE void attach(const QVariantMap& items);
+    qreal shownHeight() const;
 
 private:
     void FollowLayout();

@@ -63,12 +63,22 @@ QImage Words(const CustomImageText& layer, const QSize& size)
     QFont font(QString::fromStdString(FontsController::GetFont(layer.FontIndex()).family));
     font.setBold(layer.Bold());
     font.setItalic(layer.Italic());
-    // The words fill most of the box's height and shrink until they fit its width.
-    qreal pixels = std::max(1.0, size.height() * 0.72);
-    font.setPixelSize(static_cast<int>(pixels));
-    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
-    if (width > size.width() * 0.98)
-        font.setPixelSize(std::max(1, static_cast<int>(pixels * size.width() * 0.98 / width)));
+    // The words fill most of the box's height and shrink until they fit its width. Lettering does not scale in
+    // exact proportion (hinting, an italic's overhang), so the fitted size is measured again, ink and advance both.
+    const qreal room = size.width() * 0.98;
+    const auto widthAt = [&](int pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetricsF metrics(font);
+        return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width());
+    };
+    int pixels = std::max(1, static_cast<int>(size.height() * 0.72));
+    const qreal width = widthAt(pixels);
+    if (width > room) {
+        pixels = std::max(1, static_cast<int>(pixels * room / width));
+        for (int tries = 0; tries < 8 && pixels > 1 && widthAt(pixels) > room; ++tries)
+            --pixels;
+        font.setPixelSize(pixels);
+    }
     int alignment = Qt::AlignVCenter;
     switch (layer.DrawnAlignment()) {
     case CustomImageText::Alignment::Left:

@@ -2,7 +2,8 @@ import QtQuick
 import Brannoch.Kit
 
 // A text field of an editor row: its caption above and the typed text in a pill below. Each keystroke is handed
-// on as typed.
+// on as typed. A text too long for its pill ends with an ellipsis and shows whole in a tooltip while the pointer
+// rests on it.
 Item {
     id: field
     property string caption
@@ -64,10 +65,23 @@ Item {
             onAccepted: input.focus = false
         }
         KitText {
+            id: shown
             anchors.fill: input
             visible: !input.activeFocus
             verticalAlignment: Text.AlignVCenter
             text: input.text
+        }
+        TooltipBubble {
+            id: whole
+            objectName: input.objectName + "Whole"
+            startsAtLeft: true
+        }
+        Tooltip {
+            panel: whole
+            text: input.text
+            enabled: shown.truncated && !input.activeFocus
+            hovered: mouse.containsMouse
+            pressed: mouse.pressed
         }
     }
 }

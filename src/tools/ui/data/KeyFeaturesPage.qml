@@ -2,9 +2,9 @@ import QtQuick
 import Brannoch.Kit
 import Brannoch.Tools
 
-// The key features page: each key feature's texts and four effects beside its icon, its genres and its
-// compatibility with the other key features, a remove that takes two clicks, and a new key feature under the last
-// row.
+// The key features page: each key feature's texts and, under them, its four effects beside its icon, its genres
+// and its compatibility with the other key features, a remove that takes two clicks, and a new key feature under
+// the last row.
 Item {
     id: page
     required property KeyFeaturesEditorScreen editor
@@ -25,10 +25,13 @@ Item {
         delegate: GlassPanel {
             id: row
             width: ListView.view.width
-            height: Theme.control * 2 + Theme.gap
+            // Two lines of fields, each with its caption.
+            height: texts.height * 2 + Theme.gap * 3
             radius: Theme.radiusInner
-            // Each text takes two shares of the row, each effect one.
-            readonly property real share: (width - preview.width - buttons.width - Theme.gap * 10) / 10
+            // The three texts share the first line, so that a long key keeps its whole name; the four effects and
+            // the buttons stand on the second.
+            readonly property real textWidth: (width - preview.width - Theme.gap * 5) / 3
+            readonly property real effectWidth: Math.min(Theme.control * 3, (width - preview.width - buttons.width - Theme.gap * 7) / 4)
             readonly property int rowIndex: index
             readonly property var values: ({
                     "titleKey": model.titleKey,
@@ -43,7 +46,7 @@ Item {
             Rectangle {
                 id: preview
                 x: Theme.gap
-                anchors.verticalCenter: parent.verticalCenter
+                y: Theme.gap
                 width: Theme.control * 1.5
                 height: width
                 radius: Theme.radiusInner
@@ -58,15 +61,33 @@ Item {
                 }
             }
             Row {
+                id: texts
                 anchors.left: preview.right
                 anchors.leftMargin: Theme.gap
-                anchors.verticalCenter: parent.verticalCenter
+                y: Theme.gap
                 spacing: Theme.gap
                 Repeater {
-                    model: [["titleKey", "editor_title_key", 2], ["key", "editor_key", 2], ["iconKey", "editor_icon_key", 2], ["gameplayEffect", "gameplay", 1], ["visualsEffect", "visuals", 1], ["narrativeEffect", "narrative", 1], ["polishEffect", "polish", 1]]
+                    model: [["titleKey", "editor_title_key"], ["key", "editor_key"], ["iconKey", "editor_icon_key"]]
                     EditorField {
                         required property var modelData
-                        width: row.share * modelData[2]
+                        width: row.textWidth
+                        inputName: "keyFeature_" + modelData[0] + "_" + row.rowIndex
+                        caption: Texts.cap(modelData[1])
+                        text: row.values[modelData[0]]
+                        onEdited: typed => page.editor.setField(row.rowIndex, modelData[0], typed)
+                    }
+                }
+            }
+            Row {
+                anchors.left: texts.left
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Theme.gap
+                spacing: Theme.gap
+                Repeater {
+                    model: [["gameplayEffect", "gameplay"], ["visualsEffect", "visuals"], ["narrativeEffect", "narrative"], ["polishEffect", "polish"]]
+                    EditorField {
+                        required property var modelData
+                        width: row.effectWidth
                         inputName: "keyFeature_" + modelData[0] + "_" + row.rowIndex
                         caption: Texts.cap(modelData[1])
                         text: row.values[modelData[0]]
@@ -78,7 +99,8 @@ Item {
                 id: buttons
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.gap
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Theme.gap
                 spacing: Theme.unit * 2
                 KitButton {
                     objectName: "keyFeatureGenres_" + index
