@@ -192,7 +192,9 @@ GlassPanel {
                 id: revenueLabel
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, parent.width - revenue.implicitWidth - Theme.unit)
+                // A caption cut short says nothing: where a large studio's figures leave it no room, the green
+                // figures under the chart stand alone.
+                visible: implicitWidth <= parent.width - revenue.implicitWidth - Theme.unit
                 secondary: true
                 font.pixelSize: Theme.sizeSmall
                 text: Texts.cap("revenue")
