@@ -8,7 +8,6 @@
 #include "interface/hud/UIController.h"
 #include "platform/time/Tweener.h"
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -38,19 +37,14 @@ HudNotices::~HudNotices()
 
 void HudNotices::QueueNotification(Notification notification)
 {
-    _waitingNotifications.push_back(std::move(notification));
-    ShowNextNotification(UIController::CheckScreenBlocked());
-}
-
-void HudNotices::ShowNextNotification(bool screenBlocked)
-{
-    if (_notificationInQueue || screenBlocked || _waitingNotifications.empty())
+    if (UIController::CheckScreenBlocked()) {
+        _waitingNotifications.push_back(std::move(notification));
         return;
-    _tweener.Delay(&_notificationInQueue, 0,
-        [this, notification = std::move(_waitingNotifications.front())] { DisplayNotification(notification); });
-    _waitingNotifications.pop_front();
+    }
+    _tweener.Delay(&_notificationInQueue, _notificationDelay,
+        [this, notification = std::move(notification)] { DisplayNotification(notification); });
     _notificationInQueue = true;
-    _notificationDelay = UIController::Spacing;
+    _notificationDelay += UIController::Spacing;
 }
 
 void HudNotices::DisplayNotification(const Notification& notification)
@@ -137,27 +131,13 @@ void HudNotices::ShowExpense(const std::string& key, std::int64_t sum, bool week
 
 void HudNotices::QueuePopText(PopText text)
 {
-    // A text adds to a waiting one of its key and sign: the label stays, and the queue holds about one text of each
-    // whatever the pace of the books. Two sums too large for one number keep a text each.
-    const bool expense = text.sum < 0;
-    const auto same = std::find_if(_waitingPopTexts.begin(), _waitingPopTexts.end(),
-        [&](const PopText& waiting) { return waiting.key == text.key && (waiting.sum < 0) == expense; });
-    std::int64_t total = 0;
-    if (same != _waitingPopTexts.end() && !__builtin_add_overflow(same->sum, text.sum, &total))
-        same->sum = total;
-    else
+    if (UIController::CheckScreenBlocked()) {
         _waitingPopTexts.push_back(std::move(text));
-    ShowNextPopText(UIController::CheckScreenBlocked());
-}
-
-void HudNotices::ShowNextPopText(bool screenBlocked)
-{
-    if (_expenseInQueue || screenBlocked || _waitingPopTexts.empty())
         return;
-    _tweener.Delay(&_expenseInQueue, 0, [this, text = std::move(_waitingPopTexts.front())] { DisplayPopText(text); });
-    _waitingPopTexts.pop_front();
+    }
+    _tweener.Delay(&_expenseInQueue, _expenseDelay, [this, text = std::move(text)] { DisplayPopText(text); });
     _expenseInQueue = true;
-    _expenseDelay = UIController::Spacing;
+    _expenseDelay += UIController::Spacing;
 }
 
 void HudNotices::DisplayPopText(const PopText& text)
@@ -216,8 +196,16 @@ void HudNotices::Update(float seconds, bool screenBlocked)
             _expenseInQueue = false;
         }
     }
-    ShowNextNotification(screenBlocked);
-    ShowNextPopText(screenBlocked);
+    if (screenBlocked)
+        return;
+    std::deque<Notification> notifications = std::move(_waitingNotifications);
+    _waitingNotifications.clear();
+    for (Notification& notification : notifications)
+        QueueNotification(std::move(notification));
+    std::deque<PopText> texts = std::move(_waitingPopTexts);
+    _waitingPopTexts.clear();
+    for (PopText& text : texts)
+        QueuePopText(std::move(text));
 }
 
 } // namespace brannoch

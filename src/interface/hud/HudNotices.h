@@ -16,11 +16,9 @@ class Animations;
 class Tweener;
 class UIController;
 
-/// The short messages that pass over play: the notification bubble and the income and expense texts. Each kind waits
-/// in a queue of its own and shows when the one before has kept its spacing and the screen is not blocked. The weekly
-/// expenses one game day reports add up to one text at its end, and a text adds to a waiting one of the same name and
-/// sign, so a studio whose money moves faster than the texts can show sees each sum soon and in full. The HUD runs
-/// its frames while any of them waits.
+/// The short messages that pass over play: the notification bubble and the income and expense texts. Each keeps
+/// its spacing from the one before and waits while the screen is blocked; the weekly expenses one game day reports
+/// add up to one text at its end. The HUD runs its frames while any of them waits.
 class HudNotices {
 public:
     struct Notification {
@@ -56,19 +54,15 @@ public:
     void HideNotificationPanel(bool bottomLayout);
 
     void ShowExpense(const std::string& key, std::int64_t sum, bool weekly);
-    /// Queues a text, or adds its sum to a waiting text of the same key and sign.
     void QueuePopText(PopText text);
     void FlushWeeklyExpenses();
 
-    /// One frame: the spacing counters run down, and on a free screen the next message of each queue is due once
-    /// its counter has.
+    /// One frame: the spacing counters run down, and once the screen is free the waiting messages queue again.
     void Update(float seconds, bool screenBlocked);
     /// True while a message waits or keeps its spacing.
     bool Busy() const;
 
 private:
-    void ShowNextNotification(bool screenBlocked);
-    void ShowNextPopText(bool screenBlocked);
     void DisplayNotification(const Notification& notification);
     void DisplayPopText(const PopText& text);
     void HidePanel(NotificationPanel& panel);
@@ -79,8 +73,6 @@ private:
     Elements _elements;
 
     std::deque<Notification> _waitingNotifications;
-    /// Each queue's flag is true from the moment its front message is due until its spacing has run out, and owns the
-    /// one delayed call that shows it; the delay counts the spacing down.
     bool _notificationInQueue = false;
     float _notificationDelay = 0;
     std::string _notificationText;
