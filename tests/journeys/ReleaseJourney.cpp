@@ -96,7 +96,9 @@ TEST_F(ReleaseJourney, TheCeremonyRunsItsPagesAndItsCloseReleasesTheGame)
     ClickWhenShown("releaseAspectsContinue");
     ClickWhenShown("releasePriceConfirm");
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("releaseExperience"); }, 3));
-    Click("releaseExperienceContinue"); // before its rows have run
+    // Once the page has slid into its place (at any window and scale), and before its rows have run.
+    Advance(0.3);
+    Click("releaseExperienceContinue");
     Advance(0.5);
     EXPECT_EQ(ReleaseStageController::Instance().CurrentPage(), ReleaseStageController::Page::Experience);
     ASSERT_TRUE(AdvanceUntil([&] { return ReleaseStageController::Instance().ProgressShown(); }, 10));
