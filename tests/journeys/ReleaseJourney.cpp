@@ -5,6 +5,8 @@
 #include "development/release/ReleaseStageController.h"
 
 #include <QMetaObject>
+#include <QQuickWindow>
+#include <QTest>
 #include <QVariant>
 
 namespace brannoch::testing {
@@ -94,7 +96,9 @@ TEST_F(ReleaseJourney, TheCeremonyRunsItsPagesAndItsCloseReleasesTheGame)
     ClickWhenShown("releaseAspectsContinue");
     ClickWhenShown("releasePriceConfirm");
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("releaseExperience"); }, 3));
-    Click("releaseExperienceContinue"); // before its rows have run
+    // Once the page has slid into its place (at any window and scale), and before its rows have run.
+    Advance(0.3);
+    Click("releaseExperienceContinue");
     Advance(0.5);
     EXPECT_EQ(ReleaseStageController::Instance().CurrentPage(), ReleaseStageController::Page::Experience);
     ASSERT_TRUE(AdvanceUntil([&] { return ReleaseStageController::Instance().ProgressShown(); }, 10));
@@ -109,8 +113,13 @@ TEST_F(ReleaseJourney, TheCeremonyRunsItsPagesAndItsCloseReleasesTheGame)
     ClickWhenShown("releaseRatingClose");
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("releaseCategories"); }, 3));
     Advance(3);
+    // The info button's tooltip names the category while the pointer rests on it, and goes once the panel says more.
+    QTest::mouseMove(Window(), CentreOf(Get("categoryInfo0")).toPoint());
+    Advance(0.5);
+    EXPECT_TRUE(Shown("categoryInfo0Tooltip"));
     Click("categoryInfo0");
     Advance(0.5);
+    EXPECT_FALSE(Shown("categoryInfo0Tooltip"));
     EXPECT_TRUE(Shown("categoryInfoPanel"));
     Click("releaseCategoriesClose");
     Advance(1);

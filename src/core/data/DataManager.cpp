@@ -328,10 +328,13 @@ const std::string& DataManager::GetThemeTitleKey(std::string_view key)
                 return titleKey;
         }
     }
-    // A title key of the player's own data that no language has shows itself, as such keys do everywhere.
-    if (ownTitle)
+    const bool othersKnown = other != instance->_otherThemeTitles.end() && !other->second.empty();
+    // A title key of the player's own data that no language has shows itself, as such keys do everywhere. One that
+    // only the slot's list still names (the mod that brought the theme and its texts is gone) reads as unknown.
+    if (ownTitle && othersKnown
+        && std::find(other->second.begin(), other->second.end(), theme->titleKey) != other->second.end())
         return theme->titleKey;
-    if (other != instance->_otherThemeTitles.end() && !other->second.empty())
+    if (othersKnown)
         return other->second.front();
     return unknown;
 }

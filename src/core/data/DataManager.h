@@ -160,7 +160,8 @@ public:
     /// The text key of a theme's title for the player to read. A game from the shared tables may name a theme that
     /// the slot's own list lacks (a slot made from custom tables, a mod since removed): its title then comes from the
     /// tables the slot was loaded with, the mods or the shipped table, the first whose text the language has; a key
-    /// that none of them knows reads "unknown_theme". "unknown_theme" too while there is no catalogue.
+    /// that none of them knows reads "unknown_theme", and so does a theme of the slot's list whose title no source
+    /// has any more (its mod was removed). "unknown_theme" too while there is no catalogue.
     static const std::string& GetThemeTitleKey(std::string_view key);
     /// Whether the two themes make a combination, in either order.
     static bool CheckThemeCombo(const std::string& first, const std::string& second);

@@ -13,6 +13,8 @@
 #include "core/time/TimeController.h"
 #include "platform/log/Log.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
@@ -338,14 +340,32 @@ void GameStateController::UpdatePlatformsPopularity()
     const float floor = BalanceValuesController::GetFloat("min_platform_popularity", 5);
     std::vector<MarketConsole> consoles;
     bool consolesRead = false;
+    for (std::size_t i = 0; i < _platformsData.size();) {
+        const PlatformStateData& entry = _platformsData[i];
+        if (!entry.isPlayer) {
+            ++i;
+            continue;
+        }
+        if (!consolesRead) {
+            consoles = PlayerConsoles();
+            consolesRead = true;
+        }
+        if (entry.id >= 0 && static_cast<std::size_t>(entry.id) < consoles.size()) {
+            ++i;
+            continue;
+        }
+        // A damaged slot names a console the studio does not have. Unlike a platform the catalogue lacks it cannot
+        // come back (a later console would take its number), so it leaves the market without news.
+        Log::Warning(fmt::format("The console \"{}\" ({}) of the slot's market is not among the studio's {} consoles; "
+                                 "it is taken off the market",
+            entry.key, entry.id, consoles.size()));
+        _platformsData.erase(_platformsData.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+
     float sum = 0;
     for (PlatformStateData& entry : _platformsData) {
         const int days = DaysSince(entry.releaseDate);
         if (entry.isPlayer) {
-            if (!consolesRead) {
-                consoles = PlayerConsoles();
-                consolesRead = true;
-            }
             const MarketConsole& console = consoles.at(static_cast<std::size_t>(entry.id));
             entry.popularity
                 = PopularityCurves::Console(entry.popularity, days, console.rating, GlobalRandom::Range(0.97f, 1.03f));

@@ -335,7 +335,7 @@ std::vector<Creation::AudienceFit> Creation::TargetAudienceCompatibility() const
             continue;
         fits.push_back(
             { "theme." + key, theme->targetAudienceCompatibility.Get(audience, DataManager::NeutralCompatibility),
-                LanguageController::GetString(theme->titleKey) });
+                LanguageController::GetString(DataManager::GetThemeTitleKey(key)) });
     }
     for (const std::string& key : _platforms.SelectedPlatforms()) {
         if (!DataManager::CheckPlatform(key) || !AnalysisController::CheckPlatformAndTargetAudience(key, audience))

@@ -54,7 +54,7 @@ PickerTiles::Theme PickerTiles::ThemeTile(const std::string& key)
         tile.icon = "feature.environmental_hazards";
         return tile;
     }
-    tile.title = LanguageController::GetCapString(theme->titleKey);
+    tile.title = LanguageController::GetCapString(DataManager::GetThemeTitleKey(key));
     tile.icon = "theme." + key;
     tile.trending = GameStateController::Exists() && key == GameStateController::GetPopularTheme();
     const std::vector<Game>& games = CompanyDataController::GetGamesList();

@@ -76,6 +76,8 @@ void Tooltip::ShowTooltip()
 
 void Tooltip::HideTooltip()
 {
+    // A show still waiting for its delay would bring back what the owner just put away.
+    _tweener.Kill(DelayKey());
     StartAnimation(false);
 }
 

@@ -16,6 +16,11 @@ Item {
     readonly property bool down: mouse.pressed
     signal clicked
 
+    // Puts its tooltip away until the pointer comes back, for a click that opens what the tooltip would say.
+    function hideTooltip() {
+        tip.hideTooltip();
+    }
+
     // A click from the pointer or a shortcut: the reaction, the sound and the action.
     function click() {
         animator.click();
@@ -85,6 +90,7 @@ Item {
         startsAtLeft: button.tooltipStartsAtLeft
     }
     Tooltip {
+        id: tip
         panel: bubble
         text: button.tooltip
         enabled: button.tooltip !== "" && button.enabled && button.visible

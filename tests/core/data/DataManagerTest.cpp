@@ -381,6 +381,31 @@ TEST_F(DataManagerTest, GenresComeFromTheSceneWithUniqueKeys)
     EXPECT_THROW(DataManager({}), std::logic_error);
 }
 
+TEST_F(DataManagerTest, AThemeWhoseModIsGoneReadsAsUnknownWhileThePlayersOwnKeysShowThemselves)
+{
+    WriteThemes({ "space", "pirates" });
+    mods.themes = { Theme("lighthouses") };
+    LanguageController::Reset();
+    LanguageController::AddLocalizationStrings(
+        { "theme_space", "theme_lighthouses", "unknown_theme" }, { "space", "lighthouses", "unknown theme" });
+    {
+        const auto catalogue = Load();
+        EXPECT_EQ(DataManager::GetThemeTitleKey("lighthouses"), "theme_lighthouses");
+        EXPECT_EQ(DataManager::GetThemeTitleKey("pirates"), "theme_pirates") << "the player's own table, untranslated";
+    }
+
+    // The mod and its texts are removed; the slot's list still holds its theme.
+    mods.themes.clear();
+    LanguageController::Reset();
+    LanguageController::AddLocalizationStrings({ "theme_space", "unknown_theme" }, { "space", "unknown theme" });
+    const auto catalogue = Load();
+    ASSERT_NE(DataManager::GetGameTheme("lighthouses"), nullptr);
+    EXPECT_EQ(DataManager::GetThemeTitleKey("lighthouses"), "unknown_theme");
+    EXPECT_EQ(DataManager::GetThemeTitleKey("space"), "theme_space");
+    EXPECT_EQ(DataManager::GetThemeTitleKey("pirates"), "theme_pirates");
+    LanguageController::Reset();
+}
+
 TEST_F(DataManagerTest, WithoutASlotTheTablesOrderStandsAndNothingIsWritten)
 {
     WriteThemes({ "space", "pirates", "robots" });

@@ -3,6 +3,7 @@
 #include "core/balance/GameBalanceAlgorithms.h"
 #include "core/market/MarketFixture.h"
 #include "core/saves/RecordError.h"
+#include "platform/log/Log.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -179,6 +180,33 @@ TEST_F(GameStateControllerTest, PlayerConsolesJoinTheMarketWithTheirReceptionAnd
     EXPECT_EQ(world.news.back().type, "player_console_support_ended");
     EXPECT_EQ(world.news.back().parameters, (std::vector<std::string> { "Beacon", "Beacon", "Lantern Works" }));
     EXPECT_NEAR(TotalShare(), 100, 1e-3);
+}
+
+TEST_F(GameStateControllerTest, AConsoleTheStudioDoesNotHaveLeavesTheMarketWithAWarningInsteadOfFailingTheWeek)
+{
+    // A damaged slot: the market names the studio's second console, but the studio has only one.
+    Start({ Platform("desk", 100) });
+    world.consoles = { { "Beacon", 6, "01.01.1995", 0 }, { "Lighthouse", 8, "01.01.1995", 0 } };
+    GameStateController::ReleasePlayerConsole();
+    world.consoles = { { "Beacon", 6, "01.01.1995", 0 } };
+    GameStateController::ReleasePlayerConsole();
+    const std::size_t news = world.news.size();
+
+    std::vector<std::string> warnings;
+    const auto previous = Log::SetSink([&warnings](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning)
+            warnings.emplace_back(line);
+    });
+    ASSERT_NO_THROW(market->UpdatePlatformsPopularity());
+    ASSERT_NO_THROW(market->UpdatePlatformsPopularity());
+    Log::SetSink(previous);
+
+    EXPECT_FALSE(GameStateController::CheckPlatformAvailable("Lighthouse"));
+    EXPECT_TRUE(GameStateController::CheckPlatformAvailable("Beacon"));
+    EXPECT_NEAR(TotalShare(), 100, 1e-3);
+    EXPECT_EQ(world.news.size(), news) << "no news of a console that does not exist";
+    ASSERT_EQ(warnings.size(), 1u) << "logged once, not every week";
+    EXPECT_NE(warnings[0].find("Lighthouse"), std::string::npos);
 }
 
 TEST_F(GameStateControllerTest, SavingAndLoadingGivesTheSameRecordAndTheWriterStoresLaterMoves)

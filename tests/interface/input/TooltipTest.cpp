@@ -61,6 +61,26 @@ TEST_F(TooltipTest, LeavingBeforeTheDelayNeverShowsThePanel)
     EXPECT_EQ(group->Owner(), nullptr);
 }
 
+TEST_F(TooltipTest, AnOwnersHideBeforeOrAfterTheDelayHoldsWhileThePointerRests)
+{
+    // A click on the element hides its tooltip at once, or before its delay has run out.
+    Tooltip tip(tweens, group, false);
+    tip.PointerEnter();
+    Advance(0.03);
+    tip.HideTooltip();
+    Advance(1);
+    EXPECT_FALSE(panel.active);
+
+    tip.PointerLeave();
+    tip.PointerEnter();
+    Advance(0.5);
+    ASSERT_TRUE(panel.active) << "back once the pointer returns";
+    tip.HideTooltip();
+    Advance(1);
+    EXPECT_FALSE(panel.active);
+    EXPECT_EQ(group->Owner(), nullptr);
+}
+
 TEST_F(TooltipTest, ASharedPanelShowsForTheElementReachedLast)
 {
     Tooltip first(tweens, group, false);

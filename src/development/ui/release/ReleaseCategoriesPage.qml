@@ -81,10 +81,13 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     KitButton {
+                        id: infoButton
                         objectName: "categoryInfo" + category.index
                         icon: "info"
                         tooltip: Texts.cap(category.row.key)
+                        // The panel now names and explains the category: the name hanging over the next row goes.
                         onClicked: {
+                            infoButton.hideTooltip();
                             infoText.text = categoriesPage.screen.categoryInfo(category.row.key);
                             Animations.openCG(info, 0.25);
                         }

@@ -2,7 +2,9 @@ import QtQuick
 import Brannoch.Kit
 
 // The logo editor's canvas, 1000 logo units square: the logo over a checker that shows where it is see-through,
-// the grid, the centre lines that light up when a layer snaps to them, and the layers' handles.
+// the grid, the centre lines that light up when a layer snaps to them, and the layers' handles. A layer moved past
+// the canvas keeps its frame and handles within the board, clear of the aids around it; the inspector's fields
+// reach what is cut off.
 Rectangle {
     id: board
     required property LogoEditorScreen screen
@@ -12,6 +14,7 @@ Rectangle {
         (vertical ? verticalLine : horizontalLine).flash();
     }
     radius: Theme.radiusInner
+    clip: true
     color: Theme.glassInner
     border.width: 1
     border.color: Theme.edgeBottom

@@ -180,11 +180,10 @@ void ResearchScreen::Rebuild()
                 if (Researches::CheckThemeUnlocked(theme))
                     continue;
                 ++shown;
-                const GameTheme* record = DataManager::GetGameTheme(theme);
                 QVariantMap tile { { "kind", "theme" }, { "key", Q(theme) },
                     { "title",
                         Q(LanguageController::GetCapString("new_theme") + ": "
-                            + (record ? LanguageController::GetString(record->titleKey) : theme)) },
+                            + LanguageController::GetString(DataManager::GetThemeTitleKey(theme))) },
                     { "sprite", Q(CustomImageController::ThemeSpritePrefix + theme) },
                     { "selected", _selection->IsThemeSelected(theme) } };
                 price(tile, ResearchSelection::ThemeCosts(), _selection->IsThemeSelected(theme));
