@@ -33,10 +33,16 @@ void CountingTitle::Count(const std::string& name, std::int32_t from, std::int32
     }
     Tweener::Options options;
     options.ease = Ease::Linear;
+    // A frame whose figure is the one this count shows already leaves the text, and the card, as they are.
+    _counted.reset();
     _tweener.Run(
         &_tween, CountTime,
         [this, name, from, to](float eased) {
-            _text = CardTitle::WithPercent(name, from + Conversions::Truncate(static_cast<double>(to - from) * eased));
+            const std::int32_t percent = from + Conversions::Truncate(static_cast<double>(to - from) * eased);
+            if (percent == _counted)
+                return;
+            _counted = percent;
+            _text = CardTitle::WithPercent(name, percent);
             _onTexts.emit();
         },
         options);

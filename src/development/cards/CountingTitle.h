@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <sigc++/signal.h>
 #include <string>
 
@@ -9,7 +10,7 @@ namespace brannoch {
 class Tweener;
 
 /// The title line of a project card that counts its percent up to the day's figure, so the player sees the work
-/// move rather than jump. Each frame of the count is announced through the card's text event.
+/// move rather than jump. Each frame of the count that changes the figure is announced through the card's text event.
 class CountingTitle {
 public:
     static constexpr float CountTime = 0.25f;
@@ -33,6 +34,8 @@ private:
     sigc::signal<void()>& _onTexts;
     const char _tween = 0;
     std::string _text;
+    /// The figure the running count last showed.
+    std::optional<std::int32_t> _counted;
 };
 
 } // namespace brannoch

@@ -8,6 +8,7 @@
 #include "interface/hud/UIController.h"
 #include "platform/time/Tweener.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -37,6 +38,8 @@ HudNotices::~HudNotices()
 
 void HudNotices::QueueNotification(Notification notification)
 {
+    // Notifications come far slower than they can show, a burst now and then, so each is given its turn as it
+    // arrives (or once the screen is free) and keeps it even if an app opens meanwhile.
     if (UIController::CheckScreenBlocked()) {
         _waitingNotifications.push_back(std::move(notification));
         return;
@@ -131,13 +134,27 @@ void HudNotices::ShowExpense(const std::string& key, std::int64_t sum, bool week
 
 void HudNotices::QueuePopText(PopText text)
 {
-    if (UIController::CheckScreenBlocked()) {
+    // A text adds to a waiting one of its key and sign: the label stays, and the queue holds about one text of each
+    // whatever the pace of the books. Two sums too large for one number keep a text each.
+    const bool expense = text.sum < 0;
+    const auto same = std::find_if(_waitingPopTexts.begin(), _waitingPopTexts.end(),
+        [&](const PopText& waiting) { return waiting.key == text.key && (waiting.sum < 0) == expense; });
+    std::int64_t total = 0;
+    if (same != _waitingPopTexts.end() && !__builtin_add_overflow(same->sum, text.sum, &total))
+        same->sum = total;
+    else
         _waitingPopTexts.push_back(std::move(text));
+    ShowNextPopText(UIController::CheckScreenBlocked());
+}
+
+void HudNotices::ShowNextPopText(bool screenBlocked)
+{
+    if (_expenseInQueue || screenBlocked || _waitingPopTexts.empty())
         return;
-    }
-    _tweener.Delay(&_expenseInQueue, _expenseDelay, [this, text = std::move(text)] { DisplayPopText(text); });
+    _tweener.Delay(&_expenseInQueue, 0, [this, text = std::move(_waitingPopTexts.front())] { DisplayPopText(text); });
+    _waitingPopTexts.pop_front();
     _expenseInQueue = true;
-    _expenseDelay += UIController::Spacing;
+    _expenseDelay = UIController::Spacing;
 }
 
 void HudNotices::DisplayPopText(const PopText& text)
@@ -196,16 +213,13 @@ void HudNotices::Update(float seconds, bool screenBlocked)
             _expenseInQueue = false;
         }
     }
-    if (screenBlocked)
-        return;
-    std::deque<Notification> notifications = std::move(_waitingNotifications);
-    _waitingNotifications.clear();
-    for (Notification& notification : notifications)
-        QueueNotification(std::move(notification));
-    std::deque<PopText> texts = std::move(_waitingPopTexts);
-    _waitingPopTexts.clear();
-    for (PopText& text : texts)
-        QueuePopText(std::move(text));
+    if (!screenBlocked) {
+        std::deque<Notification> notifications = std::move(_waitingNotifications);
+        _waitingNotifications.clear();
+        for (Notification& notification : notifications)
+            QueueNotification(std::move(notification));
+    }
+    ShowNextPopText(screenBlocked);
 }
 
 } // namespace brannoch

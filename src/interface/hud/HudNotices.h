@@ -17,8 +17,10 @@ class Tweener;
 class UIController;
 
 /// The short messages that pass over play: the notification bubble and the income and expense texts. Each keeps
-/// its spacing from the one before and waits while the screen is blocked; the weekly expenses one game day reports
-/// add up to one text at its end. The HUD runs its frames while any of them waits.
+/// its spacing from the one before and waits while the screen is blocked. The income and expense texts wait in one
+/// queue with one delayed call at most: the weekly expenses one game day reports add up to one text at its end, and a
+/// text adds to a waiting one of the same name and sign, so a studio whose money moves faster than the texts can show
+/// sees each sum soon and in full. The HUD runs its frames while any of them waits.
 class HudNotices {
 public:
     struct Notification {
@@ -54,15 +56,18 @@ public:
     void HideNotificationPanel(bool bottomLayout);
 
     void ShowExpense(const std::string& key, std::int64_t sum, bool weekly);
+    /// Queues a text, or adds its sum to a waiting text of the same key and sign.
     void QueuePopText(PopText text);
     void FlushWeeklyExpenses();
 
-    /// One frame: the spacing counters run down, and once the screen is free the waiting messages queue again.
+    /// One frame: the spacing counters run down; once the screen is free the waiting notifications take their turns
+    /// and the next income or expense text is due once its counter has run out.
     void Update(float seconds, bool screenBlocked);
     /// True while a message waits or keeps its spacing.
     bool Busy() const;
 
 private:
+    void ShowNextPopText(bool screenBlocked);
     void DisplayNotification(const Notification& notification);
     void DisplayPopText(const PopText& text);
     void HidePanel(NotificationPanel& panel);
@@ -80,6 +85,8 @@ private:
     std::function<void()> _notificationAction;
 
     std::deque<PopText> _waitingPopTexts;
+    /// True from the moment the front text is due until its spacing has run out; it owns the one delayed call that
+    /// shows the text, and the delay counts the spacing down.
     bool _expenseInQueue = false;
     float _expenseDelay = 0;
     std::vector<std::pair<std::string, std::int64_t>> _weeklyExpenses;

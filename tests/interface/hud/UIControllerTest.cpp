@@ -5,6 +5,7 @@
 #include "core/text/RichText.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brannoch::testing {
@@ -125,6 +126,35 @@ TEST_F(PopTextsTest, IncomeAndExpenseCarryTheirSignAndColour)
     EXPECT_NE(expenses.text.find("<color=#FF7B7B"), std::string::npos) << expenses.text;
     Wait(2.5);
     EXPECT_FALSE(expenses.active);
+}
+
+TEST_F(PopTextsTest, BurstAddsUpByNameAndSignAndShowsInOrderWithoutABacklog)
+{
+    // Far more texts than can show one each 3 s arrive while an app is open: each joins the waiting text of its name
+    // and sign, and none costs work per frame while it waits.
+    world.appOpened = true;
+    for (int i = 0; i < 200; ++i) {
+        hud->ShowIncome("awards", 1000);
+        hud->ShowExpense("games_maintenance", 10, false);
+        hud->ShowExpense("awards", 5, false);
+    }
+    Wait(4);
+    EXPECT_EQ(expenses.text, "") << "nothing shows over an open app";
+    EXPECT_EQ(tweener.Count(), 0U);
+    world.appOpened = false;
+    Wait(0.1);
+    // While the first shows, a sum joins the expense still waiting; an income of the name just shown waits anew.
+    hud->ShowExpense("games_maintenance", 1, false);
+    hud->ShowIncome("awards", 7);
+    const std::vector<std::pair<std::string, std::string>> shown { { "Awards", "+200,000$" },
+        { "Games maintenance", "-2,001$" }, { "Awards", "-1,000$" }, { "Awards", "+7$" } };
+    Wait(0.9);
+    for (const auto& [label, sum] : shown) {
+        EXPECT_NE(expenses.text.find(label + ":"), std::string::npos) << expenses.text;
+        EXPECT_NE(expenses.text.find(sum), std::string::npos) << sum << " in " << expenses.text;
+        Wait(3);
+    }
+    EXPECT_FALSE(hud->RunsEveryFrame());
 }
 
 class OverlayQueueTest : public HudFixture {
