@@ -1,6 +1,8 @@
 // Figures of the rules with no window, on a scripted career of 40 years: the game days a second in year 20 and in
 // year 40, and the save and load of the slot at the end. With a folder as its argument the data folder is kept
 // there, so that the window's figures can open the same slot; that slot ends early in a game's production work.
+// With --load and such a folder it only loads the slot that the folder's settings name, a few times over, and
+// prints its load_ms: a quick measure of the load alone, also to profile.
 #include "core/company/CompanyDataController.h"
 #include "core/company/GameProject.h"
 #include "core/finances/FinancesController.h"
@@ -17,6 +19,7 @@
 #include "player/ScriptedPlayer.h"
 #include "studio/employees/EmployeesController.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -291,10 +294,52 @@ void PlayIntoProductionWork(ScriptedPlayer& player)
     else
         std::fprintf(stderr, "No game began its production work with quiet days ahead in %d days\n", days);
 }
+/// Loads the slot that the data folder's settings name `times` times and prints the median load (the files
+/// read from the disk and the game scene's components built), with the parts of each on the error output.
+int LoadOnly(const std::filesystem::path& data, int times)
+{
+    Paths::SetDataFolder(data);
+    Config::Load();
+    MainThreadDispatcher dispatcher;
+    SavesController saves;
+    saves.LoadSettings();
+    NoSceneLoader loader;
+    DirectSaving saving;
+    ScenesController scenes(loader, &saving);
+    const int slot = SavesController::GetSaveId();
+    std::vector<double> loads;
+    for (int time = 0; time < times; ++time) {
+        ScriptedPlayer player(1995);
+        const auto loadStart = Clock::now();
+        bool loaded = saves.LoadSave(slot);
+        const double readMs = MillisecondsSince(loadStart);
+        loaded = loaded && player.ContinueCompany();
+        const double loadMs = MillisecondsSince(loadStart);
+        if (!loaded) {
+            std::fprintf(stderr, "The slot %d did not load\n", slot);
+            return 1;
+        }
+        std::fprintf(
+            stderr, "The slot's files took %.1f ms to read, its scene %.1f ms to build\n", readMs, loadMs - readMs);
+        loads.push_back(loadMs);
+        player.Leave();
+    }
+    std::sort(loads.begin(), loads.end());
+    std::printf("load_ms %.1f ms\n", loads[loads.size() / 2]);
+    return 0;
+}
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc > 2 && std::string(argv[1]) == "--load") {
+        try {
+            return LoadOnly(argv[2], argc > 3 ? std::max(1, std::atoi(argv[3])) : 5);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return 1;
+        }
+    }
     // A data folder of its own: the figures neither read nor change the player's saves.
     const bool keep = argc > 1;
     std::random_device entropy;

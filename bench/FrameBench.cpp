@@ -37,6 +37,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <fmt/format.h>
 #include <functional>
 #include <malloc.h>
 #include <memory>
@@ -643,18 +644,37 @@ int main(int argc, char* argv[])
                 if (name.startsWith("appFrame_"))
                     keys.push_back(name.mid(9).toStdString());
             });
+            // What the pause sets off settles before the first app opens, so that it counts in no app's frames.
+            script.Wait(1000);
             for (const std::string& key : keys) {
                 auto longest = std::make_shared<double>(0.0);
                 auto shownAt = std::make_shared<double>(-1);
-                script.Then([window, key, longest, shownAt, slowest](const FrameTimer::Frame& frame, double since) {
+                // The app's page is found once, before it opens: a search of the whole tree on every frame would
+                // count in the frames measured.
+                auto page = std::make_shared<QPointer<QQuickItem>>();
+                // The frames of the opening in turn, and the time of the call that opens the app, for the error
+                // output.
+                auto frames = std::make_shared<std::string>();
+                script.Then([window, key, longest, shownAt, slowest, page, frames](
+                                const FrameTimer::Frame& frame, double since) {
                     if (since == 0) {
+                        QElapsedTimer search;
+                        search.start();
+                        *page = FindItem(window->contentItem(), QString::fromStdString("appFrame_" + key));
+                        std::fprintf(stderr, "Finding the page of %s took %.1f ms\n", key.c_str(),
+                            static_cast<double>(search.nsecsElapsed()) / 1e6);
+                        QElapsedTimer opening;
+                        opening.start();
                         if (!AppsManager::OpenApp(key))
                             return true; // not open to this studio yet
+                        *frames = fmt::format(
+                            "the call {:.1f} ms, then", static_cast<double>(opening.nsecsElapsed()) / 1e6);
                         return false;
                     }
                     *longest = std::max(*longest, frame.wallMs);
-                    const QQuickItem* page = FindItem(window->contentItem(), QString::fromStdString("appFrame_" + key));
-                    if (*shownAt < 0 && page && page->isVisible())
+                    if (frame.wallMs > 20)
+                        *frames += fmt::format(" {:.0f}", frame.wallMs);
+                    if (*shownAt < 0 && !page->isNull() && (*page)->isVisible())
                         *shownAt = since;
                     else if (*shownAt >= 0 && since - *shownAt >= 500)
                         Shot(*window, "app_" + key);
@@ -666,6 +686,7 @@ int main(int argc, char* argv[])
                     }
                     std::fprintf(stderr, "The app %s opened in a longest frame of %.1f ms, resident %.0f MB, %s\n",
                         key.c_str(), *longest, ResidentMb(), HeapText().c_str());
+                    std::fprintf(stderr, "Its frames over 20 ms: %s\n", frames->c_str());
                     if (*longest > slowest->first)
                         *slowest = { *longest, key };
                     AppsManager::CloseApp();

@@ -22,6 +22,13 @@ std::string TrueOrFalse(bool value)
 {
     return value ? "True" : "False";
 }
+
+/// Throws RecordError, as reading the record would, unless the text is JSON; it builds no document on the way.
+void CheckJson(std::string_view text)
+{
+    if (!RecordJson::Json::accept(text.begin(), text.end()))
+        RecordJson::Parse(text);
+}
 } // namespace
 
 SlotReader::Slot SlotReader::Read(int saveId, const Context& context)
@@ -82,7 +89,7 @@ SlotReader::Slot SlotReader::Read(int saveId, const Context& context)
         std::string record = decipher(path);
         // A record that is not JSON would only fail later, in its component, after other records were taken.
         try {
-            RecordJson::Parse(record);
+            CheckJson(record);
         } catch (const std::exception& error) {
             throw failure(path.filename().string(), error.what());
         }

@@ -51,6 +51,11 @@ TEST_F(SlotLoadingTest, DamagedSlotsFailClearlyAndAreNeverWrittenOver)
         { "cut short", "save_data.json", [](std::string& text) { text.resize(text.size() / 2); } },
         { "cut short", "time_data.json", [](std::string& text) { text.resize(text.size() - 3); } },
         { "flipped bit", "company_data.json", [](std::string& text) { text[text.size() / 2] ^= 0x01; } },
+        { "not JSON", "company_data.json",
+            [](std::string& text) {
+                const std::string record = Cipher::Decrypt(text, Key);
+                text = Cipher::Encrypt(record.substr(0, record.size() / 2), Key);
+            } },
         { "another key", "save_info.json",
             [](std::string& text) { text = Cipher::Encrypt(Cipher::Decrypt(text, Key), "Another0key0of24bytes!!!"); } },
         { "missing", "save_info.json", nullptr },

@@ -125,7 +125,7 @@ AppFrame {
                     width: Math.min(parent.width, Math.max(1, gamesHistory.weeks.length) * Theme.unit * 20)
                     color: Theme.money
                     useTexts: false
-                    values: gamesHistory.weeks
+                    values: parent.visible ? gamesHistory.weeks : []
                 }
                 KitText {
                     id: expensesLabel
@@ -171,7 +171,8 @@ AppFrame {
                         width: parent.width
                         spacing: Theme.unit
                         Repeater {
-                            model: gamesHistory.listRows
+                            // Built only while the list shows.
+                            model: gamesHistory.view === 3 ? gamesHistory.listRows : []
                             HistoryListRow {
                                 required property int index
                                 required property var modelData
@@ -191,7 +192,7 @@ AppFrame {
                 anchors.bottomMargin: Theme.control + Theme.gap
                 visible: gamesHistory.analysisOpen
                 section: gamesHistory.analysisSection
-                rows: gamesHistory.analysisRows
+                rows: gamesHistory.analysisOpen ? gamesHistory.analysisRows : []
                 onSectionChosen: section => gamesHistory.selectAnalysisSection(section)
             }
         }

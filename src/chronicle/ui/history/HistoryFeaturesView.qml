@@ -12,7 +12,8 @@ Item {
     anchors.fill: parent
     anchors.bottomMargin: Theme.control + Theme.gap
     visible: featuresView.history.view === 1 && !featuresView.history.analysisOpen
-    readonly property var f: featuresView.history.features
+    // Its rows are built only while it shows.
+    readonly property var f: featuresView.visible ? featuresView.history.features : ({})
     Row {
         id: featuresHead
         spacing: Theme.gap

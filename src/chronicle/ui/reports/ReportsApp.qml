@@ -71,6 +71,8 @@ AppFrame {
         }
         function showView(view, instantly) {
             const next = body.pages[view];
+            if (next !== mainPage)
+                next.active = true;
             if (instantly === true) {
                 for (let i = 0; i < body.pages.length; ++i) {
                     Animations.stop(body.pages[i]);
@@ -93,21 +95,40 @@ AppFrame {
             pies: ringsPanel
             values: valuesPanel
         }
-        ReportsYearPage {
+        // The other views are built once they first show, and stay until the app closes.
+        PageSlot {
             id: yearPage
-            screen: reports
+            sourceComponent: ReportsYearPage {
+                screen: reports
+                visible: true
+            }
         }
-        ReportsFullGraphPage {
+        PageSlot {
             id: fullGraphPage
-            screen: reports
+            sourceComponent: ReportsFullGraphPage {
+                screen: reports
+                visible: true
+            }
         }
-        ReportsAnalysisPage {
+        PageSlot {
             id: analysisPage
-            screen: reports
+            sourceComponent: ReportsAnalysisPage {
+                screen: reports
+                visible: true
+            }
         }
-        ReportsCollectionPage {
+        PageSlot {
             id: collectionPage
-            screen: reports
+            sourceComponent: ReportsCollectionPage {
+                screen: reports
+                visible: true
+            }
         }
+    }
+
+    component PageSlot: Loader {
+        anchors.fill: parent
+        visible: false
+        active: false
     }
 }
