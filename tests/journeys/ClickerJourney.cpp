@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <map>
@@ -126,7 +127,8 @@ struct Step {
 /// on a screen where nothing it does changes anything, and on a desktop with every app, dialog and overlay closed
 /// whose clock is paused or whose slot cannot be written.
 ///
-/// The short seed runs with the suite; BRANNOCH_CLICKER_SEED and BRANNOCH_CLICKER_ACTIONS choose a long run by hand.
+/// The short seed runs with the suite; BRANNOCH_CLICKER_SEED and BRANNOCH_CLICKER_ACTIONS choose a long run by hand,
+/// BRANNOCH_CLICKER_TRACE writes every action as it is taken, and with BRANNOCH_SCREENSHOTS each fault is photographed.
 class ClickerJourney : public Journey {
 protected:
     void SetUp() override
@@ -142,6 +144,7 @@ protected:
             seed = static_cast<std::uint32_t>(qEnvironmentVariableIntValue("BRANNOCH_CLICKER_SEED"));
         if (qEnvironmentVariableIsSet("BRANNOCH_CLICKER_ACTIONS"))
             actions = qEnvironmentVariableIntValue("BRANNOCH_CLICKER_ACTIONS");
+        _trace = qEnvironmentVariableIsSet("BRANNOCH_CLICKER_TRACE");
         _random.seed(seed);
         GlobalRandom::Seed(static_cast<std::int32_t>(seed));
         Journey::SetUp();
@@ -210,6 +213,8 @@ private:
     void Note(const QString& what)
     {
         _recent.push_back({ _step, what });
+        if (_trace)
+            std::fprintf(stderr, "clicker %d: %s\n", _step, qPrintable(what));
         if (_recent.size() > 12)
             _recent.pop_front();
     }
@@ -222,6 +227,8 @@ private:
             steps += QStringLiteral("\n  %1: %2").arg(step.index).arg(step.what);
         ADD_FAILURE() << "seed " << seed << ", action " << _step << ": " << what.toStdString()
                       << "\nthe last actions:" << steps.toStdString();
+        if (const QString folder = qEnvironmentVariable("BRANNOCH_SCREENSHOTS"); !folder.isEmpty())
+            Screenshot(QStringLiteral("%1/clicker-%2-%3.png").arg(folder).arg(seed).arg(_step));
     }
 
     bool Loading() const { return ScenesController::Instance().GetOverlay().active; }
@@ -642,6 +649,8 @@ private:
     std::vector<std::pair<const char*, QByteArray>> _environment;
     std::map<QString, int> _used;
     std::deque<Step> _recent;
+    /// With BRANNOCH_CLICKER_TRACE every action is written to the error output as it is taken.
+    bool _trace = false;
     QString _signature;
     qsizetype _warnings = 0;
     int _step = 0;

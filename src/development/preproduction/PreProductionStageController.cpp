@@ -72,6 +72,10 @@ PreProductionStageController::PreProductionStageController()
 
 PreProductionStageController::~PreProductionStageController()
 {
+    // The prototype's results took saving for this stage too: a scene that goes before it is finished gives it back,
+    // unsaved.
+    if (_page != Page::Finished && SavesController::Exists())
+        SavesController::UnlockSave(false);
     _instance = nullptr;
 }
 

@@ -68,6 +68,10 @@ ProductionStageController::ProductionStageController()
 
 ProductionStageController::~ProductionStageController()
 {
+    // A scene that goes while the stage's screen is open (a restored backup, the menu) gives saving back, unsaved:
+    // the next scene must be able to save, and the project stays before its production.
+    if (_page != Page::Closed && SavesController::Exists())
+        SavesController::UnlockSave(false);
     _instance = nullptr;
 }
 

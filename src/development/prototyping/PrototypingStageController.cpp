@@ -104,6 +104,9 @@ PrototypingStageController::PrototypingStageController(DevelopmentServices& serv
 PrototypingStageController::~PrototypingStageController()
 {
     Tweener::Instance().Kill(this);
+    // A scene that goes while the results are open gives saving back, unsaved.
+    if (_resultsOpen && SavesController::Exists())
+        SavesController::UnlockSave(false);
     if (current == this)
         current = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "core/saves/SavesController.h"
 #include "development/analysis/AnalysisController.h"
 #include "development/incremental/IncrementalFeaturesSelectionController.h"
+#include "development/production/ProductionStageController.h"
 #include "studio/research/Researches.h"
 
 #include <cmath>
@@ -241,6 +242,43 @@ TEST_F(PrototypingStageControllerTest, TheResultsTeachEveryPairingRaiseTheLevels
     EXPECT_EQ(controller.ResultsContinueButtonClick(), Controller::ContinueResult::Waiting);
     RunSeconds(2.5);
     EXPECT_EQ(controller.ResultsContinueButtonClick(), Controller::ContinueResult::PreProduction);
+}
+
+TEST_F(PrototypingStageControllerTest, AStudioLeftWhileAStageScreenHoldsSavingCanSaveInTheNextScene)
+{
+    // The prototype's results hold saving until pre-production is finished, the production stage until its timeline
+    // is: a scene that goes in between (a restored backup, the menu) must not leave the next one unable to save.
+    const auto openResults = [this] {
+        Controller& controller = OpenSelection();
+        for (const char* key : { "simple_controls", "save_system" })
+            controller.SelectFeature(Feature(key));
+        ASSERT_EQ(controller.ConfirmButtonClick(), Controller::ConfirmResult::Confirmed);
+        Project().stageProgress = 100;
+        PlayDays(2);
+        controller.OpenResults();
+    };
+    openResults();
+    ASSERT_TRUE(SavesController::SaveLocked());
+    Leave();
+    EXPECT_FALSE(SavesController::SaveLocked()) << "left at the results";
+
+    SetUp(); // a new company, whose project waits for its prototype again
+    queued = 0;
+    openResults();
+    Controller& controller = Controller::Instance();
+    RunSeconds(Controller::RateDelay(3) + 1.1);
+    ASSERT_EQ(controller.ResultsContinueButtonClick(), Controller::ContinueResult::LevelsRaised);
+    RunSeconds(2.5);
+    ASSERT_EQ(controller.ResultsContinueButtonClick(), Controller::ContinueResult::PreProduction);
+    ASSERT_TRUE(SavesController::SaveLocked());
+    Leave();
+    EXPECT_FALSE(SavesController::SaveLocked()) << "left in pre-production";
+
+    SetUp();
+    ProductionStageController::Instance().OpenProductionStage();
+    ASSERT_TRUE(SavesController::SaveLocked());
+    Leave();
+    EXPECT_FALSE(SavesController::SaveLocked()) << "left in production";
 }
 
 TEST_F(PrototypingStageControllerTest, APrototypeNamingAFeatureTheCatalogueNoLongerHoldsStillShowsItsResults)
