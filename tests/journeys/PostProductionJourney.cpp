@@ -5,6 +5,9 @@
 #include "development/postproduction/PostProductionStageController.h"
 #include "studio/research/Researches.h"
 
+#include <QQuickWindow>
+#include <QTest>
+
 namespace brannoch::testing {
 namespace {
 
@@ -58,6 +61,26 @@ TEST_F(PostProductionJourney, ThePlayerChoosesTheFinishingTouchesAndTheWorkBegin
     EXPECT_TRUE(project.game.multiplayer.empty());
     EXPECT_LT(project.postProductionMultiplier, 1);
     EXPECT_FALSE(Shown("postProductionConfirm")) << "the screen has closed";
+}
+
+TEST_F(PostProductionJourney, AnOptionWhoseTitleIsCutShortShowsItWholeUnderThePointer)
+{
+    FinishProduction();
+    const auto tooltipShown = [&](const QString& tile) {
+        QQuickItem* bubble = Find(tile + "Whole");
+        return bubble != nullptr && bubble->opacity() > 0.5;
+    };
+    QTest::mouseMove(Window(), CentreOf(Get("soundTile0")).toPoint());
+    Advance(0.6);
+    EXPECT_FALSE(tooltipShown("soundTile0")) << "a title that fits needs no tooltip";
+
+    const QString title = "Server-side checks with a replay of every match and a review by the support team";
+    Get("anticheatTile2")->setProperty("title", title);
+    Advance(0.1);
+    QTest::mouseMove(Window(), CentreOf(Get("anticheatTile2")).toPoint());
+    Advance(0.6);
+    ASSERT_TRUE(tooltipShown("anticheatTile2"));
+    EXPECT_EQ(Get("anticheatTile2Whole")->property("text").toString(), title);
 }
 
 } // namespace

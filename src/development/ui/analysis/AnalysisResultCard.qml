@@ -2,7 +2,8 @@ import QtQuick
 import Brannoch.Kit
 import Brannoch.Development
 
-// One pairing that an analysis revealed: its circle, the two halves and what the circle tells.
+// One pairing that an analysis revealed: its circle, the two halves and what the circle tells. A long pairing or
+// verdict takes a second line on a narrow card.
 GlassPanel {
     id: card
     // A row of the results screen: label, value, importance.
@@ -32,6 +33,8 @@ GlassPanel {
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - Theme.unit * 6
         horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         font.pixelSize: Theme.sizeHeading
         font.weight: Font.DemiBold
         text: card.row.label === undefined ? "" : card.row.label
@@ -43,6 +46,8 @@ GlassPanel {
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - Theme.unit * 6
         horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         color: Theme.textSecondary
         key: card.importance ? "analysis_importance" : "analysis_compatibility"
         args: card.importance ? [] : [circle.percent]

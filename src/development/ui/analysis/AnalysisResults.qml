@@ -37,22 +37,28 @@ StagePanel {
             text: Texts.cap("analysis_results")
         }
         Row {
+            id: cardRow
+            // Three cards side by side, narrower where a small window or a large scale leaves less room.
+            readonly property real cardWidth: Math.min(Theme.unit * 60, (parent.width - 2 * spacing) / 3)
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
             spacing: Theme.gap * 2
 
             AnalysisResultCard {
                 id: first
+                width: cardRow.cardWidth
                 objectName: "analysisResult0"
                 row: results.screen.rows.length > 0 ? results.screen.rows[0] : ({})
             }
             AnalysisResultCard {
                 id: second
+                width: cardRow.cardWidth
                 objectName: "analysisResult1"
                 row: results.screen.rows.length > 1 ? results.screen.rows[1] : ({})
             }
             AnalysisResultCard {
                 id: third
+                width: cardRow.cardWidth
                 objectName: "analysisResult2"
                 row: results.screen.rows.length > 2 ? results.screen.rows[2] : ({})
             }

@@ -2,7 +2,8 @@ import QtQuick
 import Brannoch.Kit
 
 // One finishing option: its title, what it costs once, in days and every week, a lock while it is not researched
-// and the accent's highlight while it is chosen.
+// and the accent's highlight while it is chosen. A title too long for the tile ends with an ellipsis and shows whole
+// in a tooltip while the pointer rests on the tile.
 Item {
     id: tile
     property string title
@@ -50,6 +51,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.unit / 2
         KitText {
+            id: titleText
             text: tile.title
             width: parent.width - lock.width - Theme.unit
             font.weight: Font.DemiBold
@@ -73,6 +75,18 @@ Item {
         name: tile.unlocked ? (tile.selected ? "check_circle" : "radio_button_unchecked") : "lock"
         color: tile.selected ? Theme.accent : Theme.textSecondary
         font.pixelSize: Theme.sizeBody
+    }
+    TooltipBubble {
+        id: whole
+        objectName: tile.objectName + "Whole"
+        startsAtLeft: true
+    }
+    Tooltip {
+        panel: whole
+        text: tile.title
+        enabled: titleText.truncated
+        hovered: mouse.containsMouse
+        pressed: mouse.pressed
     }
     MouseArea {
         id: mouse
