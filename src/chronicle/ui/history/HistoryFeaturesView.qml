@@ -17,10 +17,15 @@ Item {
     Row {
         id: featuresHead
         spacing: Theme.gap
+        // The engine and the key features keep their proportions, narrowed together where the page is short of room.
+        readonly property int keyFeatureCount: (featuresView.f.keyFeatures || []).length
+        readonly property int panelCount: keyFeatureCount + (featuresView.f.engineShown === true ? 1 : 0)
+        readonly property real natural: (featuresView.f.engineShown === true ? 520 : 0) + keyFeatureCount * 420
+        readonly property real narrowing: natural > 0 ? Math.min(1, (featuresView.width - Math.max(0, panelCount - 1) * spacing) / natural) : 1
         GlassPanel {
             objectName: "gamesHistoryEngine"
             visible: featuresView.f.engineShown === true
-            width: 520
+            width: 520 * featuresHead.narrowing
             height: Theme.control + Theme.unit * 2
             radius: Theme.radiusInner
             Image {
@@ -35,6 +40,7 @@ Item {
                 source: "image://sprite/icon.game_engine"
             }
             KitText {
+                id: engineName
                 anchors.left: engineIcon.right
                 anchors.leftMargin: Theme.gap
                 anchors.right: parent.right
@@ -44,6 +50,20 @@ Item {
                 textFormat: Text.PlainText
                 text: Texts.cap("games_history_engine") + ": " + (featuresView.f.engine || "")
             }
+            HoverHandler {
+                id: engineHover
+            }
+            TooltipBubble {
+                id: engineWhole
+                objectName: "gamesHistoryEngineWhole"
+                startsAtLeft: true
+            }
+            Tooltip {
+                panel: engineWhole
+                text: engineName.text
+                enabled: engineName.truncated
+                hovered: engineHover.hovered
+            }
         }
         Repeater {
             model: featuresView.f.keyFeatures || []
@@ -51,7 +71,7 @@ Item {
                 required property int index
                 required property var modelData
                 objectName: "gamesHistoryKeyFeature" + index
-                width: 420
+                width: 420 * featuresHead.narrowing
                 entry: modelData
                 tone: Theme.caution
             }

@@ -30,6 +30,7 @@ GlassPanel {
         }
     }
     KitText {
+        id: name
         anchors.left: badge.right
         anchors.leftMargin: Theme.unit * 1.5
         anchors.right: parent.right
@@ -39,5 +40,20 @@ GlassPanel {
         textFormat: Text.PlainText
         text: tile.entry.title || ""
         font.pixelSize: Theme.sizeSmall
+    }
+    // A name cut short shows whole under the pointer.
+    HoverHandler {
+        id: hover
+    }
+    TooltipBubble {
+        id: whole
+        objectName: tile.objectName + "Whole"
+        startsAtLeft: true
+    }
+    Tooltip {
+        panel: whole
+        text: name.text
+        enabled: name.truncated
+        hovered: hover.hovered
     }
 }

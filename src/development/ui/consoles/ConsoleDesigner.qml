@@ -260,39 +260,64 @@ Item {
                 width: body.width
                 height: body.height - Theme.control * 2
 
-                Column {
+                // The looks scroll where the tiles wrap past the page (a large interface scale), with a thin mark
+                // at the side like the kit's long lists.
+                Flickable {
+                    id: looksArea
                     width: body.width - preview.width - Theme.gap * 2
-                    spacing: Theme.gap
+                    height: parent.height
+                    contentWidth: width
+                    // Room below for the tooltip of the last colour button.
+                    contentHeight: looks.height + Theme.unit * 6
+                    interactive: contentHeight > height
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    Column {
+                        id: looks
+                        width: parent.width
+                        spacing: Theme.gap
 
-                    DesignRow {
-                        objectName: "consoleBodies"
-                        title: Texts.cap("console_body")
-                        designs: screen.bodyDesigns
-                        selected: screen.selectedBody
-                        tilePrefix: "consoleBody"
-                        onChosen: id => screen.selectBody(id)
-                        firstColour: screen.colors[0]
-                        secondColour: screen.colors[1]
-                        secondShown: screen.additionalShown
-                        pickerPrefix: "consoleColour"
-                        onFirstPicked: c => screen.setColor(0, c)
-                        onSecondPicked: c => screen.setColor(1, c)
+                        DesignRow {
+                            objectName: "consoleBodies"
+                            title: Texts.cap("console_body")
+                            designs: screen.bodyDesigns
+                            selected: screen.selectedBody
+                            tilePrefix: "consoleBody"
+                            onChosen: id => screen.selectBody(id)
+                            firstColour: screen.colors[0]
+                            secondColour: screen.colors[1]
+                            secondShown: screen.additionalShown
+                            pickerPrefix: "consoleColour"
+                            onFirstPicked: c => screen.setColor(0, c)
+                            onSecondPicked: c => screen.setColor(1, c)
+                        }
+                        DesignRow {
+                            objectName: "consoleGamepads"
+                            visible: !screen.portable
+                            title: Texts.cap("console_gamepad")
+                            designs: screen.gamepadDesigns
+                            selected: screen.selectedGamepad
+                            tilePrefix: "consoleGamepad"
+                            onChosen: id => screen.selectGamepad(id)
+                            firstColour: screen.colors[2]
+                            secondColour: screen.colors[3]
+                            secondShown: screen.gamepadAdditionalShown
+                            pickerPrefix: "gamepadColour"
+                            onFirstPicked: c => screen.setColor(2, c)
+                            onSecondPicked: c => screen.setColor(3, c)
+                        }
                     }
-                    DesignRow {
-                        objectName: "consoleGamepads"
-                        visible: !screen.portable
-                        title: Texts.cap("console_gamepad")
-                        designs: screen.gamepadDesigns
-                        selected: screen.selectedGamepad
-                        tilePrefix: "consoleGamepad"
-                        onChosen: id => screen.selectGamepad(id)
-                        firstColour: screen.colors[2]
-                        secondColour: screen.colors[3]
-                        secondShown: screen.gamepadAdditionalShown
-                        pickerPrefix: "gamepadColour"
-                        onFirstPicked: c => screen.setColor(2, c)
-                        onSecondPicked: c => screen.setColor(3, c)
-                    }
+                }
+                Rectangle {
+                    objectName: "consoleLooksScrollBar"
+                    visible: looksArea.contentHeight > looksArea.height
+                    x: looksArea.width + Theme.unit
+                    width: Theme.unit / 2
+                    radius: width / 2
+                    color: Theme.textSecondary
+                    opacity: looksArea.moving ? 0.9 : 0.4
+                    y: looksArea.visibleArea.yPosition * looksArea.height
+                    height: Math.max(Theme.unit * 4, looksArea.visibleArea.heightRatio * looksArea.height)
                 }
             }
 

@@ -316,7 +316,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: nomination.y + nomination.height + Theme.unit * 5
                 width: Theme.unit * 110
-                height: Theme.unit * 70
+                // A short window (a large interface scale) takes the room from the panel, not from the hint below it.
+                height: Math.min(Theme.unit * 70, parent.height - y - tapHint.height - tapHint.anchors.bottomMargin - Theme.unit * 2)
                 elevation: 1
                 opacity: 0
 

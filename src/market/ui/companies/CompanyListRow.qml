@@ -66,6 +66,20 @@ Item {
         font.bold: true
         elide: Text.ElideRight
     }
+    // A name cut short shows whole under the pointer.
+    TooltipBubble {
+        id: whole
+        objectName: row.objectName + "Whole"
+        startsAtLeft: true
+        x: title.x
+    }
+    Tooltip {
+        panel: whole
+        text: title.text
+        enabled: title.truncated
+        hovered: mouse.containsMouse
+        pressed: mouse.pressed
+    }
     Icon {
         id: marker
         objectName: "companiesOwnedMarker"
@@ -83,20 +97,26 @@ Item {
         anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.gap
+        // The bars give up width before the name does, down to what their figures need, so that a narrow list (a
+        // large interface scale) keeps room for the start of the name and nothing runs into the logo. The marker's
+        // place is kept in every row, so that the columns stay in line.
+        readonly property real room: row.width - logo.x - logo.width - Theme.gap * 3 - marker.width - Theme.unit * 12
+                                     - 2 * spacing
+        readonly property real give: Math.max(0, Math.min(1, (room - 344) / (512 - 344)))
         CompanyFigureBar {
-            width: 168
+            width: 104 + 64 * figures.give
             value: row.modelData.valueBar
             markup: row.modelData.valueText
             graphic: Theme.money
         }
         CompanyFigureBar {
-            width: 144
+            width: 96 + 48 * figures.give
             value: row.modelData.fansBar
             markup: row.modelData.fansText
             graphic: Theme.fans
         }
         CompanyFigureBar {
-            width: 200
+            width: 144 + 56 * figures.give
             value: row.modelData.incomeBar
             markup: row.modelData.incomeText
             graphic: Theme.technology

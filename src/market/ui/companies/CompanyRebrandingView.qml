@@ -233,7 +233,8 @@ Item {
             }
         }
 
-        // The built-in logos; a click takes one and returns to the editing area.
+        // The built-in logos; a click takes one and returns to the editing area. A panel too small for the grid (a
+        // large interface scale) shrinks it to fit.
         GlassPanel {
             id: grid
             objectName: "rebrandingLogoGrid"
@@ -242,6 +243,7 @@ Item {
             Grid {
                 id: logoGrid
                 anchors.centerIn: parent
+                scale: Math.min(1, (grid.width - Theme.gap * 2) / implicitWidth, (grid.height - Theme.gap * 2) / implicitHeight)
                 columns: 7
                 spacing: Theme.gap
                 Repeater {

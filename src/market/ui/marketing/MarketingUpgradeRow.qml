@@ -46,7 +46,8 @@ Rectangle {
         id: button
         objectName: "marketingUpgrade_" + row.model.key
         anchors.right: parent.right
-        anchors.rightMargin: Theme.unit * 2
+        // Wider than the row's other margins: the armed button is long, and its face grows under the pointer.
+        anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
         visible: row.model.state !== 2
         filled: row.model.armed

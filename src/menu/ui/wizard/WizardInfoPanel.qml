@@ -16,19 +16,33 @@ GlassPanel {
         font.pixelSize: Theme.sizeHeading
         font.weight: Font.Bold
     }
-    RichLabel {
+    // The explanation stays clear of the button below it, and scrolls where a large interface scale leaves it short.
+    Flickable {
+        objectName: info.objectName + "Text"
         anchors.top: headingText.bottom
-        anchors.topMargin: Theme.gap
+        anchors.topMargin: Theme.unit * 2
         anchors.left: parent.left
         anchors.leftMargin: Theme.gap
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap
-        markup: info.markup
-        wrapMode: Text.WordWrap
-        elide: Text.ElideNone
-        lineHeight: 1.2
+        anchors.bottom: back.top
+        anchors.bottomMargin: Theme.unit * 2
+        contentWidth: width
+        contentHeight: explanation.implicitHeight
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        RichLabel {
+            id: explanation
+            width: parent.width
+            markup: info.markup
+            wrapMode: Text.WordWrap
+            elide: Text.ElideNone
+            lineHeight: 1.2
+        }
     }
     KitButton {
+        id: back
         objectName: info.objectName + "Close"
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -194,10 +194,12 @@ void ResearchScreen::Rebuild()
             std::string text = LanguageController::GetCapString(technology.titleKey);
             if (technology.isMultiLevel) {
                 const std::int32_t shown = std::min(level + 1, technology.GetMaxLevel());
-                text += " ("
-                    + fmt::format(fmt::runtime(LanguageController::GetString("research_level_of")), shown,
-                        technology.GetMaxLevel())
-                    + ")";
+                std::string levelText = fmt::format(
+                    fmt::runtime(LanguageController::GetString("research_level_of")), shown, technology.GetMaxLevel());
+                // The level wraps as one piece, so that a narrow tile never leaves "8)" alone on a line.
+                for (std::size_t at = levelText.find(' '); at != std::string::npos; at = levelText.find(' ', at))
+                    levelText.replace(at, 1, "\u00a0");
+                text += " (" + levelText + ")";
             }
             return Q(text);
         };
