@@ -21,6 +21,7 @@
 #include "interface/tutorial/TutorialController.h"
 #include "market/sales/SalesController.h"
 #include "platform/files/Paths.h"
+#include "platform/memory/FreedMemory.h"
 #include "studio/employees/EmployeesController.h"
 
 #include <QElapsedTimer>
@@ -360,6 +361,7 @@ int main(int argc, char* argv[])
 {
     QElapsedTimer sinceLaunch;
     sinceLaunch.start();
+    FreedMemory::ShareThreadPools(); // as the game does
     TimedApplication application(argc, argv);
     // A data folder of its own, unless one with a slot was given: the figures neither read nor change the player's
     // settings.
@@ -723,12 +725,14 @@ int main(int argc, char* argv[])
                     noteMemory("after the first trip");
                 }
             }
-            noteMemory("after the trips");
+            // Measured before the notes, as after the first trip: reading the mappings and counting the items takes
+            // memory of its own.
             script.Do([memory] {
                 const double after = ResidentMb();
                 Print("memory_growth_mb", after - *memory, "mb");
                 Print("memory_after_trips_mb", after, "mb");
             });
+            noteMemory("after the trips");
         });
     }
 

@@ -43,6 +43,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQuickWindow>
+#include <QResource>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 #include <chrono>
@@ -69,7 +70,15 @@ void LoadFonts()
     QDirIterator it(":/fonts", QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (QFileInfo(path).isFile() && QFontDatabase::addApplicationFont(path) < 0)
+        if (!QFileInfo(path).isFile())
+            continue;
+        // The fonts are stored whole in the program, so the font database reads them where they lie: a font named
+        // by its path would be copied into memory once when added and again for each face opened from it.
+        const QResource resource(path);
+        const QByteArray data = resource.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
+            : resource.uncompressedData();
+        if (data.isEmpty() || QFontDatabase::addApplicationFontFromData(data) < 0)
             Log::Warning("Cannot load the font " + path.toStdString());
     }
     QFont font("Inter");

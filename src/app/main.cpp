@@ -1,4 +1,5 @@
 #include "app/GameProgram.h"
+#include "platform/memory/FreedMemory.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -54,6 +55,7 @@ int ShowStartProblem(const std::string& problem)
 
 int main(int argc, char* argv[])
 {
+    brannoch::FreedMemory::ShareThreadPools();
     QGuiApplication::setApplicationName("Brannoch");
     QGuiApplication::setOrganizationName("Brannoch");
     QGuiApplication::setApplicationVersion(BRANNOCH_VERSION);

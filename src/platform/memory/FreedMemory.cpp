@@ -1,5 +1,7 @@
 #include "platform/memory/FreedMemory.h"
 
+#include <cstddef> // names the C library, so that the test below sees it
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -10,6 +12,13 @@ void FreedMemory::Release()
 {
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+void FreedMemory::ShareThreadPools()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 

@@ -10,6 +10,11 @@ class FreedMemory {
 public:
     /// Hands the allocator's wholly free pages back to the system; the blocks still in use stay where they are.
     static void Release();
+
+    /// Keeps the allocator to two pools of memory for all threads, instead of up to one for each. The drawing threads
+    /// and the workers allocate little, and a pool of their own would keep its freed pages resident where no other
+    /// thread reuses them. Called first in main, before any thread starts.
+    static void ShareThreadPools();
 };
 
 } // namespace brannoch

@@ -21,6 +21,14 @@ void DisplaySurface::Prepare()
         Log::Warning("No OpenGL: the interface is drawn without glass effects");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
+    // The scene graph packs the small pictures into one texture that it sizes after the screen: 2048 x 2048 pixels
+    // for 1080p, 4096 x 4096 for 4K. The interface's pictures nearly all fit in a quarter of the smallest, and with
+    // software OpenGL the whole texture is resident memory. A picture that finds no room is drawn from a texture of
+    // its own.
+    if (qEnvironmentVariableIsEmpty("QSG_ATLAS_WIDTH") && qEnvironmentVariableIsEmpty("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "1024");
+        qputenv("QSG_ATLAS_HEIGHT", "1024");
+    }
     Guarded("DisplaySurface", [] {
         if (!SavesController::Exists())
             return;

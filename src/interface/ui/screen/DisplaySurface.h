@@ -2,10 +2,12 @@
 
 namespace brannoch {
 
-/// What must be settled before the window opens: vertical sync is part of the window's surface.
+/// What must be settled before the window opens: vertical sync is part of the window's surface, and the size of the
+/// texture that the scene graph packs small pictures into is read once, as the first window starts drawing.
 class DisplaySurface {
 public:
-    /// Sets the default surface's sync interval from "vsync"; called once before the window is created.
+    /// Sets the default surface's sync interval from "vsync" and the pictures' shared texture to 1024 x 1024 pixels;
+    /// called once before the window is created.
     static void Prepare();
 };
 
