@@ -23,6 +23,7 @@
 #include "platform/files/Paths.h"
 #include "studio/employees/EmployeesController.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -34,12 +35,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <fmt/format.h>
 #include <functional>
 #include <malloc.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -85,6 +88,62 @@ double ProcessCpuMs()
     ::getrusage(RUSAGE_SELF, &usage);
     const auto ms = [](const timeval& time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+/// What each kind of thread of this process has spent so far, in milliseconds: on a processor, and waiting for one
+/// while ready to run. Threads of one name (the software renderer's workers) are summed, with their count; the main
+/// thread stands apart.
+struct ThreadTimes {
+    double runMs = 0;
+    double waitMs = 0;
+    int threads = 0;
+};
+std::map<std::string, ThreadTimes> ThreadTimesByName()
+{
+    std::map<std::string, ThreadTimes> times;
+    const QDir tasks("/proc/self/task");
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + "/comm"));
+        QFile schedstat(tasks.filePath(task + "/schedstat"));
+        if (!comm.open(QIODevice::ReadOnly) || !schedstat.open(QIODevice::ReadOnly))
+            continue; // a thread that ended meanwhile
+        // The main thread's id is the process's; other threads may carry the program's name too.
+        std::string name = task.toLongLong() == QCoreApplication::applicationPid()
+            ? std::string("main")
+            : comm.readAll().trimmed().toStdString();
+        // Numbered workers share a name: "llvmpipe-3" counts as "llvmpipe".
+        if (const std::size_t dash = name.rfind('-'); dash != std::string::npos && dash + 1 < name.size()
+            && std::all_of(name.begin() + static_cast<std::ptrdiff_t>(dash) + 1, name.end(), ::isdigit))
+            name.resize(dash);
+        const QList<QByteArray> fields = schedstat.readAll().trimmed().split(' ');
+        if (fields.size() < 2)
+            continue;
+        ThreadTimes& entry = times[name];
+        entry.runMs += fields[0].toDouble() / 1e6;
+        entry.waitMs += fields[1].toDouble() / 1e6;
+        ++entry.threads;
+    }
+    return times;
+}
+
+/// Each kind of thread's share of a frame since `before`: its time on a processor and its time waiting for one, a
+/// thread's average where there are several. A drawing worker that neither runs nor waits for much of a frame
+/// waits for work: for the main thread, which prepares and presents each frame alone.
+std::string ThreadShares(const std::map<std::string, ThreadTimes>& before, int frames, double wallMs)
+{
+    std::string text;
+    if (frames <= 0)
+        return text;
+    for (const auto& [name, now] : ThreadTimesByName()) {
+        const auto was = before.find(name);
+        const double run = (now.runMs - (was == before.end() ? 0 : was->second.runMs)) / now.threads / frames;
+        const double wait = (now.waitMs - (was == before.end() ? 0 : was->second.waitMs)) / now.threads / frames;
+        if (run < 0.05)
+            continue;
+        text += fmt::format(" {}{} {:.1f} ms running, {:.1f} waiting;", name,
+            now.threads > 1 ? fmt::format(" ({} threads, each)", now.threads) : "", run, wait);
+    }
+    return fmt::format("Of a frame's {:.1f} ms:{}", wallMs / frames, text);
 }
 
 /// Writes what the window shows to NAME.png in the folder that BRANNOCH_BENCH_SHOTS names, if any, so that one can
@@ -553,6 +612,8 @@ int main(int argc, char* argv[])
         });
         script.Wait(1000);
         auto cpuAtStart = std::make_shared<double>(-1);
+        auto threadsAtStart = std::make_shared<std::map<std::string, ThreadTimes>>();
+        auto wallAtStart = std::make_shared<QElapsedTimer>();
         auto dayWork = std::make_shared<std::vector<double>>();
         auto lastDay = std::make_shared<int>(-1);
         // The frames in which the clock stood still, and those in which a screen covered the desk.
@@ -563,10 +624,12 @@ int main(int argc, char* argv[])
         auto frames = std::make_shared<int>(0); // every frame of the measure, for the processor time
         auto worst = std::make_shared<std::vector<WorkedFrame>>(); // what passed in each counted frame
         auto wasHeld = std::make_shared<bool>(false);
-        script.Then([window, answers, work, dayWork, lastDay, cpuAtStart, held, running, frames, worst, wasHeld](
-                        const FrameTimer::Frame& frame, double since) {
+        script.Then([window, answers, work, dayWork, lastDay, cpuAtStart, threadsAtStart, wallAtStart, held, running,
+                        frames, worst, wasHeld](const FrameTimer::Frame& frame, double since) {
             if (*cpuAtStart < 0) {
                 *cpuAtStart = ProcessCpuMs();
+                *threadsAtStart = ThreadTimesByName();
+                wallAtStart->start();
                 std::fprintf(stderr, "The measure begins\n"); // marks the script engine's statistics
             }
             answers->Answer(); // and so it goes on while it watches: a random event is answered too
@@ -625,6 +688,8 @@ int main(int argc, char* argv[])
             // machine.
             std::fprintf(stderr, "A frame took %.1f ms of processor time\n",
                 *frames == 0 ? 0.0 : (ProcessCpuMs() - *cpuAtStart) / static_cast<double>(*frames));
+            std::fprintf(stderr, "%s\n",
+                ThreadShares(*threadsAtStart, *frames, static_cast<double>(wallAtStart->nsecsElapsed()) / 1e6).c_str());
             if (held->first > 0 || held->second > 0)
                 std::fprintf(stderr,
                     "Left out of the figures: %d frames in which the clock was paused, %d in which a screen "
