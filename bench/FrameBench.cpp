@@ -4,8 +4,9 @@
 // and back. The glass is on the high preset unless named otherwise. The slot's scene is set up as the figures name
 // it: the studio's latest released games go back on sale until eight products are on sale.
 //
-// The main thread's work of a frame is the time it spent delivering events since the previous frame, less the
-// drawing and the swap; with the basic render loop (as scripts/with-display runs it) both happen on that thread.
+// The window runs on the render loop that Qt picks for the platform, as a player's game does. The main thread's work of
+// a frame is the processor time that the thread spent since the previous frame and that the synchronization with the
+// render thread held it, less the drawing and the swap where they happen on the main thread (the basic render loop).
 #include "app/GameProgram.h"
 #include "chronicle/actions/RecentActionsController.h"
 #include "core/company/CompanyDataController.h"
@@ -33,11 +34,14 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <deque>
 #include <fmt/format.h>
 #include <functional>
@@ -201,50 +205,18 @@ void Print(const char* name, double value, const char* unit)
     std::fflush(stdout);
 }
 
-/// The application, timing the main thread's work: every event it delivers from the event loop (input, timers,
-/// posted events, the frame's update request) counts, the waits between them do not.
-class TimedApplication final : public QGuiApplication {
-public:
-    TimedApplication(int& argc, char** argv)
-        : QGuiApplication(argc, argv)
-    {
-        _clock.start();
-    }
+/// The processor time of the calling thread so far, in milliseconds.
+double ThreadCpuMs()
+{
+    timespec time {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000.0 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        if (_since >= 0)
-            return QGuiApplication::notify(receiver, event); // an event sent while another is delivered
-        _since = Now();
-        const bool result = QGuiApplication::notify(receiver, event);
-        if (_since >= 0)
-            _work += Now() - _since;
-        _since = -1;
-        return result;
-    }
-
-    /// The work since the previous call, the event under way counted up to now.
-    double TakeWork()
-    {
-        const double now = Now();
-        double work = _work;
-        if (_since >= 0) {
-            work += now - _since;
-            _since = now;
-        }
-        _work = 0;
-        return work;
-    }
-
-    double Now() const { return static_cast<double>(_clock.nsecsElapsed()) / 1e6; }
-
-private:
-    QElapsedTimer _clock;
-    double _since = -1;
-    double _work = 0;
-};
-
-/// Times every frame of the window: the wall time since the previous one and the main thread's work in it.
+/// Times every frame of the window: the wall time since the previous one and the main thread's work in it. With the
+/// basic render loop the window is synchronized, drawn and swapped on the main thread, and its drawing and swap are
+/// left out; with the threaded loop they run on the render thread, and the synchronization, which holds the main
+/// thread, is counted in. The frame reaches `onFrame` on the main thread either way.
 class FrameTimer {
 public:
     struct Frame {
@@ -252,34 +224,69 @@ public:
         double workMs;
     };
 
-    FrameTimer(TimedApplication& application, QQuickWindow& window)
-        : _application(application)
+    explicit FrameTimer(QQuickWindow& window)
+        : _window(window)
     {
+        _clock.start();
         QObject::connect(
-            &window, &QQuickWindow::afterSynchronizing, &window, [this] { _drawingSince = Now(); },
+            &window, &QQuickWindow::beforeSynchronizing, &window,
+            [this] {
+                if (!OnMainThread())
+                    _syncSince = ThreadCpuMs();
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::afterSynchronizing, &window,
+            [this] {
+                if (OnMainThread())
+                    _drawingSince = ThreadCpuMs();
+                else
+                    _syncMs.store(_syncMs.load() + ThreadCpuMs() - _syncSince);
+            },
             Qt::DirectConnection);
         QObject::connect(
             &window, &QQuickWindow::frameSwapped, &window,
             [this] {
-                const double now = Now();
-                const double drawing = _drawingSince >= 0 ? now - _drawingSince : 0;
-                const Frame frame { _lastFrame >= 0 ? now - _lastFrame : 0,
-                    std::max(0.0, _application.TakeWork() - drawing) };
-                _lastFrame = now;
-                _drawingSince = -1;
-                if (onFrame)
-                    onFrame(frame);
+                if (OnMainThread()) {
+                    _renderThread = false;
+                    Finish(_drawingSince >= 0 ? ThreadCpuMs() - _drawingSince : 0);
+                    return;
+                }
+                _renderThread = true;
+                QMetaObject::invokeMethod(&_window, [this] { Finish(0); }, Qt::QueuedConnection);
             },
             Qt::DirectConnection);
     }
 
-    double Now() const { return _application.Now(); }
+    double Now() const { return static_cast<double>(_clock.nsecsElapsed()) / 1e6; }
+    /// Whether the window draws on a render thread of its own, as of the last frame.
+    bool RenderThread() const { return _renderThread; }
 
     std::function<void(const Frame&)> onFrame;
 
 private:
-    TimedApplication& _application;
-    double _drawingSince = -1;
+    bool OnMainThread() const { return QThread::currentThread() == _window.thread(); }
+
+    void Finish(double drawingMs)
+    {
+        const double now = Now();
+        const double cpu = ThreadCpuMs();
+        const double work = _lastCpu >= 0 ? cpu - _lastCpu - drawingMs + _syncMs.exchange(0) : 0;
+        const Frame frame { _lastFrame >= 0 ? now - _lastFrame : 0, std::max(0.0, work) };
+        _lastFrame = now;
+        _lastCpu = cpu;
+        _drawingSince = -1;
+        if (onFrame)
+            onFrame(frame);
+    }
+
+    QQuickWindow& _window;
+    QElapsedTimer _clock;
+    double _drawingSince = -1; // the main thread's processor time when its drawing began
+    double _syncSince = 0; // the render thread's, when the synchronization began
+    std::atomic<double> _syncMs = 0; // the synchronizations' processor time since the last frame
+    std::atomic<bool> _renderThread = false;
+    double _lastCpu = -1;
     double _lastFrame = -1;
 };
 
@@ -419,7 +426,13 @@ int main(int argc, char* argv[])
 {
     QElapsedTimer sinceLaunch;
     sinceLaunch.start();
-    TimedApplication application(argc, argv);
+    // The render loop that Qt picks for the platform, as the game gets it when a player starts it (scripts/with-display
+    // asks the journeys' basic loop); BRANNOCH_BENCH_RENDER_LOOP names another.
+    if (const QByteArray loop = qgetenv("BRANNOCH_BENCH_RENDER_LOOP"); loop.isEmpty())
+        qunsetenv("QSG_RENDER_LOOP");
+    else
+        qputenv("QSG_RENDER_LOOP", loop);
+    QGuiApplication application(argc, argv);
     // A data folder of its own, unless one with a slot was given: the figures neither read nor change the player's
     // settings.
     QTemporaryDir ownData;
@@ -443,7 +456,7 @@ int main(int argc, char* argv[])
             && !ScenesController::Instance().GetOverlay().active;
     };
 
-    FrameTimer timer(application, *window);
+    FrameTimer timer(*window);
     Script script;
     // Counts the frames of the next `ms` and prints their rate.
     const auto measureRate = [&script](const char* name, double ms) {
@@ -591,8 +604,10 @@ int main(int argc, char* argv[])
         noteMemory("in the game scene");
         // The game at fast speed: the main thread's work of each frame and the frame rate.
         auto work = std::make_shared<std::vector<double>>();
-        script.Do([window] {
+        script.Do([window, &timer] {
             Shot(*window, "game");
+            std::fprintf(stderr, "The frames are drawn %s\n",
+                timer.RenderThread() ? "on a render thread of their own" : "on the main thread");
             TimeController::Instance().ClickTimeButton(TimeController::SpeedFast);
             std::fprintf(stderr, "The slot has %d staff, %zu games and %zu consoles on sale\n",
                 EmployeesController::GetEmployeesNumber(), SalesController::Instance().GetGamesOnSaleIDs().size(),
