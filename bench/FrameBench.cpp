@@ -253,7 +253,8 @@ public:
                     return;
                 }
                 _renderThread = true;
-                QMetaObject::invokeMethod(&_window, [this] { Finish(0); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    &_window, [this] { Finish(0); }, Qt::QueuedConnection);
             },
             Qt::DirectConnection);
     }
