@@ -4,8 +4,9 @@
 // and back. The glass is on the high preset unless named otherwise. The slot's scene is set up as the figures name
 // it: the studio's latest released games go back on sale until eight products are on sale.
 //
-// The main thread's work of a frame is the time it spent delivering events since the previous frame, less the
-// drawing and the swap; with the basic render loop (as scripts/with-display runs it) both happen on that thread.
+// The window runs on the render loop that Qt picks for the platform, as a player's game does. The main thread's work of
+// a frame is the processor time that the thread spent since the previous frame and that the synchronization with the
+// render thread held it, less the drawing and the swap where they happen on the main thread (the basic render loop).
 #include "app/GameProgram.h"
 #include "chronicle/actions/RecentActionsController.h"
 #include "core/company/CompanyDataController.h"
@@ -24,6 +25,7 @@
 #include "platform/memory/FreedMemory.h"
 #include "studio/employees/EmployeesController.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -33,14 +35,19 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <deque>
 #include <fmt/format.h>
 #include <functional>
 #include <malloc.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -86,6 +93,62 @@ double ProcessCpuMs()
     ::getrusage(RUSAGE_SELF, &usage);
     const auto ms = [](const timeval& time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+/// What each kind of thread of this process has spent so far, in milliseconds: on a processor, and waiting for one
+/// while ready to run. Threads of one name (the software renderer's workers) are summed, with their count; the main
+/// thread stands apart.
+struct ThreadTimes {
+    double runMs = 0;
+    double waitMs = 0;
+    int threads = 0;
+};
+std::map<std::string, ThreadTimes> ThreadTimesByName()
+{
+    std::map<std::string, ThreadTimes> times;
+    const QDir tasks("/proc/self/task");
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + "/comm"));
+        QFile schedstat(tasks.filePath(task + "/schedstat"));
+        if (!comm.open(QIODevice::ReadOnly) || !schedstat.open(QIODevice::ReadOnly))
+            continue; // a thread that ended meanwhile
+        // The main thread's id is the process's; other threads may carry the program's name too.
+        std::string name = task.toLongLong() == QCoreApplication::applicationPid()
+            ? std::string("main")
+            : comm.readAll().trimmed().toStdString();
+        // Numbered workers share a name: "llvmpipe-3" counts as "llvmpipe".
+        if (const std::size_t dash = name.rfind('-'); dash != std::string::npos && dash + 1 < name.size()
+            && std::all_of(name.begin() + static_cast<std::ptrdiff_t>(dash) + 1, name.end(), ::isdigit))
+            name.resize(dash);
+        const QList<QByteArray> fields = schedstat.readAll().trimmed().split(' ');
+        if (fields.size() < 2)
+            continue;
+        ThreadTimes& entry = times[name];
+        entry.runMs += fields[0].toDouble() / 1e6;
+        entry.waitMs += fields[1].toDouble() / 1e6;
+        ++entry.threads;
+    }
+    return times;
+}
+
+/// Each kind of thread's share of a frame since `before`: its time on a processor and its time waiting for one, a
+/// thread's average where there are several. A drawing worker that neither runs nor waits for much of a frame
+/// waits for work: for the main thread, which prepares and presents each frame alone.
+std::string ThreadShares(const std::map<std::string, ThreadTimes>& before, int frames, double wallMs)
+{
+    std::string text;
+    if (frames <= 0)
+        return text;
+    for (const auto& [name, now] : ThreadTimesByName()) {
+        const auto was = before.find(name);
+        const double run = (now.runMs - (was == before.end() ? 0 : was->second.runMs)) / now.threads / frames;
+        const double wait = (now.waitMs - (was == before.end() ? 0 : was->second.waitMs)) / now.threads / frames;
+        if (run < 0.05)
+            continue;
+        text += fmt::format(" {}{} {:.1f} ms running, {:.1f} waiting;", name,
+            now.threads > 1 ? fmt::format(" ({} threads, each)", now.threads) : "", run, wait);
+    }
+    return fmt::format("Of a frame's {:.1f} ms:{}", wallMs / frames, text);
 }
 
 /// Writes what the window shows to NAME.png in the folder that BRANNOCH_BENCH_SHOTS names, if any, so that one can
@@ -143,50 +206,18 @@ void Print(const char* name, double value, const char* unit)
     std::fflush(stdout);
 }
 
-/// The application, timing the main thread's work: every event it delivers from the event loop (input, timers,
-/// posted events, the frame's update request) counts, the waits between them do not.
-class TimedApplication final : public QGuiApplication {
-public:
-    TimedApplication(int& argc, char** argv)
-        : QGuiApplication(argc, argv)
-    {
-        _clock.start();
-    }
+/// The processor time of the calling thread so far, in milliseconds.
+double ThreadCpuMs()
+{
+    timespec time {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000.0 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        if (_since >= 0)
-            return QGuiApplication::notify(receiver, event); // an event sent while another is delivered
-        _since = Now();
-        const bool result = QGuiApplication::notify(receiver, event);
-        if (_since >= 0)
-            _work += Now() - _since;
-        _since = -1;
-        return result;
-    }
-
-    /// The work since the previous call, the event under way counted up to now.
-    double TakeWork()
-    {
-        const double now = Now();
-        double work = _work;
-        if (_since >= 0) {
-            work += now - _since;
-            _since = now;
-        }
-        _work = 0;
-        return work;
-    }
-
-    double Now() const { return static_cast<double>(_clock.nsecsElapsed()) / 1e6; }
-
-private:
-    QElapsedTimer _clock;
-    double _since = -1;
-    double _work = 0;
-};
-
-/// Times every frame of the window: the wall time since the previous one and the main thread's work in it.
+/// Times every frame of the window: the wall time since the previous one and the main thread's work in it. With the
+/// basic render loop the window is synchronized, drawn and swapped on the main thread, and its drawing and swap are
+/// left out; with the threaded loop they run on the render thread, and the synchronization, which holds the main
+/// thread, is counted in. The frame reaches `onFrame` on the main thread either way.
 class FrameTimer {
 public:
     struct Frame {
@@ -194,34 +225,70 @@ public:
         double workMs;
     };
 
-    FrameTimer(TimedApplication& application, QQuickWindow& window)
-        : _application(application)
+    explicit FrameTimer(QQuickWindow& window)
+        : _window(window)
     {
+        _clock.start();
         QObject::connect(
-            &window, &QQuickWindow::afterSynchronizing, &window, [this] { _drawingSince = Now(); },
+            &window, &QQuickWindow::beforeSynchronizing, &window,
+            [this] {
+                if (!OnMainThread())
+                    _syncSince = ThreadCpuMs();
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::afterSynchronizing, &window,
+            [this] {
+                if (OnMainThread())
+                    _drawingSince = ThreadCpuMs();
+                else
+                    _syncMs.store(_syncMs.load() + ThreadCpuMs() - _syncSince);
+            },
             Qt::DirectConnection);
         QObject::connect(
             &window, &QQuickWindow::frameSwapped, &window,
             [this] {
-                const double now = Now();
-                const double drawing = _drawingSince >= 0 ? now - _drawingSince : 0;
-                const Frame frame { _lastFrame >= 0 ? now - _lastFrame : 0,
-                    std::max(0.0, _application.TakeWork() - drawing) };
-                _lastFrame = now;
-                _drawingSince = -1;
-                if (onFrame)
-                    onFrame(frame);
+                if (OnMainThread()) {
+                    _renderThread = false;
+                    Finish(_drawingSince >= 0 ? ThreadCpuMs() - _drawingSince : 0);
+                    return;
+                }
+                _renderThread = true;
+                QMetaObject::invokeMethod(
+                    &_window, [this] { Finish(0); }, Qt::QueuedConnection);
             },
             Qt::DirectConnection);
     }
 
-    double Now() const { return _application.Now(); }
+    double Now() const { return static_cast<double>(_clock.nsecsElapsed()) / 1e6; }
+    /// Whether the window draws on a render thread of its own, as of the last frame.
+    bool RenderThread() const { return _renderThread; }
 
     std::function<void(const Frame&)> onFrame;
 
 private:
-    TimedApplication& _application;
-    double _drawingSince = -1;
+    bool OnMainThread() const { return QThread::currentThread() == _window.thread(); }
+
+    void Finish(double drawingMs)
+    {
+        const double now = Now();
+        const double cpu = ThreadCpuMs();
+        const double work = _lastCpu >= 0 ? cpu - _lastCpu - drawingMs + _syncMs.exchange(0) : 0;
+        const Frame frame { _lastFrame >= 0 ? now - _lastFrame : 0, std::max(0.0, work) };
+        _lastFrame = now;
+        _lastCpu = cpu;
+        _drawingSince = -1;
+        if (onFrame)
+            onFrame(frame);
+    }
+
+    QQuickWindow& _window;
+    QElapsedTimer _clock;
+    double _drawingSince = -1; // the main thread's processor time when its drawing began
+    double _syncSince = 0; // the render thread's, when the synchronization began
+    std::atomic<double> _syncMs = 0; // the synchronizations' processor time since the last frame
+    std::atomic<bool> _renderThread = false;
+    double _lastCpu = -1;
     double _lastFrame = -1;
 };
 
@@ -362,7 +429,13 @@ int main(int argc, char* argv[])
     QElapsedTimer sinceLaunch;
     sinceLaunch.start();
     FreedMemory::ShareThreadPools(); // as the game does
-    TimedApplication application(argc, argv);
+    // The render loop that Qt picks for the platform, as the game gets it when a player starts it (scripts/with-display
+    // asks the journeys' basic loop); BRANNOCH_BENCH_RENDER_LOOP names another.
+    if (const QByteArray loop = qgetenv("BRANNOCH_BENCH_RENDER_LOOP"); loop.isEmpty())
+        qunsetenv("QSG_RENDER_LOOP");
+    else
+        qputenv("QSG_RENDER_LOOP", loop);
+    QGuiApplication application(argc, argv);
     // A data folder of its own, unless one with a slot was given: the figures neither read nor change the player's
     // settings.
     QTemporaryDir ownData;
@@ -386,7 +459,7 @@ int main(int argc, char* argv[])
             && !ScenesController::Instance().GetOverlay().active;
     };
 
-    FrameTimer timer(application, *window);
+    FrameTimer timer(*window);
     Script script;
     // Counts the frames of the next `ms` and prints their rate.
     const auto measureRate = [&script](const char* name, double ms) {
@@ -534,8 +607,10 @@ int main(int argc, char* argv[])
         noteMemory("in the game scene");
         // The game at fast speed: the main thread's work of each frame and the frame rate.
         auto work = std::make_shared<std::vector<double>>();
-        script.Do([window] {
+        script.Do([window, &timer] {
             Shot(*window, "game");
+            std::fprintf(stderr, "The frames are drawn %s\n",
+                timer.RenderThread() ? "on a render thread of their own" : "on the main thread");
             TimeController::Instance().ClickTimeButton(TimeController::SpeedFast);
             std::fprintf(stderr, "The slot has %d staff, %zu games and %zu consoles on sale\n",
                 EmployeesController::GetEmployeesNumber(), SalesController::Instance().GetGamesOnSaleIDs().size(),
@@ -555,6 +630,8 @@ int main(int argc, char* argv[])
         });
         script.Wait(1000);
         auto cpuAtStart = std::make_shared<double>(-1);
+        auto threadsAtStart = std::make_shared<std::map<std::string, ThreadTimes>>();
+        auto wallAtStart = std::make_shared<QElapsedTimer>();
         auto dayWork = std::make_shared<std::vector<double>>();
         auto lastDay = std::make_shared<int>(-1);
         // The frames in which the clock stood still, and those in which a screen covered the desk.
@@ -565,10 +642,12 @@ int main(int argc, char* argv[])
         auto frames = std::make_shared<int>(0); // every frame of the measure, for the processor time
         auto worst = std::make_shared<std::vector<WorkedFrame>>(); // what passed in each counted frame
         auto wasHeld = std::make_shared<bool>(false);
-        script.Then([window, answers, work, dayWork, lastDay, cpuAtStart, held, running, frames, worst, wasHeld](
-                        const FrameTimer::Frame& frame, double since) {
+        script.Then([window, answers, work, dayWork, lastDay, cpuAtStart, threadsAtStart, wallAtStart, held, running,
+                        frames, worst, wasHeld](const FrameTimer::Frame& frame, double since) {
             if (*cpuAtStart < 0) {
                 *cpuAtStart = ProcessCpuMs();
+                *threadsAtStart = ThreadTimesByName();
+                wallAtStart->start();
                 std::fprintf(stderr, "The measure begins\n"); // marks the script engine's statistics
             }
             answers->Answer(); // and so it goes on while it watches: a random event is answered too
@@ -627,6 +706,8 @@ int main(int argc, char* argv[])
             // machine.
             std::fprintf(stderr, "A frame took %.1f ms of processor time\n",
                 *frames == 0 ? 0.0 : (ProcessCpuMs() - *cpuAtStart) / static_cast<double>(*frames));
+            std::fprintf(stderr, "%s\n",
+                ThreadShares(*threadsAtStart, *frames, static_cast<double>(wallAtStart->nsecsElapsed()) / 1e6).c_str());
             if (held->first > 0 || held->second > 0)
                 std::fprintf(stderr,
                     "Left out of the figures: %d frames in which the clock was paused, %d in which a screen "
