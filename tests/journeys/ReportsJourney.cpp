@@ -160,6 +160,7 @@ TEST_F(ReportsJourney, TheYearsAnalysesAndCollectionsOpenTheirViewsAndCloseSteps
 
     Click("reportsAnalysis_1");
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("reportsAnalysis"); }, 2));
+    EXPECT_LE(Get("reportsAnalysis")->width(), 1200) << "the analysis keeps its own width, not the whole page's";
     EXPECT_EQ(FindAll("reportsPair").size(), 3);
     const QList<QQuickItem*> circles = FindAll("reportsPairCircle");
     ASSERT_EQ(circles.size(), 3);
@@ -169,6 +170,7 @@ TEST_F(ReportsJourney, TheYearsAnalysesAndCollectionsOpenTheirViewsAndCloseSteps
 
     Click("reportsCollection_0");
     ASSERT_TRUE(AdvanceUntil([&] { return Shown("reportsCollection"); }, 2));
+    EXPECT_LE(Get("reportsCollection")->width(), 1100) << "the collection keeps its own width, not the whole page's";
     EXPECT_EQ(FindAll("companyRevenueRow").size(), 4) << "a company gone from the market keeps its row";
     Back();
     Back();

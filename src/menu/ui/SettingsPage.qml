@@ -11,6 +11,10 @@ Item {
     signal closeRequested
     signal dataManagementRequested
     signal devToolsRequested
+    // The page keeps to a column of a readable width in the middle of a wide canvas (a small interface scale), so
+    // that its panels do not stretch their two sides apart.
+    readonly property real columnWidth: Math.min(width - 240, Theme.unit * 240)
+    readonly property real columnX: (width - columnWidth) / 2
 
     // Clicks do not fall through to the menu underneath.
     MouseArea {
@@ -19,7 +23,7 @@ Item {
     }
 
     Row {
-        x: 120
+        x: page.columnX
         y: 56
         spacing: Theme.unit * 2
         Icon {
@@ -40,7 +44,7 @@ Item {
     KitButton {
         objectName: "settingsClose"
         width: height
-        x: page.width - 120 - width
+        x: page.columnX + page.columnWidth - width
         y: 56
         icon: "close"
         tooltip: Texts.cap("close")
@@ -49,7 +53,7 @@ Item {
 
     // The two scenes around the game, beside the close button.
     Row {
-        x: page.width - 120 - Theme.control - Theme.gap - width
+        x: page.columnX + page.columnWidth - Theme.control - Theme.gap - width
         y: 56
         spacing: Theme.gap
         KitButton {
@@ -71,9 +75,9 @@ Item {
     Flickable {
         id: scroller
         objectName: "settingsScroller"
-        x: 120
+        x: page.columnX
         y: 184
-        width: page.width - 240
+        width: page.columnWidth
         height: page.height - y
         contentWidth: width
         contentHeight: panels.height + Theme.gap * 2

@@ -34,10 +34,10 @@ Item {
                 height: track.height
                 radius: Theme.unit
                 color: share.modelData.colour < 0 ? Theme.textDisabled : row.palette[share.modelData.colour]
-                // A narrow bar gives its text the room of its logo first, then a smaller type, and then shows only
-                // the text's first figure, so that no figure is cut short.
+                // A narrow bar gives its text the room of its logo first and then shows only the text's first figure,
+                // in the same type as its neighbours; the pointer over it shows the whole text.
                 readonly property real textRoom: width - Theme.unit * 2
-                readonly property bool fullFits: smallest.advanceWidth <= textRoom
+                readonly property bool fullFits: whole.advanceWidth <= textRoom
                 readonly property string shown: fullFits ? share.modelData.text : share.modelData.shortText
                 readonly property bool logoFits: shareText.text === "" || metrics.advanceWidth + Theme.unit * 2 + Theme.sizeHeading <= textRoom
 
@@ -47,10 +47,8 @@ Item {
                     text: share.shown
                 }
                 TextMetrics {
-                    id: smallest
-                    font.family: shareText.font.family
-                    font.weight: shareText.font.weight
-                    font.pixelSize: shareText.minimumPixelSize
+                    id: whole
+                    font: shareText.font
                     text: share.modelData.text
                 }
                 // A company's logo, or the sign of the companies that share the last bar.
@@ -85,9 +83,24 @@ Item {
                     color: Theme.accentText
                     font.pixelSize: Theme.sizeSmall
                     font.weight: Font.DemiBold
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Theme.sizeSmall * 0.7
                     elide: Text.ElideRight
+                }
+                // Over the bar, clear of the quarters that follow.
+                TooltipBubble {
+                    id: wholeText
+                    above: true
+                }
+                Tooltip {
+                    panel: wholeText
+                    text: share.modelData.text
+                    enabled: !share.fullFits || shareText.truncated
+                    hovered: pointer.containsMouse
+                    pressed: pointer.pressed
+                }
+                MouseArea {
+                    id: pointer
+                    anchors.fill: parent
+                    hoverEnabled: true
                 }
             }
         }

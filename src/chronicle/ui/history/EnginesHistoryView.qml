@@ -95,6 +95,7 @@ Item {
                 anchors.fill: parent
                 readonly property var d: history.info
                 prefix: "enginesHistory"
+                pagerWidth: Math.round(body.width * 0.4)
                 title: body.d.title || ""
                 counter: body.d.counter || ""
                 count: history.count

@@ -84,6 +84,7 @@ AppFrame {
             visible: gamesHistory.count > 0
             readonly property var d: gamesHistory.page
             prefix: "gamesHistory"
+            pagerWidth: Math.round(body.width * 0.4)
             title: body.d.title || ""
             counter: body.d.counter || ""
             count: gamesHistory.count

@@ -112,16 +112,22 @@ AppFrame {
         }
         PageSlot {
             id: analysisPage
-            sourceComponent: ReportsAnalysisPage {
-                screen: reports
-                visible: true
+            // The page keeps its own size in the middle of the slot, which the loader would stretch it to.
+            sourceComponent: Item {
+                ReportsAnalysisPage {
+                    screen: reports
+                    visible: true
+                }
             }
         }
         PageSlot {
             id: collectionPage
-            sourceComponent: ReportsCollectionPage {
-                screen: reports
-                visible: true
+            // The page keeps its own size in the middle of the slot, which the loader would stretch it to.
+            sourceComponent: Item {
+                ReportsCollectionPage {
+                    screen: reports
+                    visible: true
+                }
             }
         }
     }

@@ -10,6 +10,9 @@ Item {
     property string title
     property string counter
     property int count: 0
+    /// The width of the page's left column, which the pager spans so that its arrows and place stay over it; 0
+    /// leaves the pager its own width.
+    property real pagerWidth: 0
     property bool listOpen: false
     property bool listAvailable: true
     property string listText
@@ -29,6 +32,7 @@ Item {
         spacing: Theme.gap
         visible: !frame.listOpen
         KitButton {
+            id: previousButton
             objectName: frame.prefix + "Previous"
             icon: "chevron_left"
             tooltip: Texts.cap("previous")
@@ -36,9 +40,13 @@ Item {
             onClicked: frame.previous()
         }
         KitText {
+            id: titleText
             objectName: frame.prefix + "Title"
-            // The arrows keep their places for a short title; a long one takes the room up to the list button.
-            width: Math.min(Math.max(640, implicitWidth), frame.width - listButton.width - Theme.control * 2 - Theme.gap * 6 - counterText.width)
+            readonly property real room: frame.width - listButton.width - Theme.control * 2 - Theme.gap * 6 - counterText.width
+            readonly property real columnRoom: frame.pagerWidth - previousButton.width - nextButton.width - counterText.width - pager.spacing * 3
+            // The arrows keep their places (over the left column) for a short title; a long one takes the room up to
+            // the list button, and beyond it shows whole under the pointer.
+            width: Math.min(Math.max(frame.pagerWidth > 0 ? columnRoom : 640, implicitWidth), room)
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
@@ -46,8 +54,25 @@ Item {
             text: frame.title
             font.pixelSize: Theme.sizeHeading
             font.weight: Font.Bold
+
+            TooltipBubble {
+                id: wholeTitle
+            }
+            Tooltip {
+                panel: wholeTitle
+                text: frame.title
+                enabled: titleText.truncated
+                hovered: titlePointer.containsMouse
+                pressed: titlePointer.pressed
+            }
+            MouseArea {
+                id: titlePointer
+                anchors.fill: parent
+                hoverEnabled: true
+            }
         }
         KitButton {
+            id: nextButton
             objectName: frame.prefix + "Next"
             icon: "chevron_right"
             tooltip: Texts.cap("next")

@@ -25,10 +25,11 @@ Item {
             categoryRepeater.itemAt(i).start(0.75 + 0.5 * i);
     }
 
+    // The ring and the bars both stand from the top, level with each other however tall the page.
     Item {
         id: chartArea
         anchors.left: parent.left
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.top: parent.top
         width: 520
         height: 520
         RadialChart {
@@ -47,8 +48,9 @@ Item {
         id: categoryColumn
         anchors.left: chartArea.right
         anchors.leftMargin: Theme.gap * 3
-        anchors.right: parent.right
         anchors.top: parent.top
+        // A readable length for the bars on a wide canvas (a small interface scale).
+        width: Math.min(parent.width - chartArea.width - Theme.gap * 3, Theme.unit * 175)
         spacing: Theme.gap
         Repeater {
             id: categoryRepeater

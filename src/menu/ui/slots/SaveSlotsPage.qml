@@ -10,6 +10,10 @@ Item {
     required property SaveSelectorScreen selector
     signal playRequested
     signal newCompanyRequested
+    // The page keeps to a column of a readable width in the middle of a wide canvas (a small interface scale), so
+    // that a slot's buttons stay near its name.
+    readonly property real columnWidth: Math.min(width - 240, Theme.unit * 240)
+    readonly property real columnX: (width - columnWidth) / 2
 
     opacity: selector.opacity
     visible: selector.active
@@ -22,7 +26,7 @@ Item {
     }
 
     Row {
-        x: 120
+        x: page.columnX
         y: 56
         spacing: Theme.unit * 2
         Icon {
@@ -33,7 +37,7 @@ Item {
         }
         KitText {
             objectName: "saveSlotsTitle"
-            width: Math.min(implicitWidth, page.width - 480)
+            width: Math.min(implicitWidth, page.columnWidth - 240)
             elide: Text.ElideRight
             text: page.selector.backupsShown ? Texts.format("save_slot_backups_of", [page.selector.backupsCompany]) : Texts.cap("save_slots_title")
             font.pixelSize: Theme.sizeTitle
@@ -45,7 +49,7 @@ Item {
     KitButton {
         objectName: "saveSlotsClose"
         width: height
-        x: page.width - 120 - width
+        x: page.columnX + page.columnWidth - width
         y: 56
         icon: page.selector.backupsShown ? "arrow_back" : "close"
         tooltip: Texts.cap(page.selector.backupsShown ? "back" : "close")
@@ -56,9 +60,9 @@ Item {
     // The slots, one row each; the list scrolls when there are more than fit.
     Item {
         id: slotList
-        x: 120
+        x: page.columnX
         y: 184
-        width: page.width - 240
+        width: page.columnWidth
         height: page.height - y - 176
         opacity: page.selector.listOpacity
         visible: page.selector.listActive
@@ -112,9 +116,9 @@ Item {
 
     // The backups of one slot, newest first.
     Item {
-        x: 120
+        x: page.columnX
         y: 184
-        width: page.width - 240
+        width: page.columnWidth
         height: page.height - y - 176
         opacity: page.selector.backupsOpacity
         visible: page.selector.backupsActive
@@ -194,7 +198,7 @@ Item {
     Row {
         objectName: "saveSlotsCloud"
         anchors.left: parent.left
-        anchors.leftMargin: 120
+        anchors.leftMargin: page.columnX
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 72
         spacing: Theme.gap
@@ -229,7 +233,7 @@ Item {
 
     Row {
         anchors.right: parent.right
-        anchors.rightMargin: 120
+        anchors.rightMargin: page.columnX
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 72
         spacing: Theme.gap

@@ -24,11 +24,13 @@ Item {
         }
     }
 
+    // The pages keep to a column of a readable width in the middle of a wide canvas (a small interface scale), so
+    // that a field's caption and its choices stay near each other.
     PageFrame {
         id: frame
-        x: 120
+        width: Math.max(0, Math.min(page.width - 240, Theme.unit * 240))
+        x: (page.width - width) / 2
         y: 56
-        width: page.width - 240
         height: page.height - 112
         icon: "add_business"
         title: Texts.cap("wizard_title")

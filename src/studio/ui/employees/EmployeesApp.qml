@@ -390,13 +390,14 @@ AppFrame {
             }
         }
 
+        // The staff's figures beside the card, at a readable width however wide the canvas (a small interface scale).
         Column {
             id: side
             anchors.top: tabs.bottom
             anchors.topMargin: Theme.gap
             anchors.left: card.right
             anchors.leftMargin: Theme.gap
-            anchors.right: parent.right
+            width: Math.min(parent.width - card.width - Theme.gap, Theme.unit * 100)
             spacing: Theme.gap
 
             GlassPanel {

@@ -67,6 +67,8 @@ Item {
                 anchors.fill: parent
                 readonly property var d: history.details
                 prefix: "consolesHistory"
+                // Over the console's picture.
+                pagerWidth: 520
                 title: body.d.title || ""
                 counter: body.d.counter || ""
                 count: history.count

@@ -30,7 +30,8 @@ Item {
         anchors.top: tabs.bottom
         anchors.topMargin: Theme.gap
         anchors.bottom: parent.bottom
-        width: parent.width
+        // Its two columns stay near each other on a wide canvas (a small interface scale).
+        width: Math.min(parent.width, Theme.unit * 210)
         contentHeight: grid.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
