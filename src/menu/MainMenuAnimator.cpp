@@ -143,6 +143,8 @@ void MainMenuAnimator::ShowPanel(MenuPage& panel)
 {
     _transition.Open(0.15f);
     MenuPage* page = &panel;
+    Forget(panel);
+    _shown.push_back({ page, panel.Lifetime() });
     // The delayed call belongs to the page, so it ends with the page, and it checks that the frame still stands.
     std::weak_ptr<bool> alive = _alive;
     Tweener::Instance().Delay(
@@ -153,15 +155,62 @@ void MainMenuAnimator::ShowPanel(MenuPage& panel)
             onOverlaysChanged.emit();
         },
         [alive] { return !alive.expired(); });
+    WatchCover();
 }
 
 void MainMenuAnimator::ClosePanel(MenuPage& panel)
 {
     panel.Close(0.15f);
+    Forget(panel);
+    ++_closingPanels;
     Tweener::Instance().Delay(this, 0.15f, [this] {
-        _backgroundOverlay = false;
+        --_closingPanels;
+        // A page shown while this one closed keeps the cover.
+        if (!PageUp())
+            LiftCover();
+    });
+}
+
+bool MainMenuAnimator::PageUp()
+{
+    const Tweener& tweener = Tweener::Instance();
+    // A page counts while it shows or while its delayed opening or a fade of its own still runs.
+    std::erase_if(_shown, [&tweener](const Shown& shown) {
+        return shown.lifetime.expired() || (!shown.page->Active() && !tweener.HasTweens(shown.page));
+    });
+    return !_shown.empty();
+}
+
+void MainMenuAnimator::Forget(const MenuPage& panel)
+{
+    std::erase_if(_shown, [&panel](const Shown& shown) { return shown.page == &panel; });
+}
+
+void MainMenuAnimator::LiftCover()
+{
+    _backgroundOverlay = false;
+    // A cover already on its way down keeps its fade.
+    if (_transition.Interactive() || !_transition.Active())
         _transition.Close(0.15f);
-        onOverlaysChanged.emit();
+    onOverlaysChanged.emit();
+}
+
+void MainMenuAnimator::WatchCover()
+{
+    if (_watching)
+        return;
+    _watching = true;
+    Tweener::Instance().Every(this, [this](float) {
+        if (!_transition.Active() && !Tweener::Instance().HasTweens(&_transition)) {
+            _watching = false;
+            return false;
+        }
+        // On its way up or down, over a page, or waiting for a closing page to fade: nothing to do yet.
+        if (!_transition.Interactive() || _closingPanels > 0 || PageUp())
+            return true;
+        _watching = false;
+        LiftCover();
+        return false;
     });
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <sigc++/signal.h>
 #include <string>
+#include <vector>
 
 namespace brannoch {
 
@@ -54,7 +55,11 @@ public:
     /// Starts the first swing (upward).
     void Start();
 
+    /// Covers the menu and opens the page behind the cover. The cover stays while any page it was raised for is
+    /// open or on its way; once none is (a page closed by its own controller, one that went before it opened),
+    /// it lifts by itself, so the menu under it always takes the player's clicks again.
     void ShowPanel(MenuPage& panel);
+    /// Closes the page and then lifts the cover, unless another page was shown meanwhile.
     void ClosePanel(MenuPage& panel);
     void GamepadClick();
 
@@ -78,6 +83,12 @@ public:
 
 private:
     void Swing();
+    /// Whether a page shown behind the cover is open, opening or about to open; forgets those that are not.
+    bool PageUp();
+    void Forget(const MenuPage& panel);
+    void LiftCover();
+    /// Runs each frame while the cover stands and lifts it when no page is left under it.
+    void WatchCover();
     void Tween(const void* target, float& value, float to, float seconds, Ease ease, std::function<void()> done = {});
 
     Draws _draws;
@@ -86,6 +97,14 @@ private:
     MenuPage _transition;
     bool _backgroundOverlay = false;
     sigc::connection _transitionChanged;
+    struct Shown {
+        MenuPage* page;
+        std::weak_ptr<const bool> lifetime;
+    };
+    std::vector<Shown> _shown;
+    bool _watching = false;
+    /// Closed pages whose cover waits for their fade.
+    int _closingPanels = 0;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

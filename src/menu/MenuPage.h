@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <sigc++/signal.h>
 
 namespace brannoch {
@@ -24,6 +25,8 @@ public:
     void Close(float time, float delay = 0);
     /// Shows the page fully opaque, or hides it, at once, stopping its fades.
     void Snap(bool shown);
+    /// Expires when the page goes: for whoever keeps a page in mind beyond a call.
+    std::weak_ptr<const bool> Lifetime() const { return _lifetime; }
 
     sigc::signal<void()> onChanged;
 
@@ -31,6 +34,7 @@ private:
     float _alpha = 0;
     bool _active = false;
     bool _closing = false;
+    std::shared_ptr<const bool> _lifetime = std::make_shared<const bool>(true);
 };
 
 } // namespace brannoch

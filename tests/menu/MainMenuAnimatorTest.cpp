@@ -131,6 +131,59 @@ TEST_F(MainMenuAnimatorTest, APageGoneBeforeItsDelayIsNotTouched)
     }
     clock.Run(0.3);
     EXPECT_FALSE(animator.BackgroundOverlayActive());
+    clock.Run(0.3);
+    EXPECT_FALSE(animator.TransitionOverlay().Active()) << "no cover stands over the menu for a page that went";
+}
+
+// The cover takes every click on the menu: it stands exactly while a page it was raised for is up or on its way.
+TEST_F(MainMenuAnimatorTest, TheCoverStandsOnlyWhileAPageIsUpUnderIt)
+{
+    MenuPage saves;
+    MenuPage wizard;
+    const auto opened = [&](MenuPage& page) {
+        animator.ShowPanel(page);
+        clock.Run(0.5);
+        ASSERT_TRUE(page.Interactive());
+    };
+
+    // A page that its own controller closes, with no page after it (a hand-over whose next page never came).
+    opened(saves);
+    saves.Close(0.15f);
+    clock.Run(0.5);
+    EXPECT_FALSE(animator.TransitionOverlay().Active()) << "the cover lifts once no page is left under it";
+    EXPECT_FALSE(animator.BackgroundOverlayActive());
+
+    // A hand-over: the next page comes behind the same cover, which stays until that one closes.
+    opened(saves);
+    saves.Close(0.15f);
+    animator.ShowPanel(wizard);
+    clock.Run(0.5);
+    EXPECT_TRUE(animator.TransitionOverlay().Active());
+    EXPECT_TRUE(wizard.Interactive());
+    animator.ClosePanel(wizard);
+    clock.Run(0.5);
+    EXPECT_FALSE(animator.TransitionOverlay().Active());
+
+    // A page shown while another closes keeps the cover over the menu instead of opening on it bare.
+    opened(saves);
+    animator.ClosePanel(saves);
+    clock.Run(0.1);
+    animator.ShowPanel(wizard);
+    clock.Run(0.5);
+    EXPECT_TRUE(wizard.Interactive());
+    EXPECT_TRUE(animator.TransitionOverlay().Active());
+    EXPECT_TRUE(animator.BackgroundOverlayActive());
+    animator.ClosePanel(wizard);
+    clock.Run(0.5);
+    EXPECT_FALSE(animator.TransitionOverlay().Active());
+
+    // A page closed while it still slides in.
+    animator.ShowPanel(saves);
+    clock.Run(0.05);
+    animator.ClosePanel(saves);
+    clock.Run(0.5);
+    EXPECT_FALSE(saves.Active());
+    EXPECT_FALSE(animator.TransitionOverlay().Active());
 }
 
 } // namespace brannoch::testing
