@@ -11,8 +11,8 @@
 namespace brannoch {
 
 namespace {
-/// The resident memory of this process, in megabytes.
-double ResidentMb()
+/// The resident memory of this process, in megabytes (not asked under the sanitizers, whose allocator is their own).
+[[maybe_unused]] double ResidentMb()
 {
     long total = 0;
     long resident = 0;
