@@ -309,6 +309,7 @@ bool GameProgram::Start(Options options)
     _window = qobject_cast<QQuickWindow*>(_engine.rootObjects().constFirst());
     if (!_window)
         return false;
+    DisplaySurface::Configure(*_window);
     _frames = new FrameSource(_window, std::move(options.clock));
 
     _sceneHost->Attach(_window->findChild<QObject*>("sceneLoader"));

@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVariantAnimation>
 #include <QtQuickTest/quicktest.h>
 #include <functional>
 #include <limits>
@@ -29,10 +30,16 @@
 namespace brannoch::testing {
 
 namespace {
-/// Qt's animations and the frame clock both read this time, which moves only when a test advances it.
+/// Qt's animations and the frame clock both read this time, which moves only when a test advances it. Qt takes
+/// `elapsed` for the time since the driver's last start, and adds it to the time it had then.
 class VirtualDriver final : public QAnimationDriver {
 public:
-    qint64 elapsed() const override { return _ms; }
+    qint64 elapsed() const override { return _ms - _startedAt; }
+    void start() override
+    {
+        _startedAt = _ms;
+        QAnimationDriver::start();
+    }
     void Step(qint64 ms)
     {
         _ms += ms;
@@ -42,6 +49,7 @@ public:
 
 private:
     qint64 _ms = 0;
+    qint64 _startedAt = 0;
 };
 
 VirtualDriver* driver = nullptr;
@@ -81,6 +89,14 @@ void Journey::SetUp()
     if (!driver) {
         driver = new VirtualDriver;
         driver->install();
+        // While nothing but pauses run (a screen waiting to show its next part), Qt stops the driver and waits on
+        // the wall clock. An endless animation keeps the driver going, so that a pause lasts its time here too.
+        auto* keepRunning = new QVariantAnimation(QCoreApplication::instance());
+        keepRunning->setStartValue(0.0);
+        keepRunning->setEndValue(1.0);
+        keepRunning->setDuration(1000);
+        keepRunning->setLoopCount(-1);
+        keepRunning->start();
         qInstallMessageHandler(Collect);
     }
     Complaints().clear();

@@ -1,5 +1,6 @@
 #include "market/companies/CompanyRevenueRows.h"
 
+#include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
 #include "market/companies/CompaniesController.h"
 
@@ -16,7 +17,8 @@ std::vector<CompanyRevenueRows::Row> CompanyRevenueRows::Of(
     std::vector<Row> rows;
     for (const auto& [key, revenue] : earned) {
         const Company* company = CompaniesController::Exists() ? CompaniesController::GetCompany(key) : nullptr;
-        rows.push_back({ key, company ? company->logo : std::string(), company ? company->title : key,
+        rows.push_back({ key, company ? company->logo : std::string(),
+            company ? company->title : LanguageController::Localize("unknown_company", false),
             RevenueText(revenue, researchPoints.Get(key, 0)) });
     }
     return rows;

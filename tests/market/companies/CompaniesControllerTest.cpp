@@ -1,4 +1,6 @@
 #include "market/companies/CompaniesController.h"
+
+#include "core/text/LanguageController.h"
 #include "market/companies/CompanyRevenueRows.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +109,7 @@ TEST_F(CompaniesControllerTest, EveryListIsANewCopyInOrder)
     EXPECT_EQ(CompaniesController::GetCompanies().back().key, "newt");
 }
 
-TEST_F(CompaniesControllerTest, ACollectionListsMostMoneyFirstInThousandsAndAGoneRivalByItsKey)
+TEST_F(CompaniesControllerTest, ACollectionListsMostMoneyFirstInThousandsAndAGoneRivalAsAnUnknownCompany)
 {
     LongDictionary revenues;
     revenues.Set("mossy", 1999);
@@ -120,7 +122,9 @@ TEST_F(CompaniesControllerTest, ACollectionListsMostMoneyFirstInThousandsAndAGon
     const std::vector<CompanyRevenueRows::Row> rows = CompanyRevenueRows::Of(revenues, points);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], (CompanyRevenueRows::Row { "reed", "", "Reedline", "+1,234,000$ & +15<sprite=2>" }));
-    EXPECT_EQ(rows[1], (CompanyRevenueRows::Row { "gone", "", "gone", "+250,000$ & +2<sprite=2>" }));
+    EXPECT_EQ(rows[1],
+        (CompanyRevenueRows::Row {
+            "gone", "", LanguageController::Localize("unknown_company", false), "+250,000$ & +2<sprite=2>" }));
     EXPECT_EQ(rows[2].revenue, "+1,000$ & +0<sprite=2>");
 }
 

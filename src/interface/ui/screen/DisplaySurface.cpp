@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 
 #include <QOpenGLContext>
+#include <QQuickGraphicsConfiguration>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSurfaceFormat>
@@ -36,6 +37,17 @@ void DisplaySurface::Prepare()
         format.setSwapInterval(FrameRateSettings::SwapInterval());
         QSurfaceFormat::setDefaultFormat(format);
     });
+}
+
+void DisplaySurface::Configure(QQuickWindow& window)
+{
+    // The scene graph would draw opaque items front to back against a depth buffer, so that the hidden parts of those
+    // behind need not be drawn. The interface is nearly all translucent: the one opaque item is the ground behind it
+    // all, and with software drawing the depth written and tested for every pixel of every item costs more than the
+    // hidden pixels it spares. Without it every item is drawn in the order it stands, and the picture is the same.
+    QQuickGraphicsConfiguration config = window.graphicsConfiguration();
+    config.setDepthBufferFor2D(false);
+    window.setGraphicsConfiguration(config);
 }
 
 } // namespace brannoch
