@@ -42,7 +42,8 @@ TEST_F(ReleaseScreenshots, TheQuartersReleasesAndTheRivalLogos)
     Click("pageClose");
     Advance(1);
 
-    // The logos of the table's games and of the quarter's generated ones, as the lists will frame them.
+    // The logos of the table's games and of the quarter's generated ones, as the lists will frame them, on a board
+    // of their own that keeps inside an app's margins at any window size and interface scale.
     QStringList logos;
     for (const CompanyGame& game : GameReleasesController::Instance().ReleasedGames())
         logos.append(QString::fromStdString(game.logo));
@@ -51,27 +52,28 @@ TEST_F(ReleaseScreenshots, TheQuartersReleasesAndTheRivalLogos)
             logos.append(QString::fromStdString(game.logo));
     QQuickItem* wall = ShowQml(R"(
         GlassPanel {
+            id: board
             anchors.centerIn: parent
-            width: 7 * 200 + 8 * 24
-            height: 3 * 200 + 4 * 24
+            readonly property real tile: parent ? Math.min(200, (parent.width - 240 - 8 * 24) / 7, (parent.height - 320 - 4 * 24) / 3) : 200
+            width: 7 * tile + 8 * 24
+            height: 3 * tile + 4 * 24
             property var logos: []
             Grid {
                 anchors.centerIn: parent
                 columns: 7
                 spacing: 24
                 Repeater {
-                    model: parent.parent.logos
+                    model: board.logos
                     Rectangle {
-                        width: 200
-                        height: 200
+                        width: board.tile
+                        height: board.tile
                         radius: Theme.radiusInner
                         color: Theme.glassInner
                         LogoImage { anchors.fill: parent; anchors.margins: 16; logo: modelData }
                     }
                 }
             }
-        })",
-        false);
+        })");
     ASSERT_NE(wall, nullptr);
     wall->setProperty("logos", logos);
     Advance(0.5);

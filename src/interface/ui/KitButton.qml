@@ -30,7 +30,9 @@ Item {
 
     implicitWidth: Math.max(Theme.control, row.implicitWidth + 2 * Theme.gap)
     implicitHeight: Theme.control
-    opacity: enabled ? 1 : 0.45
+    // Disabled, a button keeps its label readable in the secondary colour on a flat face; the main action keeps only
+    // a hint of the accent and its outline, so that it plainly waits for something.
+    readonly property color labelColour: !enabled ? Theme.textSecondary : filled ? Theme.accentText : Theme.text
 
     onVisibleChanged: if (!visible)
                           animator.deactivate()
@@ -50,10 +52,11 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: height / 2
-            color: button.filled ? (mouse.pressed ? Qt.darker(Theme.accent, 1.15) : mouse.containsMouse ? Qt.lighter(Theme.accent, 1.06) : Theme.accent)
-                                 : (mouse.pressed ? Theme.glassPressed : mouse.containsMouse ? Theme.glassHover : Theme.glass)
-            border.width: button.filled ? 0 : 1.5
-            border.color: Theme.edgeBottom
+            color: !button.enabled ? (button.filled ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.14) : Theme.glassInner)
+                   : button.filled ? (mouse.pressed ? Qt.darker(Theme.accent, 1.15) : mouse.containsMouse ? Qt.lighter(Theme.accent, 1.06) : Theme.accent)
+                   : (mouse.pressed ? Theme.glassPressed : mouse.containsMouse ? Theme.glassHover : Theme.glass)
+            border.width: button.filled && button.enabled ? 0 : 1.5
+            border.color: button.filled ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.4) : Theme.edgeBottom
         }
         Row {
             id: row
@@ -62,14 +65,14 @@ Item {
             Icon {
                 visible: button.icon !== ""
                 name: button.icon
-                color: button.filled ? Theme.accentText : Theme.text
+                color: button.labelColour
                 font.pixelSize: 30
                 anchors.verticalCenter: parent.verticalCenter
             }
             KitText {
                 visible: button.text !== ""
                 text: button.text
-                color: button.filled ? Theme.accentText : Theme.text
+                color: button.labelColour
                 font.weight: Font.DemiBold
                 anchors.verticalCenter: parent.verticalCenter
             }

@@ -25,9 +25,12 @@ AppFrame {
         }
     }
 
+    // The summary and the list keep to a readable width, in the middle of a wide canvas (a small interface scale),
+    // so that a row's name and its progress stay near each other.
     GlassPanel {
         id: summary
         objectName: "achievementsSummary"
+        x: Math.max(0, (parent.width - width - Theme.gap - listPanel.width) / 2)
         width: 520
         height: parent.height
 
@@ -165,9 +168,10 @@ AppFrame {
     }
 
     GlassPanel {
+        id: listPanel
         anchors.left: summary.right
         anchors.leftMargin: Theme.gap
-        anchors.right: parent.right
+        width: Math.min(parent.width - summary.width - Theme.gap, 1600)
         height: parent.height
 
         ListView {

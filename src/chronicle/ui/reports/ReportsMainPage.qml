@@ -129,29 +129,39 @@ Item {
             width: parent.leftWidth
             elevation: 1
 
+            // The rings stand in the middle of a tall panel (a small interface scale), their captions in line.
             Row {
+                id: rings
                 anchors.fill: parent
                 anchors.margins: Theme.unit * 4
                 spacing: Theme.gap
                 readonly property real cell: (width - spacing * 2) / 3
+                readonly property real content: Math.max(expensesRing.contentHeight, incomeRing.contentHeight, copiesRing.contentHeight)
+                readonly property real captionTop: Math.max(0, (height - content) / 2)
                 PieBlock {
+                    id: expensesRing
                     objectName: "reportsExpensesRing"
                     width: parent.cell
                     height: parent.height
+                    captionTop: rings.captionTop
                     caption: Texts.cap("reports_ring_expenses")
                     chart: mainPage.pies.expenses
                 }
                 PieBlock {
+                    id: incomeRing
                     objectName: "reportsIncomeRing"
                     width: parent.cell
                     height: parent.height
+                    captionTop: rings.captionTop
                     caption: Texts.cap("reports_ring_income")
                     chart: mainPage.pies.income
                 }
                 PieBlock {
+                    id: copiesRing
                     objectName: "reportsCopiesRing"
                     width: parent.cell
                     height: parent.height
+                    captionTop: rings.captionTop
                     caption: Texts.cap("reports_ring_copies")
                     chart: mainPage.pies.copies
                 }
@@ -176,9 +186,11 @@ Item {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
 
+                // The values keep to a readable width, in the middle of a wide panel (a small interface scale).
                 Column {
                     id: valuesColumn
-                    width: valuesScroll.width
+                    x: (valuesScroll.width - width) / 2
+                    width: Math.min(valuesScroll.width, Theme.unit * 120)
                     spacing: Theme.unit
                     Grid {
                         width: parent.width
@@ -190,7 +202,7 @@ Item {
                             model: [0, 1, 2, 3, 5, 7, 8]
                             delegate: KitText {
                                 required property int modelData
-                                width: (valuesPanel.width - Theme.unit * 8 - Theme.gap) / 2
+                                width: (valuesColumn.width - Theme.gap) / 2
                                 text: mainPage.values.labels[modelData] || ""
                                 font.pixelSize: Theme.sizeSmall
                                 elide: Text.ElideRight
@@ -379,6 +391,9 @@ Item {
         property var chart: ({})
         property string caption
         property string emptyIcon: "remove_shopping_cart"
+        /// Where the caption stands, and how tall the caption, ring and legend are together.
+        property real captionTop: 0
+        readonly property real contentHeight: blockCaption.height + ring.height + legend.height + Theme.unit * 4
         readonly property bool shown: chart.shown === true
         onChartChanged: ring.setLongValues(chart.values || [])
 
@@ -386,6 +401,7 @@ Item {
         // so that the legend still fits below it.
         KitText {
             id: blockCaption
+            y: block.captionTop
             width: parent.width
             text: block.caption
             font.weight: Font.DemiBold
@@ -398,7 +414,7 @@ Item {
             visible: block.shown
             anchors.top: blockCaption.bottom
             anchors.topMargin: Theme.unit * 2
-            width: Math.max(Theme.unit * 8, Math.min(block.width * 0.5, Theme.unit * 18, block.height - blockCaption.height - legend.height - Theme.unit * 4))
+            width: Math.max(Theme.unit * 8, Math.min(block.width * 0.5, Theme.unit * 30, block.height - blockCaption.height - legend.height - Theme.unit * 4))
             height: width
         }
         KitText {

@@ -16,7 +16,8 @@ Item {
     signal clicked
 
     readonly property bool chosen: row.platform.selected === true
-    height: Theme.control * 2
+    // A row without the genres' fit is lower, so that a short list (a large interface scale) shows it whole.
+    height: fits.count > 0 ? Theme.control * 2 : Theme.control * 1.5
 
     Rectangle {
         anchors.fill: parent
@@ -141,8 +142,9 @@ Item {
         anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
         // As wide as the popularity says, so that it is never cut short; in a narrow row (a large interface
-        // scale) the popularity takes two lines and leaves the room to the platform's name and genres.
-        width: row.width < Theme.unit * 88 ? Theme.control * 2 : Math.max(Theme.control * 3, popularityMetrics.advanceWidth)
+        // scale) a long popularity takes two lines and leaves the room to the platform's name and genres.
+        width: row.width < Theme.unit * 88 ? Math.min(Theme.control * 3, Math.max(Theme.control * 2, popularityMetrics.advanceWidth))
+                                           : Math.max(Theme.control * 3, popularityMetrics.advanceWidth)
         spacing: Theme.unit / 2
         TextMetrics {
             id: popularityMetrics

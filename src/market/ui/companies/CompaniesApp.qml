@@ -76,9 +76,10 @@ AppFrame {
             objectName: "companiesList"
             anchors.fill: parent
 
+            // A narrow page (a large interface scale) takes some of the summary's width for the ranking's names.
             Column {
                 id: leftColumn
-                width: 560
+                width: Math.min(560, parent.width * 0.36)
                 height: parent.height
                 spacing: Theme.gap
 
@@ -173,26 +174,32 @@ AppFrame {
                         anchors.margins: Theme.gap
                         spacing: Theme.unit * 2
                         KitText {
+                            id: totalValue
                             objectName: "companiesTotalValue"
                             width: parent.width
                             text: screen.totalValueText
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                         }
                         ColumnChart {
                             width: parent.width
-                            height: (parent.height - Theme.sizeBody * 2 - Theme.unit * 6) / 2
+                            height: (parent.height - totalValue.height - totalRevenue.height - Theme.unit * 6) / 2
                             color: Theme.money
                             values: screen.totalValues
                         }
                         KitText {
+                            id: totalRevenue
                             objectName: "companiesTotalRevenue"
                             width: parent.width
                             text: screen.totalRevenueText
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                         }
                         ColumnChart {
                             width: parent.width
-                            height: (parent.height - Theme.sizeBody * 2 - Theme.unit * 6) / 2
+                            height: (parent.height - totalValue.height - totalRevenue.height - Theme.unit * 6) / 2
                             color: Theme.technology
                             values: screen.totalRevenues
                         }

@@ -64,6 +64,9 @@ Item {
         font.family: row.modelData.player ? row.companies.playerFont : Theme.font
         font.pixelSize: Theme.sizeBody
         font.bold: true
+        // In a narrow row (a large interface scale) a name of two words takes a second line before it is cut short.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
     // A name cut short shows whole under the pointer.
@@ -96,27 +99,26 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
-        spacing: Theme.gap
-        // The bars give up width before the name does, down to what their figures need, so that a narrow list (a
-        // large interface scale) keeps room for the start of the name and nothing runs into the logo. The marker's
-        // place is kept in every row, so that the columns stay in line.
-        readonly property real room: row.width - logo.x - logo.width - Theme.gap * 3 - marker.width - Theme.unit * 12
-                                     - 2 * spacing
+        spacing: Theme.unit * 2 + Theme.unit * give
+        // The bars and the room between them give up width before the name does, down to what their figures
+        // need, so that a narrow list (a large interface scale) keeps room for the name and nothing runs into the
+        // logo. The marker's place is kept in every row, so that the columns stay in line.
+        readonly property real room: row.width - logo.x - logo.width - Theme.gap * 5 - marker.width - Theme.unit * 12
         readonly property real give: Math.max(0, Math.min(1, (room - 344) / (512 - 344)))
         CompanyFigureBar {
-            width: 104 + 64 * figures.give
+            width: 88 + 80 * figures.give
             value: row.modelData.valueBar
             markup: row.modelData.valueText
             graphic: Theme.money
         }
         CompanyFigureBar {
-            width: 96 + 48 * figures.give
+            width: 88 + 56 * figures.give
             value: row.modelData.fansBar
             markup: row.modelData.fansText
             graphic: Theme.fans
         }
         CompanyFigureBar {
-            width: 144 + 56 * figures.give
+            width: 136 + 64 * figures.give
             value: row.modelData.incomeBar
             markup: row.modelData.incomeText
             graphic: Theme.technology

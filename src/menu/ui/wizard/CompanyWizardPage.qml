@@ -24,14 +24,14 @@ Item {
         }
     }
 
-    // The pages keep to a column of a readable width in the middle of a wide canvas (a small interface scale), so
-    // that a field's caption and its choices stay near each other.
+    // The pages keep to a column of a readable width and height in the middle of a wide canvas (a small interface
+    // scale), so that a field's caption and its choices stay near each other and no panel stands mostly empty.
     PageFrame {
         id: frame
         width: Math.max(0, Math.min(page.width - 240, Theme.unit * 240))
         x: (page.width - width) / 2
-        y: 56
-        height: page.height - 112
+        height: Math.min(page.height - 112, Theme.unit * 121)
+        y: (page.height - height) / 2
         icon: "add_business"
         title: Texts.cap("wizard_title")
         closeTooltip: Texts.cap("wizard_back")

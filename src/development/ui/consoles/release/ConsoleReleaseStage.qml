@@ -108,9 +108,10 @@ CeremonyStage {
             Animations.openCG(aspectsContinue, 0.25, 4.25);
         }
 
+        // The picture and the results keep to a readable width, in the middle of a wide canvas (a small interface scale).
         GlassPanel {
             id: pictureCard
-            anchors.left: parent.left
+            x: Math.max(0, (parent.width - width - Theme.gap - results.width) / 2)
             anchors.top: parent.top
             width: 560
             height: 560
@@ -144,7 +145,7 @@ CeremonyStage {
             objectName: "consoleReleaseResults"
             anchors.left: pictureCard.right
             anchors.leftMargin: Theme.gap
-            anchors.right: parent.right
+            width: Math.min(parent.width - pictureCard.width - Theme.gap, 1200)
             height: resultsColumn.implicitHeight + 2 * Theme.gap
             Column {
                 id: resultsColumn
