@@ -93,6 +93,12 @@ TEST_F(HistoryJourney, BothHistoriesOpenFromTheLauncherAndHoldTheClock)
     Click("gamesHistoryOpenStatistics");
     Advance(0.5);
     EXPECT_TRUE(Shown("gamesHistoryStatistics"));
+    // Each week names itself under its column and shows its whole figure under the pointer.
+    EXPECT_EQ(Get("gamesHistoryWeek1")->property("text").toString(), "Week 2");
+    QTest::mouseMove(Window(), CentreOf(Get("gamesHistoryWeekPointer1")).toPoint());
+    Advance(0.6);
+    ASSERT_TRUE(Shown("gamesHistoryWeekPointer1Whole"));
+    EXPECT_EQ(Get("gamesHistoryWeekPointer1Whole")->property("text").toString(), "Week 2: 80,000$");
     Click("gamesHistoryBack");
     Advance(0.5);
     Click("gamesHistoryOpenAnalysis");
@@ -172,6 +178,9 @@ TEST_F(HistoryJourney, TheOpeningShowsTheGamesPictureOrThePlainGroundForATextGam
     Advance(0.5);
     EXPECT_TRUE(Shown("gamesHistoryPreviewText"));
     EXPECT_FALSE(Shown("gamesHistoryPreview"));
+    // Its lines stop short of the logo in the corner.
+    QQuickItem* text = Get("gamesHistoryPreviewText");
+    EXPECT_LE(text->mapToScene({ text->width(), 0 }).x(), Get("gamesHistoryLogo")->mapToScene({ 0, 0 }).x());
     const QColor tint = Get("gamesHistoryPreviewOverlay")->property("color").value<QColor>();
     EXPECT_EQ(tint.red(), 200);
     EXPECT_EQ(tint.alpha(), 20);

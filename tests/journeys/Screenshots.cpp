@@ -57,6 +57,7 @@
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -2126,6 +2127,13 @@ TEST_F(Screenshots, GamesAndEnginesHistories)
         game.copiesSold = 20'000 + year * 9'000;
         game.expenses = 600'000 + year * 120'000;
         game.revenue = { 120'000, 340'000, 510'000, 430'000, 300'000, 180'000, 90'000, 40'000 };
+        // The last sold for most of a year: its columns are narrow.
+        if (year == 19) {
+            game.revenue.clear();
+            for (std::int64_t week = 0; week < 40; ++week)
+                game.revenue.push_back(
+                    40'000 + (week < 6 ? week * 90'000 : std::max<std::int64_t>(0, 540'000 - (week - 6) * 15'000)));
+        }
         game.mechanicsAndFeatures = { DataManager::GetFeatures().front().key, DataManager::GetFeatures().back().key };
         game.keyConceptFeatures
             = { DataManager::GetKeyFeatures().front().key, DataManager::GetKeyFeatures().back().key };
@@ -2153,6 +2161,8 @@ TEST_F(Screenshots, GamesAndEnginesHistories)
     Shoot("games-history-features");
     Click("gamesHistoryBack");
     Click("gamesHistoryOpenStatistics");
+    Advance(0.6);
+    QTest::mouseMove(Window(), CentreOf(Get("gamesHistoryWeekPointer5")).toPoint());
     Advance(0.6);
     Shoot("games-history-statistics");
     Click("gamesHistoryBack");

@@ -270,9 +270,13 @@ History::Features History::FeaturesOf(const Game& game)
 std::optional<History::Statistics> History::StatisticsOf(const Game& game)
 {
     Statistics statistics;
-    for (const std::int64_t week : game.revenue) {
-        if (week > 0)
-            statistics.weeks.push_back(week);
+    for (std::size_t week = 0; week < game.revenue.size(); ++week) {
+        const std::int64_t revenue = game.revenue[week];
+        if (revenue <= 0)
+            continue;
+        statistics.weeks.push_back(revenue);
+        statistics.weekNumbers.push_back(static_cast<int>(week) + 1);
+        statistics.weekTexts.push_back(HistoryTexts::WeekText(week + 1, revenue));
     }
     if (statistics.weeks.empty())
         return std::nullopt;

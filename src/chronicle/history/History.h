@@ -84,6 +84,9 @@ public:
         std::string expensesText;
         /// The weeks with revenue above 0, oldest first.
         std::vector<std::int64_t> weeks;
+        /// Each of those weeks' place in the sales, the first being 1, and its whole figure ("Week 3: 1,500,000$").
+        std::vector<int> weekNumbers;
+        std::vector<std::string> weekTexts;
     };
 
     using AnalysisRow = ReleaseStageController::AnalysisRow;

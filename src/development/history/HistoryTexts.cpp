@@ -2,7 +2,10 @@
 
 #include "core/math/CustomMath.h"
 #include "core/text/LanguageController.h"
+#include "core/text/StringUtility.h"
 #include "development/release/ReleaseStageController.h"
+
+#include <fmt/format.h>
 
 namespace brannoch {
 
@@ -25,6 +28,11 @@ std::string HistoryTexts::AwardsText(const std::vector<std::string>& awards)
 std::string HistoryTexts::RatingText(float rating)
 {
     return ReleaseStageController::ShortRating(CustomMath::Round(rating, 2)) + " / 10";
+}
+
+std::string HistoryTexts::WeekText(std::size_t week, std::int64_t revenue)
+{
+    return fmt::format("{} {}: {}$", LanguageController::GetCapString("week"), week, StringUtility::FormatInt(revenue));
 }
 
 } // namespace brannoch

@@ -60,6 +60,7 @@ Item {
                     source: (entry.modelData.icon || "") !== "" ? "image://sprite/" + entry.modelData.icon : ""
                 }
                 KitText {
+                    id: entryText
                     anchors.left: entryIcon.right
                     anchors.leftMargin: Theme.unit * 2
                     anchors.right: parent.right
@@ -69,6 +70,23 @@ Item {
                     textFormat: Text.PlainText
                     text: entry.modelData.text || ""
                     color: pair.tone
+                }
+                // A name cut short shows whole under the pointer.
+                HoverHandler {
+                    id: entryHover
+                }
+                TooltipBubble {
+                    id: entryWhole
+                    objectName: entry.objectName + "Whole"
+                    // Clear of the rows that follow.
+                    above: true
+                    startsAtLeft: true
+                }
+                Tooltip {
+                    panel: entryWhole
+                    text: entryText.text
+                    enabled: entryText.truncated
+                    hovered: entryHover.hovered
                 }
             }
         }
@@ -122,9 +140,13 @@ Item {
                         anchors.left: parent.left
                         anchors.top: parent.top
                         anchors.topMargin: Theme.gap
-                        anchors.bottom: parent.bottom
+                        // Both cards are as tall as the longer one's content, up to the page's foot; each scrolls,
+                        // with a mark, where its content runs past it.
+                        height: Math.min(parent.height - Theme.gap,
+                            Math.max(summary.implicitHeight, uses.implicitHeight) + Theme.gap * 3)
                         width: Math.round(parent.width * 0.4)
                         Flickable {
+                            id: summaryScroll
                             anchors.fill: parent
                             anchors.margins: Theme.gap * 1.5
                             contentHeight: summary.implicitHeight
@@ -170,6 +192,11 @@ Item {
                                 }
                             }
                         }
+                        ScrollMark {
+                            objectName: "enginesHistorySummaryScrollMark"
+                            view: summaryScroll
+                            x: summaryScroll.x + summaryScroll.width + (Theme.gap * 1.5 - width) / 2
+                        }
                     }
 
                     GlassPanel {
@@ -178,8 +205,9 @@ Item {
                         anchors.leftMargin: Theme.gap
                         anchors.right: parent.right
                         anchors.top: summaryCard.top
-                        anchors.bottom: parent.bottom
+                        height: summaryCard.height
                         Flickable {
+                            id: usesScroll
                             anchors.fill: parent
                             anchors.margins: Theme.gap * 1.5
                             contentHeight: uses.implicitHeight
@@ -233,6 +261,11 @@ Item {
                                     wrapMode: Text.Wrap
                                 }
                             }
+                        }
+                        ScrollMark {
+                            objectName: "enginesHistoryUsesScrollMark"
+                            view: usesScroll
+                            x: usesScroll.x + usesScroll.width + (Theme.gap * 1.5 - width) / 2
                         }
                     }
                 }

@@ -104,37 +104,17 @@ AppFrame {
                 history: gamesHistory
             }
 
-            // Statistics: the weekly revenue as columns, the totals around them.
-            Item {
+            HistoryStatistics {
                 objectName: "gamesHistoryStatistics"
                 anchors.fill: parent
                 anchors.bottomMargin: Theme.control + Theme.gap
                 visible: gamesHistory.view === 2 && !gamesHistory.analysisOpen
-                KitText {
-                    id: revenueLabel
-                    objectName: "gamesHistoryRevenue"
-                    text: gamesHistory.revenueText
-                    font.pixelSize: Theme.sizeHeading
-                    font.weight: Font.Bold
-                    color: Theme.money
-                }
-                ColumnChart {
-                    anchors.top: revenueLabel.bottom
-                    anchors.topMargin: Theme.gap
-                    anchors.bottom: expensesLabel.top
-                    anchors.bottomMargin: Theme.gap
-                    width: Math.min(parent.width, Math.max(1, gamesHistory.weeks.length) * Theme.unit * 20)
-                    color: Theme.money
-                    useTexts: false
-                    values: parent.visible ? gamesHistory.weeks : []
-                }
-                KitText {
-                    id: expensesLabel
-                    objectName: "gamesHistoryExpenses"
-                    anchors.bottom: parent.bottom
-                    text: gamesHistory.expensesText
-                    color: Theme.bad
-                }
+                prefix: "gamesHistory"
+                revenueText: gamesHistory.revenueText
+                expensesText: gamesHistory.expensesText
+                weeks: gamesHistory.weeks
+                weekNumbers: gamesHistory.weekNumbers
+                weekTexts: gamesHistory.weekTexts
             }
 
             // The list of all games, in the order chosen.
@@ -160,6 +140,7 @@ AppFrame {
                     Component.onCompleted: selectItem(gamesHistory.sort)
                 }
                 Flickable {
+                    id: listScroll
                     anchors.top: sortSelector.bottom
                     anchors.topMargin: Theme.gap
                     anchors.bottom: parent.bottom
@@ -184,6 +165,11 @@ AppFrame {
                             }
                         }
                     }
+                }
+                ScrollMark {
+                    objectName: "gamesHistoryListScrollMark"
+                    view: listScroll
+                    x: listScroll.x + listScroll.width + Theme.unit
                 }
             }
 

@@ -86,6 +86,7 @@ Item {
         secondary: true
     }
     Flickable {
+        id: featuresScroll
         anchors.top: featuresHead.bottom
         anchors.topMargin: Theme.gap
         anchors.bottom: parent.bottom
@@ -110,5 +111,10 @@ Item {
                 }
             }
         }
+    }
+    ScrollMark {
+        objectName: "gamesHistoryFeaturesScrollMark"
+        view: featuresScroll
+        x: featuresScroll.x + featuresScroll.width + Theme.unit
     }
 }

@@ -29,10 +29,12 @@ Item {
         objectName: "gamesHistoryLeftPage"
         width: Math.round(parent.width * 0.4)
         anchors.top: parent.top
-        anchors.bottom: gamePage.buttonsUnderBoth ? buttons.top : parent.bottom
-        anchors.bottomMargin: gamePage.buttonsUnderBoth ? Theme.gap : 0
-        // The page scrolls where the buttons below it leave too little room (a large interface scale).
+        // As tall as what it holds, up to the buttons when they stand under it too. It scrolls, with a mark, where
+        // that leaves too little room (a large interface scale).
+        height: Math.min(details.height + Theme.gap * 2,
+            gamePage.buttonsUnderBoth ? gamePage.height - buttons.height - Theme.gap : gamePage.height)
         Flickable {
+            id: leftScroll
             objectName: "gamesHistoryLeftScroll"
             anchors.fill: parent
             anchors.margins: Theme.gap
@@ -189,6 +191,11 @@ Item {
                 }
             }
         }
+        ScrollMark {
+            objectName: "gamesHistoryLeftScrollMark"
+            view: leftScroll
+            x: leftScroll.x + leftScroll.width + (Theme.gap - width) / 2
+        }
     }
 
     // The picture with the logo on it, the rating and the figures.
@@ -228,6 +235,8 @@ Item {
                     objectName: "gamesHistoryPreviewText"
                     anchors.fill: parent
                     anchors.margins: Theme.gap
+                    // Its lines stop short of the logo in the corner.
+                    anchors.rightMargin: Theme.gap + logo.width
                     text: gamePage.history.previewText !== "" ? gamePage.history.previewText : Texts.cap("games_history_no_preview")
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
@@ -271,6 +280,8 @@ Item {
                 }
             }
             LogoImage {
+                id: logo
+                objectName: "gamesHistoryLogo"
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.margins: Theme.gap

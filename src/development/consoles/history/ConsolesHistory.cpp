@@ -168,9 +168,13 @@ ConsolesHistory::Features ConsolesHistory::FeaturesOf(const PlayerConsole& conso
 std::optional<ConsolesHistory::Statistics> ConsolesHistory::StatisticsOf(const PlayerConsole& console)
 {
     Statistics statistics;
-    for (const std::int64_t week : console.revenue) {
-        if (week > 0)
-            statistics.weeks.push_back(week);
+    for (std::size_t week = 0; week < console.revenue.size(); ++week) {
+        const std::int64_t revenue = console.revenue[week];
+        if (revenue <= 0)
+            continue;
+        statistics.weeks.push_back(revenue);
+        statistics.weekNumbers.push_back(static_cast<int>(week) + 1);
+        statistics.weekTexts.push_back(HistoryTexts::WeekText(week + 1, revenue));
     }
     if (statistics.weeks.empty())
         return std::nullopt;

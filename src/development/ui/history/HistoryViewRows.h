@@ -4,6 +4,7 @@
 #include "development/history/HistoryListViewGamePrefab.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 #include <array>
@@ -46,6 +47,8 @@ public:
         QString revenueText;
         QString expensesText;
         QVariantList weeks;
+        QVariantList weekNumbers;
+        QStringList weekTexts;
     };
     /// Nothing to show for none.
     template <typename Figures> static Statistics StatisticsOf(const std::optional<Figures>& figures)
@@ -57,6 +60,10 @@ public:
         statistics.revenueText = QString::fromStdString(figures->revenueText);
         statistics.expensesText = QString::fromStdString(figures->expensesText);
         statistics.weeks = Weeks(figures->weeks);
+        for (const int number : figures->weekNumbers)
+            statistics.weekNumbers.push_back(number);
+        for (const std::string& text : figures->weekTexts)
+            statistics.weekTexts.push_back(QString::fromStdString(text));
         return statistics;
     }
     /// The entry a step away from `selected` among `count`, wrapping at both ends.

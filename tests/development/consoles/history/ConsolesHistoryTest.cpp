@@ -140,6 +140,8 @@ TEST_F(ConsolesHistoryTest, StatisticsNeedRevenueAndTheAnalysisReadsTheStoredTex
     const auto statistics = ConsolesHistory::StatisticsOf(console);
     ASSERT_TRUE(statistics);
     EXPECT_EQ(statistics->weeks, (std::vector<std::int64_t> { 1'500'000, 2'500'999 }));
+    EXPECT_EQ(statistics->weekNumbers, (std::vector<int> { 2, 3 })) << "a week that earned nothing keeps its place";
+    EXPECT_EQ(statistics->weekTexts, (std::vector<std::string> { "Week 2: 1,500,000$", "Week 3: 2,500,999$" }));
     EXPECT_NE(statistics->revenueText.find("4,000,000$"), std::string::npos) << statistics->revenueText;
     EXPECT_NE(statistics->expensesText.find("2,345,000$"), std::string::npos) << statistics->expensesText;
 

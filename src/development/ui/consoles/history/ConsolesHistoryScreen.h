@@ -31,6 +31,8 @@ class ConsolesHistoryScreen : public brannoch::ToolPageScreen {
     Q_PROPERTY(QString revenueText READ revenueText NOTIFY changed)
     Q_PROPERTY(QString expensesText READ expensesText NOTIFY changed)
     Q_PROPERTY(QVariantList weeks READ weeks NOTIFY changed)
+    Q_PROPERTY(QVariantList weekNumbers READ weekNumbers NOTIFY changed)
+    Q_PROPERTY(QStringList weekTexts READ weekTexts NOTIFY changed)
     Q_PROPERTY(int sort READ sort NOTIFY changed)
     Q_PROPERTY(QStringList sortNames READ sortNames CONSTANT)
     Q_PROPERTY(QString listTitle READ listTitle NOTIFY changed)
@@ -54,6 +56,8 @@ public:
     QString revenueText() const { return _statistics.revenueText; }
     QString expensesText() const { return _statistics.expensesText; }
     QVariantList weeks() const { return _statistics.weeks; }
+    QVariantList weekNumbers() const { return _statistics.weekNumbers; }
+    QStringList weekTexts() const { return _statistics.weekTexts; }
     int sort() const { return _sort; }
     static QStringList sortNames();
     QString listTitle() const;

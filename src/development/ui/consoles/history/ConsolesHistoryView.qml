@@ -102,7 +102,9 @@ Item {
                     Column {
                         anchors.left: pictureCard.right
                         anchors.leftMargin: Theme.gap * 2
-                        anchors.right: parent.right
+                        // The bars keep the length they have on the reference canvas on a wide one (a small
+                        // interface scale), like the analysis' two columns.
+                        width: Math.min(parent.width, Theme.unit * 210) - pictureCard.width - Theme.gap * 2
                         spacing: Theme.unit * 2
                         Bar {
                             width: parent.width
@@ -190,6 +192,7 @@ Item {
 
                 // Features: the graphics technologies, then under a title the services and options.
                 Flickable {
+                    id: featuresScroll
                     objectName: "consolesHistoryFeatures"
                     anchors.fill: parent
                     anchors.bottomMargin: Theme.control + Theme.gap
@@ -225,42 +228,23 @@ Item {
                         }
                     }
                 }
+                ScrollMark {
+                    objectName: "consolesHistoryFeaturesScrollMark"
+                    view: featuresScroll
+                    x: featuresScroll.x + featuresScroll.width + Theme.unit
+                }
 
-                // Statistics: the weekly revenue as columns, the totals around them.
-                Item {
+                HistoryStatistics {
                     objectName: "consolesHistoryStatistics"
                     anchors.fill: parent
                     anchors.bottomMargin: Theme.control + Theme.gap
                     visible: history.view === 2
-                    KitText {
-                        id: revenueLabel
-                        objectName: "consolesHistoryRevenue"
-                        text: history.revenueText
-                        font.pixelSize: Theme.sizeHeading
-                        font.weight: Font.Bold
-                        color: Theme.money
-                    }
-                    ColumnChart {
-                        id: weeksChart
-                        anchors.top: revenueLabel.bottom
-                        anchors.topMargin: Theme.gap
-                        // No taller than the page holds at the reference scale, so that a small interface scale
-                        // does not stretch a few weeks into towers.
-                        height: Math.min(parent.height - revenueLabel.height - expensesLabel.height - Theme.gap * 2, Theme.unit * 70)
-                        // A few weeks stand as slim columns, many fill the width.
-                        width: Math.min(parent.width, Math.max(1, history.weeks.length) * Theme.unit * 20)
-                        color: Theme.money
-                        useTexts: false
-                        values: history.weeks
-                    }
-                    KitText {
-                        id: expensesLabel
-                        objectName: "consolesHistoryExpenses"
-                        anchors.top: weeksChart.bottom
-                        anchors.topMargin: Theme.gap
-                        text: history.expensesText
-                        color: Theme.bad
-                    }
+                    prefix: "consolesHistory"
+                    revenueText: history.revenueText
+                    expensesText: history.expensesText
+                    weeks: history.weeks
+                    weekNumbers: history.weekNumbers
+                    weekTexts: history.weekTexts
                 }
 
                 // The list of all consoles, in the order chosen.
@@ -286,6 +270,7 @@ Item {
                         Component.onCompleted: selectItem(history.sort)
                     }
                     Flickable {
+                        id: listScroll
                         anchors.top: sortSelector.bottom
                         anchors.topMargin: Theme.gap
                         anchors.bottom: parent.bottom
@@ -309,6 +294,11 @@ Item {
                                 }
                             }
                         }
+                    }
+                    ScrollMark {
+                        objectName: "consolesHistoryListScrollMark"
+                        view: listScroll
+                        x: listScroll.x + listScroll.width + Theme.unit
                     }
                 }
 

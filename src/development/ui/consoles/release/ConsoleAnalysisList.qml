@@ -72,4 +72,9 @@ Item {
             }
         }
     }
+    ScrollMark {
+        objectName: "consoleAnalysisScrollMark"
+        view: flick
+        x: flick.x + flick.width + Theme.unit
+    }
 }
