@@ -10,8 +10,8 @@ namespace brannoch {
 
 /// The rows of a collection from the bought rivals, as the quarterly income report and the reports app both list
 /// them: one per company, most money first, each with its logo, its name and what it brought in whole thousands and
-/// research points. A company that has left the market since (a damaged slot, a removed mod) keeps its row as an "unknown
-/// company", without a logo.
+/// research points. A company that has left the market since (a damaged slot, a removed mod) keeps its row as an
+/// "unknown company", without a logo.
 class CompanyRevenueRows {
 public:
     struct Row {

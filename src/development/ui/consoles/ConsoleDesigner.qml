@@ -308,16 +308,10 @@ Item {
                         }
                     }
                 }
-                Rectangle {
+                ScrollMark {
                     objectName: "consoleLooksScrollBar"
-                    visible: looksArea.contentHeight > looksArea.height
                     x: looksArea.width + Theme.unit
-                    width: Theme.unit / 2
-                    radius: width / 2
-                    color: Theme.textSecondary
-                    opacity: looksArea.moving ? 0.9 : 0.4
-                    y: looksArea.visibleArea.yPosition * looksArea.height
-                    height: Math.max(Theme.unit * 4, looksArea.visibleArea.heightRatio * looksArea.height)
+                    view: looksArea
                 }
             }
 

@@ -73,16 +73,10 @@ Flickable {
         }
     }
 
-    Rectangle {
+    ScrollMark {
         objectName: "recyclingScrollBar"
-        visible: list.contentHeight > list.height
         parent: list
         anchors.right: parent.right
-        width: Theme.unit / 2
-        radius: width / 2
-        color: Theme.textSecondary
-        opacity: list.moving ? 0.9 : 0.4
-        y: list.visibleArea.yPosition * list.height
-        height: Math.max(Theme.unit * 4, list.visibleArea.heightRatio * list.height)
+        view: list
     }
 }
