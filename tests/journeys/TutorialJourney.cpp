@@ -256,7 +256,13 @@ protected:
                 [&] {
                     Click("releaseButton");
                     ConfirmReleaseStart();
-                    ASSERT_TRUE(AdvanceUntil([&] { return Shown("releaseExperienceContinue"); }, 15));
+                    // The experience's Continue takes a click once its progress has shown.
+                    ASSERT_TRUE(AdvanceUntil(
+                        [&] {
+                            return Shown("releaseExperienceContinue")
+                                && Find("releaseExperienceContinue", false)->isEnabled();
+                        },
+                        15));
                     Advance(3);
                     Click("releaseExperienceContinue");
                     ClickWhenShown("releaseRatingClose", 30);
