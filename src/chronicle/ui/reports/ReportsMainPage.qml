@@ -177,11 +177,14 @@ Item {
             height: graphPanel.height
             elevation: 1
 
-            // At a large interface scale the values scroll within the panel rather than run over the next one.
+            // At a large interface scale the values scroll within the panel, with a mark, rather than run over the
+            // next one.
             Flickable {
                 id: valuesScroll
                 anchors.fill: parent
                 anchors.margins: Theme.unit * 4
+                anchors.topMargin: Theme.unit * 3
+                anchors.bottomMargin: Theme.unit * 3
                 contentHeight: valuesColumn.height
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
@@ -209,10 +212,6 @@ Item {
                             }
                         }
                     }
-                    Item {
-                        width: 1
-                        height: Theme.unit
-                    }
                     ValueBar {
                         width: parent.width
                         caption: mainPage.values.labels[4] || ""
@@ -235,6 +234,11 @@ Item {
                         tint: Theme.accent
                     }
                 }
+            }
+            ScrollMark {
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.unit
+                view: valuesScroll
             }
         }
 
@@ -291,6 +295,11 @@ Item {
                         onChosen: id => mainPage.screen.companiesRevenueReportButtonClick(id)
                     }
                 }
+            }
+            ScrollMark {
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.unit
+                view: listsScroll
             }
         }
     }
