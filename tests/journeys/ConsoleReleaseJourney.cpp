@@ -199,6 +199,7 @@ TEST_F(ConsoleReleaseJourney, TheHistoryOpensFromTheLauncherOnceAConsoleIsOut)
     Click("consolesHistoryOpenFeatures");
     Advance(0.5);
     EXPECT_NE(Find("consolesHistoryFeature1"), nullptr);
+    EXPECT_TRUE(Shown("consolesHistoryGraphicsTitle"));
     EXPECT_EQ(Find("consolesHistoryFeaturesTitle"), nullptr) << "only graphics rows";
     Click("consolesHistoryBack");
     Advance(0.3);

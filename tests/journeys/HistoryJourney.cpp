@@ -93,11 +93,23 @@ TEST_F(HistoryJourney, BothHistoriesOpenFromTheLauncherAndHoldTheClock)
     Click("gamesHistoryOpenStatistics");
     Advance(0.5);
     EXPECT_TRUE(Shown("gamesHistoryStatistics"));
-    // Each week names itself under its column and shows its whole figure under the pointer.
+    // Each week names itself under its column and shows its whole figure under the pointer, over its column and
+    // clear of every text on the page, the tallest week's too.
     EXPECT_EQ(Get("gamesHistoryWeek1")->property("text").toString(), "Week 2");
-    QTest::mouseMove(Window(), CentreOf(Get("gamesHistoryWeekPointer1")).toPoint());
-    Advance(0.6);
-    ASSERT_TRUE(Shown("gamesHistoryWeekPointer1Whole"));
+    const auto sceneRect = [](QQuickItem* item) {
+        return item->mapRectToScene({ 0, 0, item->width(), item->height() });
+    };
+    for (const int week : { 0, 1 }) {
+        const QString pointer = QStringLiteral("gamesHistoryWeekPointer%1").arg(week);
+        QTest::mouseMove(Window(), CentreOf(Get(pointer)).toPoint());
+        Advance(0.6);
+        ASSERT_TRUE(Shown(pointer + "Whole")) << week;
+        const QRectF whole = sceneRect(Get(pointer + "Whole"));
+        EXPECT_LT(whole.bottom(), sceneRect(Get(pointer)).center().y()) << "over the column, week " << week;
+        for (const char* text :
+            { "gamesHistoryRevenue", "gamesHistoryExpenses", "gamesHistoryWeek0", "gamesHistoryWeek1" })
+            EXPECT_FALSE(whole.intersects(sceneRect(Get(text)))) << text << " under week " << week;
+    }
     EXPECT_EQ(Get("gamesHistoryWeekPointer1Whole")->property("text").toString(), "Week 2: 80,000$");
     Click("gamesHistoryBack");
     Advance(0.5);

@@ -110,11 +110,7 @@ AppFrame {
                 anchors.bottomMargin: Theme.control + Theme.gap
                 visible: gamesHistory.view === 2 && !gamesHistory.analysisOpen
                 prefix: "gamesHistory"
-                revenueText: gamesHistory.revenueText
-                expensesText: gamesHistory.expensesText
-                weeks: gamesHistory.weeks
-                weekNumbers: gamesHistory.weekNumbers
-                weekTexts: gamesHistory.weekTexts
+                figures: gamesHistory.statistics
             }
 
             // The list of all games, in the order chosen.

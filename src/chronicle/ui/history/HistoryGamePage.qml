@@ -355,7 +355,7 @@ Item {
             objectName: "gamesHistoryOpenStatistics"
             icon: "bar_chart"
             text: Texts.cap("statistics")
-            enabled: gamePage.history.hasStatistics
+            enabled: gamePage.history.statistics.shown
             onClicked: gamePage.history.openStatistics()
         }
         KitButton {

@@ -42,6 +42,7 @@ QVariantMap Tile(const std::string& title, const std::string& icon)
 
 HistoryScreen::HistoryScreen(QObject* parent)
     : QObject(parent)
+    , _statistics(new HistoryStatisticsScreen(this))
 {
     // A release or a new engine adds something to show, and with it a way in.
     _menuChanged = CompanyDataController::APP_MENU_STATE_CHANGED_EVENT().connect([this] { Q_EMIT changed(); });
@@ -257,7 +258,7 @@ void HistoryScreen::Fill()
     featuresMap["rows"] = rows;
     _features = featuresMap;
 
-    _statistics = HistoryViewRows::StatisticsOf(History::StatisticsOf(game));
+    _statistics->Show(History::StatisticsOf(game));
     FillAnalysis();
 }
 
@@ -277,7 +278,7 @@ void HistoryScreen::closeFeatures()
 
 bool HistoryScreen::openStatistics()
 {
-    if (_view != Left || !_statistics.shown)
+    if (_view != Left || !_statistics->shown())
         return false;
     _view = Statistics;
     Q_EMIT changed();

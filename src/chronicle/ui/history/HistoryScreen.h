@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chronicle/history/CreatedListBackgroundTesting.h"
+#include "development/ui/history/HistoryStatisticsScreen.h"
 #include "development/ui/history/HistoryViewRows.h"
 
 #include <QColor>
@@ -45,12 +46,7 @@ class HistoryScreen : public QObject {
     Q_PROPERTY(int view READ view NOTIFY changed)
     Q_PROPERTY(bool awardsOpen READ awardsOpen NOTIFY changed)
     Q_PROPERTY(QVariantMap features READ features NOTIFY changed)
-    Q_PROPERTY(bool hasStatistics READ hasStatistics NOTIFY changed)
-    Q_PROPERTY(QString revenueText READ revenueText NOTIFY changed)
-    Q_PROPERTY(QString expensesText READ expensesText NOTIFY changed)
-    Q_PROPERTY(QVariantList weeks READ weeks NOTIFY changed)
-    Q_PROPERTY(QVariantList weekNumbers READ weekNumbers NOTIFY changed)
-    Q_PROPERTY(QStringList weekTexts READ weekTexts NOTIFY changed)
+    Q_PROPERTY(brannoch::HistoryStatisticsScreen* statistics READ statistics CONSTANT)
     Q_PROPERTY(int sort READ sort NOTIFY changed)
     Q_PROPERTY(QStringList sortNames READ sortNames CONSTANT)
     Q_PROPERTY(QString listTitle READ listTitle NOTIFY changed)
@@ -83,12 +79,7 @@ public:
     int view() const { return _view; }
     bool awardsOpen() const { return _awardsOpen; }
     QVariantMap features() const { return _features; }
-    bool hasStatistics() const { return _statistics.shown; }
-    QString revenueText() const { return _statistics.revenueText; }
-    QString expensesText() const { return _statistics.expensesText; }
-    QVariantList weeks() const { return _statistics.weeks; }
-    QVariantList weekNumbers() const { return _statistics.weekNumbers; }
-    QStringList weekTexts() const { return _statistics.weekTexts; }
+    HistoryStatisticsScreen* statistics() const { return _statistics; }
     int sort() const { return _sort; }
     static QStringList sortNames();
     QString listTitle() const;
@@ -141,7 +132,7 @@ private:
     int _view = 0;
     bool _awardsOpen = false;
     QVariantMap _features;
-    HistoryViewRows::Statistics _statistics;
+    HistoryStatisticsScreen* _statistics;
     int _sort = 0;
     QVariantList _listRows;
     bool _analysisOpen = false;

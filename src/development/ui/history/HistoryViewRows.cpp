@@ -17,14 +17,6 @@ QVariantMap HistoryViewRows::FeatureRow(const HistoryGameFeaturePrefab& row)
         { "level", QString::fromStdString(row.levelText) }, { "levelShown", row.levelShown } };
 }
 
-QVariantList HistoryViewRows::Weeks(const std::vector<std::int64_t>& weeks)
-{
-    QVariantList list;
-    for (const std::int64_t week : weeks)
-        list.push_back(static_cast<double>(week));
-    return list;
-}
-
 int HistoryViewRows::Step(int selected, int count, int step)
 {
     if (count <= 0)

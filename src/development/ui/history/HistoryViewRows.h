@@ -4,26 +4,21 @@
 #include "development/history/HistoryListViewGamePrefab.h"
 
 #include <QObject>
-#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 #include <array>
-#include <cstdint>
 #include <functional>
-#include <optional>
-#include <vector>
 
 namespace brannoch {
 
-/// What the histories' pages hand their shared rows and frame alike: a list row, a feature row, the weeks of the
-/// revenue chart, the rows of a rating analysis, and the paging of the frame with its fade.
+/// What the histories' pages hand their shared rows and frame alike: a list row, a feature row, the rows of a
+/// rating analysis, and the paging of the frame with its fade.
 class HistoryViewRows {
 public:
     static constexpr float FadeSeconds = 0.25f;
 
     static QVariantMap ListRow(const HistoryListViewGamePrefab& row);
     static QVariantMap FeatureRow(const HistoryGameFeaturePrefab& row);
-    static QVariantList Weeks(const std::vector<std::int64_t>& weeks);
     /// The bars or the stars' fills.
     template <std::size_t N> static QVariantList Floats(const std::array<float, N>& values)
     {
@@ -40,31 +35,6 @@ public:
             list.push_back(QVariantMap {
                 { "text", QString::fromStdString(row.text) }, { "hasBar", row.hasBar }, { "bar", row.bar } });
         return list;
-    }
-    /// The statistics page of an entry that has earned something.
-    struct Statistics {
-        bool shown = false;
-        QString revenueText;
-        QString expensesText;
-        QVariantList weeks;
-        QVariantList weekNumbers;
-        QStringList weekTexts;
-    };
-    /// Nothing to show for none.
-    template <typename Figures> static Statistics StatisticsOf(const std::optional<Figures>& figures)
-    {
-        Statistics statistics;
-        if (!figures)
-            return statistics;
-        statistics.shown = true;
-        statistics.revenueText = QString::fromStdString(figures->revenueText);
-        statistics.expensesText = QString::fromStdString(figures->expensesText);
-        statistics.weeks = Weeks(figures->weeks);
-        for (const int number : figures->weekNumbers)
-            statistics.weekNumbers.push_back(number);
-        for (const std::string& text : figures->weekTexts)
-            statistics.weekTexts.push_back(QString::fromStdString(text));
-        return statistics;
     }
     /// The entry a step away from `selected` among `count`, wrapping at both ends.
     static int Step(int selected, int count, int step);

@@ -15,11 +15,20 @@ Item {
     readonly property alias count: columns.count
     readonly property real labelRoom: useTexts ? Theme.sizeSmall + Theme.unit : 0
     readonly property real columnWidth: count > 0 ? Math.max(0, (width - spacing * (count - 1)) / count) : 0
+    readonly property bool textsShown: useTexts && columnWidth >= minTextSize
 
     function setValues(list) { model.setValues(list) }
     function setRealValues(list, minValue, maxValue) { model.setRealValues(list, minValue, maxValue) }
     function getValues() { return model.values() }
     function setColor(newColor) { color = newColor }
+    /// The top of what that column draws, its figure included, in the chart's own coordinates; the bottom for a
+    /// column not there.
+    function columnTop(index) {
+        const column = index >= 0 && index < count ? columns.itemAt(index) : null
+        if (!column)
+            return height
+        return height - (height - labelRoom) * column.fraction - (textsShown ? labelRoom : 0)
+    }
 
     onValuesChanged: model.setValues(values)
     Component.onCompleted: model.setValues(values)
@@ -50,7 +59,7 @@ Item {
             }
             KitText {
                 objectName: "chartLabel"
-                visible: chart.useTexts && column.width >= chart.minTextSize
+                visible: chart.textsShown
                 anchors.bottom: bar.top
                 anchors.bottomMargin: Theme.unit / 2
                 width: parent.width

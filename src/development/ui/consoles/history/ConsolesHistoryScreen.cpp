@@ -28,6 +28,7 @@ enum View { Details = 0, Features = 1, Statistics = 2, List = 3, Analysis = 4 };
 
 ConsolesHistoryScreen::ConsolesHistoryScreen(QObject* parent)
     : ToolPageScreen("closing the consoles history", parent)
+    , _statistics(new HistoryStatisticsScreen(this))
 {
     // A release adds a console, and with it something to show.
     _menuChanged = CompanyDataController::APP_MENU_STATE_CHANGED_EVENT().connect([this] { Q_EMIT changed(); });
@@ -156,7 +157,7 @@ void ConsolesHistoryScreen::Show()
     _graphicsRows = static_cast<int>(features.graphicsRows);
     _featuresTitleShown = features.showTitle;
 
-    _statistics = HistoryViewRows::StatisticsOf(ConsolesHistory::StatisticsOf(console));
+    _statistics->Show(ConsolesHistory::StatisticsOf(console));
     FillAnalysis();
 }
 
@@ -169,7 +170,7 @@ void ConsolesHistoryScreen::openFeatures()
 
 bool ConsolesHistoryScreen::openStatistics()
 {
-    if (_view != Details || !_statistics.shown)
+    if (_view != Details || !_statistics->shown())
         return false;
     _view = Statistics;
     Q_EMIT changed();

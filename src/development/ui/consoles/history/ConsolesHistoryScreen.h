@@ -1,5 +1,6 @@
 #pragma once
 
+#include "development/ui/history/HistoryStatisticsScreen.h"
 #include "development/ui/history/HistoryViewRows.h"
 #include "interface/desktop/ui/ToolPageScreen.h"
 
@@ -27,12 +28,7 @@ class ConsolesHistoryScreen : public brannoch::ToolPageScreen {
     Q_PROPERTY(QVariantList featureRows READ featureRows NOTIFY changed)
     Q_PROPERTY(int graphicsRows READ graphicsRows NOTIFY changed)
     Q_PROPERTY(bool featuresTitleShown READ featuresTitleShown NOTIFY changed)
-    Q_PROPERTY(bool hasStatistics READ hasStatistics NOTIFY changed)
-    Q_PROPERTY(QString revenueText READ revenueText NOTIFY changed)
-    Q_PROPERTY(QString expensesText READ expensesText NOTIFY changed)
-    Q_PROPERTY(QVariantList weeks READ weeks NOTIFY changed)
-    Q_PROPERTY(QVariantList weekNumbers READ weekNumbers NOTIFY changed)
-    Q_PROPERTY(QStringList weekTexts READ weekTexts NOTIFY changed)
+    Q_PROPERTY(brannoch::HistoryStatisticsScreen* statistics READ statistics CONSTANT)
     Q_PROPERTY(int sort READ sort NOTIFY changed)
     Q_PROPERTY(QStringList sortNames READ sortNames CONSTANT)
     Q_PROPERTY(QString listTitle READ listTitle NOTIFY changed)
@@ -52,12 +48,7 @@ public:
     QVariantList featureRows() const { return _featureRows; }
     int graphicsRows() const { return _graphicsRows; }
     bool featuresTitleShown() const { return _featuresTitleShown; }
-    bool hasStatistics() const { return _statistics.shown; }
-    QString revenueText() const { return _statistics.revenueText; }
-    QString expensesText() const { return _statistics.expensesText; }
-    QVariantList weeks() const { return _statistics.weeks; }
-    QVariantList weekNumbers() const { return _statistics.weekNumbers; }
-    QStringList weekTexts() const { return _statistics.weekTexts; }
+    HistoryStatisticsScreen* statistics() const { return _statistics; }
     int sort() const { return _sort; }
     static QStringList sortNames();
     QString listTitle() const;
@@ -99,7 +90,7 @@ private:
     QVariantList _featureRows;
     int _graphicsRows = 0;
     bool _featuresTitleShown = false;
-    HistoryViewRows::Statistics _statistics;
+    HistoryStatisticsScreen* _statistics;
     int _sort = 0;
     QVariantList _listRows;
     int _analysisSection = 0;

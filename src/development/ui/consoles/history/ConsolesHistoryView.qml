@@ -178,7 +178,7 @@ Item {
                             objectName: "consolesHistoryOpenStatistics"
                             icon: "bar_chart"
                             text: Texts.cap("statistics")
-                            enabled: history.hasStatistics
+                            enabled: history.statistics.shown
                             onClicked: history.openStatistics()
                         }
                         KitButton {
@@ -190,7 +190,7 @@ Item {
                     }
                 }
 
-                // Features: the graphics technologies, then under a title the services and options.
+                // Features: under a title each, the graphics technologies, then the services and options.
                 Flickable {
                     id: featuresScroll
                     objectName: "consolesHistoryFeatures"
@@ -204,6 +204,12 @@ Item {
                         id: featureColumn
                         width: parent.width
                         spacing: Theme.unit
+                        KitText {
+                            objectName: "consolesHistoryGraphicsTitle"
+                            visible: history.graphicsRows > 0
+                            text: Texts.cap("consoles_history_graphics")
+                            secondary: true
+                        }
                         Repeater {
                             model: history.featureRows
                             Column {
@@ -240,11 +246,7 @@ Item {
                     anchors.bottomMargin: Theme.control + Theme.gap
                     visible: history.view === 2
                     prefix: "consolesHistory"
-                    revenueText: history.revenueText
-                    expensesText: history.expensesText
-                    weeks: history.weeks
-                    weekNumbers: history.weekNumbers
-                    weekTexts: history.weekTexts
+                    figures: history.statistics
                 }
 
                 // The list of all consoles, in the order chosen.

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brannoch {
+
+/// The statistics page of the entry a history shows: its revenue and expenses, and the weeks that earned something,
+/// each with its place in the sales and its whole figure. `shown` is false for an entry that has earned nothing.
+class HistoryStatisticsScreen : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its history")
+    Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(QString revenueText READ revenueText NOTIFY changed)
+    Q_PROPERTY(QString expensesText READ expensesText NOTIFY changed)
+    Q_PROPERTY(QVariantList weeks READ weeks NOTIFY changed)
+    /// Each column's place in the sales, the first being 1.
+    Q_PROPERTY(QVariantList weekNumbers READ weekNumbers NOTIFY changed)
+    Q_PROPERTY(QStringList weekTexts READ weekTexts NOTIFY changed)
+
+public:
+    explicit HistoryStatisticsScreen(QObject* parent = nullptr);
+
+    bool shown() const { return _shown; }
+    QString revenueText() const { return _revenueText; }
+    QString expensesText() const { return _expensesText; }
+    QVariantList weeks() const { return _weeks; }
+    QVariantList weekNumbers() const { return _weekNumbers; }
+    QStringList weekTexts() const { return _weekTexts; }
+
+    /// Shows the figures of the entry now selected, or nothing for none.
+    template <typename Figures> void Show(const std::optional<Figures>& figures)
+    {
+        Clear();
+        if (figures) {
+            _shown = true;
+            _revenueText = QString::fromStdString(figures->revenueText);
+            _expensesText = QString::fromStdString(figures->expensesText);
+            SetWeeks(figures->weeks, figures->weekNumbers, figures->weekTexts);
+        }
+        Q_EMIT changed();
+    }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void Clear();
+    void SetWeeks(const std::vector<std::int64_t>& weeks, const std::vector<int>& numbers,
+        const std::vector<std::string>& texts);
+
+    bool _shown = false;
+    QString _revenueText;
+    QString _expensesText;
+    QVariantList _weeks;
+    QVariantList _weekNumbers;
+    QStringList _weekTexts;
+};
+
+} // namespace brannoch
