@@ -6,7 +6,6 @@
 #include "core/data/Game.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
-#include "core/utility/Saturating.h"
 #include "development/analysis/AnalysisController.h"
 #include "development/consoles/history/ConsolesHistory.h"
 #include "development/creation/PickerTiles.h"
@@ -269,21 +268,7 @@ History::Features History::FeaturesOf(const Game& game)
 
 std::optional<History::Statistics> History::StatisticsOf(const Game& game)
 {
-    Statistics statistics;
-    for (std::size_t week = 0; week < game.revenue.size(); ++week) {
-        const std::int64_t revenue = game.revenue[week];
-        if (revenue <= 0)
-            continue;
-        statistics.weeks.push_back(revenue);
-        statistics.weekNumbers.push_back(static_cast<int>(week) + 1);
-        statistics.weekTexts.push_back(HistoryTexts::WeekText(week + 1, revenue));
-    }
-    if (statistics.weeks.empty())
-        return std::nullopt;
-    const std::int64_t total = Saturating::Sum(game.revenue);
-    statistics.revenueText = fmt::format("{}: {}$", Cap("revenue"), Thousands(total));
-    statistics.expensesText = fmt::format("{}: {}$", Cap("expenses"), Thousands(game.expenses));
-    return statistics;
+    return HistoryTexts::StatisticsOf(game.revenue, game.expenses);
 }
 
 std::vector<int> History::SortedIds(int sort)

@@ -2,6 +2,7 @@
 
 #include "development/history/HistoryGameFeaturePrefab.h"
 #include "development/history/HistoryListViewGamePrefab.h"
+#include "development/history/HistoryTexts.h"
 #include "development/release/ReleaseStageController.h"
 #include "interface/desktop/SubmenuOption.h"
 
@@ -79,15 +80,7 @@ public:
         std::vector<HistoryGameFeaturePrefab> rows;
     };
 
-    struct Statistics {
-        std::string revenueText;
-        std::string expensesText;
-        /// The weeks with revenue above 0, oldest first.
-        std::vector<std::int64_t> weeks;
-        /// Each of those weeks' place in the sales, the first being 1, and its whole figure ("Week 3: 1,500,000$").
-        std::vector<int> weekNumbers;
-        std::vector<std::string> weekTexts;
-    };
+    using Statistics = HistoryTexts::Statistics;
 
     using AnalysisRow = ReleaseStageController::AnalysisRow;
 

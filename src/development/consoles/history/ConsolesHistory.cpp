@@ -4,7 +4,6 @@
 #include "core/data/DataManager.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
-#include "core/utility/Saturating.h"
 #include "development/consoles/rating/ConsoleRatingController.h"
 #include "development/consoles/release/ConsoleReleaseController.h"
 #include "development/history/HistoryListViewGamePrefab.h"
@@ -167,21 +166,7 @@ ConsolesHistory::Features ConsolesHistory::FeaturesOf(const PlayerConsole& conso
 
 std::optional<ConsolesHistory::Statistics> ConsolesHistory::StatisticsOf(const PlayerConsole& console)
 {
-    Statistics statistics;
-    for (std::size_t week = 0; week < console.revenue.size(); ++week) {
-        const std::int64_t revenue = console.revenue[week];
-        if (revenue <= 0)
-            continue;
-        statistics.weeks.push_back(revenue);
-        statistics.weekNumbers.push_back(static_cast<int>(week) + 1);
-        statistics.weekTexts.push_back(HistoryTexts::WeekText(week + 1, revenue));
-    }
-    if (statistics.weeks.empty())
-        return std::nullopt;
-    const std::int64_t total = Saturating::Sum(console.revenue);
-    statistics.revenueText = fmt::format("{}: {}$", Cap("revenue"), StringUtility::FormatInt(total, true));
-    statistics.expensesText = fmt::format("{}: {}$", Cap("expenses"), StringUtility::FormatInt(console.expenses, true));
-    return statistics;
+    return HistoryTexts::StatisticsOf(console.revenue, console.expenses);
 }
 
 std::vector<int> ConsolesHistory::SortedIds(int sort)

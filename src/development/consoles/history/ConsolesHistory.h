@@ -3,6 +3,7 @@
 #include "core/company/PlayerConsole.h"
 #include "development/consoles/rating/ConsoleRatingController.h"
 #include "development/history/HistoryGameFeaturePrefab.h"
+#include "development/history/HistoryTexts.h"
 
 #include <array>
 #include <cstdint>
@@ -45,15 +46,7 @@ public:
         bool showTitle = false;
     };
 
-    struct Statistics {
-        std::string revenueText;
-        std::string expensesText;
-        /// The weeks with revenue above 0, oldest first.
-        std::vector<std::int64_t> weeks;
-        /// Each of those weeks' place in the sales, the first being 1, and its whole figure ("Week 3: 1,500,000$").
-        std::vector<int> weekNumbers;
-        std::vector<std::string> weekTexts;
-    };
+    using Statistics = HistoryTexts::Statistics;
 
     using AnalysisRow = ConsoleRatingController::AnalysisRow;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "development/history/HistoryTexts.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -37,26 +39,12 @@ public:
     QStringList weekTexts() const { return _weekTexts; }
 
     /// Shows the figures of the entry now selected, or nothing for none.
-    template <typename Figures> void Show(const std::optional<Figures>& figures)
-    {
-        Clear();
-        if (figures) {
-            _shown = true;
-            _revenueText = QString::fromStdString(figures->revenueText);
-            _expensesText = QString::fromStdString(figures->expensesText);
-            SetWeeks(figures->weeks, figures->weekNumbers, figures->weekTexts);
-        }
-        Q_EMIT changed();
-    }
+    void Show(const std::optional<HistoryTexts::Statistics>& figures);
 
 Q_SIGNALS:
     void changed();
 
 private:
-    void Clear();
-    void SetWeeks(const std::vector<std::int64_t>& weeks, const std::vector<int>& numbers,
-        const std::vector<std::string>& texts);
-
     bool _shown = false;
     QString _revenueText;
     QString _expensesText;
