@@ -10,10 +10,14 @@ Item {
     required property ReportsAppScreen screen
     anchors.fill: parent
     visible: false
+    // The books keep to a readable width, in the middle of a wide canvas (a small interface scale), so that the
+    // profit and the balance stay near each other.
+    readonly property real booksWidth: Math.min(width, Theme.unit * 320)
 
     Row {
         id: yearColumns
-        width: parent.width
+        x: (parent.width - width) / 2
+        width: yearPage.booksWidth
         height: parent.height - summary.height - Theme.gap
         spacing: Theme.gap
         MoneyColumn {
@@ -42,7 +46,8 @@ Item {
     GlassPanel {
         id: summary
         anchors.bottom: parent.bottom
-        width: parent.width
+        x: yearColumns.x
+        width: yearPage.booksWidth
         height: Theme.control + Theme.unit * 4
         elevation: 1
         RichLabel {

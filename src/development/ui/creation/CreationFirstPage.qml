@@ -155,6 +155,11 @@ Item {
                 }
             }
         }
+        ScrollMark {
+            objectName: "creationPlatformsScrollMark"
+            view: platformList
+            x: platformList.x + platformList.width + (Theme.gap - width) / 2
+        }
     }
 
     Row {

@@ -16,8 +16,9 @@ Item {
     signal clicked
 
     readonly property bool chosen: row.platform.selected === true
-    // A row without the genres' fit is lower, so that a short list (a large interface scale) shows it whole.
-    height: fits.count > 0 ? Theme.control * 2 : Theme.control * 1.5
+    // As low as its name and the genres' fit allow, so that a short list (a large interface scale) shows more
+    // rows whole.
+    height: Math.max(Theme.control * 1.5, about.implicitHeight + Theme.unit * 3)
 
     Rectangle {
         anchors.fill: parent
@@ -67,6 +68,7 @@ Item {
         }
     }
     Column {
+        id: about
         anchors.left: picture.right
         anchors.leftMargin: Theme.gap
         anchors.right: share.left
@@ -77,11 +79,12 @@ Item {
             width: parent.width
             spacing: Theme.unit
             KitText {
-                width: Math.min(implicitWidth, parent.width - pill.width - Theme.unit)
+                width: Math.min(implicitWidth, parent.width - (pill.visible ? pill.width + Theme.unit : 0))
                 text: row.platform.title
                 font.weight: Font.Bold
-                // A long name (a maker's line and its model) takes a second line before it is cut short.
-                wrapMode: Text.WordWrap
+                // A long name (a maker's line and its model) takes a second line before it is cut short; a word
+                // too long for a narrow row breaks rather than running under the count.
+                wrapMode: Text.Wrap
                 maximumLineCount: 2
                 anchors.verticalCenter: parent.verticalCenter
             }
@@ -105,19 +108,27 @@ Item {
                 }
             }
         }
+        // The genres' fit keeps to one line: the marks draw smaller in a narrow row, and those that still find no
+        // room are counted at the line's end.
         Row {
+            id: fitLine
             spacing: Theme.unit
             visible: fits.count > 0
+            readonly property real mark: Math.max(Theme.unit * 4.5, Math.min(Theme.unit * 7, (about.width + spacing) / Math.max(1, fits.count) - spacing))
+            readonly property int room: Math.floor((about.width + spacing) / (mark + spacing))
+            readonly property int shown: fits.count <= room ? fits.count : Math.max(0, room - 1)
             Repeater {
                 id: fits
                 model: row.platform.genres
                 delegate: Item {
                     id: fit
                     required property var modelData
-                    width: Theme.unit * 7
+                    required property int index
+                    visible: index < fitLine.shown
+                    width: fitLine.mark
                     height: Theme.unit * 4
                     Image {
-                        width: Theme.unit * 3.5
+                        width: fitLine.mark / 2
                         height: width
                         anchors.verticalCenter: parent.verticalCenter
                         sourceSize.width: width
@@ -127,12 +138,20 @@ Item {
                     CreationFitCircle {
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
-                        width: Theme.unit * 3.5
+                        width: fitLine.mark / 2
                         height: width
                         value: fit.modelData.value
                         tooltip: fit.modelData.tooltip
                     }
                 }
+            }
+            KitText {
+                objectName: "platformFitsMore"
+                visible: fitLine.shown < fits.count
+                anchors.verticalCenter: parent.verticalCenter
+                text: "+" + (fits.count - fitLine.shown)
+                secondary: true
+                font.pixelSize: Theme.sizeSmall
             }
         }
     }
@@ -143,7 +162,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         // As wide as the popularity says, so that it is never cut short; in a narrow row (a large interface
         // scale) a long popularity takes two lines and leaves the room to the platform's name and genres.
-        width: row.width < Theme.unit * 88 ? Math.min(Theme.control * 3, Math.max(Theme.control * 2, popularityMetrics.advanceWidth))
+        width: row.width < Theme.unit * 88 ? Math.min(Theme.control * 2, popularityMetrics.advanceWidth)
                                            : Math.max(Theme.control * 3, popularityMetrics.advanceWidth)
         spacing: Theme.unit / 2
         TextMetrics {

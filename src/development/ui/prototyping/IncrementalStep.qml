@@ -8,13 +8,25 @@ Item {
     id: step
     required property PrototypingSelectionScreen screen
 
+    // The rows, the totals and the footer keep to a readable width, in the middle of a wide canvas (a small
+    // interface scale), so that a feature's name stays near its level.
+    readonly property real rowsWidth: Math.min(width * 0.6, Theme.unit * 140)
+    readonly property real totalsWidth: Math.min(width * 0.4 - Theme.gap, Theme.unit * 90)
+    readonly property real columnX: Math.max(0, (width - rowsWidth - Theme.gap - totalsWidth) / 2)
+
     Column {
         id: rows
-        anchors.left: parent.left
+        x: step.columnX
         anchors.top: parent.top
         anchors.bottom: footer.top
-        width: parent.width * 0.6
+        anchors.bottomMargin: Theme.unit * 2
+        width: step.rowsWidth
         spacing: Theme.unit * 2
+        // Lower rows where all of them would not stand above the footer (a large interface scale).
+        readonly property real rowHeight: {
+            const count = Math.max(1, step.screen.incrementalRows.length);
+            return Math.max(Theme.control + Theme.unit, Math.min(Theme.unit * 10, (height - spacing * (count - 1)) / count));
+        }
 
         // The rows stay while their levels change, so that a slider keeps its drag.
         Repeater {
@@ -25,7 +37,7 @@ Item {
                 readonly property var modelData: step.screen.incrementalRows[index]
                 objectName: "incrementalRow"
                 width: rows.width
-                height: Theme.unit * 10
+                height: rows.rowHeight
                 opacity: modelData.movable ? 1 : 0.55
 
                 KitText {
@@ -83,9 +95,9 @@ Item {
     }
 
     Column {
-        anchors.right: parent.right
+        x: step.columnX + step.rowsWidth + Theme.gap
         anchors.top: parent.top
-        width: parent.width * 0.4 - Theme.gap
+        width: step.totalsWidth
         spacing: Theme.unit * 2
 
         Repeater {
@@ -127,8 +139,8 @@ Item {
 
     GlassPanel {
         id: footer
-        anchors.left: parent.left
-        anchors.right: parent.right
+        x: step.columnX
+        width: step.rowsWidth + Theme.gap + step.totalsWidth
         anchors.bottom: parent.bottom
         height: Theme.unit * 16
 

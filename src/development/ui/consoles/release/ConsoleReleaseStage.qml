@@ -347,7 +347,8 @@ CeremonyStage {
                 ReviewCard {
                     required property int index
                     objectName: "consoleReviewCard" + index
-                    width: (ratingPage.width - 3 * Theme.gap) / 4
+                    // No wider than a card reads well, in the middle of a wide canvas (a small interface scale).
+                    width: Math.min((ratingPage.width - 3 * Theme.gap) / 4, Theme.unit * 60)
                     // Shorter where the total and the buttons below would otherwise run into each other.
                     height: Math.min(520, ratingPage.height - total.height - Theme.control - Theme.gap * 2.5)
                     ceremony: stage.consoleScreen
