@@ -35,12 +35,17 @@ namespace {
 
 Achievements* instance = nullptr;
 
-template <typename Value> void RaiseTo(SerializableDictionary<Value>& map, std::string_view key, Value current)
+/// Raises the value of `key` to `current` (a value not yet kept starts at 0); true when the map has changed.
+template <typename Value> bool RaiseTo(SerializableDictionary<Value>& map, std::string_view key, Value current)
 {
-    if (Value* value = map.Find(key))
-        *value = std::max(*value, current);
-    else
-        map.Set(key, std::max(Value {}, current));
+    if (Value* value = map.Find(key)) {
+        if (!(*value < current))
+            return false;
+        *value = current;
+        return true;
+    }
+    map.Set(key, std::max(Value {}, current));
+    return true;
 }
 
 bool Contains(const std::vector<std::string>& list, const std::string& key)
@@ -80,8 +85,10 @@ Achievements::Achievements(std::vector<Achievement> definitions)
 {
     if (instance)
         throw std::logic_error("The game scene has one set of achievements");
-    for (std::size_t i = 0; i < _definitions.size(); ++i)
+    for (std::size_t i = 0; i < _definitions.size(); ++i) {
         _byKey[_definitions[i].key] = i;
+        _byDataKey[_definitions[i].dataKey].push_back(i);
+    }
     std::string keys;
     for (const Achievement& definition : _definitions)
         keys += definition.key + "\n";
@@ -150,6 +157,8 @@ void Achievements::LoadData()
             throw std::runtime_error(std::string("The achievement \"") + key + "\" is missing");
     }
     _data = std::move(data);
+    _everyAchievementDue = true;
+    _changedKeys.clear();
     _collectedShare.reset();
     _collected.assign(_definitions.size(), false);
     for (std::size_t i = 0; i < _definitions.size(); ++i)
@@ -236,7 +245,7 @@ void Achievements::Sample()
     // collect a progress step), so that the values kept are those that a load's sample finds again.
     while (GetAchievementsProgress() != share) {
         share = GetAchievementsProgress();
-        RaiseTo(_data.floatValues, "game_progress", StatisticsController::GetGameProgress());
+        Raise(_data.floatValues, "game_progress", StatisticsController::GetGameProgress());
         UpdateAchievementsProgress();
     }
 }
@@ -247,25 +256,25 @@ void Achievements::UpdateIntValues()
     const std::int32_t gamesBefore = values.Get("games_number", 0);
     const bool company = CompanyDataController::Exists();
     if (company) {
-        RaiseTo(values, "games_number", static_cast<std::int32_t>(CompanyDataController::GetGamesNumber()));
-        RaiseTo(values, "engines_number", static_cast<std::int32_t>(CompanyDataController::GetEnginesNumber()));
-        RaiseTo(values, "consoles_number", static_cast<std::int32_t>(CompanyDataController::GetConsolesNumber()));
+        Raise(values, "games_number", static_cast<std::int32_t>(CompanyDataController::GetGamesNumber()));
+        Raise(values, "engines_number", static_cast<std::int32_t>(CompanyDataController::GetEnginesNumber()));
+        Raise(values, "consoles_number", static_cast<std::int32_t>(CompanyDataController::GetConsolesNumber()));
     }
     if (EmployeesController::Exists()) {
-        RaiseTo(values, "employees_number", static_cast<std::int32_t>(EmployeesController::GetEmployeesNumber()));
-        RaiseTo(values, "character_level", static_cast<std::int32_t>(EmployeesController::GetCharacterLevel()));
+        Raise(values, "employees_number", static_cast<std::int32_t>(EmployeesController::GetEmployeesNumber()));
+        Raise(values, "character_level", static_cast<std::int32_t>(EmployeesController::GetCharacterLevel()));
     }
     if (CompaniesController::Exists()) {
-        RaiseTo(values, "companies_bought", CompaniesController::GetOwnedCompaniesCount());
+        Raise(values, "companies_bought", CompaniesController::GetOwnedCompaniesCount());
     }
     if (OfficesController::Exists())
-        RaiseTo(values, "office_level", OfficesController::GetOfficeLevel());
+        Raise(values, "office_level", OfficesController::GetOfficeLevel());
     if (Researches::Exists()) {
-        RaiseTo(values, "themes_number", static_cast<std::int32_t>(Researches::GetUnlockedThemes().size()));
-        RaiseTo(values, "technologies_researched", Researches::GetTechnologiesResearchedNumber());
+        Raise(values, "themes_number", static_cast<std::int32_t>(Researches::GetUnlockedThemes().size()));
+        Raise(values, "technologies_researched", Researches::GetTechnologiesResearchedNumber());
     }
     if (MarketingController::Exists())
-        RaiseTo(values, "marketing_effectiveness", MarketingController::GetAverageEffectiveness());
+        Raise(values, "marketing_effectiveness", MarketingController::GetAverageEffectiveness());
     _newGameReleased = gamesBefore < values.Get("games_number", 0);
 }
 
@@ -273,46 +282,67 @@ void Achievements::UpdateLongValues()
 {
     LongDictionary& values = _data.longValues;
     if (FinancesController::Exists()) {
-        RaiseTo(values, "balance", FinancesController::Balance());
-        RaiseTo(values, "fans", FinancesController::Fans());
+        Raise(values, "balance", FinancesController::Balance());
+        Raise(values, "fans", FinancesController::Fans());
     }
     if (StatisticsController::Loaded()) {
         const StatisticsController::StatisticsData& statistics = StatisticsController::GetData();
-        RaiseTo(values, "revenue", statistics.totalEarned);
-        RaiseTo(values, "copies_sold", statistics.totalCopiesSold);
+        Raise(values, "revenue", statistics.totalEarned);
+        Raise(values, "copies_sold", statistics.totalCopiesSold);
         const std::vector<std::int64_t> lastYear = StatisticsController::GetLastYearRevenues();
-        RaiseTo(values, "annual_revenue", Saturating::Sum(lastYear));
+        Raise(values, "annual_revenue", Saturating::Sum(lastYear));
     }
     if (CompanyDataController::Exists() && CompanyDataController::GetGamesNumber() > 0)
-        RaiseTo(values, "max_copies_sold", CompanyDataController::GetLastGame().copiesSold);
+        Raise(values, "max_copies_sold", CompanyDataController::GetLastGame().copiesSold);
 }
 
 void Achievements::UpdateFloatValues()
 {
     FloatDictionary& values = _data.floatValues;
     if (_newGameReleased && CompanyDataController::Exists() && CompanyDataController::GetGamesNumber() > 0)
-        RaiseTo(values, "max_rating", CompanyDataController::GetLastGame().rating);
-    RaiseTo(values, "game_progress", StatisticsController::GetGameProgress());
+        Raise(values, "max_rating", CompanyDataController::GetLastGame().rating);
+    Raise(values, "game_progress", StatisticsController::GetGameProgress());
 }
 
 void Achievements::UpdateBoolValues()
 {
-    BoolDictionary& values = _data.boolValues;
     if (!CompanyDataController::Exists())
         return;
     // Not a running maximum: the value follows the company's name.
-    values.Set("korveld_games", Squeezed(CompanyDataController::GetCompanyName()) == "korveldgames");
+    SetBool("korveld_games", Squeezed(CompanyDataController::GetCompanyName()) == "korveldgames");
     const bool anyGame = CompanyDataController::GetGamesNumber() > 0;
     if (_newGameReleased && anyGame && CheckGameIsBrannoch(CompanyDataController::GetLastGame()))
-        values.Set("brannoch", true);
+        SetBool("brannoch", true);
     if (anyGame && TimeController::Exists()
         && AwardsController::IsAwardDay(TimeController::TotalDays(), TimeController::Day(), TimeController::Month())) {
         const std::vector<Game>& games = CompanyDataController::GetGamesList();
         for (const char* award : { "best_indie_game", "game_of_the_year" }) {
             if (HasAward(games, award))
-                values.Set(award, true);
+                SetBool(award, true);
         }
     }
+}
+
+void Achievements::Changed(std::string_view key)
+{
+    if (std::find(_changedKeys.begin(), _changedKeys.end(), key) == _changedKeys.end())
+        _changedKeys.push_back(key);
+}
+
+template <typename Value>
+void Achievements::Raise(SerializableDictionary<Value>& values, std::string_view key, Value current)
+{
+    if (RaiseTo(values, key, current))
+        Changed(key);
+}
+
+void Achievements::SetBool(std::string_view key, bool value)
+{
+    const bool* kept = _data.boolValues.Find(key);
+    if (kept && *kept == value)
+        return;
+    _data.boolValues.Set(key, value);
+    Changed(key);
 }
 
 float Achievements::Ratio(const Achievement& definition, const SaveData& data)
@@ -336,7 +366,24 @@ void Achievements::UpdateAchievementsProgress()
 {
     if (Off())
         return;
-    for (std::size_t i = 0; i < _definitions.size(); ++i) {
+    // An achievement whose value has not changed since it was last looked at cannot have moved: only those of the
+    // changed values are due, in the definitions' order.
+    std::vector<std::size_t> due;
+    if (_everyAchievementDue) {
+        due.resize(_definitions.size());
+        for (std::size_t i = 0; i < due.size(); ++i)
+            due[i] = i;
+    } else {
+        for (const std::string_view key : _changedKeys) {
+            if (const auto found = _byDataKey.find(key); found != _byDataKey.end())
+                due.insert(due.end(), found->second.begin(), found->second.end());
+        }
+        std::sort(due.begin(), due.end());
+        due.erase(std::unique(due.begin(), due.end()), due.end());
+    }
+    _everyAchievementDue = false;
+    _changedKeys.clear();
+    for (const std::size_t i : due) {
         if (i < _collected.size() && _collected[i])
             continue;
         const Achievement& definition = _definitions[i];

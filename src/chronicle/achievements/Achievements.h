@@ -2,6 +2,7 @@
 
 #include "core/data/Achievement.h"
 #include "core/saves/SerializableDictionary.h"
+#include "core/utility/TextHash.h"
 
 #include <array>
 #include <cstddef>
@@ -111,6 +112,10 @@ private:
     void UpdateFloatValues();
     void UpdateBoolValues();
     void UpdateAchievementsProgress();
+    /// Notes that the running value of `key` has changed, so that the achievements that read it are looked at again.
+    void Changed(std::string_view key);
+    template <typename Value> void Raise(SerializableDictionary<Value>& values, std::string_view key, Value current);
+    void SetBool(std::string_view key, bool value);
     void MigrateReportedProgressKeysFromLegacyGoogleIds();
     void SetLoadedTargets();
     void Save() const;
@@ -128,6 +133,12 @@ private:
     /// By definition, whether its progress has reached 1: set with the progress, read again at each load (the only
     /// time a progress can fall), so that the day passes over what is collected without looking it up.
     std::vector<bool> _collected;
+    /// By running value's key, the definitions that read it, in their order.
+    TextMap<std::vector<std::size_t>> _byDataKey;
+    /// The keys whose values changed since the progress was last worked out; only their achievements can have moved.
+    /// Until the first pass after a load every achievement is looked at.
+    std::vector<std::string_view> _changedKeys;
+    bool _everyAchievementDue = true;
     sigc::connection _saveConnection;
     /// Answers of the service that come after the scene has gone find this expired.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

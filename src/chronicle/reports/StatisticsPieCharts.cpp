@@ -29,7 +29,8 @@ StatisticsPieCharts::Chart Draw(
 
 } // namespace
 
-std::vector<CondensedAmounts::Entry> StatisticsPieCharts::SumDays(const std::vector<LongDictionary>& days)
+std::vector<CondensedAmounts::Entry> StatisticsPieCharts::SumDays(
+    const StatisticsController::StatisticsData::DayList& days)
 {
     std::vector<CondensedAmounts::Entry> sums;
     for (const LongDictionary& day : days) {

@@ -33,7 +33,7 @@ public:
 
     static StatisticsPieCharts Of(const StatisticsController::StatisticsData& data, const Studio& studio);
     /// Sums the 30 daily slots by name.
-    static std::vector<CondensedAmounts::Entry> SumDays(const std::vector<LongDictionary>& days);
+    static std::vector<CondensedAmounts::Entry> SumDays(const StatisticsController::StatisticsData::DayList& days);
     /// The ring's parts: the condensed entries, then "other" when any entry went into it.
     static std::vector<CondensedAmounts::Entry> Parts(std::vector<CondensedAmounts::Entry> entries);
 

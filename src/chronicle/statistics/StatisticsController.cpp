@@ -60,7 +60,7 @@ std::array<SeriesField, 6> PeriodSeries(StatisticsController::Period period)
         &Data::yearlyFansNumber, &Data::yearlyTotalEarned };
 }
 
-using DayField = std::vector<LongDictionary> StatisticsController::StatisticsData::*;
+using DayField = StatisticsController::StatisticsData::DayList StatisticsController::StatisticsData::*;
 
 constexpr std::array<DayField, 4> DailySlots { &StatisticsController::StatisticsData::monthlyIncomeOther,
     &StatisticsController::StatisticsData::monthlyIncomeGames,
@@ -68,7 +68,7 @@ constexpr std::array<DayField, 4> DailySlots { &StatisticsController::Statistics
     &StatisticsController::StatisticsData::monthlyCopiesCategories };
 
 /// Today's slot of a daily list; a list emptied by hand in a stored file gets one again.
-LongDictionary& Today(std::vector<LongDictionary>& days)
+LongDictionary& Today(StatisticsController::StatisticsData::DayList& days)
 {
     if (days.empty())
         days.emplace_back();
@@ -207,15 +207,15 @@ void StatisticsController::DailyUpdate()
 {
     StatisticsData& data = Record();
     for (const DayField field : DailySlots) {
-        std::vector<LongDictionary>& days = data.*field;
+        StatisticsData::DayList& days = data.*field;
         if (days.size() < Days) {
             days.emplace_back();
             continue;
         }
-        // The oldest day gives its place, and its storage, to the new one: the others move up one place each.
+        // The oldest day gives its place, and its storage, to the new one.
         days.erase(days.begin(), days.end() - static_cast<std::ptrdiff_t>(Days));
         LongDictionary oldest = std::move(days.front());
-        days.erase(days.begin());
+        days.pop_front();
         oldest.Clear();
         days.push_back(std::move(oldest));
     }

@@ -4,6 +4,7 @@
 #include "core/saves/SerializableDictionary.h"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <sigc++/connection.h>
 #include <string>
@@ -20,6 +21,10 @@ public:
     /// The stored record, "statistics_data". The 18 period series hold at most 16 slots each, the last one open;
     /// the four daily lists hold at most 30 days, the last one today.
     struct StatisticsData {
+        /// The days of a daily list, oldest first: a queue, so that a new day drops the oldest without moving the
+        /// others.
+        using DayList = std::deque<LongDictionary>;
+
         std::int32_t minutesInGame = 0;
         std::int64_t totalEarned = 0;
         std::int64_t totalSpent = 0;
@@ -39,13 +44,13 @@ public:
         std::vector<std::int64_t> monthlyFansNumber { 0 };
         std::vector<std::int64_t> monthlyTotalEarned { 0 };
         /// Daily slots despite the names: income key to money, for every income but games and consoles.
-        std::vector<LongDictionary> monthlyIncomeOther { LongDictionary {} };
+        DayList monthlyIncomeOther { LongDictionary {} };
         /// Daily slots: product title to the money its copies brought.
-        std::vector<LongDictionary> monthlyIncomeGames { LongDictionary {} };
+        DayList monthlyIncomeGames { LongDictionary {} };
         /// Daily slots: expense key to money.
-        std::vector<LongDictionary> monthlyExpensesCategories { LongDictionary {} };
+        DayList monthlyExpensesCategories { LongDictionary {} };
         /// Daily slots: product title to copies sold.
-        std::vector<LongDictionary> monthlyCopiesCategories { LongDictionary {} };
+        DayList monthlyCopiesCategories { LongDictionary {} };
         std::vector<std::int64_t> yearlyCompanyPrice { 0 };
         std::vector<std::int64_t> yearlyRevenue { 0 };
         std::vector<std::int64_t> yearlyExpenses { 0 };

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -270,6 +271,7 @@ private:
 
     template <typename T> struct IsList : std::false_type { };
     template <typename T> struct IsList<std::vector<T>> : std::true_type { };
+    template <typename T> struct IsList<std::deque<T>> : std::true_type { };
     template <typename T> struct IsDictionary : std::false_type { };
     template <typename T> struct IsDictionary<SerializableDictionary<T>> : std::true_type { };
 

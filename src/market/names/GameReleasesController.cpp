@@ -101,6 +101,17 @@ void GameReleasesController::LoadData(const std::string& table, const std::strin
     _tableKeys = std::move(tableKeys);
     _releasedGames = std::move(releasedGames);
     _releasedIndex = std::move(releasedIndex);
+    _releasedTitles.clear();
+    for (const CompanyGame& game : _releasedGames)
+        CountTitle(game.title, 1);
+}
+
+void GameReleasesController::CountTitle(const std::string& title, int change)
+{
+    const auto [entry, added] = _releasedTitles.try_emplace(NameKey::Of(title), 0);
+    entry->second += change;
+    if (entry->second <= 0)
+        _releasedTitles.erase(entry);
 }
 
 void GameReleasesController::Save() const
@@ -166,12 +177,14 @@ void GameReleasesController::Release(CompanyGame game)
 {
     const std::string key = game.key;
     const auto found = _releasedIndex.find(key);
-    if (found != _releasedIndex.end())
+    if (found != _releasedIndex.end()) {
+        CountTitle(_releasedGames.at(found->second).title, -1);
         _releasedGames.at(found->second) = game;
-    else {
+    } else {
         _releasedIndex.emplace(key, _releasedGames.size());
         _releasedGames.push_back(game);
     }
+    CountTitle(game.title, 1);
     CompaniesController::AddGame(game.developer, key);
     if (GameStateController::Exists())
         for (const std::string& platform : game.platforms)
@@ -224,9 +237,7 @@ bool GameReleasesController::CheckGameName(const std::string& name)
 {
     if (!instance)
         return true;
-    const std::string wanted = NameKey::Of(name);
-    return std::none_of(instance->_releasedGames.begin(), instance->_releasedGames.end(),
-        [&wanted](const CompanyGame& game) { return NameKey::Matches(game.title, wanted); });
+    return !instance->_releasedTitles.contains(NameKey::Of(name));
 }
 
 std::vector<CompanyGame> GameReleasesController::GetLastYearReleases()

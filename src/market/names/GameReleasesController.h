@@ -71,7 +71,8 @@ public:
     /// The clock's quarterly step, before the rival companies': releases the quarter just ended.
     void QuarterUpdate();
 
-    /// The released rival game of that key, or none. Valid until the releases load again.
+    /// The released rival game of that key, or none. Valid until the releases load again. Its title stays as
+    /// released: the titles taken are counted as the games are released.
     static CompanyGame* GetGame(const std::string& key);
     /// The released rival games in release order.
     const std::deque<CompanyGame>& ReleasedGames() const { return _releasedGames; }
@@ -93,6 +94,8 @@ public:
 private:
     bool KeyTaken(const std::string& key, const std::vector<CompanyGame>& quarter) const;
     void Release(CompanyGame game);
+    /// Counts a released title once more (`change` 1) or once less (-1).
+    void CountTitle(const std::string& title, int change);
     void PostNews(const std::vector<CompanyGame>& released, const std::vector<std::int32_t>& playerGames) const;
 
     ReleasesServices& _services;
@@ -102,6 +105,8 @@ private:
     /// A deque, so that a released game stays where GetGame found it.
     std::deque<CompanyGame> _releasedGames;
     std::unordered_map<std::string, std::size_t> _releasedIndex;
+    /// The released games' titles as `NameKey` tells them apart, each with the number of games that bear it.
+    std::unordered_map<std::string, int> _releasedTitles;
     sigc::connection _writer;
 };
 

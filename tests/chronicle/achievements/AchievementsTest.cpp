@@ -151,6 +151,12 @@ TEST_F(AchievementsTest, TheDailySampleFollowsTheStudioAndKeepsItsBest)
     EXPECT_EQ(data.longValues.Get("max_copies_sold", 0), 70'000);
     EXPECT_GE(Progress("balance.1"), 1.0f);
     EXPECT_FLOAT_EQ(Progress("balance.2"), static_cast<float>(rich) / 10'000'000.0f);
+
+    // A figure that moves again after quiet days moves its achievements again.
+    PlayDays(3);
+    FinancesController::AddMoney(20'000'000, FinancesController::IncomeType::Investments);
+    PlayDays(1);
+    EXPECT_GE(Progress("balance.2"), 1.0f);
 }
 
 TEST_F(AchievementsTest, AStudioThatBuysEveryRivalThroughThePurchasePanelCollectsTheEmpireAndTheMarket)

@@ -25,7 +25,10 @@ protected:
         world->Statistics().LoadData();
     }
 
-    static const LongDictionary& Today(const std::vector<LongDictionary>& days) { return days.back(); }
+    static const LongDictionary& Today(const StatisticsController::StatisticsData::DayList& days)
+    {
+        return days.back();
+    }
 };
 
 TEST_F(StatisticsControllerTest, ANewGameStartsWithOneOpenSlotEverywhereAndComesBackTheSame)

@@ -277,13 +277,18 @@ TEST_F(RivalReleasesTest, ReleasedGamesSurviveASaveAndALoadAndTheTableWaitsForIt
     EXPECT_EQ(*GameReleasesController::GetGame(released[2].key), released[2]);
     EXPECT_FALSE(CompanyDataController::CheckUniqueName(released[3].title)) << "the player may not reuse it";
 
-    // A record that holds a key twice keeps the later game in the earlier one's place.
+    // A record that holds a key twice keeps the later game in the earlier one's place, and its title.
     CompanyGame later = released[0];
     later.rating = 1;
+    later.title = "Late Bloom";
     GameReleasesController::CompanyGamesArray stored { { released[0], released[1], later } };
     world->Releases().LoadData(Table({}), RecordJson::ToText(stored));
     ASSERT_EQ(world->Releases().ReleasedGames().size(), 2u);
     EXPECT_EQ(world->Releases().ReleasedGames()[0].rating, 1);
+    EXPECT_FALSE(GameReleasesController::CheckGameName(" late BLOOM "));
+    EXPECT_FALSE(GameReleasesController::CheckGameName(released[1].title));
+    EXPECT_TRUE(GameReleasesController::CheckGameName(released[0].title)) << "no released game bears it now";
+    EXPECT_TRUE(GameReleasesController::CheckGameName(released[3].title)) << "the new record lacks it";
 }
 
 TEST_F(RivalReleasesTest, GeneratedKeysNeverReplaceAGameThatIsOutOrWaiting)
