@@ -19,10 +19,12 @@ layout(std140, binding = 0) uniform buf {
     vec4 spark;
 };
 
+// A soft round glow, exp(-2.2 (distance / size)^2): the squared distance needs no square root, and the sizes are
+// constants, so the whole scale folds into one factor.
 float glow(vec2 p, vec2 centre, float size)
 {
-    float d = length(p - centre) / size;
-    return exp(-d * d * 2.2);
+    vec2 v = p - centre;
+    return exp(dot(v, v) * (-2.2 / (size * size)));
 }
 
 void main()
@@ -36,14 +38,15 @@ void main()
     colour = mix(colour, teal.rgb, 0.70 * glow(p, glows[1].xy, 0.55));
 
     // Soft lights, each on its own slow orbit.
-    vec3 light = spark.rgb * spark.a;
-    colour += light * glow(p, lights[0].xy, 0.022) * strengths[0].x;
-    colour += light * glow(p, lights[0].zw, 0.038) * strengths[0].y;
-    colour += light * glow(p, lights[1].xy, 0.030) * strengths[0].z;
-    colour += light * glow(p, lights[1].zw, 0.022) * strengths[0].w;
-    colour += light * glow(p, lights[2].xy, 0.038) * strengths[1].x;
-    colour += light * glow(p, lights[2].zw, 0.030) * strengths[1].y;
-    colour += light * glow(p, lights[3].xy, 0.022) * strengths[1].z;
+    // They share one colour, so their brightness is summed first and coloured once.
+    float shine = glow(p, lights[0].xy, 0.022) * strengths[0].x;
+    shine += glow(p, lights[0].zw, 0.038) * strengths[0].y;
+    shine += glow(p, lights[1].xy, 0.030) * strengths[0].z;
+    shine += glow(p, lights[1].zw, 0.022) * strengths[0].w;
+    shine += glow(p, lights[2].xy, 0.038) * strengths[1].x;
+    shine += glow(p, lights[2].zw, 0.030) * strengths[1].y;
+    shine += glow(p, lights[3].xy, 0.022) * strengths[1].z;
+    colour += spark.rgb * (spark.a * shine);
 
     // A faint darkening towards the corners keeps the eye on the middle.
     vec2 v = qt_TexCoord0 - 0.5;

@@ -30,6 +30,13 @@ void DisplaySurface::Prepare()
         qputenv("QSG_ATLAS_WIDTH", "1024");
         qputenv("QSG_ATLAS_HEIGHT", "1024");
     }
+    // The window's scene is drawn without depth testing (see Configure) and clips only with rectangles that stand
+    // square to the window, which need no stencil either: a window surface without those buffers spares their
+    // memory and the work of clearing them at every frame, which software OpenGL does on the processor.
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setDepthBufferSize(0);
+    format.setStencilBufferSize(0);
+    QSurfaceFormat::setDefaultFormat(format);
     Guarded("DisplaySurface", [] {
         if (!SavesController::Exists())
             return;

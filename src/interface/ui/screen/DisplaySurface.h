@@ -8,7 +8,8 @@ namespace brannoch {
 /// texture that the scene graph packs small pictures into is read once, as the first window starts drawing.
 class DisplaySurface {
 public:
-    /// Sets the default surface's sync interval from "vsync" and the pictures' shared texture to 1024 x 1024 pixels;
+    /// Sets the default surface's sync interval from "vsync", leaves it without depth and stencil buffers and sets
+    /// the pictures' shared texture to 1024 x 1024 pixels;
     /// called once before the window is created.
     static void Prepare();
     /// Draws the window's scene without a depth buffer, in the order its items stand; called as the window is
