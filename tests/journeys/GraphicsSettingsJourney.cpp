@@ -125,16 +125,21 @@ TEST_F(GraphicsSettingsJourney, EachGraphicsSettingChangesThePicture)
     }
 }
 
-TEST_F(GraphicsSettingsJourney, TheBlurRefreshesNoMoreOftenThanItsRate)
+TEST_F(GraphicsSettingsJourney, TheBlurRefreshesNoMoreOftenThanItsRateNorThanTheGroundChanges)
 {
     ASSERT_NE(Open(), nullptr);
     Click("graphicsBlurUpdateRate_0");
     const int slow = RefreshesOverOneSecond();
-    Click("graphicsBlurUpdateRate_2");
+    Click("graphicsBlurUpdateRate_1");
+    const int ground = RefreshesOverOneSecond();
+    Click("graphicsBlurUpdateRate_4");
     const int fast = RefreshesOverOneSecond();
     EXPECT_GT(slow, 0);
     EXPECT_LE(slow, 21);
-    EXPECT_GT(fast, slow * 5 / 2);
+    EXPECT_GT(ground, slow * 5 / 4);
+    // The ground is drawn anew 30 times a second: a faster blur would only draw the same picture again.
+    EXPECT_LE(fast, 31);
+    EXPECT_GE(fast, ground - 2);
     Click("graphicsAnimatedBackgrounds_0");
     Advance(0.1);
     EXPECT_EQ(RefreshesOverOneSecond(), 0);

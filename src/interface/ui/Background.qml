@@ -87,6 +87,7 @@ Item {
         anchors.fill: parent
         active: background.shaders && background.visible
         source: ground
+        sourceRate: pump.rate
         moving: background.moving
     }
 }

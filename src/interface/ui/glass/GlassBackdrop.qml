@@ -2,12 +2,15 @@ import QtQuick
 import Brannoch.Kit
 
 // The blurred ground that every glass panel samples: the ground drawn small, then blurred across and down. It is
-// refreshed at most `GraphicsLook.blurUpdateRate` times a second, and only while the ground moves or changes.
+// refreshed at most `GraphicsLook.blurUpdateRate` times a second, and only while the ground moves or changes; never
+// more often than its source changes, as more draws would show the same picture.
 Item {
     id: backdrop
     property Item source
     property bool active: true
     property bool moving: true
+    /// How many times a second the source changes while it moves; 0 when it may change at every frame.
+    property int sourceRate: 0
     /// How often the blur was redrawn (the frame figures read it).
     readonly property int refreshes: pump.draws
 
@@ -50,7 +53,8 @@ Item {
     FramePump {
         id: pump
         running: backdrop.active && backdrop.moving
-        rate: GraphicsLook.blurUpdateRate
+        rate: backdrop.sourceRate > 0 ? Math.min(GraphicsLook.blurUpdateRate, backdrop.sourceRate)
+                                      : GraphicsLook.blurUpdateRate
         targets: [shrunk, across, blurred]
     }
 
