@@ -13,19 +13,9 @@ Item {
         nameCard.pulse();
     }
 
-    readonly property real columnWidth: (width - Theme.gap) / 2
+    readonly property real columnWidth: (group.width - Theme.gap) / 2
     readonly property real tilesTop: nameCard.height + Theme.gap
-    readonly property real tilesHeight: height - tilesTop - Theme.control - Theme.gap * 2
-
-    CreationNameCard {
-        id: nameCard
-        width: page.columnWidth
-        height: Theme.control * 2
-        name: page.screen.name
-        canGenerate: page.screen.canGenerateName
-        onEdited: text => page.screen.setName(text)
-        onGenerate: page.screen.generateRandomName()
-    }
+    readonly property real tilesHeight: group.height - tilesTop - Theme.control - Theme.gap * 2
 
     component SlotColumn: Column {
         id: column
@@ -58,147 +48,166 @@ Item {
         }
     }
 
-    SlotColumn {
-        id: themes
-        y: page.tilesTop
-        width: (page.columnWidth - Theme.gap) / 2
-        slots: page.screen.themeSlots
-        caption: Texts.cap("creation_theme")
-        tone: Theme.research
-        theme: true
-        tilesHeight: page.tilesHeight
-        locked: page.screen.isSequel
-        onSlotClicked: index => themePicker.open(index)
-        onSlotRemoved: page.screen.deselectSecondTheme()
-    }
-    SlotColumn {
-        id: genres
-        x: themes.width + Theme.gap
-        y: page.tilesTop
-        width: themes.width
-        slots: page.screen.genreSlots
-        caption: Texts.cap("creation_genre")
-        tone: Theme.money
-        theme: false
-        tilesHeight: page.tilesHeight
-        locked: page.screen.isSequel
-        onSlotClicked: index => genrePicker.open(index)
-        onSlotRemoved: page.screen.deselectSecondGenre()
-    }
-    // How well the theme suits the genre, between the two cards.
-    Rectangle {
-        visible: page.screen.circleShown
-        x: themes.width + Theme.gap / 2 - width / 2
-        y: page.tilesTop + page.tilesHeight / 2 - height / 2 - Theme.control
-        width: Theme.control * 1.5
-        height: width
-        radius: width / 2
-        color: Theme.ground
-        CompatibilityCircle {
-            objectName: "themeGenreCircle"
-            anchors.centerIn: parent
-            diameter: parent.width - Theme.unit * 2
-            value: page.screen.circleValue
-            mode: CompatibilityCircle.Icon
-        }
-    }
+    // The name, the tiles, the platforms and the button keep to a readable size, in the middle of a wide or tall canvas
+    // (a small interface scale), so that the tiles stay in proportion and a platform's name stays near its price.
+    Item {
+        id: group
+        anchors.centerIn: parent
+        width: Math.min(page.width, Theme.unit * 224)
+        height: Math.min(page.height, page.tilesTop + Theme.unit * 80 + Theme.control + Theme.gap * 2)
 
-    GlassPanel {
-        id: platformsPanel
-        x: page.columnWidth + Theme.gap
-        width: page.columnWidth
-        height: page.tilesTop + page.tilesHeight
-        KitText {
-            id: platformsTitle
-            x: Theme.gap
-            y: Theme.gap
-            text: Texts.cap("creation_platforms")
-            font.pixelSize: Theme.sizeHeading
-            font.weight: Font.Bold
+        CreationNameCard {
+            id: nameCard
+            width: page.columnWidth
+            height: Theme.control * 2
+            name: page.screen.name
+            canGenerate: page.screen.canGenerateName
+            onEdited: text => page.screen.setName(text)
+            onGenerate: page.screen.generateRandomName()
         }
-        KitText {
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.gap
-            anchors.verticalCenter: platformsTitle.verticalCenter
-            text: page.screen.platformsCount
-            secondary: true
+
+        SlotColumn {
+            id: themes
+            y: page.tilesTop
+            width: (page.columnWidth - Theme.gap) / 2
+            slots: page.screen.themeSlots
+            caption: Texts.cap("creation_theme")
+            tone: Theme.research
+            theme: true
+            tilesHeight: page.tilesHeight
+            locked: page.screen.isSequel
+            onSlotClicked: index => themePicker.open(index)
+            onSlotRemoved: page.screen.deselectSecondTheme()
         }
-        ListView {
-            id: platformList
-            objectName: "creationPlatforms"
-            anchors.top: platformsTitle.bottom
-            anchors.topMargin: Theme.gap
-            anchors.left: parent.left
-            anchors.leftMargin: Theme.gap
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.gap
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: Theme.gap
-            clip: true
-            spacing: Theme.unit * 2
-            boundsBehavior: Flickable.StopAtBounds
-            model: page.screen.platforms
-            // The widest prices any row has shown, so that the rows' columns line up.
-            property real pricesWidth: 0
-            delegate: CreationPlatformRow {
-                required property var modelData
-                objectName: "platform_" + modelData.key
-                width: platformList.width
-                platform: modelData
-                pricesWidth: platformList.pricesWidth
-                onPricesNeedChanged: platformList.pricesWidth = Math.max(platformList.pricesWidth, pricesNeed)
-                Component.onCompleted: platformList.pricesWidth = Math.max(platformList.pricesWidth, pricesNeed)
-                count: page.screen.platformsCount
-                onClicked: {
-                    if (page.screen.togglePlatform(modelData.key))
-                        Feedback.play("click_2", 1, 1);
-                }
+        SlotColumn {
+            id: genres
+            x: themes.width + Theme.gap
+            y: page.tilesTop
+            width: themes.width
+            slots: page.screen.genreSlots
+            caption: Texts.cap("creation_genre")
+            tone: Theme.money
+            theme: false
+            tilesHeight: page.tilesHeight
+            locked: page.screen.isSequel
+            onSlotClicked: index => genrePicker.open(index)
+            onSlotRemoved: page.screen.deselectSecondGenre()
+        }
+        // How well the theme suits the genre, between the two cards.
+        Rectangle {
+            visible: page.screen.circleShown
+            x: themes.width + Theme.gap / 2 - width / 2
+            y: page.tilesTop + page.tilesHeight / 2 - height / 2 - Theme.control
+            width: Theme.control * 1.5
+            height: width
+            radius: width / 2
+            color: Theme.ground
+            CompatibilityCircle {
+                objectName: "themeGenreCircle"
+                anchors.centerIn: parent
+                diameter: parent.width - Theme.unit * 2
+                value: page.screen.circleValue
+                mode: CompatibilityCircle.Icon
             }
         }
-        ScrollMark {
-            objectName: "creationPlatformsScrollMark"
-            view: platformList
-            x: platformList.x + platformList.width + (Theme.gap - width) / 2
-        }
-    }
 
-    Row {
-        anchors.left: parent.left
-        anchors.bottom: parent.bottom
-        height: Theme.control
-        spacing: Theme.unit
-        Icon {
-            name: "paid"
-            color: Theme.money
-            font.pixelSize: Theme.sizeHeading
-            anchors.verticalCenter: parent.verticalCenter
+        GlassPanel {
+            id: platformsPanel
+            x: page.columnWidth + Theme.gap
+            width: page.columnWidth
+            height: page.tilesTop + page.tilesHeight
+            KitText {
+                id: platformsTitle
+                x: Theme.gap
+                y: Theme.gap
+                text: Texts.cap("creation_platforms")
+                font.pixelSize: Theme.sizeHeading
+                font.weight: Font.Bold
+            }
+            KitText {
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.gap
+                anchors.verticalCenter: platformsTitle.verticalCenter
+                text: page.screen.platformsCount
+                secondary: true
+            }
+            ListView {
+                id: platformList
+                objectName: "creationPlatforms"
+                anchors.top: platformsTitle.bottom
+                anchors.topMargin: Theme.gap
+                anchors.left: parent.left
+                anchors.leftMargin: Theme.gap
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.gap
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Theme.gap
+                clip: true
+                spacing: Theme.unit * 2
+                boundsBehavior: Flickable.StopAtBounds
+                model: page.screen.platforms
+                // The widest prices any row has shown, so that the rows' columns line up.
+                property real pricesWidth: 0
+                delegate: CreationPlatformRow {
+                    required property var modelData
+                    objectName: "platform_" + modelData.key
+                    width: platformList.width
+                    platform: modelData
+                    pricesWidth: platformList.pricesWidth
+                    onPricesNeedChanged: platformList.pricesWidth = Math.max(platformList.pricesWidth, pricesNeed)
+                    Component.onCompleted: platformList.pricesWidth = Math.max(platformList.pricesWidth, pricesNeed)
+                    count: page.screen.platformsCount
+                    onClicked: {
+                        if (page.screen.togglePlatform(modelData.key))
+                            Feedback.play("click_2", 1, 1);
+                    }
+                }
+            }
+            ScrollMark {
+                objectName: "creationPlatformsScrollMark"
+                view: platformList
+                x: platformList.x + platformList.width + (Theme.gap - width) / 2
+            }
         }
-        KitText {
-            text: Texts.cap("balance")
-            secondary: true
-            anchors.verticalCenter: parent.verticalCenter
+
+        Row {
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            height: Theme.control
+            spacing: Theme.unit
+            Icon {
+                name: "paid"
+                color: Theme.money
+                font.pixelSize: Theme.sizeHeading
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            KitText {
+                text: Texts.cap("balance")
+                secondary: true
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            KitText {
+                objectName: "creationBalance"
+                text: page.screen.balanceText
+                font.weight: Font.Bold
+                anchors.verticalCenter: parent.verticalCenter
+            }
         }
-        KitText {
-            objectName: "creationBalance"
-            text: page.screen.balanceText
-            font.weight: Font.Bold
-            anchors.verticalCenter: parent.verticalCenter
-        }
-    }
-    CreationPriceButton {
-        objectName: "creationContinue"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        text: Texts.cap("continue")
-        price: page.screen.continuePrice
-        affordable: page.screen.continueAffordable
-        ready: page.screen.canContinue
-        onClicked: {
-            const result = page.screen.continueClick();
-            if (result === "refused")
-                page.refused();
-            else if (result !== "continued")
-                Feedback.success();
+        CreationPriceButton {
+            objectName: "creationContinue"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            text: Texts.cap("continue")
+            price: page.screen.continuePrice
+            affordable: page.screen.continueAffordable
+            ready: page.screen.canContinue
+            onClicked: {
+                const result = page.screen.continueClick();
+                if (result === "refused")
+                    page.refused();
+                else if (result !== "continued")
+                    Feedback.success();
+            }
         }
     }
 

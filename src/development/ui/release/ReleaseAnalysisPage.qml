@@ -34,7 +34,8 @@ Item {
         anchors.topMargin: Theme.gap
         anchors.bottom: analysisBack.top
         anchors.bottomMargin: Theme.gap
-        width: parent.width
+        // Its two columns stay near each other on a wide canvas (a small interface scale).
+        width: Math.min(parent.width, Theme.unit * 210)
         contentHeight: analysisGrid.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -47,16 +48,21 @@ Item {
             Repeater {
                 model: analysisPage.screen.analysisRows.length
                 Item {
+                    id: row
                     required property int index
+                    readonly property var entry: analysisPage.screen.analysisRows[index] || ({})
                     width: (analysisGrid.width - Theme.gap) / 2
                     height: Theme.control
+                    // The other tab may have as many rows: its bars then take their own values.
+                    onEntryChanged: rowBar.setValue(entry.bar || 0)
                     KitText {
-                        objectName: "analysisRow" + parent.index
+                        objectName: "analysisRow" + row.index
                         anchors.left: parent.left
                         anchors.right: rowBar.visible ? rowBar.left : parent.right
                         anchors.rightMargin: Theme.unit * 2
                         anchors.verticalCenter: parent.verticalCenter
-                        text: analysisPage.screen.analysisRows[parent.index].text
+                        elide: Text.ElideRight
+                        text: row.entry.text || ""
                         font.pixelSize: Theme.sizeSmall
                     }
                     CustomProgressBar {
@@ -64,12 +70,17 @@ Item {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width * 0.3
-                        visible: analysisPage.screen.analysisRows[parent.index].hasBar
-                        Component.onCompleted: rowBar.setValue(analysisPage.screen.analysisRows[parent.index].bar)
+                        visible: row.entry.hasBar || false
+                        Component.onCompleted: rowBar.setValue(row.entry.bar || 0)
                     }
                 }
             }
         }
+    }
+    ScrollMark {
+        objectName: "analysisScrollMark"
+        view: analysisList
+        x: analysisList.x + analysisList.width + Theme.unit
     }
     KitButton {
         id: analysisBack

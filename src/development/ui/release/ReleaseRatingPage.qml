@@ -38,81 +38,90 @@ Item {
         }
     }
 
-    Row {
-        id: cards
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: Theme.gap
-        Repeater {
-            id: reviewRepeater
-            model: 4
-            ReviewCard {
-                required property int index
-                objectName: "reviewCard" + index
-                // No wider than a card reads well, in the middle of a wide canvas (a small interface scale).
-                width: Math.min((ratingPage.width - 3 * Theme.gap) / 4, Theme.unit * 60)
-                // Shorter where the total and the buttons below would otherwise run into each other.
-                height: Math.min(520, ratingPage.height - total.height - Theme.control - Theme.gap * 2.5)
-                ceremony: ratingPage.screen
-                score: ratingPage.screen.reviews.length > index ? ratingPage.screen.reviews[index].score : 0
-                review: ratingPage.screen.reviews.length > index ? ratingPage.screen.reviews[index].text : ""
-                nickname: ratingPage.screen.reviews.length > index ? ratingPage.screen.reviews[index].nickname : ""
-            }
-        }
-    }
-    GlassPanel {
-        id: total
-        objectName: "releaseTotal"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: cards.bottom
-        anchors.topMargin: Theme.gap
-        width: 900
-        height: Theme.control * 2.2
-        opacity: 0
+    // The cards, the total and the buttons stay together in the middle of a wide or tall canvas (a small interface
+    // scale), the buttons at the group's lower corners.
+    Item {
+        id: group
+        anchors.centerIn: parent
+        width: Math.min(ratingPage.width, Math.max(cards.width, total.width))
+        height: cards.height + total.height + Theme.control + Theme.gap * 2.5
+
         Row {
-            anchors.centerIn: parent
+            id: cards
+            anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.gap
-            Row {
-                spacing: Theme.unit / 2
-                anchors.verticalCenter: parent.verticalCenter
-                Repeater {
-                    id: starRepeater
-                    model: 10
-                    ReleaseStar {
-                        required property int index
-                        objectName: "ratingStar" + index
-                    }
+            Repeater {
+                id: reviewRepeater
+                model: 4
+                ReviewCard {
+                    required property int index
+                    objectName: "reviewCard" + index
+                    // No wider than a card reads well, in the middle of a wide canvas (a small interface scale).
+                    width: Math.min((ratingPage.width - 3 * Theme.gap) / 4, Theme.unit * 60)
+                    // Shorter where the total and the buttons below would otherwise run into each other.
+                    height: Math.min(520, ratingPage.height - total.height - Theme.control - Theme.gap * 2.5)
+                    ceremony: ratingPage.screen
+                    score: ratingPage.screen.reviews.length > index ? ratingPage.screen.reviews[index].score : 0
+                    review: ratingPage.screen.reviews.length > index ? ratingPage.screen.reviews[index].text : ""
+                    nickname: ratingPage.screen.reviews.length > index ? ratingPage.screen.reviews[index].nickname : ""
                 }
             }
-            KitText {
-                id: totalLabel
-                objectName: "releaseTotalText"
-                font.pixelSize: Theme.sizeHeading
-                font.weight: Font.Bold
-                anchors.verticalCenter: parent.verticalCenter
+        }
+        GlassPanel {
+            id: total
+            objectName: "releaseTotal"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: cards.bottom
+            anchors.topMargin: Theme.gap
+            width: Math.min(900, ratingPage.width)
+            height: Theme.control * 2.2
+            opacity: 0
+            Row {
+                anchors.centerIn: parent
+                spacing: Theme.gap
+                Row {
+                    spacing: Theme.unit / 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    Repeater {
+                        id: starRepeater
+                        model: 10
+                        ReleaseStar {
+                            required property int index
+                            objectName: "ratingStar" + index
+                        }
+                    }
+                }
+                KitText {
+                    id: totalLabel
+                    objectName: "releaseTotalText"
+                    font.pixelSize: Theme.sizeHeading
+                    font.weight: Font.Bold
+                    anchors.verticalCenter: parent.verticalCenter
+                }
             }
         }
-    }
-    KitButton {
-        objectName: "releaseOpenAnalysis"
-        anchors.left: parent.left
-        anchors.bottom: parent.bottom
-        visible: ratingPage.screen.ratingShown
-        icon: "query_stats"
-        text: Texts.cap("rating_analysis")
-        onClicked: if (ratingPage.screen.openAnalysis()) {
-                       ratingPage.analysisOpened();
-                   }
-    }
-    KitButton {
-        objectName: "releaseRatingClose"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        visible: ratingPage.screen.ratingShown
-        filled: true
-        text: Texts.cap("continue")
-        icon: "arrow_forward"
-        onClicked: if (ratingPage.screen.closeRating()) {
-                       ratingPage.continued();
-                   }
+        KitButton {
+            objectName: "releaseOpenAnalysis"
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            visible: ratingPage.screen.ratingShown
+            icon: "query_stats"
+            text: Texts.cap("rating_analysis")
+            onClicked: if (ratingPage.screen.openAnalysis()) {
+                           ratingPage.analysisOpened();
+                       }
+        }
+        KitButton {
+            objectName: "releaseRatingClose"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            visible: ratingPage.screen.ratingShown
+            filled: true
+            text: Texts.cap("continue")
+            icon: "arrow_forward"
+            onClicked: if (ratingPage.screen.closeRating()) {
+                           ratingPage.continued();
+                       }
+        }
     }
 }

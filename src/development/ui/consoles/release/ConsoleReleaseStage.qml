@@ -337,80 +337,89 @@ CeremonyStage {
             }
         }
 
-        Row {
-            id: cards
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: Theme.gap
-            Repeater {
-                id: reviewRepeater
-                model: 4
-                ReviewCard {
-                    required property int index
-                    objectName: "consoleReviewCard" + index
-                    // No wider than a card reads well, in the middle of a wide canvas (a small interface scale).
-                    width: Math.min((ratingPage.width - 3 * Theme.gap) / 4, Theme.unit * 60)
-                    // Shorter where the total and the buttons below would otherwise run into each other.
-                    height: Math.min(520, ratingPage.height - total.height - Theme.control - Theme.gap * 2.5)
-                    ceremony: stage.consoleScreen
-                    score: stage.consoleScreen.reviews.length > index ? stage.consoleScreen.reviews[index].score : 0
-                    review: stage.consoleScreen.reviews.length > index ? stage.consoleScreen.reviews[index].text : ""
-                    nickname: stage.consoleScreen.reviews.length > index ? stage.consoleScreen.reviews[index].nickname : ""
-                }
-            }
-        }
-        GlassPanel {
-            id: total
-            objectName: "consoleReleaseTotal"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: cards.bottom
-            anchors.topMargin: Theme.gap
-            width: 900
-            height: Theme.control * 2.2
-            opacity: 0
+        // The cards, the total and the buttons stay together in the middle of a wide or tall canvas (a small
+        // interface scale), the buttons at the group's lower corners.
+        Item {
+            id: group
+            anchors.centerIn: parent
+            width: Math.min(ratingPage.width, Math.max(cards.width, total.width))
+            height: cards.height + total.height + Theme.control + Theme.gap * 2.5
+
             Row {
-                anchors.centerIn: parent
+                id: cards
+                anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.gap
-                Row {
-                    spacing: Theme.unit / 2
-                    anchors.verticalCenter: parent.verticalCenter
-                    Repeater {
-                        id: starRepeater
-                        model: 10
-                        Star {
-                            required property int index
-                            objectName: "consoleRatingStar" + index
-                        }
+                Repeater {
+                    id: reviewRepeater
+                    model: 4
+                    ReviewCard {
+                        required property int index
+                        objectName: "consoleReviewCard" + index
+                        // No wider than a card reads well, in the middle of a wide canvas (a small interface scale).
+                        width: Math.min((ratingPage.width - 3 * Theme.gap) / 4, Theme.unit * 60)
+                        // Shorter where the total and the buttons below would otherwise run into each other.
+                        height: Math.min(520, ratingPage.height - total.height - Theme.control - Theme.gap * 2.5)
+                        ceremony: stage.consoleScreen
+                        score: stage.consoleScreen.reviews.length > index ? stage.consoleScreen.reviews[index].score : 0
+                        review: stage.consoleScreen.reviews.length > index ? stage.consoleScreen.reviews[index].text : ""
+                        nickname: stage.consoleScreen.reviews.length > index ? stage.consoleScreen.reviews[index].nickname : ""
                     }
                 }
-                KitText {
-                    id: totalLabel
-                    objectName: "consoleReleaseTotalText"
-                    font.pixelSize: Theme.sizeHeading
-                    font.weight: Font.Bold
-                    anchors.verticalCenter: parent.verticalCenter
+            }
+            GlassPanel {
+                id: total
+                objectName: "consoleReleaseTotal"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: cards.bottom
+                anchors.topMargin: Theme.gap
+                width: 900
+                height: Theme.control * 2.2
+                opacity: 0
+                Row {
+                    anchors.centerIn: parent
+                    spacing: Theme.gap
+                    Row {
+                        spacing: Theme.unit / 2
+                        anchors.verticalCenter: parent.verticalCenter
+                        Repeater {
+                            id: starRepeater
+                            model: 10
+                            Star {
+                                required property int index
+                                objectName: "consoleRatingStar" + index
+                            }
+                        }
+                    }
+                    KitText {
+                        id: totalLabel
+                        objectName: "consoleReleaseTotalText"
+                        font.pixelSize: Theme.sizeHeading
+                        font.weight: Font.Bold
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
                 }
             }
-        }
-        KitButton {
-            objectName: "consoleReleaseOpenAnalysis"
-            anchors.left: parent.left
-            anchors.bottom: parent.bottom
-            visible: stage.consoleScreen.ratingShown
-            icon: "query_stats"
-            text: Texts.cap("rating_analysis")
-            onClicked: if (stage.consoleScreen.openAnalysis()) {
-                           stage.go(analysisPage);
-                       }
-        }
-        KitButton {
-            objectName: "consoleReleaseClose"
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            visible: stage.consoleScreen.ratingShown
-            filled: true
-            text: Texts.cap("continue")
-            icon: "arrow_forward"
-            onClicked: stage.consoleScreen.closeRating()
+            KitButton {
+                objectName: "consoleReleaseOpenAnalysis"
+                anchors.left: parent.left
+                anchors.bottom: parent.bottom
+                visible: stage.consoleScreen.ratingShown
+                icon: "query_stats"
+                text: Texts.cap("rating_analysis")
+                onClicked: if (stage.consoleScreen.openAnalysis()) {
+                               stage.go(analysisPage);
+                           }
+            }
+            KitButton {
+                objectName: "consoleReleaseClose"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                visible: stage.consoleScreen.ratingShown
+                filled: true
+                text: Texts.cap("continue")
+                icon: "arrow_forward"
+                onClicked: stage.consoleScreen.closeRating()
+            }
         }
     }
 
