@@ -26,6 +26,20 @@ struct Notes : SoleInstance<Notes, "open notes", SecondInstance::TakesOver> {
     int lines;
 };
 
+/// A ledger that cannot be bound: its making fails after it has become the instance.
+struct BrokenLedger : SoleInstance<BrokenLedger, "a broken ledger"> {
+    BrokenLedger() { throw std::runtime_error("the binding tore"); }
+};
+
+/// Notes that fail while they are being shown.
+struct BrokenNotes : SoleInstance<BrokenNotes, "broken notes", SecondInstance::TakesOver> {
+    explicit BrokenNotes(bool fail)
+    {
+        if (fail)
+            throw std::runtime_error("the page tore");
+    }
+};
+
 std::string Message(void (*reach)())
 {
     try {
@@ -79,6 +93,20 @@ TEST(SoleInstance, ASecondThatTakesOverIsReachedAndOnlyTheReachedOnesEndClears)
     older.reset();
     ASSERT_TRUE(Notes::Exists()) << "an unreached one's end clears nothing";
     EXPECT_EQ(Notes::Instance().lines, 3);
+}
+
+TEST(SoleInstance, AConstructorThatFailsLeavesNoInstanceBehind)
+{
+    EXPECT_THROW(BrokenLedger {}, std::runtime_error);
+    EXPECT_FALSE(BrokenLedger::Exists()) << "the failed one must not stay reachable";
+    EXPECT_THROW(BrokenLedger::Instance(), std::logic_error);
+
+    std::optional<BrokenNotes> older(std::in_place, false);
+    EXPECT_THROW(BrokenNotes { true }, std::runtime_error);
+    EXPECT_FALSE(BrokenNotes::Exists()) << "a failed newer one leaves none rather than a dangling one";
+    older.reset();
+    older.emplace(false);
+    EXPECT_TRUE(BrokenNotes::Exists());
 }
 
 } // namespace brannoch
