@@ -8,8 +8,6 @@
 namespace brannoch {
 
 namespace {
-MainMenuAnimator* instance = nullptr;
-
 constexpr float BounceLimit = 2.25f;
 constexpr float SwingLimit = 3.0f;
 constexpr float Growth = 1.02f;
@@ -28,7 +26,6 @@ MainMenuAnimator::MainMenuAnimator(Draws draws)
 {
     if (!_draws.uniform || !_draws.whole)
         throw std::invalid_argument("the menu's frame needs its random draws");
-    instance = this;
     _transitionChanged = _transition.onChanged.connect([this] { onOverlaysChanged.emit(); });
 }
 
@@ -39,20 +36,6 @@ MainMenuAnimator::~MainMenuAnimator()
     tweener.Kill(this);
     tweener.Kill(&_gamepad);
     tweener.Kill(&_gamepad.clickScale);
-    if (instance == this)
-        instance = nullptr;
-}
-
-MainMenuAnimator& MainMenuAnimator::Instance()
-{
-    if (!instance)
-        throw std::logic_error("no main menu");
-    return *instance;
-}
-
-bool MainMenuAnimator::Exists()
-{
-    return instance != nullptr;
 }
 
 std::string MainMenuAnimator::VersionText()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utility/SoleInstance.h"
 #include "menu/MenuPage.h"
 #include "platform/time/Ease.h"
 
@@ -14,7 +15,7 @@ namespace brannoch {
 /// The frame of the main menu: it opens and closes the menu's pages behind a short fade, shows the game's version,
 /// and floats the gamepad decoration, which bounces when clicked and, clicked on and on, breaks into wild swings.
 /// One per menu scene.
-class MainMenuAnimator {
+class MainMenuAnimator : public SoleInstance<MainMenuAnimator, "a main menu", SecondInstance::TakesOver> {
 public:
     struct Range {
         float min;
@@ -42,12 +43,6 @@ public:
 
     explicit MainMenuAnimator(Draws draws = GlobalDraws());
     ~MainMenuAnimator();
-    MainMenuAnimator(const MainMenuAnimator&) = delete;
-    MainMenuAnimator& operator=(const MainMenuAnimator&) = delete;
-
-    /// The menu scene's frame; throws std::logic_error outside the menu.
-    static MainMenuAnimator& Instance();
-    static bool Exists();
 
     /// "v" and the application version.
     static std::string VersionText();

@@ -33,8 +33,6 @@ namespace brannoch {
 
 namespace {
 
-Achievements* instance = nullptr;
-
 /// Raises the value of `key` to `current` (a value not yet kept starts at 0); true when the map has changed.
 template <typename Value> bool RaiseTo(SerializableDictionary<Value>& map, std::string_view key, Value current)
 {
@@ -83,8 +81,6 @@ std::string Squeezed(const std::string& name)
 Achievements::Achievements(std::vector<Achievement> definitions)
     : _definitions(std::move(definitions))
 {
-    if (instance)
-        throw std::logic_error("The game scene has one set of achievements");
     for (std::size_t i = 0; i < _definitions.size(); ++i) {
         _byKey[_definitions[i].key] = i;
         _byDataKey[_definitions[i].dataKey].push_back(i);
@@ -93,26 +89,12 @@ Achievements::Achievements(std::vector<Achievement> definitions)
     for (const Achievement& definition : _definitions)
         keys += definition.key + "\n";
     Log::Info("Achievements:\n" + keys);
-    instance = this;
 }
 
 Achievements::~Achievements()
 {
     _saveConnection.disconnect();
     *_alive = false;
-    instance = nullptr;
-}
-
-Achievements& Achievements::Instance()
-{
-    if (!instance)
-        throw std::logic_error("There are no achievements outside the game scene");
-    return *instance;
-}
-
-bool Achievements::Exists()
-{
-    return instance != nullptr;
 }
 
 std::vector<Achievement> Achievements::SceneDefinitions()

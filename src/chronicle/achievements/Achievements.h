@@ -2,6 +2,7 @@
 
 #include "core/data/Achievement.h"
 #include "core/saves/SerializableDictionary.h"
+#include "core/utility/SoleInstance.h"
 #include "core/utility/TextHash.h"
 
 #include <array>
@@ -25,7 +26,7 @@ struct Game;
 /// player's own data files collect nothing. The achievements app reads what it keeps.
 ///
 /// One lives in the game scene; its static operations reach it.
-class Achievements {
+class Achievements : public SoleInstance<Achievements, "achievements"> {
 public:
     struct SaveData {
         LongDictionary longValues;
@@ -72,11 +73,6 @@ public:
     /// Becomes the instance.
     explicit Achievements(std::vector<Achievement> definitions);
     ~Achievements();
-    Achievements(const Achievements&) = delete;
-    Achievements& operator=(const Achievements&) = delete;
-
-    static Achievements& Instance();
-    static bool Exists();
 
     /// The scene's definitions, read from the built-in table.
     static std::vector<Achievement> SceneDefinitions();

@@ -3,38 +3,13 @@
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
 
-#include <stdexcept>
-
 namespace brannoch {
 
-namespace {
-EventsHistoryController* instance = nullptr;
-} // namespace
-
-EventsHistoryController::EventsHistoryController()
-{
-    if (instance)
-        throw std::logic_error("The events history already exists");
-    instance = this;
-}
+EventsHistoryController::EventsHistoryController() = default;
 
 EventsHistoryController::~EventsHistoryController()
 {
     _writer.disconnect();
-    if (instance == this)
-        instance = nullptr;
-}
-
-EventsHistoryController& EventsHistoryController::Instance()
-{
-    if (!instance)
-        throw std::logic_error("There is no events history");
-    return *instance;
-}
-
-bool EventsHistoryController::Exists()
-{
-    return instance != nullptr;
 }
 
 void EventsHistoryController::WriteEvent(EventData event)

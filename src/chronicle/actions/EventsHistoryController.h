@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utility/SoleInstance.h"
+
 #include <string>
 #include <vector>
 
@@ -9,7 +11,7 @@ namespace brannoch {
 
 /// The save's dated history of world events, kept in the order they were written. One lives in the game scene;
 /// its static operations reach it.
-class EventsHistoryController {
+class EventsHistoryController : public SoleInstance<EventsHistoryController, "an events history"> {
 public:
     struct EventData {
         std::string date;
@@ -40,11 +42,6 @@ public:
 
     EventsHistoryController();
     ~EventsHistoryController();
-    EventsHistoryController(const EventsHistoryController&) = delete;
-    EventsHistoryController& operator=(const EventsHistoryController&) = delete;
-
-    static EventsHistoryController& Instance();
-    static bool Exists();
 
     static void WriteEvent(EventData event);
 

@@ -21,8 +21,6 @@
 namespace brannoch {
 
 namespace {
-RecentActionsController* instance = nullptr;
-
 using ActionType = RecentActionsController::ActionType;
 
 constexpr std::array<std::pair<std::string_view, ActionType>, 9> TypeNames { {
@@ -75,31 +73,12 @@ std::string ResearchesLine(const std::vector<std::string>& parameters)
 }
 } // namespace
 
-RecentActionsController::RecentActionsController()
-{
-    if (instance)
-        throw std::logic_error("The recent actions already exist");
-    instance = this;
-}
+RecentActionsController::RecentActionsController() = default;
 
 RecentActionsController::~RecentActionsController()
 {
     Tweener::Instance().Kill(this);
     _writer.disconnect();
-    if (instance == this)
-        instance = nullptr;
-}
-
-RecentActionsController& RecentActionsController::Instance()
-{
-    if (!instance)
-        throw std::logic_error("There are no recent actions");
-    return *instance;
-}
-
-bool RecentActionsController::Exists()
-{
-    return instance != nullptr;
 }
 
 void RecentActionsController::ReportAction(ActionType type, std::vector<std::string> parameters)

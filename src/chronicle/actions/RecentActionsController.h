@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utility/SoleInstance.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,7 +17,7 @@ namespace brannoch {
 /// office bought, a rival bought, a catastrophe or crisis, a loan taken, a contract finished), kept with the save so
 /// that a player who comes back is reminded of them: when the game starts with five of them, the assistant greets
 /// the player with the list. One lives in the game scene; its static operations reach it.
-class RecentActionsController {
+class RecentActionsController : public SoleInstance<RecentActionsController, "recent actions"> {
 public:
     /// Stored as its number.
     enum class ActionType : std::int32_t {
@@ -62,14 +64,8 @@ public:
     /// Real seconds between the scene's start and the greeting.
     static constexpr float ShowDelay = 1;
 
-    /// Becomes the instance; throws std::logic_error while another one lives.
     RecentActionsController();
     ~RecentActionsController();
-    RecentActionsController(const RecentActionsController&) = delete;
-    RecentActionsController& operator=(const RecentActionsController&) = delete;
-
-    static RecentActionsController& Instance();
-    static bool Exists();
 
     /// Records a deed dated today; purchases of rivals on one day share an entry of up to three.
     static void ReportAction(ActionType type, std::vector<std::string> parameters);

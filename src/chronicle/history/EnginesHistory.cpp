@@ -8,42 +8,19 @@
 #include "development/history/HistoryGameFeaturePrefab.h"
 
 #include <fmt/format.h>
-#include <stdexcept>
 
 namespace brannoch {
 
 namespace {
-EnginesHistory* s_instance = nullptr;
-
 std::string Title(const std::string& key)
 {
     return LanguageController::HasString(key) ? LanguageController::GetCapString(key) : key;
 }
 } // namespace
 
-EnginesHistory::EnginesHistory()
-{
-    if (s_instance != nullptr)
-        throw std::logic_error("There is already an engines history");
-    s_instance = this;
-}
+EnginesHistory::EnginesHistory() = default;
 
-EnginesHistory::~EnginesHistory()
-{
-    s_instance = nullptr;
-}
-
-EnginesHistory& EnginesHistory::Instance()
-{
-    if (s_instance == nullptr)
-        throw std::logic_error("There is no engines history");
-    return *s_instance;
-}
-
-bool EnginesHistory::Exists()
-{
-    return s_instance != nullptr;
-}
+EnginesHistory::~EnginesHistory() = default;
 
 bool EnginesHistory::Available()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utility/SoleInstance.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -10,7 +12,7 @@ namespace brannoch {
 /// The engines history: the studio's own game engines one at a time, newest first when it opens, with their
 /// levels, graphics technologies, supported features and the games made with them. It is no app of its own: the
 /// "History" app's menu leads to it, and it plays the apps' transitions itself. One lives in the game scene.
-class EnginesHistory {
+class EnginesHistory : public SoleInstance<EnginesHistory, "an engines history"> {
 public:
     /// One half of a row: an icon and a text.
     struct Entry {
@@ -40,11 +42,6 @@ public:
 
     EnginesHistory();
     ~EnginesHistory();
-    EnginesHistory(const EnginesHistory&) = delete;
-    EnginesHistory& operator=(const EnginesHistory&) = delete;
-
-    static EnginesHistory& Instance();
-    static bool Exists();
 
     /// At least one engine has been built.
     static bool Available();

@@ -17,13 +17,10 @@
 #include <algorithm>
 #include <cctype>
 #include <fmt/format.h>
-#include <stdexcept>
 
 namespace brannoch {
 
 namespace {
-History* s_instance = nullptr;
-
 std::string Cap(const std::string& key)
 {
     return LanguageController::GetCapString(key);
@@ -56,29 +53,9 @@ std::string Thousands(std::int64_t value)
 }
 } // namespace
 
-History::History()
-{
-    if (s_instance != nullptr)
-        throw std::logic_error("There is already a games history");
-    s_instance = this;
-}
+History::History() = default;
 
-History::~History()
-{
-    s_instance = nullptr;
-}
-
-History& History::Instance()
-{
-    if (s_instance == nullptr)
-        throw std::logic_error("There is no games history");
-    return *s_instance;
-}
-
-bool History::Exists()
-{
-    return s_instance != nullptr;
-}
+History::~History() = default;
 
 bool History::CheckAvailability()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utility/SoleInstance.h"
 #include "development/history/HistoryGameFeaturePrefab.h"
 #include "development/history/HistoryListViewGamePrefab.h"
 #include "development/history/HistoryTexts.h"
@@ -22,7 +23,7 @@ struct Game;
 /// analysis of their rating, and a list of every game in six orders. Its launcher menu also leads to the engines
 /// and the consoles histories. It keeps only the game shown and reads the company's list each time. One lives in
 /// the game scene; the sale cards reach it to show a game whose sales ended.
-class History {
+class History : public SoleInstance<History, "a games history"> {
 public:
     static constexpr const char* AppKey = "History";
     static constexpr const char* GamesOption = "history_games";
@@ -86,11 +87,6 @@ public:
 
     History();
     ~History();
-    History(const History&) = delete;
-    History& operator=(const History&) = delete;
-
-    static History& Instance();
-    static bool Exists();
 
     /// Something has been released or built: a game, an engine or a console.
     static bool CheckAvailability();

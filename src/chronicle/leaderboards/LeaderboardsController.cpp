@@ -7,14 +7,11 @@
 #include "platform/services/GameService.h"
 #include "platform/time/FrameClock.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace brannoch {
 
 namespace {
-
-LeaderboardsController* instance = nullptr;
 
 std::string LeaderboardId(const std::string& key)
 {
@@ -25,8 +22,6 @@ std::string LeaderboardId(const std::string& key)
 
 LeaderboardsController::LeaderboardsController()
 {
-    if (instance)
-        throw std::logic_error("The game scene has one set of leaderboards");
     DictionarySetting::TryRead(SettingKey, _reportedValues);
     _saveConnection
         = SavesController::OnSaveEvent().connect([this] { DictionarySetting::Write(SettingKey, _reportedValues); });
@@ -34,7 +29,6 @@ LeaderboardsController::LeaderboardsController()
         if (_reportDelay > 0)
             _reportDelay -= static_cast<float>(seconds);
     });
-    instance = this;
 }
 
 LeaderboardsController::~LeaderboardsController()
@@ -42,19 +36,6 @@ LeaderboardsController::~LeaderboardsController()
     _saveConnection.disconnect();
     _frame.disconnect();
     *_alive = false;
-    instance = nullptr;
-}
-
-LeaderboardsController& LeaderboardsController::Instance()
-{
-    if (!instance)
-        throw std::logic_error("There are no leaderboards outside the game scene");
-    return *instance;
-}
-
-bool LeaderboardsController::Exists()
-{
-    return instance != nullptr;
 }
 
 void LeaderboardsController::DailyUpdate()

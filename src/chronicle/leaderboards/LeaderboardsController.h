@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/saves/SerializableDictionary.h"
+#include "core/utility/SoleInstance.h"
 
 #include <array>
 #include <memory>
@@ -13,7 +14,7 @@ namespace brannoch {
 /// and only a value not below the last one the service took. The settings remember what it took.
 ///
 /// One lives in the game scene; its static operations reach it.
-class LeaderboardsController {
+class LeaderboardsController : public SoleInstance<LeaderboardsController, "leaderboards"> {
 public:
     static constexpr const char* SettingKey = "leaderboard_reported_values";
     static constexpr std::array<const char*, 3> Keys { "brannoch.balance", "brannoch.total_earned",
@@ -24,11 +25,6 @@ public:
     /// Reads what was taken before and registers the setting's writer.
     LeaderboardsController();
     ~LeaderboardsController();
-    LeaderboardsController(const LeaderboardsController&) = delete;
-    LeaderboardsController& operator=(const LeaderboardsController&) = delete;
-
-    static LeaderboardsController& Instance();
-    static bool Exists();
 
     /// The clock's last daily step: posts unless a round was posted in the last two minutes.
     static void DailyUpdate();

@@ -19,8 +19,6 @@
 namespace brannoch {
 
 namespace {
-News* instance = nullptr;
-
 constexpr const char* NotificationIcon = "icon.news";
 constexpr const char* RebrandingName = "company_rebranding_name";
 
@@ -62,30 +60,11 @@ std::string ChangesPhrase(const std::vector<std::string>& parameters)
 }
 } // namespace
 
-News::News()
-{
-    if (instance)
-        throw std::logic_error("The news feed already exists");
-    instance = this;
-}
+News::News() = default;
 
 News::~News()
 {
     _writer.disconnect();
-    if (instance == this)
-        instance = nullptr;
-}
-
-News& News::Instance()
-{
-    if (!instance)
-        throw std::logic_error("There is no news feed");
-    return *instance;
-}
-
-bool News::Exists()
-{
-    return instance != nullptr;
 }
 
 void News::AddNew(const std::string& type, const std::string& title, const std::string& text, const std::string& icon,
@@ -146,9 +125,10 @@ New& News::Item(std::int32_t id)
 
 std::string News::GetString(const std::string& key)
 {
-    if (instance) {
-        const auto found = instance->_texts.find(key);
-        if (found != instance->_texts.end())
+    if (Exists()) {
+        const auto& texts = Instance()._texts;
+        const auto found = texts.find(key);
+        if (found != texts.end())
             return found->second;
     }
     return key;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/New.h"
+#include "core/utility/SoleInstance.h"
 
 #include <cstdint>
 #include <string>
@@ -17,7 +18,7 @@ namespace brannoch {
 /// notification and filed under the companies it concerns. An item's id is its place in the feed, which only ever
 /// grows, so ids stay valid for the life of the save. The feed also turns an item into its title and text for every
 /// screen that shows news. One lives in the game scene; its static operations reach it.
-class News {
+class News : public SoleInstance<News, "a news feed"> {
 public:
     /// The stored record, "news_data".
     struct SaveData {
@@ -38,12 +39,6 @@ public:
     /// Becomes the instance; throws std::logic_error while another one lives.
     News();
     ~News();
-    News(const News&) = delete;
-    News& operator=(const News&) = delete;
-
-    /// The scene's feed; throws std::logic_error when there is none.
-    static News& Instance();
-    static bool Exists();
 
     /// Posts an item dated today: appends it, shows its notification, and files it under the player company when
     /// `playerCompany` and under each distinct active rival named in `companies` (other keys are skipped).

@@ -5,38 +5,11 @@
 #include "core/company/CompanyDataController.h"
 #include "core/time/TimeController.h"
 
-#include <stdexcept>
-
 namespace brannoch {
 
-namespace {
-EndYearPanel* instance = nullptr;
-} // namespace
+EndYearPanel::EndYearPanel() = default;
 
-EndYearPanel::EndYearPanel()
-{
-    if (instance)
-        throw std::logic_error("The year-end screen already exists");
-    instance = this;
-}
-
-EndYearPanel::~EndYearPanel()
-{
-    if (instance == this)
-        instance = nullptr;
-}
-
-EndYearPanel& EndYearPanel::Instance()
-{
-    if (!instance)
-        throw std::logic_error("There is no year-end screen");
-    return *instance;
-}
-
-bool EndYearPanel::Exists()
-{
-    return instance != nullptr;
-}
+EndYearPanel::~EndYearPanel() = default;
 
 void EndYearPanel::ShowNewYearAnimation()
 {

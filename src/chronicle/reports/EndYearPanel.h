@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chronicle/reports/YearFlip.h"
+#include "core/utility/SoleInstance.h"
 
 #include <sigc++/signal.h>
 #include <string>
@@ -12,15 +13,10 @@ namespace brannoch {
 /// year, then the assistant sums up the year just closed, and the player closes the screen or reads that year's
 /// report in the reports app and comes back. The screen animates; this holds what it shows and where it stands.
 /// One lives in the game scene.
-class EndYearPanel {
+class EndYearPanel : public SoleInstance<EndYearPanel, "a year-end screen"> {
 public:
     EndYearPanel();
     ~EndYearPanel();
-    EndYearPanel(const EndYearPanel&) = delete;
-    EndYearPanel& operator=(const EndYearPanel&) = delete;
-
-    static EndYearPanel& Instance();
-    static bool Exists();
 
     /// The last of the clock's yearly steps: asks the screen to queue itself among the full-screen screens.
     void ShowNewYearAnimation();

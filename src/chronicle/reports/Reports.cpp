@@ -19,8 +19,6 @@ namespace brannoch {
 
 namespace {
 
-Reports* instance = nullptr;
-
 /// Books never wrap, however long a career runs.
 void Add(std::int64_t& total, std::int64_t amount)
 {
@@ -88,31 +86,12 @@ Reports::CompanyRevenueReport::CompanyRevenueReport(
     , researchPoints(std::move(researchPoints))
 { }
 
-Reports::Reports()
-{
-    if (instance)
-        throw std::logic_error("The yearly books already exist");
-    instance = this;
-}
+Reports::Reports() = default;
 
 Reports::~Reports()
 {
     for (sigc::connection& listener : _listeners)
         listener.disconnect();
-    if (instance == this)
-        instance = nullptr;
-}
-
-Reports& Reports::Instance()
-{
-    if (!instance)
-        throw std::logic_error("There are no yearly books");
-    return *instance;
-}
-
-bool Reports::Exists()
-{
-    return instance != nullptr;
 }
 
 void Reports::LoadData()

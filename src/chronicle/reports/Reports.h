@@ -2,6 +2,7 @@
 
 #include "core/finances/FinancesController.h"
 #include "core/saves/SerializableDictionary.h"
+#include "core/utility/SoleInstance.h"
 
 #include <cstdint>
 #include <sigc++/connection.h>
@@ -15,7 +16,7 @@ namespace brannoch {
 /// collections from bought rivals. They fill themselves from the money and copies-sold events and the clock's
 /// yearly step. The reports app and the year-end screen show them. One lives in the game scene; its static
 /// operations reach it.
-class Reports {
+class Reports : public SoleInstance<Reports, "yearly books"> {
 public:
     struct YearReport {
         std::int32_t year = 0;
@@ -136,11 +137,6 @@ public:
 
     Reports();
     ~Reports();
-    Reports(const Reports&) = delete;
-    Reports& operator=(const Reports&) = delete;
-
-    static Reports& Instance();
-    static bool Exists();
 
     /// The load step: reads the slot's books (none opens new ones on the clock's year with today's balance), then
     /// registers the writer and the three listeners. Throws RecordError with nothing changed.

@@ -18,8 +18,6 @@ namespace brannoch {
 
 namespace {
 
-StatisticsController* instance = nullptr;
-
 /// Totals never wrap, however long a career runs.
 void Add(std::int64_t& total, std::int64_t amount)
 {
@@ -79,9 +77,6 @@ LongDictionary& Today(StatisticsController::StatisticsData::DayList& days)
 
 StatisticsController::StatisticsController()
 {
-    if (instance)
-        throw std::logic_error("The statistics already exist");
-    instance = this;
     _frame = FrameClock::Instance().onFrame.connect([this](double seconds) { AddRealTime(seconds); });
 }
 
@@ -90,20 +85,6 @@ StatisticsController::~StatisticsController()
     _frame.disconnect();
     for (sigc::connection& listener : _listeners)
         listener.disconnect();
-    if (instance == this)
-        instance = nullptr;
-}
-
-StatisticsController& StatisticsController::Instance()
-{
-    if (!instance)
-        throw std::logic_error("There are no statistics");
-    return *instance;
-}
-
-bool StatisticsController::Exists()
-{
-    return instance != nullptr;
 }
 
 StatisticsController::StatisticsData& StatisticsController::Record()
@@ -116,7 +97,7 @@ StatisticsController::StatisticsData& StatisticsController::Record()
 
 bool StatisticsController::Loaded()
 {
-    return instance && instance->_data.has_value();
+    return Exists() && Instance()._data.has_value();
 }
 
 const StatisticsController::StatisticsData& StatisticsController::GetData()

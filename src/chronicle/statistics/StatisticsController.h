@@ -2,6 +2,7 @@
 
 #include "core/finances/FinancesController.h"
 #include "core/saves/SerializableDictionary.h"
+#include "core/utility/SoleInstance.h"
 
 #include <cstdint>
 #include <deque>
@@ -16,7 +17,7 @@ namespace brannoch {
 /// days by income source, product and expense. It feeds itself from the money and sales events and the clock's
 /// period steps; the company value, the panels of the reports app, the achievements and the leaderboards read it.
 /// One lives in the game scene; its static operations reach its record.
-class StatisticsController {
+class StatisticsController : public SoleInstance<StatisticsController, "statistics"> {
 public:
     /// The stored record, "statistics_data". The 18 period series hold at most 16 slots each, the last one open;
     /// the four daily lists hold at most 30 days, the last one today.
@@ -107,11 +108,6 @@ public:
 
     StatisticsController();
     ~StatisticsController();
-    StatisticsController(const StatisticsController&) = delete;
-    StatisticsController& operator=(const StatisticsController&) = delete;
-
-    static StatisticsController& Instance();
-    static bool Exists();
 
     /// The load step: reads the slot's record (none is a new one), then registers the five listeners. Throws
     /// RecordError with nothing changed.

@@ -5,39 +5,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace brannoch {
 
-namespace {
-AdsController* instance = nullptr;
-} // namespace
-
 AdsController::AdsController()
 {
-    if (instance)
-        throw std::logic_error("An adverts controller exists already");
-    instance = this;
     _frames = FrameClock::Instance().onFrame.connect([this](double seconds) { Frame(seconds); });
 }
 
 AdsController::~AdsController()
 {
     _frames.disconnect();
-    if (instance == this)
-        instance = nullptr;
-}
-
-AdsController& AdsController::Instance()
-{
-    if (!instance)
-        throw std::logic_error("There is no adverts controller");
-    return *instance;
-}
-
-bool AdsController::Exists()
-{
-    return instance != nullptr;
 }
 
 void AdsController::ShowRewardedAd(
@@ -48,9 +26,9 @@ void AdsController::ShowRewardedAd(
         if (failure)
             failure();
     };
-    if (!instance)
+    if (!Exists())
         return fail("adverts are not set up");
-    AdsController& self = *instance;
+    AdsController& self = Instance();
     if (!self.IsReady())
         return fail("adverts are not set up yet");
     if (self._viewers == 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utility/SoleInstance.h"
+
 #include <functional>
 #include <sigc++/connection.h>
 #include <sigc++/signal.h>
@@ -12,7 +14,7 @@ namespace brannoch {
 /// itself; it counts down on the frame clock, may be closed at any time, and cannot be skipped to the reward. Closed
 /// early, or with nowhere to show it, it grants nothing. One lives for the whole program; its static operations
 /// reach it.
-class AdsController {
+class AdsController : public SoleInstance<AdsController, "an adverts controller"> {
 public:
     /// How long the house advert runs before its reward is earned.
     static constexpr double AdvertSeconds = 6;
@@ -28,12 +30,6 @@ public:
 
     AdsController();
     ~AdsController();
-    AdsController(const AdsController&) = delete;
-    AdsController& operator=(const AdsController&) = delete;
-
-    /// The live controller; throws std::logic_error when there is none.
-    static AdsController& Instance();
-    static bool Exists();
 
     /// Shows a rewarded advert for `placement`. `reward` runs once the advert has run to its end; `failure`, when
     /// given, runs at once when no advert can be shown (no controller, not set up yet, nowhere to show it, another

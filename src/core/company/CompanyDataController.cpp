@@ -31,28 +31,11 @@ void AddOnce(std::vector<std::string>& list, const std::string& key)
 
 CompanyDataController::CompanyDataController(CompanyServices& services)
     : _services(services)
-{
-    if (_instance != nullptr)
-        throw std::logic_error("There is already a company record");
-    _instance = this;
-}
+{ }
 
 CompanyDataController::~CompanyDataController()
 {
     _saveConnection.disconnect();
-    _instance = nullptr;
-}
-
-CompanyDataController& CompanyDataController::Instance()
-{
-    if (_instance == nullptr)
-        throw std::logic_error("There is no company record");
-    return *_instance;
-}
-
-bool CompanyDataController::Exists()
-{
-    return _instance != nullptr;
 }
 
 sigc::signal<void()>& CompanyDataController::NEW_PROJECT_STARTED_EVENT()

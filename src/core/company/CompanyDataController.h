@@ -2,6 +2,7 @@
 
 #include "core/company/CompanyData.h"
 #include "core/company/CompanyServices.h"
+#include "core/utility/SoleInstance.h"
 
 #include <cstdint>
 #include <sigc++/connection.h>
@@ -15,7 +16,7 @@ namespace brannoch {
 /// The player company's record and the work its staff does: the game project, the one side process, the one
 /// contract and the console project. Every part of the game reads and changes the company through here, and the
 /// desktop and the launcher follow its two events. One lives in the game scene; its static operations reach it.
-class CompanyDataController {
+class CompanyDataController : public SoleInstance<CompanyDataController, "a company record"> {
 public:
     static constexpr const char* FileKey = "company_data";
     static constexpr const char* DefaultName = "Your company";
@@ -26,11 +27,7 @@ public:
     /// `services` must outlive the controller.
     explicit CompanyDataController(CompanyServices& services);
     ~CompanyDataController();
-    CompanyDataController(const CompanyDataController&) = delete;
-    CompanyDataController& operator=(const CompanyDataController&) = delete;
 
-    static CompanyDataController& Instance();
-    static bool Exists();
     static const CompanyData& Data() { return Instance()._companyData; }
     bool DataLoaded() const { return _dataLoaded; }
 
@@ -150,8 +147,6 @@ public:
 
 private:
     static CompanyData& Record() { return Instance()._companyData; }
-
-    static inline CompanyDataController* _instance = nullptr;
 
     CompanyServices& _services;
     CompanyData _companyData;

@@ -20,8 +20,6 @@
 namespace brannoch {
 
 namespace {
-DataManager* instance = nullptr;
-
 /// A table the catalogue cannot do without.
 std::string RequiredTable(const std::string& key)
 {
@@ -52,29 +50,9 @@ DataManager::DataManager(
     : _sceneGenres(std::move(genres))
     , _sceneSpecialResearches(std::move(specialResearches))
     , _mods(mods)
-{
-    if (instance)
-        throw std::logic_error("A game data catalogue exists already");
-    instance = this;
-}
+{ }
 
-DataManager::~DataManager()
-{
-    if (instance == this)
-        instance = nullptr;
-}
-
-DataManager& DataManager::Instance()
-{
-    if (!instance)
-        throw std::logic_error("There is no game data catalogue outside the game scene");
-    return *instance;
-}
-
-bool DataManager::Exists()
-{
-    return instance != nullptr;
-}
+DataManager::~DataManager() = default;
 
 std::vector<GameGenre> DataManager::SceneGenres()
 {
@@ -315,20 +293,20 @@ const GameTheme* DataManager::GetGameTheme(std::string_view key)
 const std::string& DataManager::GetThemeTitleKey(std::string_view key)
 {
     static const std::string unknown = UnknownThemeKey;
-    if (!instance)
+    if (!Exists())
         return unknown;
-    const GameTheme* theme = instance->_themes.Find(key);
+    const GameTheme* theme = Instance()._themes.Find(key);
     const bool ownTitle = theme && !BlankText::IsBlank(theme->titleKey);
     if (ownTitle && LanguageController::HasString(theme->titleKey))
         return theme->titleKey;
-    const auto other = instance->_otherThemeTitles.find(key);
-    if (other != instance->_otherThemeTitles.end()) {
+    const auto other = Instance()._otherThemeTitles.find(key);
+    if (other != Instance()._otherThemeTitles.end()) {
         for (const std::string& titleKey : other->second) {
             if (LanguageController::HasString(titleKey))
                 return titleKey;
         }
     }
-    const bool othersKnown = other != instance->_otherThemeTitles.end() && !other->second.empty();
+    const bool othersKnown = other != Instance()._otherThemeTitles.end() && !other->second.empty();
     // A title key of the player's own data that no language has shows itself, as such keys do everywhere. One that
     // only the slot's list still names (the mod that brought the theme and its texts is gone) reads as unknown.
     if (ownTitle && othersKnown

@@ -9,6 +9,7 @@
 #include "core/data/GamingPlatform.h"
 #include "core/data/KeyedRecords.h"
 #include "core/data/ResearchTechnology.h"
+#include "core/utility/SoleInstance.h"
 #include "core/utility/TextHash.h"
 
 #include <array>
@@ -25,7 +26,7 @@ class ModRecordSource;
 /// The game data catalogue of the game scene: genres, themes and their combinations, platforms, features, key
 /// features, special researches and how well features go together, loaded once as the scene loads and read-only
 /// afterwards. Its static lookups reach the scene's one instance.
-class DataManager {
+class DataManager : public SoleInstance<DataManager, "a game data catalogue"> {
 public:
     // The shapes of the data tables.
     struct ThemeArray {
@@ -128,12 +129,6 @@ public:
     DataManager(std::vector<GameGenre> genres, std::vector<CompanyUpgrade> specialResearches = {},
         const ModRecordSource* mods = nullptr);
     ~DataManager();
-    DataManager(const DataManager&) = delete;
-    DataManager& operator=(const DataManager&) = delete;
-
-    /// The live catalogue; throws std::logic_error when there is none.
-    static DataManager& Instance();
-    static bool Exists();
 
     /// The genres of the game scene, from the built-in resources. Throws IoError or RecordError.
     static std::vector<GameGenre> SceneGenres();

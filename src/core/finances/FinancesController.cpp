@@ -35,11 +35,7 @@ FinancesController::SaveData FinancesController::_data {};
 
 FinancesController::FinancesController(FinancesServices& services)
     : _services(services)
-{
-    if (_instance != nullptr)
-        throw std::logic_error("There is already a finances controller");
-    _instance = this;
-}
+{ }
 
 FinancesController::~FinancesController()
 {
@@ -47,19 +43,6 @@ FinancesController::~FinancesController()
     Tweener::Instance().Kill(this);
     if (_pauseHeldByBankruptcy || _loanNoticeShown)
         TimeController::Panel(false);
-    _instance = nullptr;
-}
-
-FinancesController& FinancesController::Instance()
-{
-    if (_instance == nullptr)
-        throw std::logic_error("There is no finances controller");
-    return *_instance;
-}
-
-bool FinancesController::Exists()
-{
-    return _instance != nullptr;
 }
 
 std::string FinancesController::IncomeKey(IncomeType type)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/finances/FinancesServices.h"
+#include "core/utility/SoleInstance.h"
 
 #include <cstdint>
 #include <sigc++/connection.h>
@@ -16,7 +17,7 @@ namespace brannoch {
 ///
 /// One lives in the game scene; the balance, the fans, the loan and the events are shared, as every component
 /// reaches them without holding the scene.
-class FinancesController {
+class FinancesController : public SoleInstance<FinancesController, "a finances controller"> {
 public:
     /// Kinds of income; their numbers are stored in the statistics.
     enum class IncomeType {
@@ -92,11 +93,6 @@ public:
     /// `services` must outlive the controller.
     explicit FinancesController(FinancesServices& services);
     ~FinancesController();
-    FinancesController(const FinancesController&) = delete;
-    FinancesController& operator=(const FinancesController&) = delete;
-
-    static FinancesController& Instance();
-    static bool Exists();
 
     static std::int64_t Balance() { return _balance; }
     static std::int64_t Fans() { return _fans; }
@@ -167,7 +163,6 @@ private:
     static std::int64_t RoundFans(std::int64_t fans) { return fans / 10 * 10; }
     void ShowBankruptcy(bool takePause);
 
-    static inline FinancesController* _instance = nullptr;
     static inline std::int64_t _balance = 0;
     static inline std::int64_t _fans = 0;
     static SaveData _data;

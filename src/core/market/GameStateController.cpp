@@ -22,8 +22,6 @@
 namespace brannoch {
 
 namespace {
-GameStateController* instance = nullptr;
-
 /// A release never takes more of the market than this, unless the platform's own minimum is higher.
 constexpr float MaxReleaseShare = 70;
 /// The share a platform the catalogue does not know is taken to hold.
@@ -101,29 +99,11 @@ const char* ReceptionSuffix(float rating)
 }
 } // namespace
 
-GameStateController::GameStateController()
-{
-    if (instance)
-        throw std::logic_error("A platform market already exists");
-    instance = this;
-}
+GameStateController::GameStateController() = default;
 
 GameStateController::~GameStateController()
 {
     _writer.disconnect();
-    instance = nullptr;
-}
-
-GameStateController& GameStateController::Instance()
-{
-    if (!instance)
-        throw std::logic_error("There is no platform market");
-    return *instance;
-}
-
-bool GameStateController::Exists()
-{
-    return instance != nullptr;
 }
 
 GameStateController::PlatformStateData* GameStateController::Find(const std::string& key)
@@ -278,16 +258,16 @@ std::string GameStateController::GetPopularTheme()
 
 bool GameStateController::CheckTrendingGenre(const std::vector<std::string>& genres)
 {
-    if (!Exists() || instance->_gameState.popularGenre.empty())
+    if (!Exists() || Instance()._gameState.popularGenre.empty())
         return false;
-    return std::find(genres.begin(), genres.end(), instance->_gameState.popularGenre) != genres.end();
+    return std::find(genres.begin(), genres.end(), Instance()._gameState.popularGenre) != genres.end();
 }
 
 bool GameStateController::CheckTrendingTheme(const std::vector<std::string>& themes)
 {
-    if (!Exists() || instance->_gameState.popularTheme.empty())
+    if (!Exists() || Instance()._gameState.popularTheme.empty())
         return false;
-    return std::find(themes.begin(), themes.end(), instance->_gameState.popularTheme) != themes.end();
+    return std::find(themes.begin(), themes.end(), Instance()._gameState.popularTheme) != themes.end();
 }
 
 void GameStateController::DailyUpdate()

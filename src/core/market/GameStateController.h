@@ -3,6 +3,7 @@
 #include "core/data/GamingPlatform.h"
 #include "core/market/MarketWorld.h"
 #include "core/saves/SerializableDictionary.h"
+#include "core/utility/SoleInstance.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +17,7 @@ namespace brannoch {
 /// The market of gaming platforms on which games come out: which platforms are on sale and what share of the
 /// market each one holds, when each came out and which games were released on it, the player's own consoles among
 /// them, and the genre and theme that are in fashion. One lives in the game scene; its static operations reach it.
-class GameStateController {
+class GameStateController : public SoleInstance<GameStateController, "a platform market"> {
 public:
     /// One platform on the market.
     struct PlatformStateData {
@@ -73,12 +74,6 @@ public:
     /// Becomes the instance; throws std::logic_error while another one lives.
     GameStateController();
     ~GameStateController();
-    GameStateController(const GameStateController&) = delete;
-    GameStateController& operator=(const GameStateController&) = delete;
-
-    /// The scene's market; throws std::logic_error when there is none.
-    static GameStateController& Instance();
-    static bool Exists();
 
     /// Keys of the platforms on the market, largest share first.
     static std::vector<std::string> GetAvailablePlatforms();

@@ -17,8 +17,6 @@ namespace brannoch {
 namespace fs = std::filesystem;
 
 namespace {
-ModdingManager* instance = nullptr;
-
 /// Whether `path` is `folder` itself or lies below it; both are lexically normal and absolute.
 bool IsInside(const fs::path& path, const fs::path& folder)
 {
@@ -81,8 +79,6 @@ template <typename Record> std::vector<Record> RecordsOf(const std::vector<Moddi
 
 ModdingManager::ModdingManager()
 {
-    if (instance)
-        throw std::logic_error("A mods manager exists already");
     const fs::path root = Paths::DataFolder() / Folder;
     try {
         FileSystem::Current().CreateDirectories(root);
@@ -90,30 +86,13 @@ ModdingManager::ModdingManager()
         Log::Warning("The mods folder cannot be made: " + std::string(error.what()));
     }
     _availableMods = ListMods(root);
-    instance = this;
 }
 
-ModdingManager::~ModdingManager()
-{
-    if (instance == this)
-        instance = nullptr;
-}
-
-ModdingManager& ModdingManager::Instance()
-{
-    if (!instance)
-        throw std::logic_error("There is no mods manager");
-    return *instance;
-}
-
-bool ModdingManager::Exists()
-{
-    return instance != nullptr;
-}
+ModdingManager::~ModdingManager() = default;
 
 std::vector<ModdingManager::InstalledMod> ModdingManager::GetAvailableMods()
 {
-    return instance ? instance->_availableMods : std::vector<InstalledMod> {};
+    return Exists() ? Instance()._availableMods : std::vector<InstalledMod> {};
 }
 
 std::vector<ModdingManager::InstalledMod> ModdingManager::ListMods(const fs::path& root)
@@ -142,9 +121,9 @@ std::vector<ModdingManager::InstalledMod> ModdingManager::ListMods(const fs::pat
 std::vector<ModdingManager::ModRecord> ModdingManager::GetModsByType(const std::string& type)
 {
     std::vector<ModRecord> records;
-    if (!instance)
+    if (!Exists())
         return records;
-    for (const LoadedRecord& loaded : instance->_loadedMods) {
+    for (const LoadedRecord& loaded : Instance()._loadedMods) {
         if (loaded.type == type)
             records.push_back(loaded.record);
     }

@@ -4,6 +4,7 @@
 #include "core/data/GamingPlatform.h"
 #include "core/data/ModRecordSource.h"
 #include "core/saves/SerializableDictionary.h"
+#include "core/utility/SoleInstance.h"
 
 #include <filesystem>
 #include <functional>
@@ -19,7 +20,7 @@ namespace brannoch {
 /// company takes copies of the ticked ones into its slot, and each time the game scene loads, the slot's copies are
 /// loaded for the catalogue to merge. No failure of a mod stops the game: what cannot be read is logged and left
 /// out. One lives for the whole program; its static operations reach it.
-class ModdingManager final : public ModRecordSource {
+class ModdingManager final : public ModRecordSource, public SoleInstance<ModdingManager, "a mods manager"> {
 public:
     static constexpr const char* Folder = "Mods";
     static constexpr const char* ConfigFile = "mod_config.json";
@@ -69,15 +70,9 @@ public:
         ModRecord record;
     };
 
-    /// Lists the installed mods and becomes the instance; throws std::logic_error while another one lives.
+    /// Lists the installed mods.
     ModdingManager();
     ~ModdingManager() override;
-    ModdingManager(const ModdingManager&) = delete;
-    ModdingManager& operator=(const ModdingManager&) = delete;
-
-    /// The live manager; throws std::logic_error when there is none.
-    static ModdingManager& Instance();
-    static bool Exists();
 
     /// The installed mods as the program found them at its start, in the order of their folder names; nothing
     /// without a manager.

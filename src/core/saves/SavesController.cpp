@@ -21,8 +21,6 @@
 namespace brannoch {
 
 namespace {
-SavesController* instance = nullptr;
-
 std::string TrueOrFalse(bool value)
 {
     return value ? "True" : "False";
@@ -40,9 +38,6 @@ bool CopyFound(const std::string* found, std::string& value)
 SavesController::SavesController()
     : _runningVersion(BRANNOCH_VERSION)
 {
-    if (instance)
-        throw std::logic_error("A second save service was created");
-    instance = this;
     _frames = FrameClock::Instance().onFrame.connect([this](double seconds) { AddPlayedTime(seconds); });
     // The slot's seed lives with the slot, from the moment a new company is made in the menu.
     GameRandom::SetSeedFile(SlotSeedFile::OfLoadedSlot());
@@ -53,20 +48,6 @@ SavesController::~SavesController()
     GameRandom::SetSeedFile({});
     _frames.disconnect();
     _scene.End();
-    if (instance == this)
-        instance = nullptr;
-}
-
-SavesController& SavesController::Instance()
-{
-    if (!instance)
-        throw std::logic_error("The save service is not running");
-    return *instance;
-}
-
-bool SavesController::Exists()
-{
-    return instance != nullptr;
 }
 
 int SavesController::GetIntSetting(const std::string& key, int fallback)

@@ -10,6 +10,7 @@
 #include "core/saves/SettingsStore.h"
 #include "core/saves/SlotDocument.h"
 #include "core/saves/SlotState.h"
+#include "core/utility/SoleInstance.h"
 
 #include <ctime>
 #include <filesystem>
@@ -28,7 +29,7 @@ namespace brannoch {
 /// reach that instance. Every file it writes replaces the old one in a single atomic step, so a crash or a full disk
 /// leaves the old file or the new one, never a torn one; a slot's files are all written aside before the first of
 /// them takes its place, so a full disk leaves the old save whole.
-class SavesController {
+class SavesController : public SoleInstance<SavesController, "a save service"> {
 public:
     using SaveInfo = brannoch::SaveInfo;
 
@@ -39,12 +40,6 @@ public:
 
     SavesController();
     ~SavesController();
-    SavesController(const SavesController&) = delete;
-    SavesController& operator=(const SavesController&) = delete;
-
-    /// The live service; throws std::logic_error when there is none.
-    static SavesController& Instance();
-    static bool Exists();
 
     // Settings, shared by every slot. Readers pass their default, which applies while the key is absent.
     static int GetIntSetting(const std::string& key, int fallback);

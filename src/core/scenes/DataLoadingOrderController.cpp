@@ -13,42 +13,18 @@
 
 namespace brannoch {
 
-namespace {
-DataLoadingOrderController* instance = nullptr;
-} // namespace
-
 DataLoadingOrderController::DataLoadingOrderController(
     std::vector<Step> steps, Reports reports, std::function<void()> loaded)
     : _steps(std::move(steps))
     , _reports(std::move(reports))
     , _loaded(std::move(loaded))
-{
-    if (instance)
-        throw std::logic_error("The game scene already has a load order");
-    instance = this;
-}
+{ }
 
-DataLoadingOrderController::~DataLoadingOrderController()
-{
-    if (instance == this)
-        instance = nullptr;
-}
-
-DataLoadingOrderController& DataLoadingOrderController::Instance()
-{
-    if (!instance)
-        throw std::logic_error("No game scene is loaded");
-    return *instance;
-}
-
-bool DataLoadingOrderController::Exists()
-{
-    return instance != nullptr;
-}
+DataLoadingOrderController::~DataLoadingOrderController() = default;
 
 bool DataLoadingOrderController::DataLoaded()
 {
-    return instance && instance->_dataLoaded;
+    return Exists() && Instance()._dataLoaded;
 }
 
 sigc::signal<void()>& DataLoadingOrderController::ON_DATA_LOADED_EVENT()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utility/SoleInstance.h"
+
 #include <functional>
 #include <sigc++/signal.h>
 #include <string>
@@ -11,7 +13,7 @@ namespace brannoch {
 /// load themselves: once before the scene's first frame this controller runs every load step of its list in turn,
 /// makes sure the random source has a seed and announces that the game is ready. When a step fails the player sees
 /// the load-failure panel instead of a half-loaded game, and nothing of that scene reaches the slot.
-class DataLoadingOrderController {
+class DataLoadingOrderController : public SoleInstance<DataLoadingOrderController, "a load order"> {
 public:
     struct Step {
         std::string name;
@@ -31,11 +33,7 @@ public:
     /// released there).
     DataLoadingOrderController(std::vector<Step> steps, Reports reports = {}, std::function<void()> loaded = {});
     ~DataLoadingOrderController();
-    DataLoadingOrderController(const DataLoadingOrderController&) = delete;
-    DataLoadingOrderController& operator=(const DataLoadingOrderController&) = delete;
 
-    static DataLoadingOrderController& Instance();
-    static bool Exists();
     /// True when the scene's order has run without error. Screens made later than the load test it, and otherwise
     /// wait for ON_DATA_LOADED_EVENT.
     static bool DataLoaded();

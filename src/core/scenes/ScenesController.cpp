@@ -13,8 +13,6 @@
 namespace brannoch {
 
 namespace {
-ScenesController* instance = nullptr;
-
 std::string Ellipsis(const std::string& key)
 {
     return LanguageController::GetString(key) + "...";
@@ -25,28 +23,10 @@ ScenesController::ScenesController(SceneLoader& loader, SceneSaving* saving)
     : _loader(loader)
     , _saving(saving)
 {
-    if (instance)
-        throw std::logic_error("a scene changer exists already");
-    instance = this;
     FrameClock::Instance().onFrame.connect(sigc::mem_fun(*this, &ScenesController::Frame));
 }
 
-ScenesController::~ScenesController()
-{
-    instance = nullptr;
-}
-
-ScenesController& ScenesController::Instance()
-{
-    if (!instance)
-        throw std::logic_error("no scene changer");
-    return *instance;
-}
-
-bool ScenesController::Exists()
-{
-    return instance != nullptr;
-}
+ScenesController::~ScenesController() = default;
 
 sigc::signal<void(const std::string&)>& ScenesController::ON_START_LOADING_SCENE()
 {

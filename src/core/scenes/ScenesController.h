@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scenes/SceneTimeline.h"
+#include "core/utility/SoleInstance.h"
 
 #include <functional>
 #include <sigc++/signal.h>
@@ -15,7 +16,7 @@ class SceneSaving;
 /// The scene changer: it moves the player between the main menu, the game and the tools behind a loading overlay
 /// with a progress bar, a percentage and a status line. One lives from start-up to the end of the program; its
 /// static operations reach it.
-class ScenesController : public sigc::trackable {
+class ScenesController : public sigc::trackable, public SoleInstance<ScenesController, "a scene changer"> {
 public:
     static constexpr const char* MainMenuScene = "SampleScene";
     static constexpr const char* GameScene = "MainScene";
@@ -39,12 +40,6 @@ public:
 
     ScenesController(SceneLoader& loader, SceneSaving* saving);
     ~ScenesController();
-    ScenesController(const ScenesController&) = delete;
-    ScenesController& operator=(const ScenesController&) = delete;
-
-    /// The live scene changer; throws std::logic_error when there is none.
-    static ScenesController& Instance();
-    static bool Exists();
 
     /// Raised when a change begins and when its scene has loaded, with the scene's name.
     static sigc::signal<void(const std::string&)>& ON_START_LOADING_SCENE();

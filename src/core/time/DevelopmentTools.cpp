@@ -11,13 +11,10 @@
 #include <fmt/format.h>
 #include <limits>
 #include <optional>
-#include <stdexcept>
 
 namespace brannoch {
 
 namespace {
-DevelopmentTools* instance = nullptr;
-
 /// A field's text as a whole number of the given type, blanks around it and a leading sign allowed.
 template <typename Whole> std::optional<Whole> ReadWhole(std::string_view text)
 {
@@ -37,29 +34,9 @@ template <typename Whole> std::optional<Whole> ReadWhole(std::string_view text)
 
 DevelopmentTools::DevelopmentTools(CompanyAccounts* accounts)
     : _accounts(accounts)
-{
-    if (instance)
-        throw std::logic_error("A second set of developer tools was created");
-    instance = this;
-}
+{ }
 
-DevelopmentTools::~DevelopmentTools()
-{
-    if (instance == this)
-        instance = nullptr;
-}
-
-DevelopmentTools& DevelopmentTools::Instance()
-{
-    if (!instance)
-        throw std::logic_error("There are no developer tools outside the game scene");
-    return *instance;
-}
-
-bool DevelopmentTools::Exists()
-{
-    return instance != nullptr;
-}
+DevelopmentTools::~DevelopmentTools() = default;
 
 void DevelopmentTools::Open()
 {

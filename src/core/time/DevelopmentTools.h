@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/CompanyAccounts.h"
+#include "core/utility/SoleInstance.h"
 
 #include <sigc++/signal.h>
 #include <string>
@@ -11,7 +12,7 @@ namespace brannoch {
 /// The developers' panel for trying the game out: it sets the clock's time-scale multiplier and overwrites the
 /// balance, the fans and the research points. Nothing in the game opens it by itself; its opener is one of the
 /// developer objects. One per game scene; without accounts it sets only the multiplier.
-class DevelopmentTools {
+class DevelopmentTools : public SoleInstance<DevelopmentTools, "developer tools"> {
 public:
     /// The slider's range. Its lowest value keeps the multiplier above 0 also after rounding.
     static constexpr float MinTimeScale = 0.1f;
@@ -28,12 +29,6 @@ public:
     /// `accounts` may be null and must outlive the tools.
     explicit DevelopmentTools(CompanyAccounts* accounts = nullptr);
     ~DevelopmentTools();
-    DevelopmentTools(const DevelopmentTools&) = delete;
-    DevelopmentTools& operator=(const DevelopmentTools&) = delete;
-
-    /// The scene's tools; throws std::logic_error when there are none.
-    static DevelopmentTools& Instance();
-    static bool Exists();
 
     bool HasAccounts() const { return _accounts != nullptr; }
     bool IsOpen() const { return _open; }

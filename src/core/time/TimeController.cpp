@@ -19,8 +19,6 @@
 namespace brannoch {
 
 namespace {
-TimeController* instance = nullptr;
-
 constexpr int DaysInYear = 365;
 
 std::vector<std::string_view> SplitAtPoints(std::string_view text)
@@ -89,9 +87,6 @@ TimeController::TimeController(DaySteps steps, ClockHost* host)
     : _steps(std::move(steps))
     , _host(host ? *host : _noHost)
 {
-    if (instance)
-        throw std::logic_error("A second game clock was created");
-    instance = this;
     // Nothing may leave a frame for Qt's frame loop: a failed end of day is logged and the next frame goes on.
     _frame = FrameClock::Instance().onFrame.connect([this](double seconds) {
         try {
@@ -110,20 +105,6 @@ TimeController::~TimeController()
     _writer.disconnect();
     // The scene's last save was refused while the panel held the lock; the next scene must be able to save.
     ReleaseSaveLock();
-    if (instance == this)
-        instance = nullptr;
-}
-
-TimeController& TimeController::Instance()
-{
-    if (!instance)
-        throw std::logic_error("There is no game clock outside the game scene");
-    return *instance;
-}
-
-bool TimeController::Exists()
-{
-    return instance != nullptr;
 }
 
 void TimeController::SetTimeScaleMultiplier(float multiplier)
@@ -202,8 +183,8 @@ void TimeController::PressSpace()
 
 void TimeController::Panel(bool take)
 {
-    if (instance)
-        instance->TakePanel(take);
+    if (Exists())
+        Instance().TakePanel(take);
 }
 
 void TimeController::TakePanel(bool take)

@@ -2,6 +2,7 @@
 
 #include "core/time/ClockHost.h"
 #include "core/time/PeriodStep.h"
+#include "core/utility/SoleInstance.h"
 
 #include <array>
 #include <exception>
@@ -23,7 +24,7 @@ namespace brannoch {
 ///
 /// There is one clock per game scene; its static operations reach it. The calendar has twelve fixed months and no
 /// leap years, so a date is also a day count: day + the days of the earlier months + year x 365.
-class TimeController : public sigc::trackable {
+class TimeController : public sigc::trackable, public SoleInstance<TimeController, "a game clock"> {
 public:
     static constexpr std::array<int, 12> MONTH_DAYS_ARRAY { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
     static constexpr int SpeedPause = 0;
@@ -53,12 +54,6 @@ public:
     /// Starts paused on the frame clock. `host` may be null and must outlive the clock.
     explicit TimeController(DaySteps steps, ClockHost* host = nullptr);
     ~TimeController();
-    TimeController(const TimeController&) = delete;
-    TimeController& operator=(const TimeController&) = delete;
-
-    /// The scene's clock; throws std::logic_error when there is none.
-    static TimeController& Instance();
-    static bool Exists();
 
     // The date, read by every component.
     static int Day() { return Instance()._day; }

@@ -18,8 +18,6 @@
 namespace brannoch {
 
 namespace {
-AnalysisController* s_instance = nullptr;
-
 constexpr const char* ThemeAndGenre = "themeAndGenre";
 constexpr const char* GenreAndPlatform = "genreAndPlatform";
 constexpr const char* GenreAndAspect = "genreAndAspect";
@@ -105,40 +103,21 @@ std::string Join(const std::string& first, const std::string& second)
 }
 } // namespace
 
-AnalysisController::AnalysisController()
-{
-    s_instance = this;
-}
+AnalysisController::AnalysisController() = default;
 
 AnalysisController::AnalysisController(AnalysisServices& services)
     : _services(&services)
-{
-    s_instance = this;
-}
+{ }
 
 AnalysisController::~AnalysisController()
 {
     _saveConnection.disconnect();
     _workConnection.disconnect();
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-AnalysisController& AnalysisController::Instance()
-{
-    if (!s_instance)
-        throw std::logic_error("There is no analysis controller outside the game scene");
-    return *s_instance;
-}
-
-bool AnalysisController::Exists()
-{
-    return s_instance != nullptr;
 }
 
 const AnalysisController::SaveData* AnalysisController::Known()
 {
-    return s_instance ? &s_instance->_data : nullptr;
+    return Exists() ? &Instance()._data : nullptr;
 }
 
 std::string AnalysisController::KeyFeaturesPair(const std::string& first, const std::string& second)
@@ -526,10 +505,10 @@ void AnalysisController::FinishAnalysis()
 
 void AnalysisController::CloseAnalysisResults()
 {
-    if (!s_instance || !s_instance->_analysisResultsShown)
+    if (!Exists() || !Instance()._analysisResultsShown)
         return;
-    s_instance->_analysisResultsShown = false;
-    s_instance->_resultsClosed.emit();
+    Instance()._analysisResultsShown = false;
+    Instance()._resultsClosed.emit();
 }
 
 void AnalysisController::CloseWhenBusy()

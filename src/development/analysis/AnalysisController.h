@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/saves/SerializableDictionary.h"
+#include "core/utility/SoleInstance.h"
 #include "development/analysis/AnalysisFinding.h"
 
 #include <sigc++/connection.h>
@@ -18,7 +19,8 @@ struct Game;
 /// feature, prototyping feature and development aspect that it has learnt, written as two keys joined with ".".
 /// A screen shows a compatibility only for a pairing in here. It also runs the analysis of a released game, which
 /// teaches three pairings of it. One lives in the game scene; the queries are static and read its knowledge.
-class AnalysisController {
+class AnalysisController
+    : public SoleInstance<AnalysisController, "an analysis controller", SecondInstance::TakesOver> {
 public:
     static constexpr const char* FileKey = "analysis_data";
     /// The technology without which no audience pairing is analysed.
@@ -67,11 +69,6 @@ public:
     /// `services` must outlive the controller.
     explicit AnalysisController(AnalysisServices& services);
     ~AnalysisController();
-    AnalysisController(const AnalysisController&) = delete;
-    AnalysisController& operator=(const AnalysisController&) = delete;
-
-    static AnalysisController& Instance();
-    static bool Exists();
 
     // What the studio knows; every query is false without a game scene.
     static bool CheckThemeAndGenre(const std::string& theme, const std::string& genre);

@@ -8,7 +8,6 @@
 #include "studio/offices/OfficesController.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace brannoch {
 
@@ -16,27 +15,9 @@ DevelopmentPanel::DevelopmentPanel(ProjectCardServices& services, Tweener& tween
     : _services(services)
     , _title(tweener, onTexts)
     , _hype(tweener, onTexts, onHypePanel)
-{
-    _instance = this;
-}
+{ }
 
-DevelopmentPanel::~DevelopmentPanel()
-{
-    if (_instance == this)
-        _instance = nullptr;
-}
-
-DevelopmentPanel& DevelopmentPanel::Instance()
-{
-    if (_instance == nullptr)
-        throw std::logic_error("The game project card is not in the scene");
-    return *_instance;
-}
-
-bool DevelopmentPanel::Exists()
-{
-    return _instance != nullptr;
-}
+DevelopmentPanel::~DevelopmentPanel() = default;
 
 DevelopmentPanel::StageType DevelopmentPanel::TypeOf(std::int32_t stage)
 {

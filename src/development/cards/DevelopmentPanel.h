@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utility/SoleInstance.h"
 #include "development/cards/CardStatus.h"
 #include "development/cards/CountingTitle.h"
 #include "development/cards/HypeGauge.h"
@@ -19,7 +20,7 @@ struct GameProject;
 /// one bar per stage, the design, technology and bug counters that the office's bubbles fly into, the four aspect
 /// bars, the hype once the game is announced and, when the game is done, the release button. It follows the project
 /// day by day and is rebuilt from the company record at load; it keeps nothing of its own.
-class DevelopmentPanel {
+class DevelopmentPanel : public SoleInstance<DevelopmentPanel, "a game project card", SecondInstance::TakesOver> {
 public:
     enum class StageType { Starting = 0, Basic = 1, Finishing = 2 };
 
@@ -38,11 +39,6 @@ public:
     /// Both must outlive the card.
     DevelopmentPanel(ProjectCardServices& services, Tweener& tweener);
     ~DevelopmentPanel();
-    DevelopmentPanel(const DevelopmentPanel&) = delete;
-    DevelopmentPanel& operator=(const DevelopmentPanel&) = delete;
-
-    static DevelopmentPanel& Instance();
-    static bool Exists();
 
     /// A new project: the card pops up from nothing.
     void Enable();
@@ -93,8 +89,6 @@ public:
     sigc::signal<void(bool shown)> onHypePanel;
 
 private:
-    static inline DevelopmentPanel* _instance = nullptr;
-
     void SetStatus(const GameProject& project);
     void LayOutBars(const GameProject& project, std::int32_t percent);
     void UpdateAspects(const GameProject& project);

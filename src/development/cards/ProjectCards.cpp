@@ -15,7 +15,6 @@ ProjectCards::ProjectCards(ProjectCardServices& services, ContractTasks& tasks, 
     , _task(services)
     , _console(services, tweener)
 {
-    _instance = this;
     // The wizard's confirm makes the project; its card comes up with it. A console project raises the same event
     // without a game project, and leaves the card alone.
     _links.push_back(CompanyDataController::NEW_PROJECT_STARTED_EVENT().connect([this] {
@@ -39,20 +38,6 @@ ProjectCards::~ProjectCards()
 {
     for (sigc::connection& link : _links)
         link.disconnect();
-    if (_instance == this)
-        _instance = nullptr;
-}
-
-ProjectCards& ProjectCards::Instance()
-{
-    if (_instance == nullptr)
-        throw std::logic_error("The development cards are not in the scene");
-    return *_instance;
-}
-
-bool ProjectCards::Exists()
-{
-    return _instance != nullptr;
 }
 
 void ProjectCards::StartUpdateValue()

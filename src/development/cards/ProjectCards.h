@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utility/SoleInstance.h"
 #include "development/cards/DevelopmentPanel.h"
 #include "development/cards/DevelopmentProcessPanel.h"
 #include "development/cards/TaskPanel.h"
@@ -18,16 +19,11 @@ class Tweener;
 /// The development cards of the main screen: the game project, the side process, the contract task and the console
 /// project. They follow the company record, the development day and the contracts, and rest their dots with the clock.
 /// One lives in the game scene; the screens reach it statically.
-class ProjectCards {
+class ProjectCards : public SoleInstance<ProjectCards, "development cards", SecondInstance::TakesOver> {
 public:
     /// All must outlive the cards.
     ProjectCards(ProjectCardServices& services, ContractTasks& tasks, SideProcessDay& day, Tweener& tweener);
     ~ProjectCards();
-    ProjectCards(const ProjectCards&) = delete;
-    ProjectCards& operator=(const ProjectCards&) = delete;
-
-    static ProjectCards& Instance();
-    static bool Exists();
 
     DevelopmentPanel& Project() { return _project; }
     DevelopmentProcessPanel& Process() { return _process; }
@@ -40,8 +36,6 @@ public:
     void Frame(float seconds);
 
 private:
-    static inline ProjectCards* _instance = nullptr;
-
     DevelopmentPanel _project;
     DevelopmentProcessPanel _process;
     TaskPanel _task;

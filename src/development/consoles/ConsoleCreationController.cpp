@@ -43,27 +43,9 @@ template <typename Row> const Row& RowAt(const std::vector<Row>& rows, std::int3
 
 ConsoleCreationController::ConsoleCreationController(ConsoleCreationServices& services)
     : _services(services)
-{
-    _instance = this;
-}
+{ }
 
-ConsoleCreationController::~ConsoleCreationController()
-{
-    if (_instance == this)
-        _instance = nullptr;
-}
-
-ConsoleCreationController& ConsoleCreationController::Instance()
-{
-    if (_instance == nullptr)
-        throw std::logic_error("The console designer is not in the scene");
-    return *_instance;
-}
-
-bool ConsoleCreationController::Exists()
-{
-    return _instance != nullptr;
-}
+ConsoleCreationController::~ConsoleCreationController() = default;
 
 void ConsoleCreationController::LoadData()
 {

@@ -2,6 +2,7 @@
 
 #include "core/company/PlayerConsole.h"
 #include "core/saves/SerializableDictionary.h"
+#include "core/utility/SoleInstance.h"
 #include "development/consoles/ConsoleDesignTable.h"
 #include "development/consoles/ConsolePicture.h"
 #include "development/postproduction/PostProductionStageController.h"
@@ -20,7 +21,8 @@ class ConsoleCreationServices;
 /// their choosing, decides how much goes into its processor, graphics chip, memory and storage, and picks its
 /// graphics technologies and services. It shows what all that costs in money, days and weekly fees; the confirm
 /// pays and starts the console project. It also keeps the console looks that every console picture is drawn from.
-class ConsoleCreationController {
+class ConsoleCreationController
+    : public SoleInstance<ConsoleCreationController, "a console designer", SecondInstance::TakesOver> {
 public:
     using OptionTile = PostProductionStageController::Tile;
 
@@ -58,11 +60,6 @@ public:
     /// Must outlive the designer.
     explicit ConsoleCreationController(ConsoleCreationServices& services);
     ~ConsoleCreationController();
-    ConsoleCreationController(const ConsoleCreationController&) = delete;
-    ConsoleCreationController& operator=(const ConsoleCreationController&) = delete;
-
-    static ConsoleCreationController& Instance();
-    static bool Exists();
 
     /// Reads the console looks; throws when the table cannot be read.
     void LoadData();
@@ -162,8 +159,6 @@ public:
     PlayerConsole BuildConsole() const;
 
 private:
-    static inline ConsoleCreationController* _instance = nullptr;
-
     float StaffSpeed() const;
     std::int32_t SpeedDays(std::int32_t days) const;
     void RefreshSuggestions();

@@ -8,7 +8,6 @@
 #include "studio/offices/OfficesController.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace brannoch {
 
@@ -16,27 +15,9 @@ ConsoleDevelopmentPanel::ConsoleDevelopmentPanel(ProjectCardServices& services, 
     : _services(services)
     , _title(tweener, onTexts)
     , _hype(tweener, onTexts, onHypePanel)
-{
-    _instance = this;
-}
+{ }
 
-ConsoleDevelopmentPanel::~ConsoleDevelopmentPanel()
-{
-    if (_instance == this)
-        _instance = nullptr;
-}
-
-ConsoleDevelopmentPanel& ConsoleDevelopmentPanel::Instance()
-{
-    if (_instance == nullptr)
-        throw std::logic_error("The console project card is not in the scene");
-    return *_instance;
-}
-
-bool ConsoleDevelopmentPanel::Exists()
-{
-    return _instance != nullptr;
-}
+ConsoleDevelopmentPanel::~ConsoleDevelopmentPanel() = default;
 
 sigc::signal<void()>& ConsoleDevelopmentPanel::RELEASE_CLICKED_EVENT()
 {

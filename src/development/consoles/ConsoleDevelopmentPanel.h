@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utility/SoleInstance.h"
 #include "development/cards/CardStatus.h"
 #include "development/cards/CountingTitle.h"
 #include "development/cards/HypeGauge.h"
@@ -20,16 +21,12 @@ struct ConsoleProjectInfo;
 /// bubbles fly into, the four hardware aspects against the studio's best console, the hype once it is announced
 /// and, when it is done, the release button. It follows the project day by day and is rebuilt from the company
 /// record at load.
-class ConsoleDevelopmentPanel {
+class ConsoleDevelopmentPanel
+    : public SoleInstance<ConsoleDevelopmentPanel, "a console project card", SecondInstance::TakesOver> {
 public:
     /// Both must outlive the card.
     ConsoleDevelopmentPanel(ProjectCardServices& services, Tweener& tweener);
     ~ConsoleDevelopmentPanel();
-    ConsoleDevelopmentPanel(const ConsoleDevelopmentPanel&) = delete;
-    ConsoleDevelopmentPanel& operator=(const ConsoleDevelopmentPanel&) = delete;
-
-    static ConsoleDevelopmentPanel& Instance();
-    static bool Exists();
 
     /// The release button of a finished console was clicked: the release screens answer it.
     static sigc::signal<void()>& RELEASE_CLICKED_EVENT();
@@ -77,8 +74,6 @@ public:
     sigc::signal<void(bool shown)> onHypePanel;
 
 private:
-    static inline ConsoleDevelopmentPanel* _instance = nullptr;
-
     void UpdateAspects(const ConsoleProjectInfo& info);
     bool HypeWanted() const;
 

@@ -16,8 +16,6 @@
 namespace brannoch {
 
 namespace {
-DevelopmentController* instance = nullptr;
-
 /// Each level of the design or technology points upgrade adds this to its points.
 constexpr float UpgradeStep = 0.05f;
 /// Console growth rises a little slower than the number of consoles released.
@@ -46,28 +44,11 @@ float DevelopmentController::_developmentSpeedMultiplier = 1;
 
 DevelopmentController::DevelopmentController(DevelopmentServices& services)
     : _services(services)
-{
-    if (instance != nullptr)
-        throw std::logic_error("There is already a development controller");
-    instance = this;
-}
+{ }
 
 DevelopmentController::~DevelopmentController()
 {
     _developmentSpeedMultiplier = 1;
-    instance = nullptr;
-}
-
-DevelopmentController& DevelopmentController::Instance()
-{
-    if (instance == nullptr)
-        throw std::logic_error("There is no development controller");
-    return *instance;
-}
-
-bool DevelopmentController::Exists()
-{
-    return instance != nullptr;
 }
 
 void DevelopmentController::SetDevelopmentSpeedMultiplier(float multiplier)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utility/SoleInstance.h"
 #include "development/day/DevelopmentMultipliers.h"
 #include "development/workday/WorkdayMultipliers.h"
 
@@ -14,17 +15,12 @@ struct GameProject;
 /// The studio's working day: the game project moves on by the day's stage progress and, at 100 %, hands over to
 /// the screen that decides the next stage; then the staff works, and the side process, the contract and the console
 /// project take their day. One lives in the game scene; the clock runs its day.
-class DevelopmentController {
+class DevelopmentController : public SoleInstance<DevelopmentController, "a development controller"> {
 public:
     static constexpr const char* SpeedKey = "development_speed_multiplier";
 
     explicit DevelopmentController(DevelopmentServices& services);
     ~DevelopmentController();
-    DevelopmentController(const DevelopmentController&) = delete;
-    DevelopmentController& operator=(const DevelopmentController&) = delete;
-
-    static DevelopmentController& Instance();
-    static bool Exists();
 
     /// The load step: the stored speed, the tunable values of the day's formulas, the cards.
     void LoadData();

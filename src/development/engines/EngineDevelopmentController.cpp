@@ -81,29 +81,9 @@ std::vector<const GameFeature*> EngineFeatures(std::vector<const GameFeature*> f
 }
 } // namespace
 
-EngineDevelopmentController::EngineDevelopmentController()
-{
-    if (_instance != nullptr)
-        throw std::logic_error("There is already an engine designer");
-    _instance = this;
-}
+EngineDevelopmentController::EngineDevelopmentController() = default;
 
-EngineDevelopmentController::~EngineDevelopmentController()
-{
-    _instance = nullptr;
-}
-
-bool EngineDevelopmentController::Exists()
-{
-    return _instance != nullptr;
-}
-
-EngineDevelopmentController& EngineDevelopmentController::Instance()
-{
-    if (_instance == nullptr)
-        throw std::logic_error("There is no engine designer");
-    return *_instance;
-}
+EngineDevelopmentController::~EngineDevelopmentController() = default;
 
 void EngineDevelopmentController::StartEngineCreation()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utility/SoleInstance.h"
+
 #include <array>
 #include <cstdint>
 #include <sigc++/signal.h>
@@ -16,7 +18,7 @@ struct GameFeature;
 /// and sees its price and development days; finishing adds the engine at once, starts its development as the
 /// studio's side work and pays. Whatever an earlier engine of the studio already had is cheaper and quicker to
 /// build again. Nothing here is saved: each opening starts afresh. One lives in the game scene.
-class EngineDevelopmentController {
+class EngineDevelopmentController : public SoleInstance<EngineDevelopmentController, "an engine designer"> {
 public:
     enum class Page { Name = 0, Graphics = 1, PrototypingFeatures = 2, ProductionFeatures = 3 };
     enum class FinishResult { InvalidName, Unaffordable, Created };
@@ -37,11 +39,6 @@ public:
 
     EngineDevelopmentController();
     ~EngineDevelopmentController();
-    EngineDevelopmentController(const EngineDevelopmentController&) = delete;
-    EngineDevelopmentController& operator=(const EngineDevelopmentController&) = delete;
-
-    static bool Exists();
-    static EngineDevelopmentController& Instance();
 
     /// Opens the scene's designer on its name page; nothing without one.
     static void StartEngineCreation();
@@ -111,8 +108,6 @@ public:
 
 private:
     void UpdateBottomPanel();
-
-    static inline EngineDevelopmentController* _instance = nullptr;
 
     Page _page = Page::Name;
     std::string _name;

@@ -13,8 +13,6 @@
 namespace brannoch {
 
 namespace {
-IncrementalFeaturesSelectionController* current = nullptr;
-
 std::int32_t ResearchLevel(const std::string& key)
 {
     return Researches::Exists() ? Researches::GetTechnologyLevel(key) : 0;
@@ -36,27 +34,9 @@ std::string IncrementalFeaturesSelectionController::Row::FeatureKey() const
 
 IncrementalFeaturesSelectionController::IncrementalFeaturesSelectionController(DevelopmentServices& services)
     : _services(services)
-{
-    current = this;
-}
+{ }
 
-IncrementalFeaturesSelectionController::~IncrementalFeaturesSelectionController()
-{
-    if (current == this)
-        current = nullptr;
-}
-
-IncrementalFeaturesSelectionController& IncrementalFeaturesSelectionController::Instance()
-{
-    if (current == nullptr)
-        throw std::logic_error("There is no incremental features step");
-    return *current;
-}
-
-bool IncrementalFeaturesSelectionController::Exists()
-{
-    return current != nullptr;
-}
+IncrementalFeaturesSelectionController::~IncrementalFeaturesSelectionController() = default;
 
 bool IncrementalFeaturesSelectionController::HasAnyIncrementalFeatureUnlocked()
 {

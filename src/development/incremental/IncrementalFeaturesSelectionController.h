@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utility/SoleInstance.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -15,7 +17,8 @@ struct GameIncrementalFeature;
 /// researched: every level above the first adds its percentages of points and aspects, and makes the game take
 /// longer and cost more. The prototype's own confirm then pays and stores the chosen effects in the project.
 /// One lives in the game scene.
-class IncrementalFeaturesSelectionController {
+class IncrementalFeaturesSelectionController : public SoleInstance<IncrementalFeaturesSelectionController,
+                                                   "an incremental features step", SecondInstance::TakesOver> {
 public:
     /// One slider row: an incremental feature, the level chosen and the highest level researched.
     struct Row {
@@ -46,11 +49,6 @@ public:
 
     explicit IncrementalFeaturesSelectionController(DevelopmentServices& services);
     ~IncrementalFeaturesSelectionController();
-    IncrementalFeaturesSelectionController(const IncrementalFeaturesSelectionController&) = delete;
-    IncrementalFeaturesSelectionController& operator=(const IncrementalFeaturesSelectionController&) = delete;
-
-    static IncrementalFeaturesSelectionController& Instance();
-    static bool Exists();
 
     /// Some incremental feature of the catalogue has been researched past its first level.
     static bool HasAnyIncrementalFeatureUnlocked();

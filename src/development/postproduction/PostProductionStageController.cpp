@@ -15,8 +15,6 @@
 namespace brannoch {
 
 namespace {
-PostProductionStageController* instance = nullptr;
-
 bool Researched(const std::string& key)
 {
     return Researches::Exists() && Researches::CheckTechnologyResearched(key);
@@ -29,28 +27,9 @@ PostProductionStageController::PostProductionStageController(DevelopmentServices
     , multiplayerLevels(BuiltInMultiplayerLevels())
     , cloudServices(BuiltInCloudServices())
     , _services(services)
-{
-    if (instance != nullptr)
-        throw std::logic_error("There is already a post-production stage");
-    instance = this;
-}
+{ }
 
-PostProductionStageController::~PostProductionStageController()
-{
-    instance = nullptr;
-}
-
-PostProductionStageController& PostProductionStageController::Instance()
-{
-    if (instance == nullptr)
-        throw std::logic_error("There is no post-production stage");
-    return *instance;
-}
-
-bool PostProductionStageController::Exists()
-{
-    return instance != nullptr;
-}
+PostProductionStageController::~PostProductionStageController() = default;
 
 std::vector<PostProductionStageController::SoundTechnology> PostProductionStageController::BuiltInSoundTechnologies()
 {

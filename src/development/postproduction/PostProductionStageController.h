@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utility/SoleInstance.h"
+
 #include <cstdint>
 #include <sigc++/signal.h>
 #include <string>
@@ -14,7 +16,7 @@ class DevelopmentServices;
 /// some a weekly fee; the confirm pays for the choice, writes it into the game and starts the post-production work.
 /// The studio only sees what it has researched. One lives in the game scene; its option lists are also the ones the
 /// console designer, the rating and the sales read.
-class PostProductionStageController {
+class PostProductionStageController : public SoleInstance<PostProductionStageController, "a post-production stage"> {
 public:
     struct SoundTechnology {
         std::string key;
@@ -75,11 +77,6 @@ public:
 
     explicit PostProductionStageController(DevelopmentServices& services);
     ~PostProductionStageController();
-    PostProductionStageController(const PostProductionStageController&) = delete;
-    PostProductionStageController& operator=(const PostProductionStageController&) = delete;
-
-    static PostProductionStageController& Instance();
-    static bool Exists();
 
     // The option lists, in display order.
     std::vector<SoundTechnology> soundTechnologies;

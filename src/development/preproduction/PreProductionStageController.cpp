@@ -63,12 +63,7 @@ const GameProject* Project()
 }
 } // namespace
 
-PreProductionStageController::PreProductionStageController()
-{
-    if (_instance != nullptr)
-        throw std::logic_error("A second pre-production stage in one scene");
-    _instance = this;
-}
+PreProductionStageController::PreProductionStageController() = default;
 
 PreProductionStageController::~PreProductionStageController()
 {
@@ -76,19 +71,6 @@ PreProductionStageController::~PreProductionStageController()
     // unsaved.
     if (_page != Page::Finished && SavesController::Exists())
         SavesController::UnlockSave(false);
-    _instance = nullptr;
-}
-
-PreProductionStageController& PreProductionStageController::Instance()
-{
-    if (_instance == nullptr)
-        throw std::logic_error("There is no pre-production stage");
-    return *_instance;
-}
-
-bool PreProductionStageController::Exists()
-{
-    return _instance != nullptr;
 }
 
 std::int32_t PreProductionStageController::GenreFit(const GameKeyFeature& feature, const std::string& genre)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/GameKeyFeature.h"
+#include "core/utility/SoleInstance.h"
 #include "development/preproduction/EmployeeResponsibleAspectsPanel.h"
 
 #include <array>
@@ -19,7 +20,7 @@ struct GameProject;
 /// answers for each of them. Its finish writes all of that into the project and moves it on to the work of
 /// pre-production. It also rates how well a game's two key concepts go together and with its genres, which the
 /// reviews read again. One lives in the game scene.
-class PreProductionStageController {
+class PreProductionStageController : public SoleInstance<PreProductionStageController, "a pre-production stage"> {
 public:
     static constexpr std::size_t PoolSize = 4;
     /// A key concept fits a genre well from this value on.
@@ -38,11 +39,6 @@ public:
 
     PreProductionStageController();
     ~PreProductionStageController();
-    PreProductionStageController(const PreProductionStageController&) = delete;
-    PreProductionStageController& operator=(const PreProductionStageController&) = delete;
-
-    static PreProductionStageController& Instance();
-    static bool Exists();
 
     /// Deals a new offer for the current project and opens the key-concept page; with fewer than two key concepts
     /// in the catalogue there is nothing to choose and the aspects page opens at once.
@@ -107,8 +103,6 @@ private:
     bool _continueEnabled = true;
     Page _page = Page::Finished;
     EmployeeResponsibleAspectsPanel _employees;
-
-    static inline PreProductionStageController* _instance = nullptr;
 };
 
 } // namespace brannoch

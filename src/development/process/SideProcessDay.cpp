@@ -7,34 +7,15 @@
 #include "studio/contracts/ContractTasks.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace brannoch {
 
 SideProcessDay::SideProcessDay(DevelopmentDayServices& services, ContractTasks& tasks)
     : _services(services)
     , _tasks(tasks)
-{
-    _instance = this;
-}
+{ }
 
-SideProcessDay::~SideProcessDay()
-{
-    if (_instance == this)
-        _instance = nullptr;
-}
-
-SideProcessDay& SideProcessDay::Instance()
-{
-    if (!_instance)
-        throw std::logic_error("The development day is not in the game scene");
-    return *_instance;
-}
-
-bool SideProcessDay::Exists()
-{
-    return _instance != nullptr;
-}
+SideProcessDay::~SideProcessDay() = default;
 
 void SideProcessDay::DailyUpdate()
 {

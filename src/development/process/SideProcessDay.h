@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utility/SoleInstance.h"
+
 #include <sigc++/signal.h>
 
 namespace brannoch {
@@ -9,16 +11,11 @@ class DevelopmentDayServices;
 
 /// The development day's side work, after the staff's own day: the side process (research, an engine, an analysis,
 /// a patch, a team event), the contract task and the console project each move on by one day.
-class SideProcessDay {
+class SideProcessDay : public SoleInstance<SideProcessDay, "a development day", SecondInstance::TakesOver> {
 public:
     /// Both must outlive the step.
     SideProcessDay(DevelopmentDayServices& services, ContractTasks& tasks);
     ~SideProcessDay();
-    SideProcessDay(const SideProcessDay&) = delete;
-    SideProcessDay& operator=(const SideProcessDay&) = delete;
-
-    static SideProcessDay& Instance();
-    static bool Exists();
 
     /// The three steps in order; each does nothing when its activity does not run.
     void DailyUpdate();
@@ -40,8 +37,6 @@ public:
     static constexpr float AnalysisResearchMultiplier = 1.5f;
 
 private:
-    static inline SideProcessDay* _instance = nullptr;
-
     DevelopmentDayServices& _services;
     ContractTasks& _tasks;
 };

@@ -59,12 +59,7 @@ std::vector<const GameFeature*> CheapestFirst(std::vector<const GameFeature*> fe
 }
 } // namespace
 
-ProductionStageController::ProductionStageController()
-{
-    if (_instance != nullptr)
-        throw std::logic_error("A second production stage in one scene");
-    _instance = this;
-}
+ProductionStageController::ProductionStageController() = default;
 
 ProductionStageController::~ProductionStageController()
 {
@@ -72,19 +67,6 @@ ProductionStageController::~ProductionStageController()
     // the next scene must be able to save, and the project stays before its production.
     if (_page != Page::Closed && SavesController::Exists())
         SavesController::UnlockSave(false);
-    _instance = nullptr;
-}
-
-ProductionStageController& ProductionStageController::Instance()
-{
-    if (_instance == nullptr)
-        throw std::logic_error("There is no production stage");
-    return *_instance;
-}
-
-bool ProductionStageController::Exists()
-{
-    return _instance != nullptr;
 }
 
 GameBalanceAlgorithms::Studio ProductionStageController::CurrentStudio()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/balance/GameBalanceAlgorithms.h"
+#include "core/utility/SoleInstance.h"
 #include "development/production/DevelopmentTimeline.h"
 
 #include <array>
@@ -17,7 +18,7 @@ struct GameProject;
 /// Production: which of the prototype's features the game keeps, which mechanics and features it gets by category,
 /// and in which order the studio builds them on the development timeline. Its confirm pays the production, writes
 /// the game's features and their effects into the project and starts the stage's work. One lives in the game scene.
-class ProductionStageController {
+class ProductionStageController : public SoleInstance<ProductionStageController, "a production stage"> {
 public:
     enum class Page { PrototypingFeatures, Features, Timeline, Closed };
     /// Why a step was refused: the count of chosen features or the cost is out of bounds.
@@ -37,11 +38,6 @@ public:
 
     ProductionStageController();
     ~ProductionStageController();
-    ProductionStageController(const ProductionStageController&) = delete;
-    ProductionStageController& operator=(const ProductionStageController&) = delete;
-
-    static ProductionStageController& Instance();
-    static bool Exists();
 
     /// The tabs of the features page, in order.
     std::vector<std::string> featureCategoryKeys { "feature_category_graphics", "feature_category_audio",
@@ -143,8 +139,6 @@ private:
     bool _queued = false;
     bool _timelineCompact = true;
     DevelopmentTimeline _timeline;
-
-    static inline ProductionStageController* _instance = nullptr;
 };
 
 } // namespace brannoch

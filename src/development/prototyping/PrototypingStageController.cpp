@@ -25,8 +25,6 @@
 namespace brannoch {
 
 namespace {
-PrototypingStageController* current = nullptr;
-
 using Algorithms = GameBalanceAlgorithms;
 
 GameProject& Project()
@@ -97,9 +95,7 @@ std::int32_t Mean(std::int64_t sum, std::size_t count)
 
 PrototypingStageController::PrototypingStageController(DevelopmentServices& services)
     : _services(services)
-{
-    current = this;
-}
+{ }
 
 PrototypingStageController::~PrototypingStageController()
 {
@@ -107,20 +103,6 @@ PrototypingStageController::~PrototypingStageController()
     // A scene that goes while the results are open gives saving back, unsaved.
     if (_resultsOpen && SavesController::Exists())
         SavesController::UnlockSave(false);
-    if (current == this)
-        current = nullptr;
-}
-
-PrototypingStageController& PrototypingStageController::Instance()
-{
-    if (current == nullptr)
-        throw std::logic_error("There is no prototyping stage");
-    return *current;
-}
-
-bool PrototypingStageController::Exists()
-{
-    return current != nullptr;
 }
 
 const std::vector<std::string>& PrototypingStageController::FeatureCategoryKeys()

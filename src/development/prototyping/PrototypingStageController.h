@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utility/SoleInstance.h"
+
 #include <cstdint>
 #include <sigc++/signal.h>
 #include <string>
@@ -15,7 +17,8 @@ struct GameFeature;
 /// how well the set might fit together; when the prototype is done, the results show how well it did fit, teach
 /// the studio every pairing it tried, and raise the studio's level with each feature. One lives in the game
 /// scene; its screens follow its signals.
-class PrototypingStageController {
+class PrototypingStageController
+    : public SoleInstance<PrototypingStageController, "a prototyping stage", SecondInstance::TakesOver> {
 public:
     /// One compared combination: two features, or a feature and a genre.
     struct Comparison {
@@ -57,11 +60,6 @@ public:
 
     explicit PrototypingStageController(DevelopmentServices& services);
     ~PrototypingStageController();
-    PrototypingStageController(const PrototypingStageController&) = delete;
-    PrototypingStageController& operator=(const PrototypingStageController&) = delete;
-
-    static PrototypingStageController& Instance();
-    static bool Exists();
 
     /// The category keys of the selection's sections, in section order.
     static const std::vector<std::string>& FeatureCategoryKeys();

@@ -17,33 +17,13 @@
 
 namespace brannoch {
 
-namespace {
-RatingController* s_instance = nullptr;
-} // namespace
-
 RatingController::RatingController(RatingServices& services)
     : _services(services)
-{
-    s_instance = this;
-}
+{ }
 
 RatingController::~RatingController()
 {
     _saveConnection.disconnect();
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-RatingController& RatingController::Instance()
-{
-    if (!s_instance)
-        throw std::logic_error("There are no critics outside the game scene");
-    return *s_instance;
-}
-
-bool RatingController::Exists()
-{
-    return s_instance != nullptr;
 }
 
 void RatingController::LoadData()

@@ -3,6 +3,7 @@
 #include "core/company/CompanyData.h"
 #include "core/data/Game.h"
 #include "core/saves/SerializableDictionary.h"
+#include "core/utility/SoleInstance.h"
 #include "development/rating/RatingAnalysis.h"
 #include "development/rating/RatingConfig.h"
 #include "development/rating/RatingServices.h"
@@ -20,7 +21,7 @@ namespace brannoch {
 /// factors of the rating table, add those up by category into its rating, give their four review scores and have the
 /// reviews written. They remember every feature and graphics technology the public has already seen, so that only a
 /// first appearance counts as new. One lives in the game scene; the static operations reach it.
-class RatingController {
+class RatingController : public SoleInstance<RatingController, "critics", SecondInstance::TakesOver> {
 public:
     static constexpr const char* FileKey = "rating_data";
     static constexpr const char* TableKey = "rating_config";
@@ -53,11 +54,6 @@ public:
     /// `services` must outlive the controller.
     explicit RatingController(RatingServices& services);
     ~RatingController();
-    RatingController(const RatingController&) = delete;
-    RatingController& operator=(const RatingController&) = delete;
-
-    static RatingController& Instance();
-    static bool Exists();
 
     /// The load step: the used-features memory of the slot (or an empty one), the rating table, and the writer that
     /// stores the memory on every save. Throws RecordError for a record or a table that cannot be read.

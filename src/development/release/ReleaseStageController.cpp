@@ -21,8 +21,6 @@
 namespace brannoch {
 
 namespace {
-ReleaseStageController* instance = nullptr;
-
 /// The game's first and, when it has one that is not blank, second entry of a list of one or two keys.
 std::vector<std::string> FirstTwo(const std::vector<std::string>& keys)
 {
@@ -90,11 +88,7 @@ std::string ReleaseStageController::ShortRating(float rating)
 
 ReleaseStageController::ReleaseStageController(ReleaseServices& services)
     : _services(services)
-{
-    if (instance != nullptr)
-        throw std::logic_error("There is already a release stage");
-    instance = this;
-}
+{ }
 
 ReleaseStageController::~ReleaseStageController()
 {
@@ -102,19 +96,6 @@ ReleaseStageController::~ReleaseStageController()
     // the interrupted release stays unreleased.
     if (_page != Page::Closed && _page != Page::Waiting && SavesController::Exists())
         SavesController::UnlockSave(false);
-    instance = nullptr;
-}
-
-ReleaseStageController& ReleaseStageController::Instance()
-{
-    if (instance == nullptr)
-        throw std::logic_error("There is no release stage");
-    return *instance;
-}
-
-bool ReleaseStageController::Exists()
-{
-    return instance != nullptr;
 }
 
 bool ReleaseStageController::ReleaseGame()

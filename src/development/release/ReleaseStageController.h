@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/Game.h"
+#include "core/utility/SoleInstance.h"
 #include "development/release/LevelProgress.h"
 
 #include <array>
@@ -19,7 +20,7 @@ class ReleaseServices;
 /// games, goes on sale and the project ends. Saving is locked from the first page to the release, so an interrupted
 /// ceremony leaves the stored game unreleased. Each page's action acts once; a second tap while a page fades does
 /// nothing. One lives in the game scene.
-class ReleaseStageController {
+class ReleaseStageController : public SoleInstance<ReleaseStageController, "a release stage"> {
 public:
     enum class Page { Closed, Waiting, Preview, Aspects, Price, Experience, Rating, Analysis, Categories };
 
@@ -84,11 +85,6 @@ public:
     /// `services` must outlive the controller.
     explicit ReleaseStageController(ReleaseServices& services);
     ~ReleaseStageController();
-    ReleaseStageController(const ReleaseStageController&) = delete;
-    ReleaseStageController& operator=(const ReleaseStageController&) = delete;
-
-    static ReleaseStageController& Instance();
-    static bool Exists();
 
     /// The project card's release button: asks for the ceremony of a finished game. False, and nothing happens,
     /// without a finished project or while a ceremony runs.

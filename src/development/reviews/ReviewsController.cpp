@@ -10,13 +10,10 @@
 #include "platform/log/Log.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace brannoch {
 
 namespace {
-ReviewsController* s_instance = nullptr;
-
 constexpr int MaxErrors = 10;
 } // namespace
 
@@ -26,27 +23,9 @@ ReviewsController::ReviewsController()
 
 ReviewsController::ReviewsController(Variants table)
     : _sentences(std::move(table))
-{
-    s_instance = this;
-}
+{ }
 
-ReviewsController::~ReviewsController()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-ReviewsController& ReviewsController::Instance()
-{
-    if (!s_instance)
-        throw std::logic_error("There are no critics' pens outside the game scene");
-    return *s_instance;
-}
-
-bool ReviewsController::Exists()
-{
-    return s_instance != nullptr;
-}
+ReviewsController::~ReviewsController() = default;
 
 std::array<std::string, 4> ReviewsController::GetReviews(
     const std::array<std::int32_t, 4>& starsArray, const Game& game, const FloatDictionary& pointsCategories)

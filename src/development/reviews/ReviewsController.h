@@ -2,6 +2,7 @@
 
 #include "core/data/Game.h"
 #include "core/saves/SerializableDictionary.h"
+#include "core/utility/SoleInstance.h"
 #include "development/reviews/ReviewSentences.h"
 
 #include <array>
@@ -15,7 +16,7 @@ namespace brannoch {
 /// of the game and one to three remarks on what stood out, chosen among the remarks that apply to the game at that
 /// score. Within one set of four reviews no remark and no wording repeats while others remain. The sentences come
 /// from the reviews table, which keeps several wordings under one key. One lives in the game scene.
-class ReviewsController {
+class ReviewsController : public SoleInstance<ReviewsController, "critics' pens", SecondInstance::TakesOver> {
 public:
     static constexpr const char* TablePrefix = "Reviews/";
     /// The key under which the remark on the game's new features stands.
@@ -27,11 +28,6 @@ public:
     /// Writes with the given sentences (tests and tools).
     explicit ReviewsController(Variants table);
     ~ReviewsController();
-    ReviewsController(const ReviewsController&) = delete;
-    ReviewsController& operator=(const ReviewsController&) = delete;
-
-    static ReviewsController& Instance();
-    static bool Exists();
 
     /// One text per score. A text that fails is reported and written again, up to ten failures in the set; after
     /// that a failing text stays empty.

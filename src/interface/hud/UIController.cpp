@@ -32,7 +32,6 @@ UIController::UIController(HudServices& services, Tweener& tweener, Animations& 
     , _notices(*this, tweener, animations)
     , _soldOut(services, animations, onConsoleAdditionalCopiesChanged)
 {
-    instance = this;
     _overlays.onChanged.connect([this] { onOverlayQueueChanged.emit(); });
 }
 
@@ -42,25 +41,11 @@ UIController::~UIController()
     for (sigc::connection& listener : _listeners)
         listener.disconnect();
     _tweener.Kill(this);
-    if (instance == this)
-        instance = nullptr;
-}
-
-UIController& UIController::Instance()
-{
-    if (!instance)
-        throw std::logic_error("There is no HUD in this scene");
-    return *instance;
-}
-
-bool UIController::Exists()
-{
-    return instance != nullptr;
 }
 
 bool UIController::CheckScreenBlocked()
 {
-    return instance && (instance->_services.AppOpened() || !instance->_overlays.Empty());
+    return Exists() && (Instance()._services.AppOpened() || !Instance()._overlays.Empty());
 }
 
 UIController::UIController(HudServices& services, Tweener& tweener, Animations& animations, bool followLoad)

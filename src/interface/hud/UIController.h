@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/saves/SerializableDictionary.h"
+#include "core/utility/SoleInstance.h"
 #include "interface/hud/AdditionalProgressBarsPanel.h"
 #include "interface/hud/ConsoleSoldOutDialog.h"
 #include "interface/hud/ElementRef.h"
@@ -35,7 +36,7 @@ struct PlayerConsole;
 /// of the clock from its first panel to its last close; the sold-out dialog of a console holds one of its own.
 ///
 /// One lives in the game scene; its static operations reach it.
-class UIController {
+class UIController : public SoleInstance<UIController, "a HUD", SecondInstance::TakesOver> {
 public:
     static constexpr const char* BottomLayoutSettingKey = "ui_bottom_layout_enabled";
     static constexpr const char* TutorialFinishedKey = "tutorial_finished";
@@ -75,11 +76,7 @@ public:
     /// With `followLoad` the HUD starts itself when the game scene's data has loaded.
     UIController(HudServices& services, Tweener& tweener, Animations& animations, bool followLoad);
     ~UIController();
-    UIController(const UIController&) = delete;
-    UIController& operator=(const UIController&) = delete;
 
-    static UIController& Instance();
-    static bool Exists();
     /// True while an app is open or the overlay queue is not empty.
     static bool CheckScreenBlocked();
 
@@ -199,8 +196,6 @@ private:
     bool _started = false;
     sigc::connection _frame;
     std::vector<sigc::connection> _listeners;
-
-    static inline UIController* instance = nullptr;
 };
 
 } // namespace brannoch

@@ -40,11 +40,7 @@ TutorialController::TutorialController(Animations& animations, Services services
     , _services(std::move(services))
     , _localization(LanguageController::LoadCustomLocalizationFile("Tutorial/"))
     , _canvas(std::make_unique<TutorialCanvas>(*this, animations))
-{
-    if (instance)
-        throw std::logic_error("A scene has one tutorial");
-    instance = this;
-}
+{ }
 
 TutorialController::~TutorialController()
 {
@@ -53,44 +49,30 @@ TutorialController::~TutorialController()
         _animations.Tweens().Kill(_timers.Key(channel));
     while (_tipLayers > 0)
         ReleaseTipLayer();
-    if (instance == this)
-        instance = nullptr;
-}
-
-bool TutorialController::Exists()
-{
-    return instance != nullptr;
-}
-
-TutorialController& TutorialController::Instance()
-{
-    if (!instance)
-        throw std::logic_error("There is no tutorial in this scene");
-    return *instance;
 }
 
 bool TutorialController::InTutorial()
 {
-    return instance && instance->_inTutorial;
+    return Exists() && Instance()._inTutorial;
 }
 
 int TutorialController::TutorialPage()
 {
-    return instance ? instance->_tutorialPage : 0;
+    return Exists() ? Instance()._tutorialPage : 0;
 }
 
 void TutorialController::TryMoveNextPage(int page)
 {
-    if (!InTutorial() || instance->_tutorialPage != page)
+    if (!InTutorial() || Instance()._tutorialPage != page)
         return;
-    instance->MoveToNextPage();
+    Instance().MoveToNextPage();
 }
 
 void TutorialController::TryMoveNextPageAfter(int page, float seconds)
 {
-    if (!InTutorial() || instance->_tutorialPage != page)
+    if (!InTutorial() || Instance()._tutorialPage != page)
         return;
-    TutorialController& self = *instance;
+    TutorialController& self = Instance();
     self._animations.Tweens().Delay(
         self._timers.Key(AnimationTarget::Channel::Size), seconds, [page] { TryMoveNextPage(page); },
         self._timers.AliveGuard());
@@ -98,9 +80,9 @@ void TutorialController::TryMoveNextPageAfter(int page, float seconds)
 
 void TutorialController::ShowTip(const std::string& key)
 {
-    if (!instance || SavesController::GetBoolSetting(TipKeyPrefix + key, false))
+    if (!Exists() || SavesController::GetBoolSetting(TipKeyPrefix + key, false))
         return;
-    TutorialController& self = *instance;
+    TutorialController& self = Instance();
     self.CreateCanvas([&self, key] {
         // A second request may have come while the canvas was being made.
         if (SavesController::GetBoolSetting(TipKeyPrefix + key, false))
@@ -117,17 +99,17 @@ void TutorialController::ShowTip(const std::string& key)
 
 void TutorialController::OpenEmployeesTutorial()
 {
-    if (!instance)
+    if (!Exists())
         return;
-    TutorialController& self = *instance;
+    TutorialController& self = Instance();
     self.CreateCanvas([&self] { self._canvas->OpenEmployeeTutorial(); });
 }
 
 std::string TutorialController::GetString(const std::string& key)
 {
-    if (instance) {
-        const auto found = instance->_localization.find(key);
-        if (found != instance->_localization.end())
+    if (Exists()) {
+        const auto found = Instance()._localization.find(key);
+        if (found != Instance()._localization.end())
             return StringUtility::ToCap(found->second);
     }
     return StringUtility::ToCap(key);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utility/SoleInstance.h"
 #include "interface/animation/AnimatedElement.h"
 #include "interface/animation/AnimationTarget.h"
 
@@ -23,7 +24,7 @@ class TutorialCanvas;
 ///
 /// One lives in the game scene; the static operations are how every other screen reports what the player did, and
 /// do nothing when there is none.
-class TutorialController {
+class TutorialController : public SoleInstance<TutorialController, "a tutorial"> {
 public:
     static constexpr int PagesCount = 20;
     static constexpr int LastPage = PagesCount - 1;
@@ -52,11 +53,6 @@ public:
     TutorialController();
     TutorialController(Animations& animations, Services services);
     ~TutorialController();
-    TutorialController(const TutorialController&) = delete;
-    TutorialController& operator=(const TutorialController&) = delete;
-
-    static bool Exists();
-    static TutorialController& Instance();
 
     /// True while the main sequence runs.
     static bool InTutorial();
@@ -117,7 +113,6 @@ private:
     void DemonstrationBack();
     bool DemonstrationAlive() const;
 
-    static inline TutorialController* instance = nullptr;
     Animations& _animations;
     Services _services;
     std::unordered_map<std::string, std::string> _localization;

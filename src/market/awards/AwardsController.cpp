@@ -22,13 +22,10 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <limits>
-#include <stdexcept>
 
 namespace brannoch {
 
 namespace {
-AwardsController* instance = nullptr;
-
 constexpr const char* IndieKey = "best_indie_game";
 constexpr const char* MediumKey = "best_medium_game";
 constexpr const char* BestGameKey = "game_of_the_year";
@@ -107,9 +104,6 @@ const float AwardsController::LowestScore = -std::numeric_limits<float>::infinit
 AwardsController::AwardsController(AwardsServices& services)
     : _services(services)
 {
-    if (instance)
-        throw std::logic_error("The awards are already in the game scene");
-    instance = this;
     // A save or a scene change in the moment between the ceremony and its after-effects must not keep the award
     // texts without the prize.
     _saveStarted = SavesController::OnSaveStartedEvent().connect([this] { FlushAfterEffects(); });
@@ -123,25 +117,11 @@ AwardsController::~AwardsController()
     _saveStarted.disconnect();
     _sceneLeaving.disconnect();
     Tweener::Instance().Kill(this);
-    if (instance == this)
-        instance = nullptr;
-}
-
-AwardsController& AwardsController::Instance()
-{
-    if (!instance)
-        throw std::logic_error("The awards are not in the game scene");
-    return *instance;
-}
-
-bool AwardsController::Exists()
-{
-    return instance != nullptr;
 }
 
 bool AwardsController::AwardsShown()
 {
-    return instance && instance->_ceremony.Shown();
+    return Exists() && Instance()._ceremony.Shown();
 }
 
 bool AwardsController::IsAwardDay(int totalDays, int day, int month)
@@ -301,9 +281,9 @@ float AwardsController::PlatformGamesRatings(const std::string& key)
         if (id >= 0 && id < CompanyDataController::GetGamesNumber())
             sum += CompanyDataController::GetGame(id).rating;
     }
-    if (instance) {
+    if (Exists()) {
         for (const std::string& game : rivalGames)
-            if (const CompanyGame* record = instance->_services.RivalGame(game))
+            if (const CompanyGame* record = Instance()._services.RivalGame(game))
                 sum += record->rating;
     }
     return sum;

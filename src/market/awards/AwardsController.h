@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utility/SoleInstance.h"
 #include "market/awards/AwardResults.h"
 #include "market/awards/AwardsCeremony.h"
 
@@ -25,7 +26,7 @@ struct PlayerConsole;
 /// and a moment later the player's prize money, the news item and the popularity follow. Those after-effects also
 /// run at once before any save or scene change, so a save made in that moment keeps the prize with the award texts.
 /// One lives in the game scene; its static operations reach it.
-class AwardsController {
+class AwardsController : public SoleInstance<AwardsController, "awards"> {
 public:
     static constexpr std::int64_t BestIndieGamePrize = 250'000;
     static constexpr std::int64_t BestMediumGamePrize = 500'000;
@@ -41,14 +42,10 @@ public:
     /// The score of a company whose value has no size factor: below every other score.
     static const float LowestScore;
 
-    /// `services` must outlive the controller. Becomes the instance; throws std::logic_error while another lives.
+    /// `services` must outlive the controller.
     explicit AwardsController(AwardsServices& services);
     ~AwardsController();
-    AwardsController(const AwardsController&) = delete;
-    AwardsController& operator=(const AwardsController&) = delete;
 
-    static AwardsController& Instance();
-    static bool Exists();
     /// The ceremony is on screen; the development stages open no screen meanwhile.
     static bool AwardsShown();
 

@@ -22,8 +22,6 @@
 namespace brannoch {
 
 namespace {
-CompaniesController* instance = nullptr;
-
 /// Answers as a world in which the player's studio is its money and fans alone and nothing is posted or booked.
 class NoCompaniesServices final : public CompaniesServices {
 public:
@@ -84,12 +82,7 @@ MarketNews News(std::string type, std::string title, std::string text, std::stri
 }
 } // namespace
 
-CompaniesController::CompaniesController()
-{
-    if (instance)
-        throw std::logic_error("The rival company directory already exists");
-    instance = this;
-}
+CompaniesController::CompaniesController() = default;
 
 CompaniesController::CompaniesController(CompaniesServices& services)
     : CompaniesController()
@@ -100,32 +93,18 @@ CompaniesController::CompaniesController(CompaniesServices& services)
 CompaniesController::~CompaniesController()
 {
     _saveConnection.disconnect();
-    if (instance == this)
-        instance = nullptr;
-}
-
-CompaniesController& CompaniesController::Instance()
-{
-    if (!instance)
-        throw std::logic_error("There is no rival company directory");
-    return *instance;
-}
-
-bool CompaniesController::Exists()
-{
-    return instance != nullptr;
 }
 
 std::vector<Company>* CompaniesController::ActiveCompanies()
 {
-    if (!instance || !instance->_companies)
+    if (!Exists() || !Instance()._companies)
         return nullptr;
-    return &*instance->_companies;
+    return &*Instance()._companies;
 }
 
 CompaniesServices& CompaniesController::Services()
 {
-    return instance && instance->_services ? *instance->_services : noServices;
+    return Exists() && Instance()._services ? *Instance()._services : noServices;
 }
 
 std::int32_t CompaniesController::Today()
@@ -448,9 +427,9 @@ std::string CompaniesController::GetCompanyName(const std::string& key)
 
 bool CompaniesController::CompanyBankrupted(const std::string& key)
 {
-    if (!instance)
+    if (!Exists())
         return false;
-    const std::vector<std::string>& bankrupted = instance->_data.bankruptedCompanies;
+    const std::vector<std::string>& bankrupted = Instance()._data.bankruptedCompanies;
     return std::find(bankrupted.begin(), bankrupted.end(), key) != bankrupted.end();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/data/Company.h"
 #include "core/saves/SerializableDictionary.h"
+#include "core/utility/SoleInstance.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,7 +22,7 @@ class CompaniesServices;
 /// companies' income report. It also keeps the directory through which whatever names, files or counts rivals asks
 /// about them; `CompanyValue` measures the player's studio against them. One lives in the game scene; its static
 /// operations reach it, and until it is open they answer as a world without rivals.
-class CompaniesController {
+class CompaniesController : public SoleInstance<CompaniesController, "a rival company directory"> {
 public:
     static constexpr const char* FileKey = "companies_data";
     static constexpr const char* TableKey = "companies";
@@ -72,12 +73,6 @@ public:
     CompaniesController();
     explicit CompaniesController(CompaniesServices& services);
     ~CompaniesController();
-    CompaniesController(const CompaniesController&) = delete;
-    CompaniesController& operator=(const CompaniesController&) = delete;
-
-    /// The scene's directory; throws std::logic_error when there is none.
-    static CompaniesController& Instance();
-    static bool Exists();
 
     /// The scene's load step: reads "companies_data", or on a new game takes the companies of the data table,
     /// founded or waiting by their dates, and registers the save writer.

@@ -17,14 +17,12 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 
 namespace brannoch {
 
 namespace {
-RandomEventsController* instance = nullptr;
 LanguageController::Table localization;
 
 /// The catalogue's order, which is also the order of a new save's weights.
@@ -56,29 +54,11 @@ std::int32_t Doubled(std::int32_t weight)
 
 RandomEventsController::RandomEventsController(RandomEventsServices* services)
     : _services(services)
-{
-    if (instance)
-        throw std::logic_error("A second random events scheduler was made while one lives");
-    instance = this;
-}
+{ }
 
 RandomEventsController::~RandomEventsController()
 {
     _writer.disconnect();
-    if (instance == this)
-        instance = nullptr;
-}
-
-RandomEventsController& RandomEventsController::Instance()
-{
-    if (!instance)
-        throw std::logic_error("There is no random events scheduler in this scene");
-    return *instance;
-}
-
-bool RandomEventsController::Exists()
-{
-    return instance != nullptr;
 }
 
 void RandomEventsController::LoadData()

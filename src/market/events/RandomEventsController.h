@@ -2,6 +2,7 @@
 
 #include "core/data/RandomEvent.h"
 #include "core/saves/SerializableDictionary.h"
+#include "core/utility/SoleInstance.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,7 +21,7 @@ class RandomEventsServices;
 /// otherwise one event of the catalogue is drawn by weight. It also runs what an event leaves behind: a day timer
 /// and a callback that waits for the studio's timed development process. One lives in the game scene; its static
 /// operations reach it.
-class RandomEventsController {
+class RandomEventsController : public SoleInstance<RandomEventsController, "a random events scheduler"> {
 public:
     /// The stored record, "random_events_data".
     struct SaveData {
@@ -52,15 +53,8 @@ public:
     /// The event text table beside the language files.
     static constexpr const char* TextTable = "RandomEvents/";
 
-    /// Becomes the instance; throws std::logic_error while another one lives.
     explicit RandomEventsController(RandomEventsServices* services = nullptr);
     ~RandomEventsController();
-    RandomEventsController(const RandomEventsController&) = delete;
-    RandomEventsController& operator=(const RandomEventsController&) = delete;
-
-    /// The scene's scheduler; throws std::logic_error when there is none.
-    static RandomEventsController& Instance();
-    static bool Exists();
 
     /// The load step: the record, its save writer, the text table and the catalogue.
     void LoadData();

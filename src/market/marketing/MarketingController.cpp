@@ -23,8 +23,6 @@ namespace brannoch {
 
 namespace {
 
-MarketingController* instance = nullptr;
-
 // The stored maps add up as wide numbers so that a sum too large for a budget surfaces as an error.
 std::int32_t Sum(const IntDictionary& budgets)
 {
@@ -49,29 +47,12 @@ void OpenApp()
 
 MarketingController::MarketingController(MarketingServices& services)
     : _services(services)
-{
-    if (instance)
-        throw std::logic_error("The game scene has one marketing model");
-    instance = this;
-}
+{ }
 
 MarketingController::~MarketingController()
 {
     _saveConnection.disconnect();
     _projectConnection.disconnect();
-    instance = nullptr;
-}
-
-MarketingController& MarketingController::Instance()
-{
-    if (!instance)
-        throw std::logic_error("There is no marketing outside the game scene");
-    return *instance;
-}
-
-bool MarketingController::Exists()
-{
-    return instance != nullptr;
 }
 
 MarketingController::Table MarketingController::SceneTable()

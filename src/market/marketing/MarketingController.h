@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/saves/SerializableDictionary.h"
+#include "core/utility/SoleInstance.h"
 #include "market/marketing/MarketingServices.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ namespace brannoch {
 /// The studio's marketing: weekly budgets spread over the marketing channels, one set for the project in the works
 /// and one for the games and consoles on sale; the announcement of the project and the hype it builds until release;
 /// and the channels' unlocks and upgrades. One lives in the game scene; its static operations reach it.
-class MarketingController {
+class MarketingController : public SoleInstance<MarketingController, "a marketing model"> {
 public:
     static constexpr const char* FileKey = "marketing_data";
     static constexpr const char* AppKey = "Marketing";
@@ -100,11 +101,6 @@ public:
 
     explicit MarketingController(MarketingServices& services);
     ~MarketingController();
-    MarketingController(const MarketingController&) = delete;
-    MarketingController& operator=(const MarketingController&) = delete;
-
-    static MarketingController& Instance();
-    static bool Exists();
 
     /// The load step: the built-in channels, the stored record or a new one, the writer on the save event and the
     /// reset on every new project.

@@ -23,36 +23,15 @@ namespace brannoch {
 namespace {
 
 using Place = ReleaseCalendar::QuarterPlace;
-
-GameReleasesController* instance = nullptr;
-
 } // namespace
 
 GameReleasesController::GameReleasesController(ReleasesServices& services)
     : _services(services)
-{
-    if (instance)
-        throw std::logic_error("The rival releases already exist");
-    instance = this;
-}
+{ }
 
 GameReleasesController::~GameReleasesController()
 {
     _writer.disconnect();
-    if (instance == this)
-        instance = nullptr;
-}
-
-GameReleasesController& GameReleasesController::Instance()
-{
-    if (!instance)
-        throw std::logic_error("There are no rival releases");
-    return *instance;
-}
-
-bool GameReleasesController::Exists()
-{
-    return instance != nullptr;
 }
 
 void GameReleasesController::LoadData()
@@ -227,26 +206,26 @@ void GameReleasesController::PostNews(
 
 CompanyGame* GameReleasesController::GetGame(const std::string& key)
 {
-    if (!instance)
+    if (!Exists())
         return nullptr;
-    const auto found = instance->_releasedIndex.find(key);
-    return found == instance->_releasedIndex.end() ? nullptr : &instance->_releasedGames.at(found->second);
+    const auto found = Instance()._releasedIndex.find(key);
+    return found == Instance()._releasedIndex.end() ? nullptr : &Instance()._releasedGames.at(found->second);
 }
 
 bool GameReleasesController::CheckGameName(const std::string& name)
 {
-    if (!instance)
+    if (!Exists())
         return true;
-    return !instance->_releasedTitles.contains(NameKey::Of(name));
+    return !Instance()._releasedTitles.contains(NameKey::Of(name));
 }
 
 std::vector<CompanyGame> GameReleasesController::GetLastYearReleases()
 {
     std::vector<CompanyGame> games;
-    if (!instance)
+    if (!Exists())
         return games;
     const int lastYear = TimeController::Year() - 1;
-    for (const CompanyGame& game : instance->_releasedGames) {
+    for (const CompanyGame& game : Instance()._releasedGames) {
         const int year = ReleaseCalendar::ReleaseYear(game.releaseDate);
         if (year > lastYear)
             break;

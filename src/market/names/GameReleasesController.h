@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/CompanyGame.h"
+#include "core/utility/SoleInstance.h"
 
 #include <cstdint>
 #include <deque>
@@ -23,7 +24,7 @@ class ReleasesServices;
 ///
 /// One lives in the game scene; its static operations reach it and, while there is none, answer as a market
 /// without rival games.
-class GameReleasesController {
+class GameReleasesController : public SoleInstance<GameReleasesController, "rival releases"> {
 public:
     /// The data table "game_releases" and the stored file "game_releases_data".
     struct CompanyGamesArray {
@@ -53,12 +54,6 @@ public:
     /// Becomes the instance; throws std::logic_error while another one lives.
     explicit GameReleasesController(ReleasesServices& services);
     ~GameReleasesController();
-    GameReleasesController(const GameReleasesController&) = delete;
-    GameReleasesController& operator=(const GameReleasesController&) = delete;
-
-    /// The scene's releases; throws std::logic_error when there is none.
-    static GameReleasesController& Instance();
-    static bool Exists();
 
     /// The scene's load step, after the rival companies: orders the table's games by their day, reads the released
     /// games from the slot, and only then registers the writer. Throws with nothing changed when the table or the

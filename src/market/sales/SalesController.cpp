@@ -25,36 +25,17 @@
 namespace brannoch {
 
 namespace {
-SalesController* instance = nullptr;
-
 using Balance = BalanceValuesController;
 } // namespace
 
 SalesController::SalesController(SalesServices& services)
     : _services(services)
-{
-    if (instance != nullptr)
-        throw std::logic_error("There is already a sales component");
-    instance = this;
-}
+{ }
 
 SalesController::~SalesController()
 {
     _saveConnection.disconnect();
     _sceneSaveConnection.disconnect();
-    instance = nullptr;
-}
-
-SalesController& SalesController::Instance()
-{
-    if (instance == nullptr)
-        throw std::logic_error("There is no sales component");
-    return *instance;
-}
-
-bool SalesController::Exists()
-{
-    return instance != nullptr;
 }
 
 // Events.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utility/SoleInstance.h"
 #include "market/sales/SalesCopies.h"
 #include "market/sales/SalesPopularity.h"
 
@@ -21,7 +22,7 @@ class SalesServices;
 /// moves every week and when their sales end. One lives in the game scene; its static queries reach it. The sales
 /// formulas are static functions of plain inputs (and of the global multipliers), so the developer tools run the
 /// very same rules without a scene.
-class SalesController {
+class SalesController : public SoleInstance<SalesController, "a sales component"> {
 public:
     static constexpr const char* FileKey = "sales_data";
     static constexpr const char* SaveCompanyMultiplierKey = "save_company_multiplier";
@@ -66,11 +67,6 @@ public:
     /// `services` must outlive the controller.
     explicit SalesController(SalesServices& services);
     ~SalesController();
-    SalesController(const SalesController&) = delete;
-    SalesController& operator=(const SalesController&) = delete;
-
-    static SalesController& Instance();
-    static bool Exists();
 
     // Going on sale and leaving it.
     /// Puts the company's newest released game on sale with its starting popularity and a first revenue week.

@@ -15,37 +15,17 @@
 namespace brannoch {
 
 namespace {
-SaveSelectorController* instance = nullptr;
-
 constexpr float SubPageTime = 0.25f;
 constexpr float SubPageDelay = 0.1f;
 /// As long as the next page waits behind the overlay before it fades in.
 constexpr float HandOverTime = 0.15f;
 } // namespace
 
-SaveSelectorController::SaveSelectorController()
-{
-    // A new menu scene is made before the old one goes: the newest list is the one shown.
-    instance = this;
-}
+SaveSelectorController::SaveSelectorController() = default;
 
 SaveSelectorController::~SaveSelectorController()
 {
     *_alive = false;
-    if (instance == this)
-        instance = nullptr;
-}
-
-SaveSelectorController& SaveSelectorController::Instance()
-{
-    if (!instance)
-        throw std::logic_error("The save list is not in the menu");
-    return *instance;
-}
-
-bool SaveSelectorController::Exists()
-{
-    return instance != nullptr;
 }
 
 void SaveSelectorController::OpenSavesSelection()

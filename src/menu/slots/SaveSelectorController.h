@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/saves/SaveInfo.h"
+#include "core/utility/SoleInstance.h"
 #include "menu/MenuPage.h"
 #include "menu/slots/GameCloudSaves.h"
 #include "menu/slots/SaveSlotRow.h"
@@ -14,8 +15,9 @@ namespace brannoch {
 
 /// The save list of the main menu: every slot with its company's summary. Selecting a slot loads it, so that "Play"
 /// continues it; a slot can be copied, deleted, or set back to one of its backups. The rows follow the save
-/// service's numbering after every operation, and the selected row is always the loaded slot. One per menu scene.
-class SaveSelectorController {
+/// service's numbering after every operation, and the selected row is always the loaded slot. One per menu scene: a
+/// new menu scene is made before the old one goes, so the newest list is the one shown.
+class SaveSelectorController : public SoleInstance<SaveSelectorController, "a save list", SecondInstance::TakesOver> {
 public:
     using BackupData = SaveInfo::BackupData;
 
@@ -24,11 +26,6 @@ public:
 
     SaveSelectorController();
     ~SaveSelectorController();
-    SaveSelectorController(const SaveSelectorController&) = delete;
-    SaveSelectorController& operator=(const SaveSelectorController&) = delete;
-
-    static SaveSelectorController& Instance();
-    static bool Exists();
 
     /// The menu's saves button: the rows are built at the first opening, then the page fades in.
     void OpenSavesSelection();

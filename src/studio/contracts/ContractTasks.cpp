@@ -66,7 +66,6 @@ bool IsTask(const std::string& key)
 ContractTasks::ContractTasks(ActionReports& reports)
     : _reports(reports)
 {
-    _instance = this;
     _saveConnection = SavesController::OnSaveStartedEvent().connect([this] { PayPendingReward(); });
     _sceneConnection
         = ScenesController::ON_START_LOADING_SCENE().connect([this](const std::string&) { PayPendingReward(); });
@@ -78,20 +77,6 @@ ContractTasks::~ContractTasks()
     _saveConnection.disconnect();
     _sceneConnection.disconnect();
     Tweener::Instance().Kill(this);
-    if (_instance == this)
-        _instance = nullptr;
-}
-
-ContractTasks& ContractTasks::Instance()
-{
-    if (!_instance)
-        throw std::logic_error("The contract tasks are not in the game scene");
-    return *_instance;
-}
-
-bool ContractTasks::Exists()
-{
-    return _instance != nullptr;
 }
 
 const std::vector<ContractTask>& ContractTasks::Tasks()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utility/SoleInstance.h"
 #include "studio/contracts/ContractTask.h"
 
 #include <array>
@@ -21,7 +22,7 @@ class ActionReports;
 ///
 /// A success is paid a few seconds after it is decided, while the task card shows "finishing"; a save or a scene
 /// change meanwhile pays it first, so the reward is never lost with the card.
-class ContractTasks {
+class ContractTasks : public SoleInstance<ContractTasks, "contract tasks", SecondInstance::TakesOver> {
 public:
     static constexpr const char* OffersKey = "available_tasks";
     static constexpr const char* CooldownKey = "tasks_cooldown";
@@ -40,11 +41,6 @@ public:
     /// `reports` must outlive the component.
     explicit ContractTasks(ActionReports& reports);
     ~ContractTasks();
-    ContractTasks(const ContractTasks&) = delete;
-    ContractTasks& operator=(const ContractTasks&) = delete;
-
-    static ContractTasks& Instance();
-    static bool Exists();
 
     static const std::vector<ContractTask>& Tasks();
     /// Throws std::out_of_range for a key that is not a task.
@@ -89,8 +85,6 @@ public:
     void LoadData();
 
 private:
-    static inline ContractTasks* _instance = nullptr;
-
     ActionReports& _reports;
     std::optional<ContractTask> _pending;
     bool _cardShowing = false;

@@ -75,29 +75,11 @@ template <typename Names> const char* Pick(const Names& names)
 
 } // namespace
 
-EmployeesController::EmployeesController()
-{
-    if (_instance != nullptr)
-        throw std::logic_error("There is already a staff");
-    _instance = this;
-}
+EmployeesController::EmployeesController() = default;
 
 EmployeesController::~EmployeesController()
 {
     _saveConnection.disconnect();
-    _instance = nullptr;
-}
-
-EmployeesController& EmployeesController::Instance()
-{
-    if (_instance == nullptr)
-        throw std::logic_error("There is no staff");
-    return *_instance;
-}
-
-bool EmployeesController::Exists()
-{
-    return _instance != nullptr;
 }
 
 sigc::signal<void()>& EmployeesController::OnSearchFinished()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/Employee.h"
+#include "core/utility/SoleInstance.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,7 +18,7 @@ namespace brannoch {
 /// everyone each year and answers the totals that the day, the month and the screens read.
 ///
 /// One lives in the game scene; its static operations reach it. The two automatic-holiday settings are shared.
-class EmployeesController {
+class EmployeesController : public SoleInstance<EmployeesController, "a staff"> {
 public:
     static constexpr const char* FileKey = "employees_data";
     static constexpr int SearchDays = 21;
@@ -54,11 +55,6 @@ public:
 
     EmployeesController();
     ~EmployeesController();
-    EmployeesController(const EmployeesController&) = delete;
-    EmployeesController& operator=(const EmployeesController&) = delete;
-
-    static EmployeesController& Instance();
-    static bool Exists();
 
     static inline bool automaticHoliday = true;
     static inline std::int32_t automaticHolidayEnergy = 10;
@@ -132,7 +128,6 @@ private:
     bool _hasNewSearchResults = false;
     sigc::connection _saveConnection;
 
-    static inline EmployeesController* _instance = nullptr;
     static inline std::function<int()> _officeCapacity;
 };
 

@@ -11,8 +11,6 @@
 namespace brannoch {
 
 namespace {
-OfficesController* instance = nullptr;
-
 /// The floor of every office picture is a square of isometric tiles of this size, centred on the picture as if its
 /// back walls were `WallHeight` high; the pictures are drawn to the same numbers.
 constexpr float TileWidth = 112;
@@ -125,9 +123,6 @@ OfficesController::OfficesController(std::vector<Office> offices)
 {
     if (_sceneOffices.empty())
         throw std::invalid_argument("A studio needs at least one office");
-    if (instance != nullptr)
-        throw std::logic_error("There is already an offices controller");
-    instance = this;
 }
 
 OfficesController::~OfficesController()
@@ -135,19 +130,6 @@ OfficesController::~OfficesController()
     _saveConnection.disconnect();
     OnOfficeChanged().clear();
     OnSeatsChanged().clear();
-    instance = nullptr;
-}
-
-OfficesController& OfficesController::Instance()
-{
-    if (instance == nullptr)
-        throw std::logic_error("There is no offices controller");
-    return *instance;
-}
-
-bool OfficesController::Exists()
-{
-    return instance != nullptr;
 }
 
 sigc::signal<void(std::int32_t)>& OfficesController::OnOfficeChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/Office.h"
+#include "core/utility/SoleInstance.h"
 #include "studio/offices/BubblesPool.h"
 #include "studio/offices/EmployeePointsVisualizer.h"
 #include "studio/offices/OfficePoints.h"
@@ -17,7 +18,7 @@ namespace brannoch {
 /// The studio's offices: the ordered levels from the first room of a new company upward, the one the studio
 /// occupies, how many people it seats and what it costs a month. The upgrades app moves the studio; the office view
 /// of the main screen follows every move. One lives in the game scene; its static queries reach it.
-class OfficesController {
+class OfficesController : public SoleInstance<OfficesController, "an offices controller"> {
 public:
     static constexpr const char* LevelKey = "office_level";
 
@@ -25,11 +26,6 @@ public:
     /// the next load.
     explicit OfficesController(std::vector<Office> offices = SceneOffices());
     ~OfficesController();
-    OfficesController(const OfficesController&) = delete;
-    OfficesController& operator=(const OfficesController&) = delete;
-
-    static OfficesController& Instance();
-    static bool Exists();
 
     /// The studio's offices as the game ships them.
     static std::vector<Office> SceneOffices();

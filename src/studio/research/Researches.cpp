@@ -18,8 +18,6 @@
 namespace brannoch {
 
 namespace {
-Researches* instance = nullptr;
-
 struct TechnologiesTable {
     std::vector<ResearchTechnology> technologies;
 
@@ -32,31 +30,13 @@ struct TechnologiesTable {
 constexpr std::array<const char*, 4> EngineAspects { "coding", "graphics", "optimization", "usability" };
 } // namespace
 
-Researches::Researches()
-{
-    if (instance != nullptr)
-        throw std::logic_error("There is already a research component");
-    instance = this;
-}
+Researches::Researches() = default;
 
 Researches::~Researches()
 {
     _saveConnection.disconnect();
     onResearchPointsChanged().clear();
     onTechnologiesRevealed().clear();
-    instance = nullptr;
-}
-
-Researches& Researches::Instance()
-{
-    if (instance == nullptr)
-        throw std::logic_error("There is no research component");
-    return *instance;
-}
-
-bool Researches::Exists()
-{
-    return instance != nullptr;
 }
 
 sigc::signal<void(std::int32_t)>& Researches::onResearchPointsChanged()

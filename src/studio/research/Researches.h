@@ -2,6 +2,7 @@
 
 #include "core/data/ResearchTechnology.h"
 #include "core/saves/SerializableDictionary.h"
+#include "core/utility/SoleInstance.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +18,7 @@ namespace brannoch {
 /// The studio's research: the research point wallet everything pays into and out of, the technology tree with what
 /// is researched and at which level, the unlocked game themes and what research has cost so far. One lives in the
 /// game scene; its static queries reach it.
-class Researches {
+class Researches : public SoleInstance<Researches, "a research component"> {
 public:
     static constexpr const char* FileKey = "researches_data";
     static constexpr const char* TableKey = "research_technologies";
@@ -54,11 +55,6 @@ public:
 
     Researches();
     ~Researches();
-    Researches(const Researches&) = delete;
-    Researches& operator=(const Researches&) = delete;
-
-    static Researches& Instance();
-    static bool Exists();
 
     /// The load step: the table (the slot's copy in a save with its own data), the stored state or a new company's,
     /// the stored engine levels brought to the current form, and the three lists.

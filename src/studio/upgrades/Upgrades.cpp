@@ -47,28 +47,12 @@ constexpr double MoneySlack = 0.5;
 
 Upgrades::Upgrades(CompanyAccounts& accounts)
     : _accounts(accounts)
-{
-    _instance = this;
-}
+{ }
 
 Upgrades::~Upgrades()
 {
     _saveConnection.disconnect();
     _balanceConnection.disconnect();
-    if (_instance == this)
-        _instance = nullptr;
-}
-
-Upgrades& Upgrades::Instance()
-{
-    if (!_instance)
-        throw std::logic_error("The company upgrades are not in the game scene");
-    return *_instance;
-}
-
-bool Upgrades::Exists()
-{
-    return _instance != nullptr;
 }
 
 const CompanyUpgrade* Upgrades::Upgrade(const std::string& key)
@@ -86,9 +70,9 @@ std::int32_t Upgrades::LevelsNumber(const CompanyUpgrade& upgrade)
 
 std::int32_t Upgrades::GetSpecialResearchLevel(const std::string& key)
 {
-    if (!_instance)
+    if (!Exists())
         return 0;
-    for (const SpecialResearchProgress& record : _instance->_progress) {
+    for (const SpecialResearchProgress& record : Instance()._progress) {
         if (record.key == key)
             return record.level;
     }
@@ -163,10 +147,10 @@ bool Upgrades::TryCompleteSpecialResearch(const std::string& key)
 
 std::int64_t Upgrades::GetCompanyUpgradesValue()
 {
-    if (!_instance)
+    if (!Exists())
         return 0;
     std::int64_t value = 0;
-    for (const SpecialResearchProgress& record : _instance->_progress) {
+    for (const SpecialResearchProgress& record : Instance()._progress) {
         const CompanyUpgrade* upgrade = Upgrade(record.key);
         if (!upgrade)
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utility/SoleInstance.h"
 #include "studio/upgrades/SpecialResearchProgress.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ struct CompanyUpgrade;
 /// The company's upgrades: permanent bonuses bought level by level by investing research points and money until
 /// both cover the level's cost. Other parts of the game read the levels by key. It also keeps whether the upgrades
 /// app has been unlocked, which happens for good once the balance first reaches five million.
-class Upgrades {
+class Upgrades : public SoleInstance<Upgrades, "company upgrades", SecondInstance::TakesOver> {
 public:
     static constexpr const char* SpecialResearchSaveKey = "special_researches_progress";
     static constexpr const char* UnlockedKey = "upgrades_unlocked";
@@ -25,11 +26,6 @@ public:
     /// `accounts` (the research wallet) must outlive the component.
     explicit Upgrades(CompanyAccounts& accounts);
     ~Upgrades();
-    Upgrades(const Upgrades&) = delete;
-    Upgrades& operator=(const Upgrades&) = delete;
-
-    static Upgrades& Instance();
-    static bool Exists();
 
     /// Completed levels of an upgrade; 0 before the component exists or for a key it does not know.
     static std::int32_t GetSpecialResearchLevel(const std::string& key);
@@ -74,8 +70,6 @@ public:
     static std::int32_t LevelsNumber(const CompanyUpgrade& upgrade);
 
 private:
-    static inline Upgrades* _instance = nullptr;
-
     CompanyAccounts& _accounts;
     std::vector<SpecialResearchProgress> _progress;
     bool _unlocked = false;

@@ -13,13 +13,10 @@
 
 #include <algorithm>
 #include <fmt/format.h>
-#include <stdexcept>
 
 namespace brannoch {
 
 namespace {
-ConsolesHistory* s_instance = nullptr;
-
 std::string Cap(const std::string& key)
 {
     return LanguageController::GetCapString(key);
@@ -32,29 +29,9 @@ float Bar(std::int64_t value, std::int64_t scale)
 
 } // namespace
 
-ConsolesHistory::ConsolesHistory()
-{
-    if (s_instance != nullptr)
-        throw std::logic_error("There is already a consoles history");
-    s_instance = this;
-}
+ConsolesHistory::ConsolesHistory() = default;
 
-ConsolesHistory::~ConsolesHistory()
-{
-    s_instance = nullptr;
-}
-
-ConsolesHistory& ConsolesHistory::Instance()
-{
-    if (s_instance == nullptr)
-        throw std::logic_error("There is no consoles history");
-    return *s_instance;
-}
-
-bool ConsolesHistory::Exists()
-{
-    return s_instance != nullptr;
-}
+ConsolesHistory::~ConsolesHistory() = default;
 
 bool ConsolesHistory::Available()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/company/PlayerConsole.h"
+#include "core/utility/SoleInstance.h"
 #include "development/consoles/rating/ConsoleRatingController.h"
 #include "development/history/HistoryGameFeaturePrefab.h"
 #include "development/history/HistoryTexts.h"
@@ -18,7 +19,7 @@ namespace brannoch {
 /// technology, design and hardware against the studio's best, its rating, dates, money and awards; from there its
 /// features, its weekly revenue, a sortable list of all consoles and its rating analysis. It keeps nothing but the
 /// console shown and reads the company's list each time it opens. One lives in the game scene.
-class ConsolesHistory {
+class ConsolesHistory : public SoleInstance<ConsolesHistory, "a consoles history"> {
 public:
     /// What the details view shows of one console.
     struct Details {
@@ -52,11 +53,6 @@ public:
 
     ConsolesHistory();
     ~ConsolesHistory();
-    ConsolesHistory(const ConsolesHistory&) = delete;
-    ConsolesHistory& operator=(const ConsolesHistory&) = delete;
-
-    static ConsolesHistory& Instance();
-    static bool Exists();
 
     /// There is something to show: at least one released console.
     static bool Available();

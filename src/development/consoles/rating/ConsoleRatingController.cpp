@@ -14,13 +14,10 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
-#include <stdexcept>
 
 namespace brannoch {
 
 namespace {
-ConsoleRatingController* s_instance = nullptr;
-
 /// A first console is measured against these, so that a studio without history is not judged by its own work.
 constexpr float MinBestPoints = 500;
 constexpr float MinBestAspect = 250000;
@@ -57,29 +54,9 @@ float Delta(float value, float best, float floor)
 }
 } // namespace
 
-ConsoleRatingController::ConsoleRatingController()
-{
-    if (s_instance != nullptr)
-        throw std::logic_error("There are already console critics");
-    s_instance = this;
-}
+ConsoleRatingController::ConsoleRatingController() = default;
 
-ConsoleRatingController::~ConsoleRatingController()
-{
-    s_instance = nullptr;
-}
-
-ConsoleRatingController& ConsoleRatingController::Instance()
-{
-    if (s_instance == nullptr)
-        throw std::logic_error("There are no console critics outside the game scene");
-    return *s_instance;
-}
-
-bool ConsoleRatingController::Exists()
-{
-    return s_instance != nullptr;
-}
+ConsoleRatingController::~ConsoleRatingController() = default;
 
 const std::vector<std::pair<std::string, ConsoleRatingController::Range>>& ConsoleRatingController::POINTS_RANGES()
 {

@@ -2,6 +2,7 @@
 
 #include "core/company/PlayerConsole.h"
 #include "core/saves/SerializableDictionary.h"
+#include "core/utility/SoleInstance.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace brannoch {
 /// random share, the difficulty and the rating of the studio's previous console. They give four review scores, have
 /// the reviews written and keep the last rating's inputs and points for the analysis. One lives in the game scene;
 /// the static operations reach it.
-class ConsoleRatingController {
+class ConsoleRatingController : public SoleInstance<ConsoleRatingController, "console critics"> {
 public:
     /// The four critics' scores (1 to 10) and their texts.
     struct Ratings {
@@ -41,11 +42,6 @@ public:
 
     ConsoleRatingController();
     ~ConsoleRatingController();
-    ConsoleRatingController(const ConsoleRatingController&) = delete;
-    ConsoleRatingController& operator=(const ConsoleRatingController&) = delete;
-
-    static ConsoleRatingController& Instance();
-    static bool Exists();
 
     /// Rates the console (not yet in the company's list), draws the scores and has the reviews written. Changes
     /// nothing of the console itself.

@@ -10,13 +10,10 @@
 #include "platform/log/Log.h"
 
 #include <span>
-#include <stdexcept>
 
 namespace brannoch {
 
 namespace {
-ConsoleReviewsController* s_instance = nullptr;
-
 constexpr int MaxErrors = 10;
 
 bool Lukewarm(std::int32_t stars)
@@ -31,27 +28,9 @@ ConsoleReviewsController::ConsoleReviewsController()
 
 ConsoleReviewsController::ConsoleReviewsController(Variants table)
     : _sentences(std::move(table))
-{
-    s_instance = this;
-}
+{ }
 
-ConsoleReviewsController::~ConsoleReviewsController()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-ConsoleReviewsController& ConsoleReviewsController::Instance()
-{
-    if (!s_instance)
-        throw std::logic_error("There are no console critics' pens outside the game scene");
-    return *s_instance;
-}
-
-bool ConsoleReviewsController::Exists()
-{
-    return s_instance != nullptr;
-}
+ConsoleReviewsController::~ConsoleReviewsController() = default;
 
 std::array<std::string, 4> ConsoleReviewsController::GetReviews(const std::array<std::int32_t, 4>& starsArray,
     const PlayerConsole& console, const FloatDictionary& pointsCategories)

@@ -2,6 +2,7 @@
 
 #include "core/company/PlayerConsole.h"
 #include "core/saves/SerializableDictionary.h"
+#include "core/utility/SoleInstance.h"
 #include "development/reviews/ReviewSentences.h"
 
 #include <array>
@@ -16,7 +17,8 @@ namespace brannoch {
 /// when something stood out, one remark on its technology, design, hardware or bugs. Within one set of four reviews
 /// no wording repeats while others remain. The sentences come from the console reviews table, which keeps several
 /// wordings under one key. One lives in the game scene.
-class ConsoleReviewsController {
+class ConsoleReviewsController
+    : public SoleInstance<ConsoleReviewsController, "console critics' pens", SecondInstance::TakesOver> {
 public:
     static constexpr const char* TablePrefix = "ConsoleReviews/";
     using Variants = ReviewSentences::Variants;
@@ -26,11 +28,6 @@ public:
     /// Writes with the given sentences (tests and tools).
     explicit ConsoleReviewsController(Variants table);
     ~ConsoleReviewsController();
-    ConsoleReviewsController(const ConsoleReviewsController&) = delete;
-    ConsoleReviewsController& operator=(const ConsoleReviewsController&) = delete;
-
-    static ConsoleReviewsController& Instance();
-    static bool Exists();
 
     /// One text per score. A text that fails is reported and written again, up to ten failures in the set; after
     /// that a failing text stays empty.

@@ -17,13 +17,10 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
-#include <stdexcept>
 
 namespace brannoch {
 
 namespace {
-ConsoleReleaseController* s_instance = nullptr;
-
 /// The copies are bought in whole thousands.
 constexpr std::int64_t CopiesLot = 1000;
 
@@ -42,11 +39,7 @@ std::string Cap(const std::string& key)
 
 ConsoleReleaseController::ConsoleReleaseController(ConsoleReleaseServices& services)
     : _services(services)
-{
-    if (s_instance != nullptr)
-        throw std::logic_error("There is already a console release");
-    s_instance = this;
-}
+{ }
 
 ConsoleReleaseController::~ConsoleReleaseController()
 {
@@ -54,19 +47,6 @@ ConsoleReleaseController::~ConsoleReleaseController()
     // and the interrupted release stays unreleased.
     if (_page != Page::Closed && _page != Page::Waiting && SavesController::Exists())
         SavesController::UnlockSave(false);
-    s_instance = nullptr;
-}
-
-ConsoleReleaseController& ConsoleReleaseController::Instance()
-{
-    if (s_instance == nullptr)
-        throw std::logic_error("There is no console release");
-    return *s_instance;
-}
-
-bool ConsoleReleaseController::Exists()
-{
-    return s_instance != nullptr;
 }
 
 bool ConsoleReleaseController::ReleaseConsole()

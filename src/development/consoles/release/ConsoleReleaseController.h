@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/company/PlayerConsole.h"
+#include "core/utility/SoleInstance.h"
 #include "development/consoles/rating/ConsoleRatingController.h"
 #include "development/release/LevelProgress.h"
 
@@ -19,7 +20,7 @@ class ConsoleReleaseServices;
 /// its analysis. The confirm pays the manufacturing and fixes the rating; closing the rating hands the console over
 /// to the company, the shop and the platform market. Saving is locked from the opening to the close, so an
 /// interrupted ceremony leaves the finished project unreleased. One lives in the game scene.
-class ConsoleReleaseController {
+class ConsoleReleaseController : public SoleInstance<ConsoleReleaseController, "a console release"> {
 public:
     enum class Page { Closed, Waiting, Aspects, CopiesAndPrice, Rating, Analysis };
 
@@ -59,11 +60,6 @@ public:
     /// `services` must outlive the controller.
     explicit ConsoleReleaseController(ConsoleReleaseServices& services);
     ~ConsoleReleaseController();
-    ConsoleReleaseController(const ConsoleReleaseController&) = delete;
-    ConsoleReleaseController& operator=(const ConsoleReleaseController&) = delete;
-
-    static ConsoleReleaseController& Instance();
-    static bool Exists();
 
     /// The console card's release button: asks for the ceremony of a finished console. False, and nothing happens,
     /// without a finished console project or while a ceremony runs.
