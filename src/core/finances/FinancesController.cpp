@@ -13,7 +13,6 @@
 #include "platform/time/Tweener.h"
 
 #include <array>
-#include <stdexcept>
 #include <string_view>
 
 namespace brannoch {

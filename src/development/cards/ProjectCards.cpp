@@ -5,8 +5,6 @@
 #include "platform/time/FrameClock.h"
 #include "studio/contracts/ContractTasks.h"
 
-#include <stdexcept>
-
 namespace brannoch {
 
 ProjectCards::ProjectCards(ProjectCardServices& services, ContractTasks& tasks, SideProcessDay& day, Tweener& tweener)

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <set>
-#include <stdexcept>
 #include <utility>
 
 namespace brannoch {

@@ -13,7 +13,6 @@
 #include "platform/time/FrameClock.h"
 #include "platform/time/Tweener.h"
 
-#include <stdexcept>
 #include <utility>
 
 namespace brannoch {

@@ -12,7 +12,6 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <stdexcept>
 
 namespace brannoch {
 
