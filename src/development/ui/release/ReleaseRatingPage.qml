@@ -2,16 +2,26 @@ import QtQuick
 import Brannoch.Kit
 import Brannoch.Development
 
-// The reviews and the rating.
+// The reviews and the rating of a release, a game's or a console's: the four critics' cards, the total with its
+// stars, and the ways to the rating's analysis and on.
 Item {
     id: ratingPage
-    required property ReleaseScreen screen
+    /// The ceremony's screen, a game's or a console's: both deal the reviews and the rating.
+    required property var screen
+    /// What starts the names of the page's parts, so that a console's read apart from a game's: "" or "console".
+    property string names: ""
+    property string closeName: ratingPage.named("releaseRatingClose")
     signal continued()
     signal analysisOpened()
-    objectName: "releaseRating"
+    objectName: ratingPage.named("releaseRating")
     width: parent.width
     height: parent.height
     visible: false
+
+    /// A part's name, with the page's `names` before it.
+    function named(part) {
+        return ratingPage.names === "" ? part : ratingPage.names + part.charAt(0).toUpperCase() + part.slice(1);
+    }
 
     function start() {
         for (let i = 0; i < 4; ++i)
@@ -55,7 +65,7 @@ Item {
                 model: 4
                 ReviewCard {
                     required property int index
-                    objectName: "reviewCard" + index
+                    objectName: ratingPage.named("reviewCard") + index
                     // No wider than a card reads well, in the middle of a wide canvas (a small interface scale).
                     width: Math.min((ratingPage.width - 3 * Theme.gap) / 4, Theme.unit * 60)
                     // Shorter where the total and the buttons below would otherwise run into each other.
@@ -69,7 +79,7 @@ Item {
         }
         GlassPanel {
             id: total
-            objectName: "releaseTotal"
+            objectName: ratingPage.named("releaseTotal")
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: cards.bottom
             anchors.topMargin: Theme.gap
@@ -87,13 +97,13 @@ Item {
                         model: 10
                         ReleaseStar {
                             required property int index
-                            objectName: "ratingStar" + index
+                            objectName: ratingPage.named("ratingStar") + index
                         }
                     }
                 }
                 KitText {
                     id: totalLabel
-                    objectName: "releaseTotalText"
+                    objectName: ratingPage.named("releaseTotalText")
                     font.pixelSize: Theme.sizeHeading
                     font.weight: Font.Bold
                     anchors.verticalCenter: parent.verticalCenter
@@ -101,7 +111,7 @@ Item {
             }
         }
         KitButton {
-            objectName: "releaseOpenAnalysis"
+            objectName: ratingPage.named("releaseOpenAnalysis")
             anchors.left: parent.left
             anchors.bottom: parent.bottom
             visible: ratingPage.screen.ratingShown
@@ -112,7 +122,7 @@ Item {
                        }
         }
         KitButton {
-            objectName: "releaseRatingClose"
+            objectName: ratingPage.closeName
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             visible: ratingPage.screen.ratingShown

@@ -36,35 +36,6 @@ CeremonyStage {
         opacity: 0
     }
 
-    component Star: Item {
-        property alias fillItem: fillArea
-        width: Theme.sizeHeading * 1.4
-        height: width
-        Icon {
-            anchors.centerIn: parent
-            name: "star"
-            font.pixelSize: parent.width
-            color: Qt.rgba(1, 1, 1, 0.2)
-        }
-        Item {
-            id: fillArea
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            width: 0
-            clip: true
-            Icon {
-                x: 0
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.parent.width
-                horizontalAlignment: Text.AlignHCenter
-                name: "star"
-                font.pixelSize: parent.parent.width
-                color: Theme.caution
-            }
-        }
-    }
-
     // The console, its results against the studio's best and the character's level; then copies and price.
     Item {
         id: aspectsPage
@@ -304,149 +275,20 @@ CeremonyStage {
         }
     }
 
-    // The reviews and the rating.
-    Item {
+    ReleaseRatingPage {
         id: ratingPage
-        objectName: "consoleReleaseRating"
-        width: parent.width
-        height: parent.height
-        visible: false
-
-        function start() {
-            for (let i = 0; i < 4; ++i)
-                reviewRepeater.itemAt(i).animate(stage.consoleScreen.reviews[i].start, i);
-            total.opacity = 0;
-            totalLabel.text = "";
-            const delay = stage.consoleScreen.starsDelay;
-            Animations.to(total, "opacity", 1, 0.2, "inOutQuad", delay - 0.2);
-            Animations.countReal(totalLabel, Texts.cap("total") + ": {0:F2} / 10", 0, stage.consoleScreen.rating, stage.consoleScreen.rating * 0.2, delay, stage.consoleScreen.ratingText);
-            stage.consoleScreen.soundAfter(stage.consoleScreen.ratingSound, delay + stage.consoleScreen.rating * 0.2 * 0.75, stage.consoleScreen.ratingPitch, 1);
-            const lit = Math.ceil(stage.consoleScreen.rating);
-            for (let i = 0; i < 10; ++i) {
-                const star = starRepeater.itemAt(i);
-                Animations.stop(star);
-                star.fillItem.width = 0;
-                star.scale = 1;
-                if (i >= lit)
-                    continue;
-                const fill = i === Math.floor(stage.consoleScreen.rating) ? stage.consoleScreen.rating - Math.floor(stage.consoleScreen.rating) : 1;
-                const at = delay + 0.2 * i;
-                Animations.to(star.fillItem, "width", fill * star.width, 0.2, "inOutQuad", at);
-                Animations.to(star, "scale", 1.15, 0.15, "outBack", at + 0.1);
-                Animations.to(star, "scale", 1, 0.1, "outQuad", at + 0.25);
-            }
-        }
-
-        // The cards, the total and the buttons stay together in the middle of a wide or tall canvas (a small
-        // interface scale), the buttons at the group's lower corners.
-        Item {
-            id: group
-            anchors.centerIn: parent
-            width: Math.min(ratingPage.width, Math.max(cards.width, total.width))
-            height: cards.height + total.height + Theme.control + Theme.gap * 2.5
-
-            Row {
-                id: cards
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: Theme.gap
-                Repeater {
-                    id: reviewRepeater
-                    model: 4
-                    ReviewCard {
-                        required property int index
-                        objectName: "consoleReviewCard" + index
-                        // No wider than a card reads well, in the middle of a wide canvas (a small interface scale).
-                        width: Math.min((ratingPage.width - 3 * Theme.gap) / 4, Theme.unit * 60)
-                        // Shorter where the total and the buttons below would otherwise run into each other.
-                        height: Math.min(520, ratingPage.height - total.height - Theme.control - Theme.gap * 2.5)
-                        ceremony: stage.consoleScreen
-                        score: stage.consoleScreen.reviews.length > index ? stage.consoleScreen.reviews[index].score : 0
-                        review: stage.consoleScreen.reviews.length > index ? stage.consoleScreen.reviews[index].text : ""
-                        nickname: stage.consoleScreen.reviews.length > index ? stage.consoleScreen.reviews[index].nickname : ""
-                    }
-                }
-            }
-            GlassPanel {
-                id: total
-                objectName: "consoleReleaseTotal"
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.top: cards.bottom
-                anchors.topMargin: Theme.gap
-                width: 900
-                height: Theme.control * 2.2
-                opacity: 0
-                Row {
-                    anchors.centerIn: parent
-                    spacing: Theme.gap
-                    Row {
-                        spacing: Theme.unit / 2
-                        anchors.verticalCenter: parent.verticalCenter
-                        Repeater {
-                            id: starRepeater
-                            model: 10
-                            Star {
-                                required property int index
-                                objectName: "consoleRatingStar" + index
-                            }
-                        }
-                    }
-                    KitText {
-                        id: totalLabel
-                        objectName: "consoleReleaseTotalText"
-                        font.pixelSize: Theme.sizeHeading
-                        font.weight: Font.Bold
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                }
-            }
-            KitButton {
-                objectName: "consoleReleaseOpenAnalysis"
-                anchors.left: parent.left
-                anchors.bottom: parent.bottom
-                visible: stage.consoleScreen.ratingShown
-                icon: "query_stats"
-                text: Texts.cap("rating_analysis")
-                onClicked: if (stage.consoleScreen.openAnalysis()) {
-                               stage.go(analysisPage);
-                           }
-            }
-            KitButton {
-                objectName: "consoleReleaseClose"
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                visible: stage.consoleScreen.ratingShown
-                filled: true
-                text: Texts.cap("continue")
-                icon: "arrow_forward"
-                onClicked: stage.consoleScreen.closeRating()
-            }
-        }
+        screen: stage.consoleScreen
+        names: "console"
+        closeName: "consoleReleaseClose"
+        onAnalysisOpened: stage.go(analysisPage)
     }
 
-    // What the rating was made of: its inputs, or the points of each category.
-    Item {
+    ReleaseAnalysisPage {
         id: analysisPage
         objectName: "consoleReleaseAnalysis"
-        width: parent.width
-        height: parent.height
-        visible: false
-
-        ConsoleAnalysisList {
-            anchors.fill: parent
-            anchors.bottomMargin: Theme.control + Theme.gap
-            section: stage.consoleScreen.analysisSection
-            rows: stage.consoleScreen.analysisRows
-            onSectionChosen: section => stage.consoleScreen.selectAnalysisSection(section)
-        }
-        KitButton {
-            objectName: "consoleReleaseAnalysisBack"
-            anchors.left: parent.left
-            anchors.bottom: parent.bottom
-            icon: "arrow_back"
-            text: Texts.cap("reviews")
-            onClicked: if (stage.consoleScreen.closeAnalysis()) {
-                           stage.back(ratingPage);
-                       }
-        }
+        screen: stage.consoleScreen
+        listNames: "consoleAnalysis"
+        backName: "consoleReleaseAnalysisBack"
+        onClosed: stage.back(ratingPage)
     }
 }
