@@ -30,6 +30,10 @@ class CeremonyScreen : public QObject {
     Q_PROPERTY(qreal ratingPitch READ ratingPitch NOTIFY changed)
     Q_PROPERTY(int analysisSection READ analysisSection NOTIFY changed)
     Q_PROPERTY(QVariantList analysisRows READ analysisRows NOTIFY changed)
+    Q_PROPERTY(qreal rating READ rating NOTIFY changed)
+    Q_PROPERTY(QString ratingText READ ratingText NOTIFY changed)
+    Q_PROPERTY(QString ratingSound READ ratingSound NOTIFY changed)
+    Q_PROPERTY(bool ratingShown READ ratingShown NOTIFY changed)
 
 public:
     ~CeremonyScreen() override;
@@ -41,6 +45,18 @@ public:
     qreal ratingPitch() const { return _ratingPitch; }
     int analysisSection() const { return _analysisSection; }
     QVariantList analysisRows() const { return _analysisRows; }
+
+    /// The rating of the release, its total's text and sound, and whether the reviews have dealt it yet.
+    virtual qreal rating() const = 0;
+    virtual QString ratingText() const = 0;
+    virtual QString ratingSound() const = 0;
+    virtual bool ratingShown() const = 0;
+
+    /// The reviews page's ways on: to the rating's analysis and back, the analysis's section, and past the rating.
+    Q_INVOKABLE virtual bool openAnalysis() = 0;
+    Q_INVOKABLE virtual bool closeAnalysis() = 0;
+    Q_INVOKABLE virtual void selectAnalysisSection(int section) = 0;
+    Q_INVOKABLE virtual bool closeRating() = 0;
 
     /// Plays a sound of the ceremony after `delay` seconds of the interface's time; "success" also gives its haptic.
     Q_INVOKABLE void soundAfter(const QString& key, qreal delay, qreal pitch = 1, qreal volume = 1);

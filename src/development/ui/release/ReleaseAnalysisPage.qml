@@ -6,7 +6,7 @@ import Brannoch.Development
 Item {
     id: analysisPage
     /// The ceremony's screen, a game's or a console's: both list the analysis and choose its section.
-    required property var screen
+    required property CeremonyScreen screen
     /// What the list's parts and the way back are called, so that a console's read apart from a game's.
     property string listNames: "analysis"
     property string backName: "analysisBack"

@@ -7,7 +7,7 @@ import Brannoch.Development
 Item {
     id: ratingPage
     /// The ceremony's screen, a game's or a console's: both deal the reviews and the rating.
-    required property var screen
+    required property CeremonyScreen screen
     /// What starts the names of the page's parts, so that a console's read apart from a game's: "" or "console".
     property string names: ""
     property string closeName: ratingPage.named("releaseRatingClose")

@@ -31,10 +31,6 @@ class ReleaseScreen : public brannoch::CeremonyScreen {
     Q_PROPERTY(QString multiplierText READ multiplierText NOTIFY changed)
     Q_PROPERTY(QVariantList featureRows READ featureRows NOTIFY changed)
     Q_PROPERTY(bool progressShown READ progressShown NOTIFY changed)
-    Q_PROPERTY(qreal rating READ rating NOTIFY changed)
-    Q_PROPERTY(QString ratingText READ ratingText NOTIFY changed)
-    Q_PROPERTY(QString ratingSound READ ratingSound NOTIFY changed)
-    Q_PROPERTY(bool ratingShown READ ratingShown NOTIFY changed)
     Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
     Q_PROPERTY(QVariantList chartShares READ chartShares NOTIFY changed)
     Q_PROPERTY(qreal totalPoints READ totalPoints NOTIFY changed)
@@ -54,10 +50,10 @@ public:
     QString multiplierText() const;
     QVariantList featureRows() const { return _featureRows; }
     bool progressShown() const;
-    qreal rating() const;
-    QString ratingText() const;
-    QString ratingSound() const;
-    bool ratingShown() const;
+    qreal rating() const override;
+    QString ratingText() const override;
+    QString ratingSound() const override;
+    bool ratingShown() const override;
     QVariantList categories() const { return _categories; }
     QVariantList chartShares() const { return _chartShares; }
     qreal totalPoints() const;
@@ -71,10 +67,10 @@ public:
     Q_INVOKABLE QString priceLabel(qreal slider) const;
     Q_INVOKABLE bool priceConfirm(qreal slider);
     Q_INVOKABLE bool progressContinue();
-    Q_INVOKABLE bool openAnalysis();
-    Q_INVOKABLE bool closeAnalysis();
-    Q_INVOKABLE void selectAnalysisSection(int section);
-    Q_INVOKABLE bool closeRating();
+    bool openAnalysis() override;
+    bool closeAnalysis() override;
+    void selectAnalysisSection(int section) override;
+    bool closeRating() override;
     Q_INVOKABLE QString categoryInfo(const QString& key) const;
     Q_INVOKABLE bool closeCategories();
 

@@ -25,10 +25,6 @@ class ConsoleReleaseScreen : public brannoch::CeremonyScreen {
     Q_PROPERTY(QString copiesText READ copiesText NOTIFY changed)
     Q_PROPERTY(QString priceText READ priceText NOTIFY changed)
     Q_PROPERTY(bool noCopies READ noCopies NOTIFY changed)
-    Q_PROPERTY(qreal rating READ rating NOTIFY changed)
-    Q_PROPERTY(QString ratingText READ ratingText NOTIFY changed)
-    Q_PROPERTY(QString ratingSound READ ratingSound NOTIFY changed)
-    Q_PROPERTY(bool ratingShown READ ratingShown NOTIFY changed)
     /// Where the two sliders (0 to 1) stand when the page opens.
     Q_PROPERTY(qreal copiesStart READ copiesStart CONSTANT)
     Q_PROPERTY(qreal priceStart READ priceStart CONSTANT)
@@ -44,10 +40,10 @@ public:
     QString copiesText() const;
     QString priceText() const;
     bool noCopies() const;
-    qreal rating() const;
-    QString ratingText() const;
-    QString ratingSound() const;
-    bool ratingShown() const;
+    qreal rating() const override;
+    QString ratingText() const override;
+    QString ratingSound() const override;
+    bool ratingShown() const override;
     static qreal copiesStart();
     static qreal priceStart();
     /// A slider's position (0 to 1) as a share of the balance in percent, or as a multiple of the cost.
@@ -63,10 +59,10 @@ public:
     Q_INVOKABLE void copiesMoved(qreal value);
     Q_INVOKABLE void priceMoved(qreal value);
     Q_INVOKABLE bool confirm();
-    Q_INVOKABLE bool openAnalysis();
-    Q_INVOKABLE bool closeAnalysis();
-    Q_INVOKABLE void selectAnalysisSection(int section);
-    Q_INVOKABLE bool closeRating();
+    bool openAnalysis() override;
+    bool closeAnalysis() override;
+    void selectAnalysisSection(int section) override;
+    bool closeRating() override;
 
 private:
     void FillRating();
