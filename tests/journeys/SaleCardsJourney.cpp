@@ -8,6 +8,9 @@
 #include "interface/hud/UIController.h"
 #include "market/sales/SalesController.h"
 
+#include <QSignalSpy>
+#include <algorithm>
+
 namespace brannoch::testing {
 
 /// The sale cards in the HUD's right column: they come as products go on sale, take their day's figures, glide
@@ -70,6 +73,35 @@ TEST_F(SaleCardsJourney, AGameOnSaleShowsItsRevenueAndItsButtonsStartTheAnalysis
     EXPECT_TRUE(AnalysisController::Instance().HasActiveAnalysis());
     EXPECT_FALSE(FindIn(Cards().front(), "saleCardPatch")->isEnabled()) << "the staff is busy with the analysis";
     EXPECT_EQ(CompanyDataController::GetGame(id).bugs, 3);
+}
+
+TEST_F(SaleCardsJourney, ADaysFiguresThatComeWhileTheLastDaysStillCountTakeOverTheCount)
+{
+    const std::int32_t id = Release("Orbit Courier", 0, { 100'000 });
+    PutOnSale(false, id);
+    Advance(0.8);
+    ASSERT_EQ(Cards().size(), 1);
+    QQuickItem* revenue = FindIn(Cards().front(), "saleCardRevenue");
+    Game& game = CompanyDataController::GetGameForUpdate(id);
+    game.revenue.back() += 50'000;
+    SalesController::ON_GAME_REVENUE_UPDATED().emit(game, id);
+    Advance(0.4); // at fast speed the next day comes before this count has ended
+    game.revenue.back() += 30'000;
+    SalesController::ON_GAME_REVENUE_UPDATED().emit(game, id);
+
+    // Only the new count writes the text: once a frame at most, and it ends on the new day's figures.
+    QSignalSpy changes(revenue, SIGNAL(textChanged(QString)));
+    qsizetype seen = 0;
+    qsizetype mostInAFrame = 0;
+    AdvanceUntil(
+        [&] {
+            mostInAFrame = std::max(mostInAFrame, changes.count() - seen);
+            seen = changes.count();
+            return false;
+        },
+        0.8);
+    EXPECT_EQ(mostInAFrame, 1);
+    EXPECT_EQ(revenue->property("text").toString(), "+180,000$ / +180,000$");
 }
 
 TEST_F(SaleCardsJourney, CardsGlideIntoTheDaysOrderAndLeaveWithANotification)

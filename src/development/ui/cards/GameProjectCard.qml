@@ -35,6 +35,9 @@ CardFrame {
         }
     }
 
+    // The stage bars as the screen last told them, read once for the four bars rather than once by each.
+    readonly property var stageBarStates: screen.bars
+    readonly property int stageBarSlots: screen.barSlots
     readonly property var aspectColours: [Theme.money, Theme.technology, Theme.design, Theme.research]
     readonly property var aspectKeys: ["card_gameplay", "card_visuals", "card_narrative", "card_polish"]
 
@@ -116,9 +119,9 @@ CardFrame {
                 model: 4
                 CustomProgressBar {
                     required property int index
-                    readonly property var slot: screen.bars[index]
+                    readonly property var slot: card.stageBarStates[index]
                     visible: slot ? slot.holder : false
-                    width: (stageRow.width - (screen.barSlots - 1) * stageRow.spacing) / screen.barSlots
+                    width: (stageRow.width - (card.stageBarSlots - 1) * stageRow.spacing) / card.stageBarSlots
                     height: stageRow.height
                     type: CustomProgressBar.ScalableStaticSizeUnbound
                     opacity: slot && slot.shown ? 1 : 0.7

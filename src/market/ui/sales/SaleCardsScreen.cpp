@@ -324,8 +324,11 @@ void SaleCardsScreen::Refreshed(Entry& entry, const SalePanel::Refresh& refresh)
             Q_ARG(QVariant, static_cast<double>(panel.Stock())),
             Q_ARG(QVariant, static_cast<double>(panel.MarketShare())));
     }
-    Tweener::Instance().Run(this, RefreshSeconds, [this, key, fromTotal, fromWeek, toTotal, toWeek](float t) {
-        if (Entry* counting = Find(key)) {
+    // At fast speed a day comes before the last day's count has ended: the new count takes over the text, and the
+    // old one no longer lays it out only for the new one to lay it out again in the same frame.
+    const std::uint64_t count = entry.count = ++_counts;
+    Tweener::Instance().Run(this, RefreshSeconds, [this, key, count, fromTotal, fromWeek, toTotal, toWeek](float t) {
+        if (Entry* counting = Find(key); counting != nullptr && counting->count == count) {
             counting->shownTotal = fromTotal + (toTotal - fromTotal) * t;
             counting->shownWeek = fromWeek + (toWeek - fromWeek) * t;
             ShowRevenue(*counting);

@@ -81,6 +81,8 @@ private:
         double shownTotal = 0;
         double shownWeek = 0;
         QPointer<QObject> revenueLabel;
+        /// The day's count that the text follows: a day's count takes over from the one before, which stops writing.
+        std::uint64_t count = 0;
         /// The buttons as the card last read them: a day's refresh tells the card only when they change.
         mutable bool readAnalysis = false;
         mutable bool readPatch = false;
@@ -101,6 +103,7 @@ private:
 
     std::vector<Entry> _entries;
     int _layoutRevision = 0;
+    std::uint64_t _counts = 0; // the days' counts of revenue so far, the last one numbered highest
     qreal _spacing = 0;
     std::vector<sigc::connection> _links;
 };
