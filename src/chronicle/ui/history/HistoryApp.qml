@@ -169,7 +169,7 @@ AppFrame {
                 }
             }
 
-            ConsoleAnalysisList {
+            RatingAnalysisList {
                 objectName: "gamesHistoryAnalysis"
                 anchors.fill: parent
                 anchors.bottomMargin: Theme.control + Theme.gap

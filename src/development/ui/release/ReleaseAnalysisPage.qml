@@ -24,7 +24,7 @@ Item {
         width: Math.min(analysisPage.width, list.implicitWidth)
         height: Math.min(analysisPage.height, Theme.unit * 135)
 
-        ConsoleAnalysisList {
+        RatingAnalysisList {
             id: list
             anchors.fill: parent
             anchors.bottomMargin: Theme.control + Theme.gap

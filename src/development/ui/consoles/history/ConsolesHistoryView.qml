@@ -304,7 +304,7 @@ Item {
                     }
                 }
 
-                ConsoleAnalysisList {
+                RatingAnalysisList {
                     objectName: "consolesHistoryAnalysis"
                     anchors.fill: parent
                     anchors.bottomMargin: Theme.control + Theme.gap
