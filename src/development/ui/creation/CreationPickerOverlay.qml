@@ -9,7 +9,9 @@ Item {
     property var choices: []
     property string selected
     property color tone: Theme.research
-    readonly property int columns: 5
+    // Up to five tiles a row; fewer choices (a young studio) make a narrower panel rather than a row that stops short.
+    readonly property int columns: Math.max(1, Math.min(5, choices.length))
+    readonly property real cellWidth: (Theme.control * 26 - Theme.gap) / 5
     readonly property int rows: Math.ceil(choices.length / columns)
     signal chosen(string key)
     signal dismissed
@@ -47,7 +49,7 @@ Item {
     GlassPanel {
         id: panel
         anchors.centerIn: parent
-        width: Math.min(parent.width, Theme.control * 26)
+        width: Math.min(parent.width, Math.max(heading.implicitWidth + 2 * Theme.gap, Theme.gap + picker.columns * picker.cellWidth))
         height: Math.min(parent.height, heading.height + picker.rows * grid.cellHeight + Theme.gap * 3)
         MouseArea {
             anchors.fill: parent

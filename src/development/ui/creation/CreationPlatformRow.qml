@@ -16,6 +16,31 @@ Item {
     signal clicked
 
     readonly property bool chosen: row.platform.selected === true
+
+    // Chosen: how many of the maximum are taken.
+    component CountPill: Rectangle {
+        id: pillFace
+        property string count
+        width: countText.implicitWidth + Theme.unit * 2
+        height: Theme.unit * 3.5
+        radius: height / 2
+        color: Theme.accent
+        anchors.verticalCenter: parent.verticalCenter
+        KitText {
+            id: countText
+            objectName: "platformCount"
+            anchors.centerIn: parent
+            text: pillFace.count
+            color: Theme.accentText
+            font.pixelSize: Theme.sizeSmall
+            font.weight: Font.DemiBold
+        }
+    }
+    // A narrow row (a large interface scale) keeps tighter margins, so that the name and the popularity each keep
+    // to one line.
+    readonly property bool narrow: row.width < Theme.unit * 88
+    readonly property real margin: narrow ? Theme.unit * 2 : Theme.gap
+    readonly property bool countBelow: Math.ceil(nameLabel.implicitWidth) + 1 + Theme.unit + linePill.width > about.width
     // As low as its name and the genres' fit allow, so that a short list (a large interface scale) shows more
     // rows whole.
     height: Math.max(Theme.control * 1.5, about.implicitHeight + Theme.unit * 3)
@@ -37,7 +62,7 @@ Item {
     }
     Item {
         id: picture
-        x: Theme.gap
+        x: row.margin
         width: Theme.control
         height: Theme.control
         anchors.verticalCenter: parent.verticalCenter
@@ -70,7 +95,7 @@ Item {
     Column {
         id: about
         anchors.left: picture.right
-        anchors.leftMargin: Theme.gap
+        anchors.leftMargin: row.margin
         anchors.right: share.left
         anchors.rightMargin: Theme.unit
         anchors.verticalCenter: parent.verticalCenter
@@ -79,7 +104,9 @@ Item {
             width: parent.width
             spacing: Theme.unit
             KitText {
-                width: Math.min(implicitWidth, parent.width - (pill.visible ? pill.width + Theme.unit : 0))
+                id: nameLabel
+                // Rounded up, so that a name that fits is not broken by a fraction of a pixel.
+                width: Math.min(Math.ceil(implicitWidth) + 1, parent.width - (pill.visible ? pill.width + Theme.unit : 0))
                 text: row.platform.title
                 font.weight: Font.Bold
                 // A long name (a maker's line and its model) takes a second line before it is cut short; a word
@@ -88,35 +115,27 @@ Item {
                 maximumLineCount: 2
                 anchors.verticalCenter: parent.verticalCenter
             }
-            // Chosen: how many of the maximum are taken.
-            Rectangle {
+            CountPill {
                 id: pill
-                visible: row.chosen
-                width: countText.implicitWidth + Theme.unit * 2
-                height: Theme.unit * 3.5
-                radius: height / 2
-                color: Theme.accent
-                anchors.verticalCenter: parent.verticalCenter
-                KitText {
-                    id: countText
-                    objectName: "platformCount"
-                    anchors.centerIn: parent
-                    text: row.count
-                    color: Theme.accentText
-                    font.pixelSize: Theme.sizeSmall
-                    font.weight: Font.DemiBold
-                }
+                visible: row.chosen && !row.countBelow
+                count: row.count
             }
         }
         // The genres' fit keeps to one line: the marks draw smaller in a narrow row, and those that still find no
-        // room are counted at the line's end.
+        // room are counted at the line's end. A name too long to share its line with the count leads this line with it.
         Row {
             id: fitLine
             spacing: Theme.unit
-            visible: fits.count > 0
-            readonly property real mark: Math.max(Theme.unit * 4.5, Math.min(Theme.unit * 7, (about.width + spacing) / Math.max(1, fits.count) - spacing))
-            readonly property int room: Math.floor((about.width + spacing) / (mark + spacing))
+            visible: fits.count > 0 || linePill.visible
+            readonly property real free: about.width - (linePill.visible ? linePill.width + spacing : 0)
+            readonly property real mark: Math.max(Theme.unit * 4.5, Math.min(Theme.unit * 7, (free + spacing) / Math.max(1, fits.count) - spacing))
+            readonly property int room: Math.floor((free + spacing) / (mark + spacing))
             readonly property int shown: fits.count <= room ? fits.count : Math.max(0, room - 1)
+            CountPill {
+                id: linePill
+                visible: row.chosen && row.countBelow
+                count: row.count
+            }
             Repeater {
                 id: fits
                 model: row.platform.genres
@@ -158,12 +177,12 @@ Item {
     Column {
         id: share
         anchors.right: prices.left
-        anchors.rightMargin: Theme.gap
+        anchors.rightMargin: row.margin
         anchors.verticalCenter: parent.verticalCenter
-        // As wide as the popularity says, so that it is never cut short; in a narrow row (a large interface
-        // scale) a long popularity takes two lines and leaves the room to the platform's name and genres.
-        width: row.width < Theme.unit * 88 ? Math.min(Theme.control * 2, popularityMetrics.advanceWidth)
-                                           : Math.max(Theme.control * 3, popularityMetrics.advanceWidth)
+        // As wide as the popularity says, so that it keeps to one line; only in a row so narrow that it would take
+        // more than a third does a long popularity take a second line.
+        width: row.narrow ? Math.min(Math.ceil(popularityMetrics.advanceWidth) + 1, Math.max(Theme.control * 2, row.width / 3))
+                          : Math.max(Theme.control * 3, Math.ceil(popularityMetrics.advanceWidth) + 1)
         spacing: Theme.unit / 2
         TextMetrics {
             id: popularityMetrics
@@ -195,7 +214,7 @@ Item {
     Column {
         id: prices
         anchors.right: parent.right
-        anchors.rightMargin: Theme.gap
+        anchors.rightMargin: row.margin
         anchors.verticalCenter: parent.verticalCenter
         // The prices take what the widest of the list needs, and leave the rest to the platform's name.
         width: row.pricesWidth

@@ -17,6 +17,9 @@ Item {
     signal removed
 
     readonly property bool empty: tile.slot.empty === true
+    // Room for the remove button or the lock only while one shows.
+    readonly property real rightRoom: remove.visible ? remove.width + Theme.unit * 3 : tile.locked ? Theme.control * 1.5 : Theme.gap
+    readonly property real textGap: tile.compact ? Theme.unit * 2 : Theme.gap
 
     GlassPanel {
         id: card
@@ -28,7 +31,8 @@ Item {
         id: art
         x: 0
         y: 0
-        width: tile.compact ? Math.min(height, parent.width * 0.38) : parent.width
+        // A low card's picture gives up some of its width where the name would otherwise break at the small size.
+        width: tile.compact ? Math.min(height, parent.width * 0.38, Math.max(parent.width * 0.25, parent.width - tile.textGap - tile.rightRoom - Math.ceil(smallMetrics.advanceWidth) - 1)) : parent.width
         height: tile.compact ? parent.height : parent.height - Theme.control * 2.5
         radius: Theme.radius
         opacity: tile.empty ? 0.35 : 1
@@ -69,10 +73,9 @@ Item {
     }
     Column {
         anchors.left: tile.compact ? art.right : parent.left
-        anchors.leftMargin: Theme.gap
+        anchors.leftMargin: tile.textGap
         anchors.right: parent.right
-        // Room for the remove button or the lock only while one shows.
-        anchors.rightMargin: (tile.removable && !tile.empty) || tile.locked ? Theme.control * 1.5 : Theme.gap
+        anchors.rightMargin: tile.rightRoom
         anchors.verticalCenter: tile.compact ? parent.verticalCenter : undefined
         anchors.bottom: tile.compact ? undefined : parent.bottom
         anchors.bottomMargin: Theme.gap
@@ -84,15 +87,31 @@ Item {
             font.pixelSize: Theme.sizeSmall
         }
         KitText {
+            id: slotTitle
             objectName: "slotTitle"
             width: parent.width
             text: tile.slot.title !== undefined ? tile.slot.title : ""
             color: tile.empty ? Theme.textSecondary : Theme.text
-            font.pixelSize: tile.compact ? Theme.sizeBody : Theme.sizeHeading
+            // A low card's name steps down to the small size before it breaks a word such as a hyphenated genre.
+            font.pixelSize: !tile.compact ? Theme.sizeHeading : compactMetrics.advanceWidth < width ? Theme.sizeBody : Theme.sizeSmall
             font.weight: Font.Bold
             // A narrow tile (a large interface scale) takes a second line before it cuts the name short.
             wrapMode: Text.WordWrap
             maximumLineCount: 2
+            TextMetrics {
+                id: compactMetrics
+                font.family: Theme.font
+                font.pixelSize: Theme.sizeBody
+                font.weight: Font.Bold
+                text: slotTitle.text
+            }
+            TextMetrics {
+                id: smallMetrics
+                font.family: Theme.font
+                font.pixelSize: Theme.sizeSmall
+                font.weight: Font.Bold
+                text: slotTitle.text
+            }
         }
     }
     Row {
@@ -133,6 +152,7 @@ Item {
         font.pixelSize: Theme.sizeHeading
     }
     KitButton {
+        id: remove
         objectName: tile.objectName + "Remove"
         visible: tile.removable && !tile.empty && !tile.locked
         anchors.right: parent.right
