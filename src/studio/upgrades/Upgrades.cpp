@@ -105,30 +105,33 @@ SpecialResearchProgress& Upgrades::GetSpecialResearchProgress(const std::string&
     return _progress.back();
 }
 
-float Upgrades::SpendResearchPoints(const std::string& key, float desired, float need)
+SpecialResearchProgress* Upgrades::UnfinishedProgress(const std::string& key)
 {
     const CompanyUpgrade* upgrade = Upgrade(key);
     if (!upgrade)
-        return 0;
+        return nullptr;
     SpecialResearchProgress& record = GetSpecialResearchProgress(key);
-    if (record.level >= LevelsNumber(*upgrade))
+    return record.level < LevelsNumber(*upgrade) ? &record : nullptr;
+}
+
+float Upgrades::SpendResearchPoints(const std::string& key, float desired, float need)
+{
+    SpecialResearchProgress* record = UnfinishedProgress(key);
+    if (!record)
         return 0;
     std::int32_t amount = Conversions::Truncate(std::floor(std::min(desired, need)));
     amount = std::min(amount, _accounts.ResearchPoints());
     if (amount <= 0)
         return 0;
     _accounts.AddResearchPoints(-amount);
-    record.investedResearchPoints += amount;
+    record->investedResearchPoints += amount;
     return static_cast<float>(amount);
 }
 
 std::int64_t Upgrades::SpendMoney(const std::string& key, float desired, std::int64_t need)
 {
-    const CompanyUpgrade* upgrade = Upgrade(key);
-    if (!upgrade)
-        return 0;
-    SpecialResearchProgress& record = GetSpecialResearchProgress(key);
-    if (record.level >= LevelsNumber(*upgrade))
+    SpecialResearchProgress* record = UnfinishedProgress(key);
+    if (!record)
         return 0;
     std::int64_t amount = std::min(static_cast<std::int64_t>(std::floor(desired)), need);
     amount = std::min(amount, FinancesController::Balance());
@@ -136,18 +139,17 @@ std::int64_t Upgrades::SpendMoney(const std::string& key, float desired, std::in
         return 0;
     if (!FinancesController::RemoveMoney(amount, FinancesController::ExpenseType::Upgrades, false))
         return 0;
-    record.investedMoney += amount;
+    record->investedMoney += amount;
     return amount;
 }
 
 bool Upgrades::TryCompleteSpecialResearch(const std::string& key)
 {
-    const CompanyUpgrade* upgrade = Upgrade(key);
-    if (!upgrade)
+    SpecialResearchProgress* open = UnfinishedProgress(key);
+    if (!open)
         return false;
-    SpecialResearchProgress& record = GetSpecialResearchProgress(key);
-    if (record.level >= LevelsNumber(*upgrade))
-        return false;
+    SpecialResearchProgress& record = *open;
+    const CompanyUpgrade* upgrade = Upgrade(key); // found, or there would be no open record
     const double research = upgrade->GetResearchCost(record.level + 1);
     const double money = static_cast<double>(upgrade->GetMoneyCost(record.level + 1));
     if (record.investedResearchPoints + ResearchSlack < research
