@@ -44,6 +44,24 @@ template <typename T, typename Get, typename Set> Tweener::Apply From(Get get, S
     };
 }
 
+/// A fade of the target's own opacity, which covers what it holds.
+Tweener::Apply AlphaTo(AnimatedElement& target, float to)
+{
+    return From<float>([&target] { return target.Alpha(); }, [&target](float a) { target.SetAlpha(a); }, to);
+}
+
+/// A fade of a single graphic through the alpha of its colour.
+Tweener::Apply ColorAlphaTo(AnimatedElement& target, float to)
+{
+    return From<float>([&target] { return target.Color().a; },
+        [&target](float a) {
+            Rgba color = target.Color();
+            color.a = a;
+            target.SetColor(color);
+        },
+        to);
+}
+
 Tweener::Options With(const AnimationTarget& target, Ease ease, float delay = 0, Tweener::Done done = {})
 {
     Tweener::Options options;
@@ -139,9 +157,7 @@ void Animations::OpenCG(AnimatedElement& target, float time, float delay, float 
     }
     target.SetInteractive(true);
     _tweener.Kill(target.Key(Channel::Alpha));
-    _tweener.Run(target.Key(Channel::Alpha), time,
-        From<float>([&target] { return target.Alpha(); }, [&target](float a) { target.SetAlpha(a); }, targetAlpha),
-        With(target, ease));
+    _tweener.Run(target.Key(Channel::Alpha), time, AlphaTo(target, targetAlpha), With(target, ease));
 }
 
 void Animations::CloseCG(AnimatedElement& target, float time, float delay, Ease ease)
@@ -154,8 +170,7 @@ void Animations::CloseCG(AnimatedElement& target, float time, float delay, Ease 
         return;
     }
     _tweener.Kill(target.Key(Channel::Alpha));
-    _tweener.Run(target.Key(Channel::Alpha), time,
-        From<float>([&target] { return target.Alpha(); }, [&target](float a) { target.SetAlpha(a); }, 0.0f),
+    _tweener.Run(target.Key(Channel::Alpha), time, AlphaTo(target, 0),
         With(target, ease, 0, [&target] { target.SetActive(false); }));
 }
 
@@ -181,15 +196,7 @@ void Animations::OpenGraphic(AnimatedElement& target, float time, float delay, f
     }
     target.SetInteractive(true);
     _tweener.Kill(target.Key(Channel::Color));
-    _tweener.Run(target.Key(Channel::Color), time,
-        From<float>([&target] { return target.Color().a; },
-            [&target](float a) {
-                Rgba color = target.Color();
-                color.a = a;
-                target.SetColor(color);
-            },
-            targetAlpha),
-        With(target, ease));
+    _tweener.Run(target.Key(Channel::Color), time, ColorAlphaTo(target, targetAlpha), With(target, ease));
 }
 
 void Animations::CloseGraphic(AnimatedElement& target, float time, float delay, Ease ease)
@@ -201,14 +208,7 @@ void Animations::CloseGraphic(AnimatedElement& target, float time, float delay, 
         return;
     }
     _tweener.Kill(target.Key(Channel::Color));
-    _tweener.Run(target.Key(Channel::Color), time,
-        From<float>([&target] { return target.Color().a; },
-            [&target](float a) {
-                Rgba color = target.Color();
-                color.a = a;
-                target.SetColor(color);
-            },
-            0.0f),
+    _tweener.Run(target.Key(Channel::Color), time, ColorAlphaTo(target, 0),
         With(target, ease, 0, [&target] { target.SetActive(false); }));
 }
 
