@@ -3,6 +3,7 @@
 #include "core/text/Format.h"
 #include "core/text/RichText.h"
 #include "core/text/StringUtility.h"
+#include "interface/animation/Lerp.h"
 #include "interface/audio/Feedback.h"
 
 #include <algorithm>
@@ -15,23 +16,6 @@ namespace brannoch {
 
 namespace {
 using Channel = AnimationTarget::Channel;
-
-float Lerp(float a, float b, float t)
-{
-    return a + (b - a) * t;
-}
-Vec2 Lerp(Vec2 a, Vec2 b, float t)
-{
-    return { Lerp(a.x, b.x, t), Lerp(a.y, b.y, t) };
-}
-Vec3 Lerp(Vec3 a, Vec3 b, float t)
-{
-    return { Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t) };
-}
-Rgba Lerp(Rgba a, Rgba b, float t)
-{
-    return { Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t) };
-}
 
 /// A tween from wherever the property stands when it starts (after its delay) to `to`.
 template <typename T, typename Get, typename Set> Tweener::Apply From(Get get, Set set, T to)
