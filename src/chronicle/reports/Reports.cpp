@@ -1,11 +1,11 @@
 #include "chronicle/reports/Reports.h"
 
+#include "chronicle/reports/Tally.h"
 #include "core/company/CompanyDataController.h"
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
 #include "core/text/StringUtility.h"
 #include "core/time/TimeController.h"
-#include "core/utility/Saturating.h"
 #include "market/sales/SalesController.h"
 #include "platform/log/Log.h"
 
@@ -18,19 +18,6 @@
 namespace brannoch {
 
 namespace {
-
-/// Books never wrap, however long a career runs.
-void Add(std::int64_t& total, std::int64_t amount)
-{
-    total = Saturating::Add(total, amount);
-}
-
-void AddToKey(LongDictionary& map, const std::string& key, std::int64_t amount)
-{
-    std::int64_t value = map.Get(key, 0);
-    Add(value, amount);
-    map.Set(key, value);
-}
 
 /// The clock's month as an index into a report's twelve months.
 std::size_t MonthIndex()
@@ -143,8 +130,8 @@ void Reports::AddExpense(std::int64_t amount, FinancesController::ExpenseType ty
 {
     const std::string key = FinancesController::ExpenseKey(type);
     YearReport& report = Current();
-    AddToKey(report.expensesCategories, key, amount);
-    Add(report.expenses.at(MonthIndex()), amount);
+    Tally::AddToKey(report.expensesCategories, key, amount);
+    Tally::Add(report.expenses.at(MonthIndex()), amount);
     Log::Info("Expenses added: [" + key + ": " + StringUtility::FormatInt(amount) + "$]");
 }
 
@@ -153,16 +140,16 @@ void Reports::AddIncome(std::int64_t amount, FinancesController::IncomeType type
     if (type == FinancesController::IncomeType::Game || type == FinancesController::IncomeType::Consoles)
         return;
     YearReport& report = Current();
-    AddToKey(report.incomeOther, FinancesController::IncomeKey(type), amount);
-    Add(report.income.at(MonthIndex()), amount);
+    Tally::AddToKey(report.incomeOther, FinancesController::IncomeKey(type), amount);
+    Tally::Add(report.income.at(MonthIndex()), amount);
 }
 
 void Reports::AddGameIncome(std::int64_t copies, std::int64_t income, const std::string& title)
 {
     YearReport& report = Current();
-    AddToKey(report.incomeGames, title, income);
-    Add(report.income.at(MonthIndex()), income);
-    Add(report.copiesSold.at(MonthIndex()), copies);
+    Tally::AddToKey(report.incomeGames, title, income);
+    Tally::Add(report.income.at(MonthIndex()), income);
+    Tally::Add(report.copiesSold.at(MonthIndex()), copies);
 }
 
 void Reports::YearUpdate()

@@ -1,8 +1,8 @@
 #include "chronicle/statistics/StatisticsController.h"
 
+#include "chronicle/reports/Tally.h"
 #include "core/saves/RecordJson.h"
 #include "core/saves/SavesController.h"
-#include "core/utility/Saturating.h"
 #include "market/companies/CompaniesController.h"
 #include "market/companies/CompanyValue.h"
 #include "market/sales/SalesController.h"
@@ -18,24 +18,11 @@ namespace brannoch {
 
 namespace {
 
-/// Totals never wrap, however long a career runs.
-void Add(std::int64_t& total, std::int64_t amount)
-{
-    total = Saturating::Add(total, amount);
-}
-
-void AddToKey(LongDictionary& slot, const std::string& key, std::int64_t amount)
-{
-    std::int64_t value = slot.Get(key, 0);
-    Add(value, amount);
-    slot.Set(key, value);
-}
-
 void AddToOpenSlot(std::vector<std::int64_t>& series, std::int64_t amount)
 {
     if (series.empty())
         series.push_back(0);
-    Add(series.back(), amount);
+    Tally::Add(series.back(), amount);
 }
 
 using SeriesField = std::vector<std::int64_t> StatisticsController::StatisticsData::*;
@@ -145,8 +132,8 @@ void StatisticsController::OnMoneyAdded(std::int64_t amount, FinancesController:
     StatisticsData& data = Record();
     // Sales reach the daily slots through the copies-sold event, with their titles.
     if (type != FinancesController::IncomeType::Game && type != FinancesController::IncomeType::Consoles)
-        AddToKey(Today(data.monthlyIncomeOther), FinancesController::IncomeKey(type), amount);
-    Add(data.totalEarned, amount);
+        Tally::AddToKey(Today(data.monthlyIncomeOther), FinancesController::IncomeKey(type), amount);
+    Tally::Add(data.totalEarned, amount);
     AddToOpenSlot(data.weeklyRevenue, amount);
     AddToOpenSlot(data.monthlyRevenue, amount);
     AddToOpenSlot(data.yearlyRevenue, amount);
@@ -155,23 +142,23 @@ void StatisticsController::OnMoneyAdded(std::int64_t amount, FinancesController:
 void StatisticsController::OnMoneyRemoved(std::int64_t amount, FinancesController::ExpenseType type)
 {
     StatisticsData& data = Record();
-    Add(data.totalSpent, amount);
+    Tally::Add(data.totalSpent, amount);
     AddToOpenSlot(data.weeklyExpenses, amount);
     AddToOpenSlot(data.monthlyExpenses, amount);
     AddToOpenSlot(data.yearlyExpenses, amount);
-    AddToKey(Today(data.monthlyExpensesCategories), FinancesController::ExpenseKey(type), amount);
+    Tally::AddToKey(Today(data.monthlyExpensesCategories), FinancesController::ExpenseKey(type), amount);
 }
 
 void StatisticsController::OnCopiesSold(std::int64_t copies, std::int64_t revenue, const std::string& title)
 {
     // The money itself reaches the revenue series through the money event.
     StatisticsData& data = Record();
-    Add(data.totalCopiesSold, copies);
+    Tally::Add(data.totalCopiesSold, copies);
     AddToOpenSlot(data.weeklyCopiesSold, copies);
     AddToOpenSlot(data.monthlyCopiesSold, copies);
     AddToOpenSlot(data.yearlyCopiesSold, copies);
-    AddToKey(Today(data.monthlyIncomeGames), title, revenue);
-    AddToKey(Today(data.monthlyCopiesCategories), title, copies);
+    Tally::AddToKey(Today(data.monthlyIncomeGames), title, revenue);
+    Tally::AddToKey(Today(data.monthlyCopiesCategories), title, copies);
 }
 
 void StatisticsController::AddRealTime(double seconds)
@@ -249,7 +236,7 @@ void StatisticsController::AwardsWon(std::int32_t count)
 {
     StatisticsData& data = Record();
     std::int64_t total = data.awardsWon;
-    Add(total, count);
+    Tally::Add(total, count);
     data.awardsWon
         = static_cast<std::int32_t>(std::clamp<std::int64_t>(total, 0, std::numeric_limits<std::int32_t>::max()));
 }

@@ -121,12 +121,7 @@ RatingController::Ratings RatingController::CalculateRatingsAndReviews(const Gam
     const float rating = CalculateRating(game, self._aspects);
 
     Ratings result;
-    if (self._originalRating <= 1)
-        result.scores = { 1, 1, 1, 1 };
-    else if (self._originalRating >= 10)
-        result.scores = { 10, 10, 10, 10 };
-    else
-        result.scores = GenerateReviewNumbersByRating(rating);
+    result.scores = ReviewNumbers::ForRating(self._originalRating, rating);
 
     if (ReviewsController::Exists())
         result.reviews = ReviewsController::GetReviews(result.scores, game, self._pointsCategories);

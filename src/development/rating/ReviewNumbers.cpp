@@ -42,4 +42,13 @@ std::array<std::int32_t, 4> ReviewNumbers::ByRating(float rating)
     return scores;
 }
 
+std::array<std::int32_t, 4> ReviewNumbers::ForRating(float raw, float rating)
+{
+    if (raw <= 1)
+        return { 1, 1, 1, 1 };
+    if (raw >= 10)
+        return { 10, 10, 10, 10 };
+    return ByRating(rating);
+}
+
 } // namespace brannoch

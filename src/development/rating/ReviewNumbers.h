@@ -10,6 +10,9 @@ namespace brannoch {
 class ReviewNumbers {
 public:
     static std::array<std::int32_t, 4> ByRating(float rating);
+    /// The scores of a release whose points summed to `raw` before they were held to 1..10 as `rating`: a sum at or
+    /// past either end has every critic give that end, anything between goes by the rating.
+    static std::array<std::int32_t, 4> ForRating(float raw, float rating);
 };
 
 } // namespace brannoch

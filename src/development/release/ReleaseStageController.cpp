@@ -1,6 +1,5 @@
 #include "development/release/ReleaseStageController.h"
 
-#include "core/balance/Conversions.h"
 #include "core/balance/GameBalanceAlgorithms.h"
 #include "core/company/CompanyDataController.h"
 #include "core/math/CustomMath.h"
@@ -42,20 +41,6 @@ std::vector<Pair> ThemeGenrePairs(const Game& game)
             pairs.emplace_back(theme, genre);
     }
     return pairs;
-}
-
-/// "+N%" by which a new best beats the old one; a first game beats a best below 2 by the whole.
-std::string BestBonus(std::int32_t value, std::int32_t best)
-{
-    if (best < 2)
-        return "+100%";
-    return fmt::format("+{}%", Conversions::Truncate(static_cast<double>(value) * 100 / best) - 100);
-}
-
-float Share(std::int32_t value, std::int32_t best)
-{
-    const std::int32_t scale = std::max(value, best);
-    return scale > 0 ? static_cast<float>(value) / static_cast<float>(scale) : 0.0f;
 }
 
 std::string Cap(const std::string& key)
@@ -146,18 +131,8 @@ bool ReleaseStageController::PreviewContinueButtonClick()
 void ReleaseStageController::CalculateAspects()
 {
     AspectsResult result;
-    result.technology = _game.technology;
-    result.design = _game.design;
-    const std::int32_t bestTechnology = CompanyDataController::GetBestTechnology();
-    const std::int32_t bestDesign = CompanyDataController::GetBestDesign();
-    result.technologyShare = Share(_game.technology, bestTechnology);
-    result.designShare = Share(_game.design, bestDesign);
-    result.technologyBest = _game.technology > bestTechnology;
-    result.designBest = _game.design > bestDesign;
-    if (result.technologyBest)
-        result.technologyBonus = BestBonus(_game.technology, bestTechnology);
-    if (result.designBest)
-        result.designBonus = BestBonus(_game.design, bestDesign);
+    static_cast<PointsAgainstBest&>(result) = PointsAgainstBest::Measure(_game.technology, _game.design,
+        CompanyDataController::GetBestTechnology(), CompanyDataController::GetBestDesign(), 0.0f);
 
     const std::array<std::int32_t, 4> aspects = { _game.gameplay, _game.visuals, _game.narrative, _game.polish };
     const std::vector<std::int32_t> best = CompanyDataController::GetGameBestAspects();

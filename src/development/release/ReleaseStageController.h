@@ -3,6 +3,8 @@
 #include "core/data/Game.h"
 #include "core/utility/SoleInstance.h"
 #include "development/release/LevelProgress.h"
+#include "development/release/PointsAgainstBest.h"
+#include "development/release/ReleaseRating.h"
 
 #include <array>
 #include <cstdint>
@@ -25,16 +27,7 @@ public:
     enum class Page { Closed, Waiting, Preview, Aspects, Price, Experience, Rating, Analysis, Categories };
 
     /// The game's points against the studio's best released game.
-    struct AspectsResult {
-        std::int32_t technology = 0;
-        std::int32_t design = 0;
-        float technologyShare = 0;
-        float designShare = 0;
-        /// A new best, with its "+N%" over the old one.
-        bool technologyBest = false;
-        bool designBest = false;
-        std::string technologyBonus;
-        std::string designBonus;
+    struct AspectsResult : PointsAgainstBest {
         std::array<float, 4> aspectShares {};
         std::array<bool, 4> aspectBest {};
     };
@@ -57,11 +50,7 @@ public:
         LevelProgress character;
     };
 
-    struct RatingResult {
-        std::array<std::int32_t, 4> scores {};
-        std::array<std::string, 4> reviews;
-        float rating = 0;
-    };
+    using RatingResult = ReleaseRating;
 
     /// A row of the rating analysis: its text and, where the value has bounds, its bar.
     struct AnalysisRow {

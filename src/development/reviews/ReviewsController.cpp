@@ -2,19 +2,18 @@
 
 #include "core/math/ArrayUtility.h"
 #include "core/random/GlobalRandom.h"
-#include "core/services/CrashlyticsTools.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
 #include "development/reviews/ReviewFeatureComments.h"
 #include "development/reviews/ReviewPointsComments.h"
-#include "platform/log/Log.h"
+#include "development/reviews/ReviewWriting.h"
 
 #include <algorithm>
 
 namespace brannoch {
 
 namespace {
-constexpr int MaxErrors = 10;
+constexpr int ErrorsAllowed = 9; // the tenth error leaves a review blank
 } // namespace
 
 ReviewsController::ReviewsController()
@@ -33,24 +32,8 @@ std::array<std::string, 4> ReviewsController::GetReviews(
     ReviewsController& self = Instance();
     self._usedComments.clear();
     self._sentences.Forget();
-    std::array<std::string, 4> reviews;
-    int errors = 0;
-    for (std::size_t i = 0; i < starsArray.size(); ++i) {
-        for (;;) {
-            try {
-                reviews[i] = GetReview(starsArray[i], game, pointsCategories);
-                break;
-            } catch (const std::exception& error) {
-                // The rating stands whatever a critic's pen does.
-                const std::string message = std::string("A review could not be written: ") + error.what();
-                Log::Error(message);
-                CrashlyticsTools::LogException(message);
-                if (++errors >= MaxErrors)
-                    break;
-            }
-        }
-    }
-    return reviews;
+    return WriteReviews(starsArray, "A review", ErrorsAllowed,
+        [&](std::int32_t stars) { return GetReview(stars, game, pointsCategories); });
 }
 
 std::string ReviewsController::GetReview(std::int32_t stars, const Game& game, const FloatDictionary& pointsCategories)

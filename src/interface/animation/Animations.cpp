@@ -3,6 +3,7 @@
 #include "core/text/Format.h"
 #include "core/text/RichText.h"
 #include "core/text/StringUtility.h"
+#include "interface/animation/Lerp.h"
 #include "interface/audio/Feedback.h"
 
 #include <algorithm>
@@ -16,23 +17,6 @@ namespace brannoch {
 namespace {
 using Channel = AnimationTarget::Channel;
 
-float Lerp(float a, float b, float t)
-{
-    return a + (b - a) * t;
-}
-Vec2 Lerp(Vec2 a, Vec2 b, float t)
-{
-    return { Lerp(a.x, b.x, t), Lerp(a.y, b.y, t) };
-}
-Vec3 Lerp(Vec3 a, Vec3 b, float t)
-{
-    return { Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t) };
-}
-Rgba Lerp(Rgba a, Rgba b, float t)
-{
-    return { Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t) };
-}
-
 /// A tween from wherever the property stands when it starts (after its delay) to `to`.
 template <typename T, typename Get, typename Set> Tweener::Apply From(Get get, Set set, T to)
 {
@@ -42,6 +26,24 @@ template <typename T, typename Get, typename Set> Tweener::Apply From(Get get, S
             *from = get();
         set(Lerp(**from, to, eased));
     };
+}
+
+/// A fade of the target's own opacity, which covers what it holds.
+Tweener::Apply AlphaTo(AnimatedElement& target, float to)
+{
+    return From<float>([&target] { return target.Alpha(); }, [&target](float a) { target.SetAlpha(a); }, to);
+}
+
+/// A fade of a single graphic through the alpha of its colour.
+Tweener::Apply ColorAlphaTo(AnimatedElement& target, float to)
+{
+    return From<float>([&target] { return target.Color().a; },
+        [&target](float a) {
+            Rgba color = target.Color();
+            color.a = a;
+            target.SetColor(color);
+        },
+        to);
 }
 
 Tweener::Options With(const AnimationTarget& target, Ease ease, float delay = 0, Tweener::Done done = {})
@@ -139,9 +141,7 @@ void Animations::OpenCG(AnimatedElement& target, float time, float delay, float 
     }
     target.SetInteractive(true);
     _tweener.Kill(target.Key(Channel::Alpha));
-    _tweener.Run(target.Key(Channel::Alpha), time,
-        From<float>([&target] { return target.Alpha(); }, [&target](float a) { target.SetAlpha(a); }, targetAlpha),
-        With(target, ease));
+    _tweener.Run(target.Key(Channel::Alpha), time, AlphaTo(target, targetAlpha), With(target, ease));
 }
 
 void Animations::CloseCG(AnimatedElement& target, float time, float delay, Ease ease)
@@ -154,8 +154,7 @@ void Animations::CloseCG(AnimatedElement& target, float time, float delay, Ease 
         return;
     }
     _tweener.Kill(target.Key(Channel::Alpha));
-    _tweener.Run(target.Key(Channel::Alpha), time,
-        From<float>([&target] { return target.Alpha(); }, [&target](float a) { target.SetAlpha(a); }, 0.0f),
+    _tweener.Run(target.Key(Channel::Alpha), time, AlphaTo(target, 0),
         With(target, ease, 0, [&target] { target.SetActive(false); }));
 }
 
@@ -181,15 +180,7 @@ void Animations::OpenGraphic(AnimatedElement& target, float time, float delay, f
     }
     target.SetInteractive(true);
     _tweener.Kill(target.Key(Channel::Color));
-    _tweener.Run(target.Key(Channel::Color), time,
-        From<float>([&target] { return target.Color().a; },
-            [&target](float a) {
-                Rgba color = target.Color();
-                color.a = a;
-                target.SetColor(color);
-            },
-            targetAlpha),
-        With(target, ease));
+    _tweener.Run(target.Key(Channel::Color), time, ColorAlphaTo(target, targetAlpha), With(target, ease));
 }
 
 void Animations::CloseGraphic(AnimatedElement& target, float time, float delay, Ease ease)
@@ -201,14 +192,7 @@ void Animations::CloseGraphic(AnimatedElement& target, float time, float delay, 
         return;
     }
     _tweener.Kill(target.Key(Channel::Color));
-    _tweener.Run(target.Key(Channel::Color), time,
-        From<float>([&target] { return target.Color().a; },
-            [&target](float a) {
-                Rgba color = target.Color();
-                color.a = a;
-                target.SetColor(color);
-            },
-            0.0f),
+    _tweener.Run(target.Key(Channel::Color), time, ColorAlphaTo(target, 0),
         With(target, ease, 0, [&target] { target.SetActive(false); }));
 }
 

@@ -1,6 +1,7 @@
 #include "interface/animation/ButtonAnimator.h"
 
 #include "interface/animation/Animations.h"
+#include "interface/animation/Lerp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,19 @@ float Ratio(float current, float rest, float reaction)
 {
     const float span = reaction - rest;
     return span != 0 ? (current - rest) / span + 1 : 1.0f;
+}
+
+/// Replaces the target's tween on `channel` by one from `from` (where it stands now) to `to`.
+template <typename T, typename Set>
+void TweenFromNow(
+    Tweener& tweens, AnimatedElement& target, Channel channel, T from, T to, float time, Ease ease, Set set)
+{
+    tweens.Kill(target.Key(channel));
+    Tweener::Options options;
+    options.ease = ease;
+    options.alive = target.AliveGuard();
+    tweens.Run(
+        target.Key(channel), time, [from, to, set](float e) { set(Lerp(from, to, e)); }, options);
 }
 } // namespace
 
@@ -61,66 +75,30 @@ void ButtonAnimator::SetAnimationOutValues(AnimationSettings& s)
 
 void ButtonAnimator::FadeTo(AnimatedElement* graphic, AnimatedElement* canvas, float alpha, float time, Ease ease)
 {
-    Tweener& tweens = _animations.Tweens();
     if (graphic) {
-        tweens.Kill(graphic->Key(Channel::Color));
-        const float from = graphic->Color().a;
-        Tweener::Options options;
-        options.ease = ease;
-        options.alive = graphic->AliveGuard();
-        tweens.Run(
-            graphic->Key(Channel::Color), time,
-            [graphic, from, alpha](float e) {
+        TweenFromNow(
+            _animations.Tweens(), *graphic, Channel::Color, graphic->Color().a, alpha, time, ease, [graphic](float a) {
                 Rgba c = graphic->Color();
-                c.a = from + (alpha - from) * e;
+                c.a = a;
                 graphic->SetColor(c);
-            },
-            options);
+            });
     }
     if (canvas) {
-        tweens.Kill(canvas->Key(Channel::Alpha));
-        const float from = canvas->Alpha();
-        Tweener::Options options;
-        options.ease = ease;
-        options.alive = canvas->AliveGuard();
-        tweens.Run(
-            canvas->Key(Channel::Alpha), time,
-            [canvas, from, alpha](float e) { canvas->SetAlpha(from + (alpha - from) * e); }, options);
+        TweenFromNow(_animations.Tweens(), *canvas, Channel::Alpha, canvas->Alpha(), alpha, time, ease,
+            [canvas](float a) { canvas->SetAlpha(a); });
     }
 }
 
 void ButtonAnimator::ScaleTo(AnimatedElement& target, Vec3 scale, float time, Ease ease)
 {
-    Tweener& tweens = _animations.Tweens();
-    tweens.Kill(target.Key(Channel::Scale));
-    const Vec3 from = target.Scale();
-    Tweener::Options options;
-    options.ease = ease;
-    options.alive = target.AliveGuard();
-    tweens.Run(
-        target.Key(Channel::Scale), time,
-        [&target, from, scale](float e) {
-            target.SetScale(
-                { from.x + (scale.x - from.x) * e, from.y + (scale.y - from.y) * e, from.z + (scale.z - from.z) * e });
-        },
-        options);
+    TweenFromNow(_animations.Tweens(), target, Channel::Scale, target.Scale(), scale, time, ease,
+        [&target](Vec3 s) { target.SetScale(s); });
 }
 
 void ButtonAnimator::ColorTo(AnimatedElement& target, Rgba color, float time, Ease ease)
 {
-    Tweener& tweens = _animations.Tweens();
-    tweens.Kill(target.Key(Channel::Color));
-    const Rgba from = target.Color();
-    Tweener::Options options;
-    options.ease = ease;
-    options.alive = target.AliveGuard();
-    tweens.Run(
-        target.Key(Channel::Color), time,
-        [&target, from, color](float e) {
-            target.SetColor({ from.r + (color.r - from.r) * e, from.g + (color.g - from.g) * e,
-                from.b + (color.b - from.b) * e, from.a + (color.a - from.a) * e });
-        },
-        options);
+    TweenFromNow(_animations.Tweens(), target, Channel::Color, target.Color(), color, time, ease,
+        [&target](Rgba c) { target.SetColor(c); });
 }
 
 void ButtonAnimator::PlayAnimations(const AnimationSettings& s)

@@ -23,8 +23,8 @@ AnimatedElement* At(const std::vector<AnimatedElement*>& elements, std::int32_t 
 } // namespace
 
 DraggableSectionMenu::DraggableSectionMenu(Tweener& tweener, DraggableSectionMenuSelectionHighlighter& highlighter)
-    : _tweener(tweener)
-    , _highlighter(highlighter)
+    : SectionMenu(highlighter)
+    , _tweener(tweener)
 { }
 
 DraggableSectionMenu::~DraggableSectionMenu()
@@ -154,11 +154,7 @@ void DraggableSectionMenu::SelectSection(std::int32_t index)
     if (SectionsCount() == 0 || index < 0 || index >= SectionsCount() || index == section || !IsEnabled(index)
         || _changeDelay > 0)
         return;
-    if (index != highlitedSection)
-        ChangeSectionHighlightning(index, ClickHighlightTime);
-    section = index;
-    _highlighter.MoveToSection(section);
-    onSectionChanged.emit(section);
+    Choose(index);
     StartCooldown();
 }
 
@@ -167,22 +163,7 @@ void DraggableSectionMenu::ForceSelectSection(std::int32_t index, bool invokeEve
     Init();
     if (SectionsCount() == 0 || index < 0 || index >= SectionsCount() || index == section || !IsEnabled(index))
         return;
-    if (index != highlitedSection)
-        ChangeSectionHighlightning(index, 0);
-    section = index;
-    _highlighter.MoveToSectionInstantly(section);
-    if (invokeEvent)
-        onSectionChanged.emit(section);
-}
-
-void DraggableSectionMenu::SelectSectionFromHighliter(std::int32_t index)
-{
-    if (index != highlitedSection)
-        ChangeSectionHighlightning(index, DropHighlightTime);
-    if (index != section) {
-        section = index;
-        onSectionChanged.emit(section);
-    }
+    ChooseInstantly(index, invokeEvent);
 }
 
 void DraggableSectionMenu::StartCooldown()

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "interface/animation/AnimatedElement.h"
-#include "interface/sections/SectionRow.h"
+#include "interface/sections/SectionMenu.h"
 
 #include <cstdint>
-#include <sigc++/signal.h>
 #include <vector>
 
 namespace brannoch {
@@ -15,11 +14,8 @@ class Tweener;
 /// A segmented control: a row of equally wide sections under a bar that marks the chosen one, as the research
 /// categories and the quality presets use it. A click sends the bar to its section; the player can also drag the
 /// bar and drop it on the nearest section. Sections can be disabled: dimmed, neither clicked nor dropped on.
-class DraggableSectionMenu : public SectionRow {
+class DraggableSectionMenu : public SectionMenu {
 public:
-    static constexpr float ClickHighlightTime = 0.5f;
-    static constexpr float DropHighlightTime = 0.25f;
-
     DraggableSectionMenu(Tweener& tweener, DraggableSectionMenuSelectionHighlighter& highlighter);
     ~DraggableSectionMenu() override;
     DraggableSectionMenu(const DraggableSectionMenu&) = delete;
@@ -37,15 +33,12 @@ public:
     /// cooldown after the previous click.
     void SelectSection(std::int32_t section);
     void ForceSelectSection(std::int32_t section, bool invokeEvent = false);
-    void SelectSectionFromHighliter(std::int32_t section) override;
 
     float SectionCentre(std::int32_t section) const override;
     float BarWidth() const override;
     float RowLength() const override;
     /// The nearest enabled section; a tie goes to the later one.
     std::int32_t ClosestSection(float x) const override;
-    std::int32_t Section() const override { return section; }
-    std::int32_t HighlightedSection() const override { return highlitedSection; }
 
     std::int32_t SectionsCount() const { return static_cast<std::int32_t>(sectionGraphics.size()); }
     bool IsEnabled(std::int32_t section) const;
@@ -62,10 +55,7 @@ public:
     bool recalcOnSizeChange = true;
     bool active = true;
 
-    std::int32_t highlitedSection = 0;
-    std::int32_t section = 0;
     std::vector<bool> sectionsEnabled;
-    sigc::signal<void(std::int32_t)> onSectionChanged;
 
 private:
     void Recolor(std::int32_t section, Rgba color, float duration);
@@ -74,7 +64,6 @@ private:
     const void* CooldownKey() const { return &_cooldownKey; }
 
     Tweener& _tweener;
-    DraggableSectionMenuSelectionHighlighter& _highlighter;
     float _width = 0;
     bool _initialised = false;
     float _changeDelay = 0;

@@ -49,8 +49,8 @@ void WidthTo(Tweener& tweener, AnimatedElement* element, float width, float dura
 
 ResizableDraggableSectionMenu::ResizableDraggableSectionMenu(
     Tweener& tweener, DraggableSectionMenuSelectionHighlighter& highlighter)
-    : _tweener(tweener)
-    , _highlighter(highlighter)
+    : SectionMenu(highlighter)
+    , _tweener(tweener)
 { }
 
 ResizableDraggableSectionMenu::~ResizableDraggableSectionMenu()
@@ -138,33 +138,14 @@ void ResizableDraggableSectionMenu::SelectSection(std::int32_t index)
 {
     if (index == section)
         return;
-    if (index != highlitedSection)
-        ChangeSectionHighlightning(index, ClickHighlightTime);
-    section = index;
-    _highlighter.MoveToSection(section);
-    onSectionChanged.emit(section);
+    Choose(index);
 }
 
 void ResizableDraggableSectionMenu::ForceSelectSection(std::int32_t index, bool invokeEvent)
 {
     if (index == section)
         return;
-    if (index != highlitedSection)
-        ChangeSectionHighlightning(index, 0);
-    section = index;
-    _highlighter.MoveToSectionInstantly(section);
-    if (invokeEvent)
-        onSectionChanged.emit(section);
-}
-
-void ResizableDraggableSectionMenu::SelectSectionFromHighliter(std::int32_t index)
-{
-    if (index != highlitedSection)
-        ChangeSectionHighlightning(index, DropHighlightTime);
-    if (index != section) {
-        section = index;
-        onSectionChanged.emit(section);
-    }
+    ChooseInstantly(index, invokeEvent);
 }
 
 } // namespace brannoch

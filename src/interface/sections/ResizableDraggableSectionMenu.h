@@ -1,10 +1,9 @@
 #pragma once
 
 #include "interface/animation/AnimatedElement.h"
-#include "interface/sections/SectionRow.h"
+#include "interface/sections/SectionMenu.h"
 
 #include <cstdint>
-#include <sigc++/signal.h>
 #include <vector>
 
 namespace brannoch {
@@ -16,11 +15,8 @@ class Tweener;
 /// icons, as the production stage's feature categories use it. When the highlight moves, one section narrows and its
 /// title fades while the next widens, and the row follows them frame by frame. Every section can be chosen at any
 /// time. The bar is one wide section plus the spacing on either side.
-class ResizableDraggableSectionMenu : public SectionRow {
+class ResizableDraggableSectionMenu : public SectionMenu {
 public:
-    static constexpr float ClickHighlightTime = 0.5f;
-    static constexpr float DropHighlightTime = 0.25f;
-
     ResizableDraggableSectionMenu(Tweener& tweener, DraggableSectionMenuSelectionHighlighter& highlighter);
     ~ResizableDraggableSectionMenu() override;
     ResizableDraggableSectionMenu(const ResizableDraggableSectionMenu&) = delete;
@@ -33,7 +29,6 @@ public:
     void ChangeSectionHighlightning(std::int32_t section, float duration) override;
     void SelectSection(std::int32_t section);
     void ForceSelectSection(std::int32_t section, bool invokeEvent = false);
-    void SelectSectionFromHighliter(std::int32_t section) override;
 
     /// The centre of section `id` when it is the wide one.
     float GetSectionSelectedPos(std::int32_t id) const;
@@ -42,8 +37,6 @@ public:
     float RowLength() const override;
     /// The section whose wide centre is nearest; a tie goes to the later one.
     std::int32_t ClosestSection(float x) const override;
-    std::int32_t Section() const override { return section; }
-    std::int32_t HighlightedSection() const override { return highlitedSection; }
 
     std::int32_t SectionsCount() const { return static_cast<std::int32_t>(sectionRects.size()); }
     bool IsLayingOut() const { return _layoutTime >= 0; }
@@ -59,16 +52,11 @@ public:
     float padding = 25;
     float spacing = 25;
 
-    std::int32_t highlitedSection = 0;
-    std::int32_t section = 0;
-    sigc::signal<void(std::int32_t)> onSectionChanged;
-
 private:
     void StartLayoutTime(float duration);
     const void* LayoutKey() const { return &_layoutKey; }
 
     Tweener& _tweener;
-    DraggableSectionMenuSelectionHighlighter& _highlighter;
     float _layoutTime = -1;
     char _layoutKey = 0; // identity of the frame-by-frame layout on the tweener
 };

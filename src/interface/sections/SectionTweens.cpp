@@ -1,5 +1,7 @@
 #include "interface/sections/SectionTweens.h"
 
+#include "interface/animation/Lerp.h"
+
 #include <memory>
 #include <optional>
 
@@ -7,16 +9,6 @@ namespace brannoch {
 
 namespace {
 using Channel = AnimationTarget::Channel;
-
-float Lerp(float a, float b, float t)
-{
-    return a + (b - a) * t;
-}
-
-Rgba Lerp(Rgba a, Rgba b, float t)
-{
-    return { Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t) };
-}
 
 Tweener::Options With(const AnimationTarget& target, Ease ease, float delay = 0, Tweener::Done done = {})
 {

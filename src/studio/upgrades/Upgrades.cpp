@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -43,6 +44,21 @@ struct SpecialResearchSaveWrapper {
 // Small slack for costs compared as reals.
 constexpr double ResearchSlack = 0.01;
 constexpr double MoneySlack = 0.5;
+
+// How much one press of a hold button puts in: the step of the first band whose top the cost does not pass.
+template <typename T> struct Step {
+    T upTo;
+    T step;
+};
+
+template <typename T, std::size_t N> T StepFor(T cost, const std::array<Step<T>, N>& steps, T beyond)
+{
+    for (const Step<T>& band : steps) {
+        if (cost <= band.upTo)
+            return band.step;
+    }
+    return beyond;
+}
 } // namespace
 
 Upgrades::Upgrades(CompanyAccounts& accounts)
@@ -89,30 +105,33 @@ SpecialResearchProgress& Upgrades::GetSpecialResearchProgress(const std::string&
     return _progress.back();
 }
 
-float Upgrades::SpendResearchPoints(const std::string& key, float desired, float need)
+SpecialResearchProgress* Upgrades::UnfinishedProgress(const std::string& key)
 {
     const CompanyUpgrade* upgrade = Upgrade(key);
     if (!upgrade)
-        return 0;
+        return nullptr;
     SpecialResearchProgress& record = GetSpecialResearchProgress(key);
-    if (record.level >= LevelsNumber(*upgrade))
+    return record.level < LevelsNumber(*upgrade) ? &record : nullptr;
+}
+
+float Upgrades::SpendResearchPoints(const std::string& key, float desired, float need)
+{
+    SpecialResearchProgress* record = UnfinishedProgress(key);
+    if (!record)
         return 0;
     std::int32_t amount = Conversions::Truncate(std::floor(std::min(desired, need)));
     amount = std::min(amount, _accounts.ResearchPoints());
     if (amount <= 0)
         return 0;
     _accounts.AddResearchPoints(-amount);
-    record.investedResearchPoints += amount;
+    record->investedResearchPoints += amount;
     return static_cast<float>(amount);
 }
 
 std::int64_t Upgrades::SpendMoney(const std::string& key, float desired, std::int64_t need)
 {
-    const CompanyUpgrade* upgrade = Upgrade(key);
-    if (!upgrade)
-        return 0;
-    SpecialResearchProgress& record = GetSpecialResearchProgress(key);
-    if (record.level >= LevelsNumber(*upgrade))
+    SpecialResearchProgress* record = UnfinishedProgress(key);
+    if (!record)
         return 0;
     std::int64_t amount = std::min(static_cast<std::int64_t>(std::floor(desired)), need);
     amount = std::min(amount, FinancesController::Balance());
@@ -120,18 +139,17 @@ std::int64_t Upgrades::SpendMoney(const std::string& key, float desired, std::in
         return 0;
     if (!FinancesController::RemoveMoney(amount, FinancesController::ExpenseType::Upgrades, false))
         return 0;
-    record.investedMoney += amount;
+    record->investedMoney += amount;
     return amount;
 }
 
 bool Upgrades::TryCompleteSpecialResearch(const std::string& key)
 {
-    const CompanyUpgrade* upgrade = Upgrade(key);
-    if (!upgrade)
+    SpecialResearchProgress* open = UnfinishedProgress(key);
+    if (!open)
         return false;
-    SpecialResearchProgress& record = GetSpecialResearchProgress(key);
-    if (record.level >= LevelsNumber(*upgrade))
-        return false;
+    SpecialResearchProgress& record = *open;
+    const CompanyUpgrade* upgrade = Upgrade(key); // found, or there would be no open record
     const double research = upgrade->GetResearchCost(record.level + 1);
     const double money = static_cast<double>(upgrade->GetMoneyCost(record.level + 1));
     if (record.investedResearchPoints + ResearchSlack < research
@@ -178,38 +196,16 @@ float Upgrades::GetSpecialResearchesProgress() const
 
 std::int32_t Upgrades::GetRpStep(std::int32_t cost)
 {
-    if (cost <= 50)
-        return 1;
-    if (cost <= 100)
-        return 2;
-    if (cost <= 250)
-        return 5;
-    if (cost <= 500)
-        return 10;
-    if (cost <= 1000)
-        return 20;
-    if (cost <= 1500)
-        return 30;
-    if (cost <= 2500)
-        return 50;
-    return 100;
+    static constexpr std::array<Step<std::int32_t>, 7> Steps { { { 50, 1 }, { 100, 2 }, { 250, 5 }, { 500, 10 },
+        { 1000, 20 }, { 1500, 30 }, { 2500, 50 } } };
+    return StepFor(cost, Steps, 100);
 }
 
 std::int64_t Upgrades::GetMoneyStep(std::int64_t cost)
 {
-    if (cost <= 10000000)
-        return 200000;
-    if (cost <= 25000000)
-        return 500000;
-    if (cost <= 50000000)
-        return 1000000;
-    if (cost <= 125000000)
-        return 2500000;
-    if (cost <= 250000000)
-        return 5000000;
-    if (cost <= 500000000)
-        return 10000000;
-    return 25000000;
+    static constexpr std::array<Step<std::int64_t>, 6> Steps { { { 10000000, 200000 }, { 25000000, 500000 },
+        { 50000000, 1000000 }, { 125000000, 2500000 }, { 250000000, 5000000 }, { 500000000, 10000000 } } };
+    return StepFor(cost, Steps, std::int64_t { 25000000 });
 }
 
 void Upgrades::CheckUpgradesUnlocked(std::int64_t balance)

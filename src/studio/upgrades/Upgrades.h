@@ -70,6 +70,9 @@ public:
     static std::int32_t LevelsNumber(const CompanyUpgrade& upgrade);
 
 private:
+    /// The key's record while its upgrade has a level left to reach; none for a finished or unknown upgrade.
+    SpecialResearchProgress* UnfinishedProgress(const std::string& key);
+
     CompanyAccounts& _accounts;
     std::vector<SpecialResearchProgress> _progress;
     bool _unlocked = false;

@@ -159,5 +159,17 @@ TEST(UpgradesWithoutScene, LevelsReadZero)
     EXPECT_EQ(Upgrades::GetCompanyUpgradesValue(), 0);
 }
 
+TEST(UpgradesWithoutScene, AHoldStepGrowsWithTheCostBandByBand)
+{
+    const std::vector<std::pair<std::int32_t, std::int32_t>> research { { 0, 1 }, { 50, 1 }, { 51, 2 }, { 250, 5 },
+        { 251, 10 }, { 1000, 20 }, { 1500, 30 }, { 2500, 50 }, { 2501, 100 } };
+    for (const auto& [cost, step] : research)
+        EXPECT_EQ(Upgrades::GetRpStep(cost), step) << cost;
+    const std::vector<std::pair<std::int64_t, std::int64_t>> money { { 0, 200000 }, { 10000000, 200000 },
+        { 10000001, 500000 }, { 125000000, 2500000 }, { 500000000, 10000000 }, { 500000001, 25000000 } };
+    for (const auto& [cost, step] : money)
+        EXPECT_EQ(Upgrades::GetMoneyStep(cost), step) << cost;
+}
+
 } // namespace
 } // namespace brannoch

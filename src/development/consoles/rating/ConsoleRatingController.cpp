@@ -10,6 +10,7 @@
 #include "core/time/TimeController.h"
 #include "development/consoles/rating/ConsoleReviewsController.h"
 #include "development/rating/RatingController.h"
+#include "development/rating/ReviewNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -223,12 +224,7 @@ ConsoleRatingController::Ratings ConsoleRatingController::CalculateRatingAndRevi
     self._pointsCategories = std::move(points);
 
     Ratings result;
-    if (raw <= 1)
-        result.scores = { 1, 1, 1, 1 };
-    else if (raw >= 10)
-        result.scores = { 10, 10, 10, 10 };
-    else
-        result.scores = RatingController::GenerateReviewNumbersByRating(rating);
+    result.scores = ReviewNumbers::ForRating(raw, rating);
     if (ConsoleReviewsController::Exists())
         result.reviews = ConsoleReviewsController::GetReviews(result.scores, console, self._pointsCategories);
     return result;

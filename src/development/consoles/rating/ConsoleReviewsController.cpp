@@ -3,18 +3,17 @@
 #include "core/balance/BalanceValuesController.h"
 #include "core/math/ArrayUtility.h"
 #include "core/random/GlobalRandom.h"
-#include "core/services/CrashlyticsTools.h"
 #include "core/text/LanguageController.h"
 #include "core/text/StringUtility.h"
 #include "development/consoles/rating/ConsoleRatingController.h"
-#include "platform/log/Log.h"
+#include "development/reviews/ReviewWriting.h"
 
 #include <span>
 
 namespace brannoch {
 
 namespace {
-constexpr int MaxErrors = 10;
+constexpr int ErrorsAllowed = 10;
 
 bool Lukewarm(std::int32_t stars)
 {
@@ -37,25 +36,8 @@ std::array<std::string, 4> ConsoleReviewsController::GetReviews(const std::array
 {
     ConsoleReviewsController& self = Instance();
     self._sentences.Forget();
-    std::array<std::string, 4> reviews;
-    int errors = 0;
-    for (std::size_t i = 0; i < starsArray.size(); ++i) {
-        for (;;) {
-            try {
-                reviews[i] = GetReview(starsArray[i], console, pointsCategories);
-                break;
-            } catch (const std::exception& error) {
-                // The rating stands whatever a critic's pen does: each of the first errors has the review written
-                // again, and past them a failing review stays blank.
-                const std::string message = std::string("A console review could not be written: ") + error.what();
-                Log::Error(message);
-                CrashlyticsTools::LogException(message);
-                if (++errors > MaxErrors)
-                    break;
-            }
-        }
-    }
-    return reviews;
+    return WriteReviews(starsArray, "A console review", ErrorsAllowed,
+        [&](std::int32_t stars) { return GetReview(stars, console, pointsCategories); });
 }
 
 std::string ConsoleReviewsController::OverallKey(std::int32_t stars)

@@ -24,12 +24,6 @@ namespace {
 /// The copies are bought in whole thousands.
 constexpr std::int64_t CopiesLot = 1000;
 
-float Share(std::int32_t value, std::int32_t best)
-{
-    const std::int32_t scale = std::max(value, best);
-    return scale > 0 ? static_cast<float>(value) / static_cast<float>(scale) : 1.0f;
-}
-
 std::string Cap(const std::string& key)
 {
     return LanguageController::GetCapString(key);
@@ -74,28 +68,12 @@ void ConsoleReleaseController::Opened()
     _page = Page::Aspects;
 }
 
-std::string ConsoleReleaseController::BestBonus(std::int32_t value, std::int32_t best)
-{
-    if (best < 2)
-        return "+100%";
-    return fmt::format("+{}%", Conversions::Truncate(static_cast<double>(value) * 100 / best) - 100);
-}
-
 void ConsoleReleaseController::CalculateAspects()
 {
     AspectsResult result;
-    result.technology = _console.technology;
-    result.design = _console.design;
-    const std::int32_t bestTechnology = CompanyDataController::GetConsoleBestTechnology();
-    const std::int32_t bestDesign = CompanyDataController::GetConsoleBestDesign();
-    result.technologyShare = Share(_console.technology, bestTechnology);
-    result.designShare = Share(_console.design, bestDesign);
-    result.technologyBest = _console.technology > bestTechnology;
-    result.designBest = _console.design > bestDesign;
-    if (result.technologyBest)
-        result.technologyBonus = BestBonus(_console.technology, bestTechnology);
-    if (result.designBest)
-        result.designBonus = BestBonus(_console.design, bestDesign);
+    // A console with nothing to be measured against shows full bars.
+    static_cast<PointsAgainstBest&>(result) = PointsAgainstBest::Measure(_console.technology, _console.design,
+        CompanyDataController::GetConsoleBestTechnology(), CompanyDataController::GetConsoleBestDesign(), 1.0f);
 
     // Only the player's own character learns from a release; the level is theirs at once.
     if (Employee* character = EmployeesController::Exists() ? EmployeesController::GetEmployee(0) : nullptr) {

@@ -4,6 +4,8 @@
 #include "core/utility/SoleInstance.h"
 #include "development/consoles/rating/ConsoleRatingController.h"
 #include "development/release/LevelProgress.h"
+#include "development/release/PointsAgainstBest.h"
+#include "development/release/ReleaseRating.h"
 
 #include <array>
 #include <cstdint>
@@ -25,26 +27,13 @@ public:
     enum class Page { Closed, Waiting, Aspects, CopiesAndPrice, Rating, Analysis };
 
     /// The console's points against the studio's best released console, and the character's level gain.
-    struct AspectsResult {
-        std::int32_t technology = 0;
-        std::int32_t design = 0;
-        float technologyShare = 0;
-        float designShare = 0;
-        /// A new best, with its "+N%" over the old one.
-        bool technologyBest = false;
-        bool designBest = false;
-        std::string technologyBonus;
-        std::string designBonus;
+    struct AspectsResult : PointsAgainstBest {
         bool hasCharacter = false;
         std::string characterName;
         LevelProgress character;
     };
 
-    struct RatingResult {
-        std::array<std::int32_t, 4> scores {};
-        std::array<std::string, 4> reviews;
-        float rating = 0;
-    };
+    using RatingResult = ReleaseRating;
 
     using AnalysisRow = ConsoleRatingController::AnalysisRow;
 
@@ -90,8 +79,6 @@ public:
     static std::array<float, 10> StarFills(float rating);
     /// The stars that light up one by one: the rating rounded up.
     static std::int32_t AnimatedStars(float rating);
-    /// "+100%" over a best below 2, else the whole percent by which the value beats the best.
-    static std::string BestBonus(std::int32_t value, std::int32_t best);
 
     Page CurrentPage() const { return _page; }
     const PlayerConsole& CurrentConsole() const { return _console; }

@@ -46,9 +46,9 @@ TEST(ConsoleReleaseRules, ThePriceIsAMultipleOfTheCostAndTheStarsFollowTheRating
     EXPECT_EQ(Ceremony::AnimatedStars(7), 7);
     EXPECT_EQ(Ceremony::StarFills(10), (std::array<float, 10> { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 }));
 
-    EXPECT_EQ(Ceremony::BestBonus(500, 0), "+100%");
-    EXPECT_EQ(Ceremony::BestBonus(500, 1), "+100%");
-    EXPECT_EQ(Ceremony::BestBonus(750, 500), "+50%");
+    EXPECT_EQ(PointsAgainstBest::BestBonus(500, 0), "+100%");
+    EXPECT_EQ(PointsAgainstBest::BestBonus(500, 1), "+100%");
+    EXPECT_EQ(PointsAgainstBest::BestBonus(750, 500), "+50%");
 }
 
 /// A studio whose console project is finished, released through the ceremony with a journal of what it asked of
