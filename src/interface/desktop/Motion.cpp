@@ -1,5 +1,7 @@
 #include "interface/desktop/Motion.h"
 
+#include "interface/animation/Lerp.h"
+
 #include <memory>
 #include <optional>
 
@@ -8,18 +10,14 @@ namespace brannoch {
 namespace {
 using Channel = AnimationTarget::Channel;
 
-float Lerp(float a, float b, float t)
-{
-    return a + (b - a) * t;
-}
-
-template <typename T, typename Get, typename Set, typename Mix> Tweener::Apply From(Get get, Set set, T to, Mix mix)
+/// Blends to `to` from the value the target holds when the tween first moves it.
+template <typename T, typename Get, typename Set> Tweener::Apply From(Get get, Set set, T to)
 {
     auto from = std::make_shared<std::optional<T>>();
     return [=](float eased) {
         if (!*from)
             *from = get();
-        set(mix(**from, to, eased));
+        set(Lerp(**from, to, eased));
     };
 }
 
@@ -39,10 +37,7 @@ void Motion::Scale(
 {
     tweener.Kill(target.Key(Channel::Scale));
     tweener.Run(target.Key(Channel::Scale), time,
-        From([&target] { return target.Scale(); }, [&target](Vec3 s) { target.SetScale(s); }, to,
-            [](Vec3 a, Vec3 b, float t) {
-                return Vec3 { Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t) };
-            }),
+        From([&target] { return target.Scale(); }, [&target](Vec3 s) { target.SetScale(s); }, to),
         With(target, ease, delay, std::move(done)));
 }
 
@@ -52,10 +47,7 @@ void Motion::Move(
     tweener.Kill(target.Key(Channel::Position));
     tweener.Kill(target.Key(Channel::PositionY));
     tweener.Run(target.Key(Channel::Position), time,
-        From([&target] { return target.Position(); }, [&target](Vec2 p) { target.SetPosition(p); }, to,
-            [](Vec2 a, Vec2 b, float t) {
-                return Vec2 { Lerp(a.x, b.x, t), Lerp(a.y, b.y, t) };
-            }),
+        From([&target] { return target.Position(); }, [&target](Vec2 p) { target.SetPosition(p); }, to),
         With(target, ease, delay, std::move(done)));
 }
 
@@ -68,7 +60,7 @@ void Motion::MoveY(
             [&target](float y) {
                 target.SetPosition({ target.Position().x, y });
             },
-            to, [](float a, float b, float t) { return Lerp(a, b, t); }),
+            to),
         With(target, ease, delay, std::move(done)));
 }
 
@@ -77,10 +69,7 @@ void Motion::Tint(
 {
     tweener.Kill(target.Key(Channel::Color));
     tweener.Run(target.Key(Channel::Color), time,
-        From([&target] { return target.Color(); }, [&target](Rgba c) { target.SetColor(c); }, to,
-            [](Rgba a, Rgba b, float t) {
-                return Rgba { Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t) };
-            }),
+        From([&target] { return target.Color(); }, [&target](Rgba c) { target.SetColor(c); }, to),
         With(target, ease, delay, std::move(done)));
 }
 
