@@ -16,6 +16,10 @@ Item {
     readonly property real columnWidth: (group.width - Theme.gap) / 2
     readonly property real tilesTop: nameCard.height + Theme.gap
     readonly property real tilesHeight: group.height - tilesTop - Theme.control - Theme.gap * 2
+    // All low cards of the page take the narrowest picture among them, so that the pictures stand in line.
+    readonly property real pictureWidth: themes.narrowestPicture < 0 ? genres.narrowestPicture
+        : genres.narrowestPicture < 0 ? themes.narrowestPicture
+        : Math.min(themes.narrowestPicture, genres.narrowestPicture)
 
     component SlotColumn: Column {
         id: column
@@ -28,7 +32,19 @@ Item {
         signal slotClicked(int index)
         signal slotRemoved
         spacing: Theme.gap
+        // The narrowest picture that the column's low cards would take; below 0 while it holds none.
+        readonly property real narrowestPicture: {
+            let narrowest = -1;
+            for (let i = 0; i < tiles.count; ++i) {
+                const item = tiles.itemAt(i);
+                if (item !== null && item.compact && (narrowest < 0 || item.ownPictureWidth < narrowest))
+                    narrowest = item.ownPictureWidth;
+            }
+            return narrowest;
+        }
+        property real pictureWidth: narrowestPicture
         Repeater {
+            id: tiles
             model: column.slots
             delegate: CreationSlotTile {
                 required property var modelData
@@ -37,6 +53,7 @@ Item {
                 width: column.width
                 height: column.slots.length > 1 ? (column.tilesHeight - Theme.gap) / 2 : column.tilesHeight
                 compact: column.slots.length > 1
+                pictureWidth: column.pictureWidth
                 slot: modelData
                 caption: column.caption
                 tone: column.tone
@@ -75,6 +92,7 @@ Item {
             tone: Theme.research
             theme: true
             tilesHeight: page.tilesHeight
+            pictureWidth: page.pictureWidth
             locked: page.screen.isSequel
             onSlotClicked: index => themePicker.open(index)
             onSlotRemoved: page.screen.deselectSecondTheme()
@@ -89,6 +107,7 @@ Item {
             tone: Theme.money
             theme: false
             tilesHeight: page.tilesHeight
+            pictureWidth: page.pictureWidth
             locked: page.screen.isSequel
             onSlotClicked: index => genrePicker.open(index)
             onSlotRemoved: page.screen.deselectSecondGenre()

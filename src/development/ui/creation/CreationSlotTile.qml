@@ -20,6 +20,11 @@ Item {
     // Room for the remove button or the lock only while one shows.
     readonly property real rightRoom: remove.visible ? remove.width + Theme.unit * 3 : tile.locked ? Theme.control * 1.5 : Theme.gap
     readonly property real textGap: tile.compact ? Theme.unit * 2 : Theme.gap
+    // A low card's picture gives up some of its width where the name would otherwise break at the small size.
+    readonly property real ownPictureWidth: Math.min(tile.height, tile.width * 0.38, Math.max(tile.width * 0.25, tile.width - tile.textGap - tile.rightRoom - Math.ceil(smallMetrics.advanceWidth) - 1))
+    // The width that the low cards standing together agree on, so that their pictures line up; below 0 the card
+    // keeps its own.
+    property real pictureWidth: -1
 
     GlassPanel {
         id: card
@@ -31,8 +36,7 @@ Item {
         id: art
         x: 0
         y: 0
-        // A low card's picture gives up some of its width where the name would otherwise break at the small size.
-        width: tile.compact ? Math.min(height, parent.width * 0.38, Math.max(parent.width * 0.25, parent.width - tile.textGap - tile.rightRoom - Math.ceil(smallMetrics.advanceWidth) - 1)) : parent.width
+        width: tile.compact ? (tile.pictureWidth >= 0 ? tile.pictureWidth : tile.ownPictureWidth) : parent.width
         height: tile.compact ? parent.height : parent.height - Theme.control * 2.5
         radius: Theme.radius
         opacity: tile.empty ? 0.35 : 1
