@@ -27,7 +27,7 @@ Item {
     readonly property alias builtPages: pagesLoader.item
     signal submenuChosen(int index)
     signal closeRequested
-    /// The app starts to open, before its transition takes `animImage`.
+    /// The app starts to open, before its pages are built and its transition takes `animImage`.
     signal openingStarted
 
     /// From the start of the opening until the app has closed.
@@ -46,8 +46,8 @@ Item {
         window: frame
         onSubmenuChosen: index => frame.submenuChosen(index)
         onOpening: {
-            frame.pagesWanted = true;
             frame.openingStarted();
+            frame.pagesWanted = true;
         }
     }
 

@@ -16,8 +16,11 @@ AppFrame {
     FinancesAppScreen {
         id: screen
     }
-    onVisibleChanged: if (visible)
-                          screen.open()
+    // The offers are brought up to date before the pages are built, so that the running loan's bar starts at its
+    // value, and rest while the app is closed.
+    onOpeningStarted: screen.open()
+    onVisibleChanged: if (!visible)
+                          screen.close()
 
     openedPages: Item {
         anchors.fill: parent

@@ -87,8 +87,14 @@ void FinancesAppScreen::open()
     Guarded("Opening the finances app", [this] {
         // The sums offered follow the company's value at the opening; a running loan keeps the sum it was taken at.
         _multiplier = ShopApp::DebtSumMultiplier(ShopApp::CompanyPrice());
+        _open = true;
         Refresh();
     });
+}
+
+void FinancesAppScreen::close()
+{
+    _open = false;
 }
 
 void FinancesAppScreen::takeDebt(int tier)
@@ -172,7 +178,16 @@ void FinancesAppScreen::Rewarded()
 void FinancesAppScreen::Refresh()
 {
     Guarded("Showing the finances app", [this] {
-        _unlocked = ShopApp::IsUnlocked(TimeController::TotalDays(), FinancesController::Balance());
+        const bool unlocked = ShopApp::IsUnlocked(TimeController::TotalDays(), FinancesController::Balance());
+        // While the app is closed its offers are out of sight: only the launcher's lock follows the days.
+        if (!_open) {
+            if (unlocked != _unlocked) {
+                _unlocked = unlocked;
+                Q_EMIT changed();
+            }
+            return;
+        }
+        _unlocked = unlocked;
         _header = Q(fmt::format("{}  |  {}: {}  |  {}", Cap("finances_and_shop"), Cap("balance"),
             FinancesController::GetBalanceString(), StringUtility::FormatInt(Researches::GetResearchPoints())));
         RefreshLoans();

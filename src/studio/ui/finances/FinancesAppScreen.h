@@ -62,8 +62,10 @@ public:
     QString researchAdvertText() const;
     QString moneyAdvertText() const;
 
-    /// The app opens: the sums are set from the company's value now.
+    /// The app opens: the sums are set from the company's value now, and the offers follow the days until it closes.
     Q_INVOKABLE void open();
+    /// The app has closed: until it opens again, the days refresh only whether it is unlocked.
+    Q_INVOKABLE void close();
     Q_INVOKABLE void takeDebt(int tier);
     /// False when the balance could not cover it (the page then gives the error feedback).
     Q_INVOKABLE bool payNow();
@@ -83,6 +85,7 @@ private:
     void RefreshTasks();
 
     int _multiplier = 1;
+    bool _open = false;
     bool _unlocked = false;
     QString _header;
     QVariantList _loans;
