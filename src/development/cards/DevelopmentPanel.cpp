@@ -7,14 +7,13 @@
 #include "development/cards/ProjectCardServices.h"
 #include "studio/offices/OfficesController.h"
 
-#include <algorithm>
-
 namespace brannoch {
 
 DevelopmentPanel::DevelopmentPanel(ProjectCardServices& services, Tweener& tweener)
     : _services(services)
     , _title(tweener, onTexts)
     , _hype(tweener, onTexts, onHypePanel)
+    , _aspects(onAspectsPanel)
 { }
 
 DevelopmentPanel::~DevelopmentPanel() = default;
@@ -56,7 +55,7 @@ void DevelopmentPanel::StartUpdateValue()
         offices.Counter(PointsCounter::ProjectBugs).SetValue(game.bugs);
     }
 
-    _gameAspectsPanelExpanded = false;
+    _aspects.Reset();
     _aspectsShown = project.stage > 0;
     if (_aspectsShown)
         UpdateAspects(project);
@@ -130,7 +129,7 @@ void DevelopmentPanel::EnableAspectsPanel()
         return;
     _aspectsShown = true;
     UpdateAspects(*CompanyDataController::GetCurrentProject());
-    onAspectsPanel.emit(_gameAspectsPanelExpanded);
+    onAspectsPanel.emit(_aspects.Expanded());
 }
 
 void DevelopmentPanel::Disable()
@@ -145,18 +144,13 @@ void DevelopmentPanel::Disable()
 
 void DevelopmentPanel::ExpandAspectsPanel()
 {
-    if (_gameAspectsPanelExpanded || !_aspectsShown)
-        return;
-    _gameAspectsPanelExpanded = true;
-    onAspectsPanel.emit(true);
+    if (_aspectsShown)
+        _aspects.Expand();
 }
 
 void DevelopmentPanel::ShrinkAspectsPanel()
 {
-    if (!_gameAspectsPanelExpanded)
-        return;
-    _gameAspectsPanelExpanded = false;
-    onAspectsPanel.emit(false);
+    _aspects.Shrink();
 }
 
 void DevelopmentPanel::Release()
@@ -212,11 +206,7 @@ void DevelopmentPanel::UpdateAspects(const GameProject& project)
 {
     const Game& game = project.game;
     const std::array<std::int32_t, 4> aspects { game.gameplay, game.visuals, game.narrative, game.polish };
-    std::int32_t scale = std::max(1, CompanyDataController::GetGameBestAspect());
-    for (const std::int32_t aspect : aspects)
-        scale = std::max(scale, aspect);
-    for (std::size_t i = 0; i < aspects.size(); ++i)
-        _aspects[i] = static_cast<float>(aspects[i]) / static_cast<float>(scale);
+    _aspects.Fill(aspects, CompanyDataController::GetGameBestAspect());
 }
 
 bool DevelopmentPanel::HypeWanted(const GameProject& project) const

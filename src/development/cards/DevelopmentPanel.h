@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utility/SoleInstance.h"
+#include "development/cards/CardAspects.h"
 #include "development/cards/CardStatus.h"
 #include "development/cards/CountingTitle.h"
 #include "development/cards/HypeGauge.h"
@@ -66,9 +67,9 @@ public:
     StageType GetStageType() const { return _stageType; }
     const std::array<StageBar, 4>& Bars() const { return _bars; }
     bool AspectsShown() const { return _aspectsShown; }
-    bool AspectsExpanded() const { return _gameAspectsPanelExpanded; }
+    bool AspectsExpanded() const { return _aspects.Expanded(); }
     /// Gameplay, visuals, narrative, polish, each against the best the studio has made.
-    const std::array<float, 4>& Aspects() const { return _aspects; }
+    const std::array<float, 4>& Aspects() const { return _aspects.Values(); }
     bool HypeShown() const { return _hype.Shown(); }
     std::int32_t Hype() const { return _hype.Hype(); }
     const std::string& HypeText() const { return _hype.Text(); }
@@ -106,9 +107,8 @@ private:
     StageType _stageType = StageType::Starting;
     bool _bugFixFinished = false;
     bool _aspectsShown = false;
-    bool _gameAspectsPanelExpanded = false;
     std::array<StageBar, 4> _bars {};
-    std::array<float, 4> _aspects {};
+    CardAspects _aspects;
 };
 
 } // namespace brannoch

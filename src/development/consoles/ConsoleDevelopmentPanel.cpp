@@ -7,13 +7,12 @@
 #include "development/cards/ProjectCardServices.h"
 #include "studio/offices/OfficesController.h"
 
-#include <algorithm>
-
 namespace brannoch {
 
 ConsoleDevelopmentPanel::ConsoleDevelopmentPanel(ProjectCardServices& services, Tweener& tweener)
     : _services(services)
     , _title(tweener, onTexts)
+    , _aspects(onAspectsPanel)
     , _hype(tweener, onTexts, onHypePanel)
 { }
 
@@ -59,7 +58,7 @@ void ConsoleDevelopmentPanel::StartUpdateValue()
     _status.Hold(0);
     _ready = info.progress >= 100;
     _progress = info.progress / 100;
-    _consoleAspectsPanelExpanded = false;
+    _aspects.Reset();
     UpdateAspects(info);
 
     _hype.Set(HypeWanted(), _services.CurrentProjectHype());
@@ -97,18 +96,12 @@ void ConsoleDevelopmentPanel::Disable()
 
 void ConsoleDevelopmentPanel::ExpandAspectsPanel()
 {
-    if (_consoleAspectsPanelExpanded)
-        return;
-    _consoleAspectsPanelExpanded = true;
-    onAspectsPanel.emit(true);
+    _aspects.Expand();
 }
 
 void ConsoleDevelopmentPanel::ShrinkAspectsPanel()
 {
-    if (!_consoleAspectsPanelExpanded)
-        return;
-    _consoleAspectsPanelExpanded = false;
-    onAspectsPanel.emit(false);
+    _aspects.Shrink();
 }
 
 void ConsoleDevelopmentPanel::Release()
@@ -128,12 +121,7 @@ void ConsoleDevelopmentPanel::Frame(float seconds)
 
 void ConsoleDevelopmentPanel::UpdateAspects(const ConsoleProjectInfo& info)
 {
-    const auto& aspects = info.console.consoleAspects;
-    std::int32_t scale = std::max(1, CompanyDataController::GetConsoleBestAspect());
-    for (const std::int32_t aspect : aspects)
-        scale = std::max(scale, aspect);
-    for (std::size_t i = 0; i < _aspects.size(); ++i)
-        _aspects[i] = i < aspects.size() ? static_cast<float>(aspects[i]) / static_cast<float>(scale) : 0;
+    _aspects.Fill(info.console.consoleAspects, CompanyDataController::GetConsoleBestAspect());
 }
 
 bool ConsoleDevelopmentPanel::HypeWanted() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utility/SoleInstance.h"
+#include "development/cards/CardAspects.h"
 #include "development/cards/CardStatus.h"
 #include "development/cards/CountingTitle.h"
 #include "development/cards/HypeGauge.h"
@@ -54,9 +55,9 @@ public:
     /// The bar, 0..1.
     float Progress() const { return _progress; }
     std::int32_t CurrentProgress() const { return _currentProgress; }
-    bool AspectsExpanded() const { return _consoleAspectsPanelExpanded; }
+    bool AspectsExpanded() const { return _aspects.Expanded(); }
     /// CPU, GPU, RAM, storage, each against the larger of the studio's best console and this one's best aspect.
-    const std::array<float, 4>& Aspects() const { return _aspects; }
+    const std::array<float, 4>& Aspects() const { return _aspects.Values(); }
     bool HypeShown() const { return _hype.Shown(); }
     std::int32_t Hype() const { return _hype.Hype(); }
     const std::string& HypeText() const { return _hype.Text(); }
@@ -85,8 +86,7 @@ private:
     CardStatus _status;
     float _progress = 0;
     std::int32_t _currentProgress = 0;
-    bool _consoleAspectsPanelExpanded = false;
-    std::array<float, 4> _aspects {};
+    CardAspects _aspects;
     HypeGauge _hype;
 };
 

@@ -9,6 +9,17 @@
 
 namespace brannoch {
 
+/// Swaps the record at `places[row]` of `list` with the one at the place `step` rows away (-1 up, 1 down). Returns
+/// false, and moves nothing, when either row is outside `places`.
+template <typename List> bool SwapRows(List& list, const std::vector<std::size_t>& places, std::size_t row, int step)
+{
+    const std::ptrdiff_t other = static_cast<std::ptrdiff_t>(row) + step;
+    if (row >= places.size() || other < 0 || other >= static_cast<std::ptrdiff_t>(places.size()))
+        return false;
+    std::swap(list[places[row]], list[places[static_cast<std::size_t>(other)]]);
+    return true;
+}
+
 /// The records of one list page of the data editor while it is open. Rows are never destroyed: removing hides a
 /// record, and adding reuses the first hidden place in the list. The list order is what is saved; the shown order
 /// is what the page draws, where a reused row comes last though it keeps its place in the list.
@@ -52,14 +63,7 @@ public:
 
     /// Swaps the record shown at `row` with its shown neighbour `step` rows away (-1 up, 1 down), both in the shown
     /// order and in the list. Returns false at either end. The records themselves move, so repeated keys are safe.
-    bool Move(std::size_t row, int step)
-    {
-        const std::ptrdiff_t other = static_cast<std::ptrdiff_t>(row) + step;
-        if (row >= _order.size() || other < 0 || other >= static_cast<std::ptrdiff_t>(_order.size()))
-            return false;
-        std::swap(_records[_order[row]], _records[_order[static_cast<std::size_t>(other)]]);
-        return true;
-    }
+    bool Move(std::size_t row, int step) { return SwapRows(_records, _order, row, step); }
 
     std::size_t ShownCount() const { return _order.size(); }
     Record& Shown(std::size_t row) { return _records[PlaceOf(row)]; }

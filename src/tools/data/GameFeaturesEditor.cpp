@@ -312,12 +312,7 @@ std::vector<const GameFeature*> GameFeaturesEditor::SortingRows() const
 
 bool GameFeaturesEditor::MoveInSorting(std::size_t row, int step)
 {
-    const std::vector<std::size_t> places = SortingPlaces();
-    const auto other = static_cast<std::ptrdiff_t>(row) + step;
-    if (row >= places.size() || other < 0 || other >= static_cast<std::ptrdiff_t>(places.size()))
-        return false;
-    std::swap((*_sorting)[places[row]], (*_sorting)[places[static_cast<std::size_t>(other)]]);
-    return true;
+    return SwapRows(*_sorting, SortingPlaces(), row, step);
 }
 
 void GameFeaturesEditor::ChangeSortingCategory(std::size_t row, std::size_t target)

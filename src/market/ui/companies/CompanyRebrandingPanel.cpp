@@ -1,16 +1,12 @@
 #include "CompanyRebrandingPanel.h"
 
-#include "core/sprites/RuntimeSpritesController.h"
 #include "core/text/FontsController.h"
 #include "interface/audio/Feedback.h"
 #include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
 #include "interface/ui/ScreenText.h"
-#include "interface/ui/import/ImageLoadingController.h"
 #include "market/companiesapp/CompaniesAppServices.h"
 #include "menu/wizard/CompanyWizard.h"
-#include "platform/images/ImageCodec.h"
-#include "platform/log/Log.h"
 
 #include <cmath>
 #include <memory>
@@ -75,7 +71,7 @@ QString CompanyRebrandingPanel::logoKey() const
 QString CompanyRebrandingPanel::logoPreviewKey() const
 {
     if (_page && _page->LogoFromGallery() && _page->GalleryLogoPicked())
-        return Q(_galleryPreviewKey);
+        return Q(_galleryLogo.PreviewKey());
     return logoKey();
 }
 
@@ -169,24 +165,14 @@ void CompanyRebrandingPanel::selectLogo(int index)
 
 void CompanyRebrandingPanel::openLogoFromGallery()
 {
-    ImageLoadingController* dialog = ImageLoadingController::Instance();
-    if (!dialog) {
-        Log::Warning("This scene has no dialog to import a picture");
-        return;
-    }
-    dialog->OpenImageSelection([this](Picture picture) {
-        Guarded("Taking the picture as the logo", [&] {
+    _galleryLogo.Open(
+        [this](Picture picture) {
             if (!_page)
-                return;
-            auto sprite = std::make_shared<Sprite>();
-            sprite->bytes = ImageCodec::Current().EncodePng(picture);
-            _galleryPreviewKey = "rebranding.gallery_logo." + std::to_string(++_galleryPictures);
-            RuntimeSpritesController::AddSprite(_galleryPreviewKey, std::move(sprite));
+                return false;
             _page->SetGalleryLogo(std::move(picture));
-            Feedback::Click();
-        });
-        Q_EMIT changed();
-    });
+            return true;
+        },
+        [this] { Q_EMIT changed(); });
 }
 
 int CompanyRebrandingPanel::confirmButtonClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interface/ui/import/GalleryLogo.h"
 #include "market/companiesapp/CompanyRebranding.h"
 
 #include <QColor>
@@ -71,8 +72,7 @@ Q_SIGNALS:
 
 private:
     std::unique_ptr<CompanyRebranding> _page;
-    std::string _galleryPreviewKey;
-    int _galleryPictures = 0;
+    GalleryLogo _galleryLogo { "rebranding.gallery_logo." };
 };
 
 } // namespace brannoch

@@ -1,16 +1,13 @@
 #include "menu/ui/wizard/CompanyWizardScreen.h"
 
 #include "core/saves/SavesController.h"
-#include "core/sprites/RuntimeSpritesController.h"
 #include "core/text/FontsController.h"
 #include "core/text/LanguageController.h"
 #include "interface/audio/Feedback.h"
 #include "interface/ui/ScreenColour.h"
 #include "interface/ui/ScreenGuard.h"
-#include "interface/ui/import/ImageLoadingController.h"
 #include "menu/CompanyCreationController.h"
 #include "menu/wizard/CompanyNameCheck.h"
-#include "platform/images/ImageCodec.h"
 #include "platform/log/Log.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/Tweener.h"
@@ -130,28 +127,18 @@ QStringList CompanyWizardScreen::logoKeys() const
 QString CompanyWizardScreen::logoPreviewKey() const
 {
     if (_wizard.LogoFromGallery())
-        return QString::fromStdString(_galleryPreviewKey);
+        return QString::fromStdString(_galleryLogo.PreviewKey());
     return logoKey();
 }
 
 void CompanyWizardScreen::openLogoFromGallerySelection()
 {
-    ImageLoadingController* dialog = ImageLoadingController::Instance();
-    if (!dialog) {
-        Log::Warning("This scene has no dialog to import a picture");
-        return;
-    }
-    dialog->OpenImageSelection([this](Picture picture) {
-        Guarded("Taking the picture as the logo", [&] {
-            auto sprite = std::make_shared<Sprite>();
-            sprite->bytes = ImageCodec::Current().EncodePng(picture);
-            _galleryPreviewKey = "wizard.gallery_logo." + std::to_string(++_galleryPictures);
-            RuntimeSpritesController::AddSprite(_galleryPreviewKey, std::move(sprite));
+    _galleryLogo.Open(
+        [this](Picture picture) {
             _wizard.SetGalleryLogo(std::move(picture));
-            Feedback::Click();
-        });
-        Q_EMIT changed();
-    });
+            return true;
+        },
+        [this] { Q_EMIT changed(); });
 }
 
 QColor CompanyWizardScreen::color1() const

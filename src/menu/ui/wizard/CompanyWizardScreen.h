@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interface/ui/import/GalleryLogo.h"
 #include "menu/wizard/CompanyWizard.h"
 #include "menu/wizard/ModsCopy.h"
 
@@ -157,8 +158,7 @@ private:
     bool _copied = false;
     sigc::connection _frames;
     sigc::connection _language;
-    std::string _galleryPreviewKey;
-    int _galleryPictures = 0;
+    GalleryLogo _galleryLogo { "wizard.gallery_logo." };
 };
 
 } // namespace brannoch
