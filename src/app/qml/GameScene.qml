@@ -74,6 +74,26 @@ Item {
         }
     }
 
+    // The first ring that a session draws sets up the drawing of its smooth layer, which with software rendering
+    // costs one frame some 50 ms. A ring drawn out of sight for the scene's first frames takes that cost as the scene
+    // loads, not in the first app or card that shows one.
+    Loader {
+        id: ringWarmUp
+        objectName: "ringWarmUp"
+        x: -Theme.control * 4
+        active: game.loaded
+        sourceComponent: CircularProgressBar {
+            width: Theme.control
+            height: Theme.control
+            Component.onCompleted: setValue(0.5)
+        }
+        FrameAnimation {
+            running: ringWarmUp.item !== null
+            onTriggered: if (currentFrame >= 3)
+                             ringWarmUp.active = false
+        }
+    }
+
     // The office's bubbles fly over the HUD into the counters of its cards.
     Item {
         id: officeBubbles

@@ -100,8 +100,13 @@ AppFrame {
                 history: gamesHistory
             }
 
-            HistoryFeaturesView {
-                history: gamesHistory
+            // The features, the list and the analysis are built the first time they show, and stay until the app
+            // closes.
+            ShownOnceLoader {
+                shown: gamesHistory.view === 1 && !gamesHistory.analysisOpen
+                sourceComponent: HistoryFeaturesView {
+                    history: gamesHistory
+                }
             }
 
             HistoryStatistics {
@@ -114,69 +119,75 @@ AppFrame {
             }
 
             // The list of all games, in the order chosen.
-            Item {
-                objectName: "gamesHistoryList"
-                anchors.fill: parent
-                visible: gamesHistory.view === 3
-                KitText {
-                    objectName: "gamesHistoryListTitle"
-                    text: gamesHistory.listTitle
-                    font.pixelSize: Theme.sizeHeading
-                    font.weight: Font.Bold
-                }
-                ListButtonSelector {
-                    id: sortSelector
-                    objectName: "gamesHistorySort"
-                    anchors.right: parent.right
-                    width: 480
-                    model: gamesHistory.sortNames
-                    circular: true
-                    onSelected: item => gamesHistory.setSort(item)
-                    // The order chosen before the app last closed.
-                    Component.onCompleted: selectItem(gamesHistory.sort)
-                }
-                Flickable {
-                    id: listScroll
-                    anchors.top: sortSelector.bottom
-                    anchors.topMargin: Theme.gap
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    contentHeight: listColumn.implicitHeight
-                    clip: true
-                    boundsBehavior: Flickable.StopAtBounds
-                    Column {
-                        id: listColumn
+            ShownOnceLoader {
+                shown: gamesHistory.view === 3
+                sourceComponent: Item {
+                    objectName: "gamesHistoryList"
+                    anchors.fill: parent
+                    visible: gamesHistory.view === 3
+                    KitText {
+                        objectName: "gamesHistoryListTitle"
+                        text: gamesHistory.listTitle
+                        font.pixelSize: Theme.sizeHeading
+                        font.weight: Font.Bold
+                    }
+                    ListButtonSelector {
+                        id: sortSelector
+                        objectName: "gamesHistorySort"
+                        anchors.right: parent.right
+                        width: 480
+                        model: gamesHistory.sortNames
+                        circular: true
+                        onSelected: item => gamesHistory.setSort(item)
+                        // The order chosen before the app last closed.
+                        Component.onCompleted: selectItem(gamesHistory.sort)
+                    }
+                    Flickable {
+                        id: listScroll
+                        anchors.top: sortSelector.bottom
+                        anchors.topMargin: Theme.gap
+                        anchors.bottom: parent.bottom
                         width: parent.width
-                        spacing: Theme.unit
-                        Repeater {
-                            // Built only while the list shows.
-                            model: gamesHistory.view === 3 ? gamesHistory.listRows : []
-                            HistoryListRow {
-                                required property int index
-                                required property var modelData
-                                objectName: "gamesHistoryRow" + index
-                                width: listColumn.width
-                                row: modelData
-                                onClicked: gamesHistory.openFromList(modelData.id)
+                        contentHeight: listColumn.implicitHeight
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        Column {
+                            id: listColumn
+                            width: parent.width
+                            spacing: Theme.unit
+                            Repeater {
+                                // Built only while the list shows.
+                                model: gamesHistory.view === 3 ? gamesHistory.listRows : []
+                                HistoryListRow {
+                                    required property int index
+                                    required property var modelData
+                                    objectName: "gamesHistoryRow" + index
+                                    width: listColumn.width
+                                    row: modelData
+                                    onClicked: gamesHistory.openFromList(modelData.id)
+                                }
                             }
                         }
                     }
-                }
-                ScrollMark {
-                    objectName: "gamesHistoryListScrollMark"
-                    view: listScroll
-                    x: listScroll.x + listScroll.width + Theme.unit
+                    ScrollMark {
+                        objectName: "gamesHistoryListScrollMark"
+                        view: listScroll
+                        x: listScroll.x + listScroll.width + Theme.unit
+                    }
                 }
             }
 
-            RatingAnalysisList {
-                objectName: "gamesHistoryAnalysis"
-                anchors.fill: parent
-                anchors.bottomMargin: Theme.control + Theme.gap
-                visible: gamesHistory.analysisOpen
-                section: gamesHistory.analysisSection
-                rows: gamesHistory.analysisOpen ? gamesHistory.analysisRows : []
-                onSectionChosen: section => gamesHistory.selectAnalysisSection(section)
+            ShownOnceLoader {
+                shown: gamesHistory.analysisOpen
+                sourceComponent: RatingAnalysisList {
+                    objectName: "gamesHistoryAnalysis"
+                    anchors.fill: parent
+                    anchors.bottomMargin: Theme.control + Theme.gap
+                    visible: gamesHistory.analysisOpen
+                    section: gamesHistory.analysisSection
+                    rows: gamesHistory.analysisOpen ? gamesHistory.analysisRows : []
+                    onSectionChosen: section => gamesHistory.selectAnalysisSection(section)
+                }
             }
         }
     }

@@ -27,7 +27,8 @@ Item {
     readonly property alias builtPages: pagesLoader.item
     signal submenuChosen(int index)
     signal closeRequested
-    /// The app starts to open, before its pages are built and its transition takes `animImage`.
+    /// The app starts to open, before its pages are built and its transition takes `animImage`: what the pages
+    /// show, made ready here, is there as they are built, and is not built twice.
     signal openingStarted
 
     /// From the start of the opening until the app has closed.

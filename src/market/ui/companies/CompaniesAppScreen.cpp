@@ -185,7 +185,7 @@ void CompaniesAppScreen::UpdateList()
 
     _rowCompanies.clear();
     _rowPlayer.clear();
-    _rows.clear();
+    QVariantList rows;
     int position = 0;
     for (CompaniesRanking::Row& row : CompaniesRanking::Rows(rivals, player)) {
         const std::int64_t income = CompanyFigures::AnnualIncome(row.company, today);
@@ -201,7 +201,7 @@ void CompaniesAppScreen::UpdateList()
         map["valueText"] = Q("<sprite=0> " + Short(row.company.companyPrice));
         map["fansText"] = Q("<sprite=1> " + Short(row.company.fans));
         map["incomeText"] = Q("<sprite=0> " + Short(income) + "/" + Text("year"));
-        _rows.push_back(map);
+        rows.push_back(map);
         _rowPlayer.push_back(row.player);
         _rowCompanies.push_back(std::move(row.company));
         ++position;
@@ -227,6 +227,10 @@ void CompaniesAppScreen::UpdateList()
         CompanyFigures::Rank(player.fans, fans)));
     _summary["incomeText"] = Q(fmt::format("{0} {1}: {2}$/{3} (№{4})", "<sprite=0>", Cap("annual_income"),
         Short(playerRevenue), Text("year"), CompanyFigures::Rank(playerRevenue, revenues)));
+    if (rows != _rows) {
+        _rows = std::move(rows);
+        Q_EMIT rowsChanged();
+    }
     Q_EMIT listChanged();
 }
 
@@ -248,7 +252,7 @@ void CompaniesAppScreen::UpdateTotalGraphs()
     _totalRevenueText = Q(Cap("total_revenue_last_12_months") + ": " + Short(totals.revenueSum) + "$");
     _totalsYear = TimeController::Year();
     _totalsMonth = TimeController::Month();
-    Q_EMIT listChanged();
+    Q_EMIT totalsChanged();
 }
 
 void CompaniesAppScreen::openCompanyInfo(int index)

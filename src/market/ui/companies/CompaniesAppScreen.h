@@ -26,11 +26,11 @@ class CompaniesAppScreen : public QObject {
     // The list.
     /// Maps: "player", "owned", "position", "logo", "title", "valueBar", "fansBar", "incomeBar", "valueText",
     /// "fansText", "incomeText".
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY listChanged)
-    Q_PROPERTY(QVariantList totalValues READ totalValues NOTIFY listChanged)
-    Q_PROPERTY(QVariantList totalRevenues READ totalRevenues NOTIFY listChanged)
-    Q_PROPERTY(QString totalValueText READ totalValueText NOTIFY listChanged)
-    Q_PROPERTY(QString totalRevenueText READ totalRevenueText NOTIFY listChanged)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList totalValues READ totalValues NOTIFY totalsChanged)
+    Q_PROPERTY(QVariantList totalRevenues READ totalRevenues NOTIFY totalsChanged)
+    Q_PROPERTY(QString totalValueText READ totalValueText NOTIFY totalsChanged)
+    Q_PROPERTY(QString totalRevenueText READ totalRevenueText NOTIFY totalsChanged)
     /// The player's summary: "valueBar", "fansBar", "incomeBar", "valueText", "fansText", "incomeText".
     Q_PROPERTY(QVariantMap summary READ summary NOTIFY listChanged)
     // The player's brand, for every logo and title of his company.
@@ -135,7 +135,10 @@ public:
 
 Q_SIGNALS:
     void levelChanged();
+    /// The ranking's rows differ from those last shown: the list builds its rows afresh only then.
+    void rowsChanged();
     void listChanged();
+    void totalsChanged();
     void cardChanged();
     void listsChanged();
     /// The purchase panel and the rebranding page fill themselves when these are raised.
